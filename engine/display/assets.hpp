@@ -1,0 +1,41 @@
+#pragma once
+// Pictures by path, from the resource or the documents directory. A picture that is missing
+// becomes a placeholder: sized by its folder (or assets/placeholders.json), coloured from its
+// path and labelled with its short name, so the game is playable with no art.
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/display/fonts.hpp"
+#include "engine/display/picture.hpp"
+#include "engine/io/files.hpp"
+
+namespace engine {
+
+class Assets {
+public:
+    explicit Assets(Files& files);
+
+    PictureRef image(const std::string& path, Directory dir = Directory::Resource);
+    // Forget a cached picture (a documents file that was rewritten or deleted).
+    void forget(const std::string& path, Directory dir = Directory::Documents);
+    bool exists(const std::string& path, Directory dir = Directory::Resource) const;
+    std::pair<int, int> placeholderSize(const std::string& path) const;
+
+    Files& files() { return files_; }
+    Fonts& fonts() { return fonts_; }
+
+    // How many pictures stay cached after nothing else holds them.
+    static constexpr size_t kKeepRecent = 160;
+
+private:
+    PictureRef makePlaceholder(const std::string& path);
+    Files& files_;
+    Fonts fonts_;
+    std::map<std::string, std::pair<int, int>> manifestSizes_;  // path or folder prefix -> size
+    std::map<std::pair<int, std::string>, std::weak_ptr<Picture>> cache_;
+    std::list<PictureRef> recent_;
+};
+
+}  // namespace engine

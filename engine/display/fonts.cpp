@@ -1,0 +1,92 @@
+#include "engine/display/fonts.hpp"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+namespace {
+
+bool bold(const std::string& name) {
+    return name == "Phosphate.ttc" || name == "GeorgiaBold.ttf" || name == "systemBold";
+}
+bool serif(const std::string& name) { return name.rfind("Georgia", 0) == 0; }
+
+std::string firstExisting(const std::vector<std::string>& candidates) {
+    for (const auto& c : candidates)
+        if (std::filesystem::exists(c)) return c;
+    return {};
+}
+
+const std::string kDejavu = "/usr/share/fonts/truetype/dejavu/";
+const std::string kNoto = "/usr/share/fonts/truetype/noto/";
+const std::string kNotoCjk = "/usr/share/fonts/opentype/noto/";
+
+}  // namespace
+
+Script detectScript(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = 0;
+        int len = 1;
+        if (c < 0x80) cp = c;
+        else if ((c >> 5) == 6 && i + 1 < s.size()) { cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F); len = 2; }
+        else if ((c >> 4) == 14 && i + 2 < s.size()) { cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F); len = 3; }
+        else if ((c >> 3) == 30 && i + 3 < s.size()) { cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F); len = 4; }
+        i += len;
+        if (cp >= 0x0600 && cp <= 0x06FF) return Script::Arabic;
+        if (cp >= 0xFB50 && cp <= 0xFEFF) return Script::Arabic;
+        if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+            (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
+            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F))
+            return Script::Cjk;
+    }
+    return Script::Latin;
+}
+
+Fonts::Fonts(const Files& files) : files_(files) {}
+
+Fonts::~Fonts() {
+    for (auto& [key, f] : open_)
+        if (f) TTF_CloseFont(f);
+}
+
+std::string Fonts::fileFor(const std::string& name, Script script) const {
+    const bool b = bold(name);
+    if (script == Script::Arabic)
+        return firstExisting({kNoto + (b ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf"),
+                              kNoto + "NotoNaskhArabic-Regular.ttf", kDejavu + "DejaVuSans.ttf"});
+    if (script == Script::Cjk)
+        return firstExisting({kNotoCjk + (b ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
+                              kNotoCjk + "NotoSansCJK-Regular.ttc", kDejavu + "DejaVuSans.ttf"});
+    // The game's own font files win when the project ships them.
+    if (!name.empty() && name != "system" && name != "systemBold") {
+        auto own = files_.pathFor("assets/fonts/" + name, Directory::Resource);
+        if (own && std::filesystem::exists(*own)) return own->string();
+    }
+    if (name == "Phosphate.ttc")
+        return firstExisting({kDejavu + "DejaVuSansCondensed-Bold.ttf", kDejavu + "DejaVuSans-Bold.ttf"});
+    if (serif(name))
+        return firstExisting({kDejavu + (b ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf"),
+                              kNoto + "NotoSerif-Regular.ttf", kDejavu + "DejaVuSans.ttf"});
+    return firstExisting({kDejavu + (b ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), kNoto + "NotoSans-Regular.ttf"});
+}
+
+TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
+    if (pixelSize < 1) pixelSize = 1;
+    auto key = std::make_tuple(name, pixelSize, static_cast<int>(script));
+    auto it = open_.find(key);
+    if (it != open_.end()) return it->second;
+    TTF_Font* font = nullptr;
+    const std::string file = fileFor(name, script);
+    if (!file.empty()) font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (font && script == Script::Arabic) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, "Arab");
+    }
+    open_[key] = font;
+    return font;
+}
+
+}  // namespace engine

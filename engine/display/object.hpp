@@ -1,0 +1,125 @@
+#pragma once
+// The retained display list. Objects are shared: the game may hold any object after it was
+// removed; a removed object is inert (changes do nothing visible, it takes no touches, its
+// tweens end), so late callbacks can never draw into a discarded view.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/geometry.hpp"
+#include "engine/input/touch.hpp"
+
+namespace engine {
+
+class Group;
+struct RenderContext;
+
+struct Bounds {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    double width() const { return xMax - xMin; }
+    double height() const { return yMax - yMin; }
+    bool empty() const { return xMax <= xMin || yMax <= yMin; }
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    virtual ~DisplayObject() = default;
+
+    double x = 0, y = 0;
+    double rotation = 0;  // degrees, clockwise on screen
+    double xScale = 1, yScale = 1;
+    double alpha = 1;
+    double anchorX = 0.5, anchorY = 0.5;  // ignored by groups
+    bool isVisible = true;
+    bool isHitTestable = false;  // takes touches even when invisible or at alpha 0
+    std::string name;            // how tests and tools find an object
+
+    // Size of the drawn box in local units (images, rects, texts; groups report bounds).
+    double width = 0, height = 0;
+    // Mask offset (only pictures draw through a mask).
+    double maskX = 0, maskY = 0;
+
+    Group* parent() const { return parent_; }
+    bool isRemoved() const { return removed_; }
+    virtual bool isGroup() const { return false; }
+
+    void removeSelf();
+    void toFront();
+    void toBack();
+    void translate(double dx, double dy) { x += dx; y += dy; }
+    void scale(double sx, double sy) { xScale *= sx; yScale *= sy; }
+    void setScale(double s) { xScale = yScale = s; }
+
+    // Local: object's own coordinates (origin at its anchor point, or a group's origin).
+    Affine localTransform() const;    // local -> parent
+    Affine contentTransform() const;  // local -> content (stage) coordinates
+    Point localToContent(double lx, double ly) const;
+    Point contentToLocal(double cx, double cy) const;
+    // True when the object and all its ancestors are on the stage (not removed, attached).
+    bool isOnStage() const;
+
+    // The drawn box in local coordinates.
+    virtual Bounds localBounds() const;
+    // Bounds in content coordinates (axis-aligned box around the transformed shape).
+    Bounds contentBounds() const;
+
+    // Touch listeners run in the order they were added; one returning true consumes the touch.
+    ListenerId addTouchListener(TouchListener fn);
+    void removeTouchListener(ListenerId id);
+    void removeTouchListeners();
+    bool hasTouchListeners() const { return !touchListeners_.empty(); }
+    bool dispatchTouch(TouchEvent& e);
+
+    // Whether a point given in local coordinates lies on the object's hit area.
+    virtual bool hitLocal(Point p) const;
+
+    // Drawing: `m` maps local coordinates to output pixels; `a` is the accumulated alpha.
+    virtual void draw(RenderContext& rc, const Affine& m, double a) {}
+
+protected:
+    friend class Group;
+    Group* parent_ = nullptr;
+    bool removed_ = false;
+    virtual void markRemoved();
+
+private:
+    std::vector<std::pair<ListenerId, TouchListener>> touchListeners_;
+};
+
+using ObjRef = std::shared_ptr<DisplayObject>;
+
+class Group : public DisplayObject {
+public:
+    bool isGroup() const override { return true; }
+
+    // Appends on top; takes the child from its old parent.
+    void insert(const ObjRef& child);
+    // Inserts at a 0-based position (clamped), 0 = bottom.
+    void insertAt(size_t index, const ObjRef& child);
+    // Moves a child here keeping its place on the screen.
+    void insertKeepingScreenPlace(const ObjRef& child);
+    void remove(DisplayObject* child);
+    const std::vector<ObjRef>& children() const { return children_; }
+    size_t numChildren() const { return children_.size(); }
+    ObjRef child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    void clear();  // removes every child
+
+    Bounds localBounds() const override;
+    bool hitLocal(Point p) const override { return false; }
+    void draw(RenderContext& rc, const Affine& m, double a) override;
+
+    // Depth-first search by name (this group included).
+    ObjRef find(const std::string& objectName) const;
+
+private:
+    friend class DisplayObject;
+    void markRemoved() override;
+    void detach(DisplayObject* child);
+    std::vector<ObjRef> children_;
+};
+
+using GroupRef = std::shared_ptr<Group>;
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Drawing primitives shared by the display objects. Pictures go through the renderer's copy
+// path whenever their transform is a scale plus a rotation (that path is much faster on the
+// software renderer); only a skew falls back to textured triangles.
+#include "engine/core/geometry.hpp"
+#include "engine/display/object.hpp"
+#include "engine/display/picture.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Assets;
+
+struct RenderContext {
+    SDL_Renderer* renderer = nullptr;
+    Assets* assets = nullptr;
+    double pixelScale = 1;  // output pixels per content unit
+    // Counters of the last frame, for benchmarks and tests.
+    int copyCalls = 0, geometryCalls = 0;
+};
+
+struct SourceRect {
+    int x = 0, y = 0, w = 0, h = 0;  // w == 0: the whole picture
+};
+
+void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
+                 const Affine& m, double alpha, const Color& tint = {1, 1, 1, 1});
+void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
+// A thick segment from p to q in local coordinates.
+void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/display/object.hpp"
+#include "engine/display/picture.hpp"
+
+namespace engine {
+
+class Fonts;
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    std::string font;   // the game's font name
+    double fontSize = 14;
+    double wrapWidth = 0;  // 0: one line per "\n", natural width
+    double boxHeight = 0;  // 0: as high as the lines
+    Align align = Align::Left;
+};
+
+class Text : public DisplayObject {
+public:
+    Text(Fonts& fonts, std::string text, TextStyle style);
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& t);
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& s);
+    void setFontSize(double size);
+
+    Fill fill = Fill::solid({1, 1, 1, 1});
+    void setFillColor(double r, double g, double b, double a = 1) { fill = Fill::solid({r, g, b, a}); }
+    void setFillGradient(Color top, Color bottom) { fill = Fill::vertical(top, bottom); }
+
+    // Embossed text: a light copy below-right and a dark copy above-left of the letters.
+    bool embossed = false;
+    Color highlight{1, 1, 1, 1};
+    Color shadow{0, 0, 0, 1};
+
+    void draw(RenderContext& rc, const Affine& m, double a) override;
+
+private:
+    void layout();  // measures width and height in content units
+    PictureRef render(double res) const;
+    Fonts& fonts_;
+    std::string text_;
+    TextStyle style_;
+    PictureRef cached_;
+    double cachedRes_ = 0;
+    std::string cachedKey_;
+    std::string key() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Application-wide events by name: keys, resize, suspend/resume/exit, the mouse wheel,
+// unhandled errors and the game's own custom events.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/touch.hpp"
+
+namespace engine {
+
+struct RuntimeEvent {
+    std::string name;     // "key", "resize", "system", "mouse", "unhandledError" or a custom name
+    std::string phase;    // key: "down" / "up"
+    std::string keyName;  // "back", "escape", "enter", "a", ...
+    std::string type;     // system: "applicationSuspend", "applicationResume", "applicationExit"
+    double x = 0, y = 0;  // mouse: pointer in content units
+    double scrollX = 0, scrollY = 0;
+    std::string errorMessage, stackTrace;
+};
+
+// true: handled (the rest of the listeners do not see it).
+using RuntimeListener = std::function<bool(const RuntimeEvent&)>;
+
+class Events {
+public:
+    ListenerId on(const std::string& name, RuntimeListener fn);
+    void off(ListenerId id);
+    // Listeners run in the order they were added, until one handles the event.
+    bool dispatch(const RuntimeEvent& e);
+    size_t count(const std::string& name) const;
+
+    std::function<void(const std::function<void()>&)> invoke = [](const std::function<void()>& f) { f(); };
+
+private:
+    struct Entry {
+        ListenerId id;
+        std::string name;
+        RuntimeListener fn;
+    };
+    std::vector<Entry> listeners_;
+    ListenerId next_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/display.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/time/clock.hpp"
+
+namespace engine {
+
+enum class SceneEffect { None, Fade, SlideLeft, SlideRight, SlideUp, SlideDown };
+
+struct SceneOptions {
+    SceneEffect effect = SceneEffect::None;
+    double time = 500;
+    nlohmann::json params = nlohmann::json::object();
+    bool isModal = false;  // overlays
+};
+
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+
+    SceneManager(Display& display, const Clock& clock);
+    ~SceneManager();
+
+    void registerScene(const std::string& id, Factory factory);
+    bool isRegistered(const std::string& id) const { return factories_.count(id) > 0; }
+    std::vector<std::string> registeredIds() const;
+
+    // Enters a scene: hide "will" of the old one, show "will" of the new one, the effect, then
+    // hide "did" and show "did". Entering the scene already showing rebuilds it. A change asked
+    // for while an effect runs first completes that effect.
+    void gotoScene(const std::string& id, SceneOptions options = {});
+    void showOverlay(const std::string& id, SceneOptions options = {});
+    void hideOverlay(SceneEffect effect = SceneEffect::None, double time = 500);
+
+    const std::string& currentName() const { return current_; }
+    const std::string& previousName() const { return previous_; }
+    const std::string& overlayName() const { return overlay_; }
+    // The module, when it has been loaded (nullptr otherwise).
+    Scene* getScene(const std::string& id) const;
+    // Discards every scene that is not showing: its view and its module (the module is made
+    // afresh the next time it is entered).
+    void removeHidden();
+    void removeScene(const std::string& id);
+
+    bool recycleOnSceneChange = false;
+    void setVariable(const std::string& name, nlohmann::json value) { variables_[name] = std::move(value); }
+    nlohmann::json getVariable(const std::string& name) const;
+
+    bool isTransitioning() const { return transition_.active; }
+    Group& layer() { return *layer_; }
+    void update();
+
+    std::function<void(const std::function<void()>&)> invoke = [](const std::function<void()>& f) { f(); };
+
+private:
+    struct Transition {
+        bool active = false;
+        bool overlay = false;  // an overlay fading in or out
+        bool hiding = false;
+        SceneEffect effect = SceneEffect::None;
+        double start = 0, time = 0;
+        GroupRef from, to;
+        std::function<void()> finish;
+    };
+    Scene& module(const std::string& id);
+    void ensureView(Scene& s, const SceneEvent& e);
+    void discardView(Scene& s);
+    void applyTransition(double progress);
+    void completeTransition();
+    void removeOverlayNow();
+
+    Display& display_;
+    const Clock& clock_;
+    GroupRef layer_;
+    ObjRef blocker_;
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::unique_ptr<Scene>> modules_;
+    std::map<std::string, nlohmann::json> variables_;
+    std::string current_, previous_, overlay_;
+    Transition transition_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/time/clock.hpp"
+
+namespace engine {
+
+using TimerId = std::uint64_t;  // 0 = none
+
+class Timers {
+public:
+    explicit Timers(const Clock& clock) : clock_(clock) {}
+
+    // Runs `fn` after `delayMs`, `iterations` times (0 or -1: for ever). A timer fires at most
+    // once per frame; its next due time keeps the original rhythm.
+    TimerId performWithDelay(double delayMs, std::function<void()> fn, int iterations = 1);
+    void cancel(TimerId id);
+    void pause(TimerId id);
+    void resume(TimerId id);
+    bool isActive(TimerId id) const;  // scheduled or paused
+    void cancelAll();
+    size_t count() const { return timers_.size(); }
+
+    // Fires what is due, earliest first. Callbacks may add and cancel timers.
+    void update();
+
+    // Where a callback runs; the engine installs a guard that turns exceptions into
+    // unhandled-error events.
+    std::function<void(const std::function<void()>&)> invoke = [](const std::function<void()>& f) { f(); };
+
+private:
+    struct Timer {
+        double delay = 0;
+        double due = 0;
+        int remaining = 1;  // -1: for ever
+        bool paused = false;
+        double pausedLeft = 0;
+        std::function<void()> fn;
+    };
+    const Clock& clock_;
+    std::map<TimerId, Timer> timers_;
+    TimerId next_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/harness.hpp"
+
+using namespace engine;
+using testing_support::Harness;
+
+namespace {
+
+TEST(Timers, DelayIterationsPauseAndCancel) {
+    Harness h;
+    auto& t = h.engine().timers;
+    std::vector<double> fired;
+    auto id = t.performWithDelay(100, [&] { fired.push_back(h.engine().clock.now()); }, 3);
+    h.advance(99);
+    EXPECT_TRUE(fired.empty());
+    h.advance(1);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 100, 1e-6);
+    t.pause(id);
+    h.advance(500);
+    EXPECT_EQ(fired.size(), 1u);
+    t.resume(id);
+    h.advance(100);
+    EXPECT_EQ(fired.size(), 2u);
+    h.advance(1000);
+    EXPECT_EQ(fired.size(), 3u);  // three iterations, then gone
+    EXPECT_FALSE(t.isActive(id));
+
+    int forever = 0;
+    auto f = t.performWithDelay(1000, [&] { ++forever; }, -1);
+    h.advance(10000);
+    EXPECT_EQ(forever, 10);
+    t.cancel(f);
+    h.advance(5000);
+    EXPECT_EQ(forever, 10);
+}
+
+TEST(Timers, CallbackCanCancelItsOwnTimerAndAddNewOnes) {
+    Harness h;
+    auto& t = h.engine().timers;
+    int a = 0, b = 0;
+    TimerId id = 0;
+    id = t.performWithDelay(10, [&] {
+        ++a;
+        t.cancel(id);
+        t.performWithDelay(10, [&] { ++b; });
+    }, 0);
+    h.advance(100);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(Timers, ExceptionBecomesAnUnhandledErrorAndPlayGoesOn) {
+    Harness h;
+    std::string seen;
+    h.engine().events.on("unhandledError", [&](const RuntimeEvent& e) { seen = e.errorMessage; return true; });
+    int after = 0;
+    h.engine().timers.performWithDelay(10, [] { throw std::runtime_error("boom"); });
+    h.engine().timers.performWithDelay(20, [&] { ++after; });
+    h.advance(50);
+    EXPECT_EQ(seen, "boom");
+    EXPECT_EQ(after, 1);
+}
+
+struct TweenFixture : ::testing::Test {
+    Harness h;
+    Tweens& tw = h.engine().tweens;
+    std::shared_ptr<Rect> r = h.engine().display.newRect(nullptr, 0, 0, 10, 10);
+};
+
+TEST_F(TweenFixture, DelayThenLinearMotionEndsExactly) {
+    bool done = false;
+    tw.to(r, {.time = 400, .delay = 100, .x = 400, .alpha = 0, .onComplete = [&] { done = true; }});
+    h.advance(100);
+    EXPECT_DOUBLE_EQ(r->x, 0);
+    h.advance(200);
+    EXPECT_NEAR(r->x, 200, 1e-6);
+    EXPECT_NEAR(r->alpha, 0.5, 1e-6);
+    EXPECT_FALSE(done);
+    h.advance(200);
+    EXPECT_EQ(r->x, 400);
+    EXPECT_EQ(r->alpha, 0);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TweenFixture, StartValuesAreTakenWhenTheDelayEnds) {
+    tw.to(r, {.time = 100, .delay = 100, .x = 100});
+    r->x = 50;  // moved before the tween starts
+    h.advance(150);
+    EXPECT_NEAR(r->x, 75, 1e-6);
+}
+
+TEST_F(TweenFixture, EveryCurveEndsOnItsTargetAndStartsAtItsOrigin) {
+    using namespace easing;
+    const Curve curves[] = {linear, inQuad, outQuad, inOutQuad, outInQuad, inCubic, outCubic, inOutCubic, outInCubic,
+                            inQuart, outQuart, inOutQuart, outInQuart, inQuint, outQuint, inOutQuint, outInQuint,
+                            inSine, outSine, inOutSine, outInSine, inExpo, outExpo, inOutExpo, outInExpo, inCirc,
+                            outCirc, inOutCirc, outInCirc, inBack, outBack, inOutBack, outInBack, inElastic,
+                            outElastic, inOutElastic, outInElastic, inBounce, outBounce, inOutBounce, outInBounce};
+    for (Curve c : curves) {
+        EXPECT_EQ(c(0), 0);
+        EXPECT_EQ(c(1), 1);
+        EXPECT_NEAR(c(0.5), c(0.5), 0);  // finite
+        EXPECT_FALSE(std::isnan(c(0.3)));
+        r->x = 0;
+        tw.to(r, {.time = 333, .easing = c, .x = 77.7});
+        h.advance(333);
+        EXPECT_EQ(r->x, 77.7);
+    }
+    EXPECT_NEAR(inOutQuad(0.5), 0.5, 1e-12);
+    EXPECT_NEAR(outInCubic(0.5), 0.5, 1e-12);
+    EXPECT_LT(easing::inBack(0.2), 0);  // overshoots backwards first
+}
+
+TEST_F(TweenFixture, CompletionsRunInStartOrderAndMayChainOrCancel) {
+    std::vector<int> order;
+    auto other = h.engine().display.newRect(nullptr, 0, 0, 1, 1);
+    TweenId second = 0;
+    tw.to(r, {.time = 100, .x = 1, .onComplete = [&] {
+        order.push_back(1);
+        tw.cancel(second);
+        tw.to(r, {.time = 100, .x = 2, .onComplete = [&] { order.push_back(3); }});
+    }});
+    second = tw.to(other, {.time = 200, .x = 1, .onComplete = [&] { order.push_back(2); }});
+    h.advance(300);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    EXPECT_EQ(r->x, 2);
+}
+
+TEST_F(TweenFixture, CancelByObjectHandleAndAllRunsOnCancel) {
+    int cancelled = 0;
+    auto a = tw.to(r, {.time = 100, .x = 5, .onCancel = [&] { ++cancelled; }});
+    tw.cancel(a);
+    tw.to(r, {.time = 100, .y = 5, .onCancel = [&] { ++cancelled; }});
+    tw.cancel(r);
+    tw.to(r, {.time = 100, .alpha = 0, .onCancel = [&] { ++cancelled; }});
+    tw.cancelAll();
+    EXPECT_EQ(cancelled, 3);
+    h.advance(200);
+    EXPECT_EQ(r->x, 0);
+    EXPECT_EQ(r->alpha, 1);
+}
+
+TEST_F(TweenFixture, RemovedObjectEndsItsTweensWithoutCallbacks) {
+    bool called = false;
+    tw.to(r, {.time = 100, .x = 5, .onComplete = [&] { called = true; }, .onCancel = [&] { called = true; }});
+    r->removeSelf();
+    h.advance(200);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(tw.count(), 0u);
+    // A removed object takes no new tween.
+    EXPECT_EQ(tw.to(r, {.time = 10, .x = 1}), 0u);
+}
+
+TEST_F(TweenFixture, FromJumpsThenReturns) {
+    r->alpha = 0.8;
+    tw.from(r, {.time = 100, .alpha = 0});
+    EXPECT_EQ(r->alpha, 0);
+    h.advance(100);
+    EXPECT_EQ(r->alpha, 0.8);
+}
+
+}  // namespace
