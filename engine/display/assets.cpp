@@ -38,7 +38,9 @@ Assets::Assets(Files& files) : files_(files), fonts_(files) {
     }
 }
 
-bool Assets::exists(const std::string& path, Directory dir) const { return files_.exists(path, dir); }
+bool Assets::exists(const std::string& path, Directory dir) const {
+    return files_.exists(dir == Directory::Resource ? "assets/" + path : path, dir);
+}
 
 std::pair<int, int> Assets::placeholderSize(const std::string& path) const {
     // The longest matching manifest entry wins (a file, then its folders).
@@ -57,7 +59,9 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto p = it->second.lock()) return p;
     PictureRef pic;
-    if (auto full = files_.pathFor(path, dir); full && std::filesystem::exists(*full))
+    // Pictures of the resource directory live under its assets/ folder.
+    const std::string stored = dir == Directory::Resource ? "assets/" + path : path;
+    if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full))
         if (SDL_Surface* s = IMG_Load(full->c_str())) pic = std::make_shared<Picture>(s);
     if (!pic) pic = makePlaceholder(path);
     cache_[key] = pic;

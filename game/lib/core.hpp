@@ -1,0 +1,108 @@
+#pragma once
+// The framework's shared services: scene changes behind the curtains, saving and loading the
+// tables, music and sound effects, texts, camera photos, map marks and screen effects.
+#include <array>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/tables/state.hpp"
+
+namespace game {
+
+class Game;
+
+class Core {
+public:
+    explicit Core(Game& g) : g_(g) {}
+    // What happens when the module loads: the back-key and play-time listeners, the curtains.
+    void load();
+
+    // ---- scene changes ----
+    bool fadeToScene(const std::string& scene, double ms = 400, Json params = Json::object());
+    bool fadeWhiteToScene(const std::string& scene, double ms = 400, Json params = Json::object());
+    bool zoomFadeToScene(const std::string& scene, double x, double y, const engine::GroupRef& view, double scale = 5,
+                         double zoomMs = 1200, double fadeMs = 800, Json params = Json::object());
+    void slideLeftToScene(const std::string& scene, double ms = 1300);
+    void slideRightToScene(const std::string& scene, double ms = 1300);
+    void slideUpToScene(const std::string& scene, double ms = 1300);
+    void slideDownToScene(const std::string& scene, double ms = 1300);
+
+    // ---- tables ----
+    // directory: Documents by default; any other value than the four raises.
+    void saveTable(const Json& table, const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    std::optional<Json> loadTable(const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    bool deleteTable(const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    void saveSettings();
+    void saveSteps();
+    void saveCurrentScene(const std::string& scene, const std::string& musicType);
+    void saveSettingsIfHintCooldownTimer();
+    void savePeriodically();
+    void cancelSavePeriodically();
+
+    // ---- sound ----
+    void setUpAudio();
+    int playSoundFX(const std::string& key, int loops = 0, double factor = 1);
+    void fadeOutAudioChannel(int channel, double ms = 400);
+    void playAudioMenu();
+    void playAudioMain();
+    void playAudioPuzzle();
+    void playAudioMenuDelay(double delay = 600);
+    void playAudioMainDelay(double delay = 600);
+    void playAudioPuzzleDelay(double delay = 600);
+    void fadeOutAudioMenu(double ms = 500);
+    void fadeOutAudioMain(double ms = 500);
+    void fadeOutAudioPuzzle(double ms = 500);
+    // The sound of an effect key (0 when the key is unknown).
+    engine::SoundHandle soundFX(const std::string& key) const;
+    static const std::vector<std::pair<std::string, std::string>>& soundFXFiles();
+
+    // ---- texts ----
+    std::string getLangText(const std::string& key) const;
+    bool langNotEnglish() const;
+
+    // ---- camera, map, effects, play time ----
+    void showCameraAnimation(const std::string& photoId);
+    bool takePhoto(const std::string& photoId);
+    void removeCameraPhoto(const std::string& photoId);
+    void updateMap(const std::string& mapKey);
+    void showFastTravelTooltip(const std::string& flagName);
+    bool touchFastTravelToucharea(engine::TouchEvent& e);
+    void glow(const engine::ObjRef& object, double lower = 0.5, double upper = 1);
+    bool shakeScreen(const engine::ObjRef& object, int count = 60, double amplitude = 7);
+    void showFallingLeaves(engine::Group& group);
+    void startGameplayTimer();
+    void endGameplayTimer();
+    void bookGameplayTime();
+
+    // The curtains, built when the module loads.
+    std::shared_ptr<engine::Rect> fadeRect, fadeWhiteRect;
+    // The camera-photo animation while it runs.
+    engine::GroupRef cameraGroup;
+    engine::ObjRef cameraPreventTouch, cameraTakePhotoAnimation, cameraViewfinder, cameraFlash;
+    // The leaves of the latest showFallingLeaves.
+    std::array<engine::ObjRef, 5> objFallingLeaf{};
+    std::array<engine::TimerId, 5> leafTimer{};
+
+    double TimeLastSaveForHintCooldown = 0;
+
+private:
+    void changeScene(const std::string& scene, const Json& params);
+    void countForOverlays(double ms);
+    void callUpOverlay(const std::string& overlay, double delay);
+    void fadeCurtainOut(const std::shared_ptr<engine::Rect>& curtain, double ms);
+    void startLeaf(int index);
+    void glowStep(const std::weak_ptr<engine::DisplayObject>& obj, double lower, double upper);
+    void playTrack(int channel, engine::SoundHandle track, double volume, double fadeIn);
+
+    Game& g_;
+    engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
+    engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
+    engine::TimerId periodicSave_ = 0;
+    std::map<std::string, engine::SoundHandle> soundFX_;
+    engine::SoundHandle soundtrackMenu_ = 0, soundtrackMain_ = 0, soundtrackPuzzle_ = 0;
+};
+
+}  // namespace game

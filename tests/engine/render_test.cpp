@@ -1,0 +1,657 @@
+// What the display list draws, read back from the headless software renderer at chosen points.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/harness.hpp"
+
+using namespace engine;
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+
+::testing::AssertionResult near(const Color& got, const Color& want, double tol = 0.06) {
+    const double d = std::max({std::fabs(got.r - want.r), std::fabs(got.g - want.g), std::fabs(got.b - want.b)});
+    if (d <= tol) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
+}
+
+Uint32& pixelRef(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+SDL_Color readPixel(SDL_Surface* s, int x, int y) {
+    SDL_Color c{};
+    SDL_GetRGBA(pixelRef(s, x, y), s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+// A generated PNG, so the tests draw real pictures rather than placeholders.
+void writePng(const std::filesystem::path& file, int w, int h, const std::function<SDL_Color(int, int)>& at) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const SDL_Color c = at(x, y);
+            pixelRef(s, x, y) = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+        }
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
+
+struct Ink {
+    int count = 0;
+    int xMin = 1 << 30, yMin = 1 << 30, xMax = -1, yMax = -1;
+    double centreX() const { return (xMin + xMax + 1) / 2.0; }
+};
+
+// Pixels of the last frame inside a content box (viewport scale 1) that are not the black background.
+Ink inkIn(Harness& h, Bounds box, double threshold = 0.15) {
+    Ink ink;
+    SDL_Surface* s = h.platform().surface();
+    for (int y = std::max(0, int(box.yMin)); y < std::min(s->h, int(std::ceil(box.yMax))); ++y)
+        for (int x = std::max(0, int(box.xMin)); x < std::min(s->w, int(std::ceil(box.xMax))); ++x) {
+            const SDL_Color c = readPixel(s, x, y);
+            if (std::max({c.r, c.g, c.b}) < threshold * 255) continue;
+            ++ink.count;
+            ink.xMin = std::min(ink.xMin, x); ink.xMax = std::max(ink.xMax, x);
+            ink.yMin = std::min(ink.yMin, y); ink.yMax = std::max(ink.yMax, y);
+        }
+    return ink;
+}
+
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+struct RenderTest : ::testing::Test {
+    Harness h;
+    Engine& e = h.engine();
+    Display& d = e.display;
+    void render() { e.render(); }
+    Color at(double x, double y) { return h.pixelAt(x, y); }
+    // A 100 x 50 picture: left half red, right half blue.
+    std::shared_ptr<Image> halves(Group* parent) {
+        writePng(h.documents() / "halves.png", 100, 50, [](int x, int) {
+            return x < 50 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+        });
+        return d.newImage(parent, "halves.png", Directory::Documents);
+    }
+};
+
+// ---- shapes, alpha and transforms ----
+
+TEST_F(RenderTest, ShapesFillsStrokesAndAlphaLandWhereTheyShould) {
+    auto solid = d.newRect(nullptr, 100, 100, 100, 60);
+    solid->setFillColor(1, 0, 0);
+
+    auto gradient = d.newRect(nullptr, 300, 100, 100, 100);
+    gradient->setFillGradient(kBlue, kGreen);
+
+    auto rotated = d.newRect(nullptr, 500, 100, 200, 20);
+    rotated->setFillColor(1, 1, 1);
+    rotated->rotation = 45;
+
+    auto rounded = d.newRoundedRect(nullptr, 700, 100, 120, 80, 30);
+    rounded->setFillColor(0, 1, 0);
+
+    auto circle = d.newCircle(nullptr, 880, 100, 40);
+    circle->setFillColor(0, 0, 1);
+
+    auto triangle = d.newPolygon(nullptr, 100, 300, {{0, -40}, {40, 40}, {-40, 40}});
+    triangle->setFillColor(1, 1, 0);
+
+    auto outline = d.newRect(nullptr, 300, 300, 100, 100);
+    outline->fill = Fill::empty();
+    outline->strokeWidth = 6;
+    outline->setStrokeColor(1, 1, 0);
+
+    auto under = d.newRect(nullptr, 500, 300, 100, 100);
+    under->setFillColor(1, 1, 1);
+    auto over = d.newRect(nullptr, 500, 300, 100, 100);
+    over->setFillColor(1, 0, 0);
+    over->alpha = 0.5;
+    auto halfBlue = d.newRect(nullptr, 700, 300, 100, 100);
+    halfBlue->setFillColor(0, 0, 1, 0.5);  // colour alpha and object alpha multiply
+    halfBlue->alpha = 0.5;
+
+    // Nested groups: rotation 90 and scale 2, then scale 0.5, then a 30 x 6 bar along its x axis.
+    auto outer = d.newGroup();
+    outer->x = 400; outer->y = 500; outer->rotation = 90; outer->setScale(2);
+    auto inner = d.newGroup(outer.get());
+    inner->x = 20; inner->setScale(0.5);
+    auto bar = d.newRect(inner.get(), 10, 0, 30, 6);
+    bar->setFillColor(0, 1, 1);
+
+    render();
+    struct Probe { const char* what; double x, y; Color want; };
+    const Probe probes[] = {
+        {"solid rect centre", 100, 100, kRed},
+        {"just below the solid rect", 100, 135, kBlack},
+        {"gradient top", 300, 52, kBlue},
+        {"gradient bottom", 300, 148, kGreen},
+        {"gradient middle", 300, 100, {0, 0.5, 0.5, 1}},
+        {"along the 45 degree rect", 550, 150, kWhite},
+        {"beside the 45 degree rect", 560, 100, kBlack},
+        {"rounded rect edge middle", 645, 100, kGreen},
+        {"rounded rect cut corner", 643, 63, kBlack},
+        {"circle centre", 880, 100, kBlue},
+        {"circle edge", 917, 100, kBlue},
+        {"outside the circle, inside its box", 910, 130, kBlack},
+        {"triangle inside", 100, 320, kYellow},
+        {"beside the triangle tip", 70, 270, kBlack},
+        {"stroke left edge", 250, 300, kYellow},
+        {"stroke top edge", 300, 250, kYellow},
+        {"inside an unfilled rect", 300, 300, kBlack},
+        {"red at 0.5 over white", 500, 300, {1, 0.5, 0.5, 1}},
+        {"blue at 0.25 over black", 700, 300, {0, 0, 0.25, 1}},
+        {"nested bar, rotated to vertical", 400, 560, {0, 1, 1, 1}},
+        {"nested bar would be here unrotated", 420, 540, kBlack},
+        {"nested bar is 6 wide after rotation", 406, 555, kBlack},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(at(p.x, p.y), p.want)) << p.what;
+
+    const Point barCentre = bar->localToContent(0, 0);
+    EXPECT_NEAR(barCentre.x, 400, 1e-9);
+    EXPECT_NEAR(barCentre.y, 550, 1e-9);
+    const Bounds bb = bar->contentBounds();
+    EXPECT_NEAR(bb.width(), 6, 1e-9);
+    EXPECT_NEAR(bb.height(), 30, 1e-9);
+}
+
+TEST_F(RenderTest, InvisibleAndTransparentObjectsDrawNothing) {
+    auto a = d.newRect(nullptr, 100, 100, 50, 50);
+    a->isVisible = false;
+    auto g = d.newGroup();
+    g->alpha = 0;
+    auto b = d.newRect(g.get(), 300, 100, 50, 50);
+    auto c = d.newRect(nullptr, 500, 100, 50, 50);
+    c->removeSelf();
+    render();
+    EXPECT_TRUE(near(at(100, 100), kBlack));
+    EXPECT_TRUE(near(at(300, 100), kBlack));
+    EXPECT_TRUE(near(at(500, 100), kBlack));
+}
+
+// A picture takes the copy path while its final transform is a scale and a rotation (mirrors
+// included); only a skew from nested non-uniform scales goes through textured triangles.
+// Either way the same pixels show.
+TEST_F(RenderTest, PicturesChooseTheCopyPathUnlessSkewedAndDrawTheSameEitherWay) {
+    struct Case {
+        const char* what;
+        double gx, gy, grot;   // group scale and rotation
+        double ix, iy, irot;   // picture scale and rotation
+        bool geometry;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, 0, 1, 1, 0, false},
+        {"scaled down", 1, 1, 0, 0.5, 0.5, 0, false},
+        {"scaled down and rotated", 1, 1, 0, 0.6, 0.6, 30, false},
+        {"rotated group, non-uniform picture", 2, 2, 45, 0.5, 0.25, 0, false},
+        {"non-uniform group, unrotated picture", 2, 1, 0, 0.5, 1, 0, false},
+        {"non-uniform group, picture turned 90", 2, 1, 0, 0.5, 1, 90, false},
+        {"mirrored", 1, 1, 0, -1, 1, 0, false},
+        {"mirrored in a rotated group", 1, 1, 30, -0.8, 0.8, 0, false},
+        {"upside down", 1, 1, 0, 1, -1, 0, false},
+        {"skewed: non-uniform group over a rotated picture", 2, 1, 0, 1, 1, 45, true},
+        {"skewed and scaled down", 1, 0.5, 0, 0.7, 0.7, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto g = d.newGroup();
+        g->x = 512; g->y = 384; g->xScale = c.gx; g->yScale = c.gy; g->rotation = c.grot;
+        auto img = halves(g.get());
+        img->xScale = c.ix; img->yScale = c.iy; img->rotation = c.irot;
+        render();
+        EXPECT_EQ(d.lastGeometryCalls(), c.geometry ? 1 : 0);
+        EXPECT_EQ(d.lastCopyCalls(), c.geometry ? 0 : 1);
+        struct Probe { double lx, ly; Color want; };
+        const Probe probes[] = {{-30, 0, kRed}, {-30, 12, kRed}, {30, 0, kBlue}, {30, -12, kBlue},
+                                {0, -45, kBlack}, {-75, 0, kBlack}, {75, 0, kBlack}};
+        for (const auto& p : probes) {
+            const Point q = img->localToContent(p.lx, p.ly);
+            EXPECT_TRUE(near(at(q.x, q.y), p.want)) << "local (" << p.lx << ", " << p.ly << ")";
+        }
+    }
+}
+
+TEST_F(RenderTest, ImageTintAndAlphaModulateThePicture) {
+    auto img = halves(nullptr);
+    img->x = 200; img->y = 200;
+    img->setFillColor(1, 0.5, 1);
+    auto faded = halves(nullptr);
+    faded->x = 500; faded->y = 200;
+    faded->alpha = 0.5;
+    render();
+    EXPECT_TRUE(near(at(175, 200), kRed));
+    EXPECT_TRUE(near(at(225, 200), kBlue));
+    EXPECT_TRUE(near(at(475, 200), {0.5, 0, 0, 1}));
+    // The tint and alpha of one picture do not leak into another drawn from the same texture.
+    img->setFillColor(0, 0, 0);
+    render();
+    EXPECT_TRUE(near(at(175, 200), kBlack));
+    EXPECT_TRUE(near(at(475, 200), {0.5, 0, 0, 1}));
+}
+
+// ---- text ----
+
+struct ScriptSample {
+    const char* script;
+    const char* text;
+};
+const ScriptSample kScripts[] = {
+    {"Latin", "Hello Émile"},     {"Cyrillic", "Привет, мир"}, {"Arabic", "مرحبا بالعالم"},
+    {"Chinese", "你好世界"},        {"Japanese", "こんにちは、カメラ"}, {"Korean", "안녕하세요"},
+};
+
+TEST_F(RenderTest, EveryScriptDrawsRealGlyphsInEveryGameFont) {
+    Fonts& fonts = d.assets().fonts();
+    for (const char* fontName : {"", "Phosphate.ttc", "GeorgiaBold.ttf", "Georgia", "systemBold"}) {
+        for (const auto& s : kScripts) {
+            SCOPED_TRACE(std::string(s.script) + " in font '" + fontName + "'");
+            const std::string file = fonts.fileFor(fontName, detectScript(s.text));
+            ASSERT_FALSE(file.empty());
+            ASSERT_TRUE(std::filesystem::exists(file)) << file;
+            TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
+            ASSERT_NE(font, nullptr) << file;
+            for (char32_t cp : codePoints(s.text)) {
+                if (cp <= 0x7F || cp == U'、') continue;
+                EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << file << " lacks U+" << std::hex << unsigned(cp);
+            }
+            TTF_CloseFont(font);
+
+            d.stage().clear();
+            auto t = d.newText(nullptr, s.text, 512, 384, {fontName, 32});
+            EXPECT_GT(t->width, 20);
+            EXPECT_GT(t->height, 20);
+            render();
+            EXPECT_GT(inkIn(h, t->contentBounds()).count, 60);
+        }
+    }
+}
+
+TEST_F(RenderTest, DifferentLettersOfEachScriptDrawDifferently) {
+    // A font without the letters draws the same empty box for each of them.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Ж", "Щ"}, {"ب", "ك"}, {"你", "好"}, {"こ", "カ"}, {"안", "녕"}};
+    for (auto [first, second] : pairs) {
+        SCOPED_TRACE(first);
+        d.stage().clear();
+        auto a = d.newText(nullptr, first, 300, 300, {"", 64});
+        auto b = d.newText(nullptr, second, 600, 300, {"", 64});
+        render();
+        SDL_Surface* s = h.platform().surface();
+        const Bounds ba = a->contentBounds(), bbx = b->contentBounds();
+        int differing = 0;
+        for (int y = 0; y < int(ba.height()); ++y)
+            for (int x = 0; x < int(std::min(ba.width(), bbx.width())); ++x) {
+                const SDL_Color p = readPixel(s, int(ba.xMin) + x, int(ba.yMin) + y);
+                const SDL_Color q = readPixel(s, int(bbx.xMin) + x, int(bbx.yMin) + y);
+                if (std::abs(p.r - q.r) > 60) ++differing;
+            }
+        EXPECT_GT(differing, 50);
+    }
+}
+
+TEST_F(RenderTest, WrappedTextKeepsItsWidthAndAlignsItsInk) {
+    const std::string words = "The quick brown fox jumps over the lazy dog once again";
+    auto oneLine = d.newText(nullptr, "The", 0, 0, {"", 20});
+    const double lineHeight = oneLine->height;
+    oneLine->removeSelf();
+    struct Case { Align align; const char* what; };
+    for (const Case c : {Case{Align::Left, "left"}, Case{Align::Center, "centre"}, Case{Align::Right, "right"}}) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        TextStyle style{"", 20, 200, 0, c.align};
+        auto t = d.newText(nullptr, words, 512, 384, style);
+        EXPECT_DOUBLE_EQ(t->width, 200);
+        EXPECT_GE(t->height, 3 * lineHeight - 1);  // several lines
+        render();
+        const Ink ink = inkIn(h, {300, 200, 724, 568});
+        ASSERT_GT(ink.count, 100);
+        EXPECT_GE(ink.xMin, 412 - 1);
+        EXPECT_LE(ink.xMax, 612 + 1);
+        switch (c.align) {
+            case Align::Left: EXPECT_NEAR(ink.xMin, 412, 3); EXPECT_GT(612 - ink.xMax, 3); break;
+            case Align::Center: EXPECT_NEAR(ink.centreX(), 512, 2.5); break;
+            case Align::Right: EXPECT_NEAR(ink.xMax + 1, 612, 3); EXPECT_GT(ink.xMin - 412, 3); break;
+        }
+        // Every line of a centred text is centred, not only the widest.
+        if (c.align == Align::Center) {
+            const double top = t->contentBounds().yMin;
+            for (int line = 0; line * lineHeight + lineHeight <= t->height; ++line) {
+                const Ink row = inkIn(h, {412, top + line * lineHeight + 3, 612, top + (line + 1) * lineHeight - 3});
+                if (row.count > 20) {
+                    EXPECT_NEAR(row.centreX(), 512, 3) << "line " << line;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
+    TextStyle style{"Phosphate.ttc", 30};
+    auto plain = d.newText(nullptr, "EMBOSS", 300, 300, style);
+    auto emb = d.newEmbossedText(nullptr, "EMBOSS", 700, 300, style);
+    emb->highlight = kRed;
+    emb->shadow = kGreen;
+    EXPECT_DOUBLE_EQ(emb->width, plain->width + 2);
+    EXPECT_DOUBLE_EQ(emb->height, plain->height + 2);
+    render();
+    const Ink p = inkIn(h, {100, 200, 500, 400}), q = inkIn(h, {500, 200, 900, 400});
+    ASSERT_GT(p.count, 100);
+    EXPECT_NEAR(q.xMax - q.xMin, p.xMax - p.xMin + 2, 1);
+    EXPECT_NEAR(q.yMax - q.yMin, p.yMax - p.yMin + 2, 1);
+    // The letters themselves sit where the plain ones do, relative to the object's centre.
+    EXPECT_NEAR(q.centreX() - 700, p.centreX() - 300, 1);
+    // The shadow shows up-left, the highlight down-right.
+    int greenLeft = 0, redRight = 0;
+    SDL_Surface* s = h.platform().surface();
+    for (int y = q.yMin; y <= q.yMax; ++y) {
+        for (int x = q.xMin; x <= q.xMax; ++x) {
+            const SDL_Color c = readPixel(s, x, y);
+            if (c.g > 200 && c.r < 60 && c.b < 60) { if (x < 700) ++greenLeft; }
+            if (c.r > 200 && c.g < 60 && c.b < 60) { if (x > 700) ++redRight; }
+        }
+    }
+    EXPECT_GT(greenLeft, 10);
+    EXPECT_GT(redRight, 10);
+    // The size stays the same when the text changes and changes back.
+    const double w = emb->width;
+    emb->setText("EMBOSSED");
+    emb->setText("EMBOSS");
+    EXPECT_DOUBLE_EQ(emb->width, w);
+    // A wrapped embossed text keeps the width it was given; the emboss lies around it.
+    TextStyle wrapped{"Phosphate.ttc", 30, 300, 0, Align::Center};
+    EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
+}
+
+TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
+    auto t = d.newText(nullptr, "HHHH", 512, 384, {"", 64});
+    t->setFillGradient(kRed, kBlue);
+    render();
+    const Ink ink = inkIn(h, t->contentBounds());
+    ASSERT_GT(ink.count, 200);
+    auto average = [&](int y0, int y1) {
+        double r = 0, b = 0;
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = ink.xMin; x <= ink.xMax; ++x) {
+                const SDL_Color c = readPixel(h.platform().surface(), x, y);
+                if (std::max(c.r, c.b) < 100) continue;
+                r += c.r; b += c.b; ++n;
+            }
+        return std::pair{r / std::max(1, n), b / std::max(1, n)};
+    };
+    const int quarter = (ink.yMax - ink.yMin) / 4;
+    auto [topR, topB] = average(ink.yMin, ink.yMin + quarter);
+    auto [botR, botB] = average(ink.yMax - quarter, ink.yMax);
+    EXPECT_GT(topR, topB + 40);
+    EXPECT_GT(botB, botR + 40);
+}
+
+// ---- placeholders ----
+
+TEST_F(RenderTest, MissingBackgroundCoversTheStageAndIsLabelled) {
+    auto bg = d.newImage(nullptr, "images/scenes/render_test_missing_backdrop.jpg");
+    bg->x = 512; bg->y = 384;
+    ASSERT_TRUE(bg->isPlaceholder());
+    EXPECT_EQ(bg->width, 1024);
+    EXPECT_EQ(bg->height, 768);
+    render();
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {1021, 2}, {2, 765}, {1021, 765}, {512, 100}, {100, 384}}) {
+        const Color c = at(x, y);
+        EXPECT_GT(std::max({c.r, c.g, c.b}), 0.12) << x << "," << y;
+    }
+    int dark = 0;
+    SDL_Surface* s = h.platform().surface();
+    for (int y = 334; y < 434; ++y)
+        for (int x = 312; x < 712; ++x) {
+            const SDL_Color c = readPixel(s, x, y);
+            if (std::max({c.r, c.g, c.b}) < 40) ++dark;
+        }
+    EXPECT_GT(dark, 50);  // the label
+    const Color fillA = at(200, 200);
+
+    d.stage().clear();
+    auto other = d.newImage(nullptr, "images/scenes/render_test_other_backdrop.jpg");
+    other->x = 512; other->y = 384;
+    render();
+    EXPECT_FALSE(near(at(200, 200), fillA, 0.02)) << "two paths, one colour";
+}
+
+TEST(RenderPlaceholders, SizeComesFromTheFolderOrTheManifest) {
+    TempDir res;
+    std::filesystem::create_directories(res.path() / "assets");
+    std::ofstream(res.path() / "assets" / "placeholders.json")
+        << R"({"images/objects/": [200, 100], "images/objects/tall_door.png": [60, 300]})";
+    HarnessOptions options;
+    options.resourceDir = res.path();
+    Harness h(options);
+    struct Case { const char* path; int w, h; };
+    const Case cases[] = {
+        {"images/scenes/a.jpg", 1024, 768}, {"images/item_thumbs/key.png", 90, 90},
+        {"images/ui/button.png", 240, 80},  {"images/objects/box.png", 200, 100},
+        {"images/objects/tall_door.png", 60, 300}, {"elsewhere/thing.png", 128, 128},
+    };
+    for (const auto& c : cases) {
+        auto img = h.engine().display.newImage(nullptr, c.path);
+        EXPECT_TRUE(img->isPlaceholder()) << c.path;
+        EXPECT_EQ(img->width, c.w) << c.path;
+        EXPECT_EQ(img->height, c.h) << c.path;
+    }
+}
+
+// ---- masks ----
+
+TEST_F(RenderTest, MaskHidesWhereItIsBlackAndMovesWithMaskY) {
+    writePng(h.documents() / "mask.png", 100, 100,
+             [](int, int y) { return y < 50 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 0, 255}; });
+    writePng(h.documents() / "plate.png", 100, 100, [](int, int) { return SDL_Color{255, 0, 0, 255}; });
+    auto img = d.newImage(nullptr, "plate.png", Directory::Documents);
+    img->x = 300; img->y = 300;
+    img->setMask(d.assets().image("mask.png", Directory::Documents));
+    ASSERT_TRUE(img->hasMask());
+    render();
+    EXPECT_TRUE(near(at(300, 260), kRed));
+    EXPECT_TRUE(near(at(300, 295), kRed));
+    EXPECT_TRUE(near(at(300, 305), kBlack));
+    EXPECT_TRUE(near(at(300, 340), kBlack));
+
+    img->maskY = 20;  // the boundary moves 20 down; above the mask nothing shows
+    render();
+    EXPECT_TRUE(near(at(300, 255), kBlack));
+    EXPECT_TRUE(near(at(300, 275), kRed));
+    EXPECT_TRUE(near(at(300, 315), kRed));
+    EXPECT_TRUE(near(at(300, 325), kBlack));
+
+    // Tweened like any other property.
+    TweenSpec slide;
+    slide.time = 100;
+    slide.maskY = -20;
+    e.tweens.to(img, slide);
+    h.advance(100);
+    render();
+    EXPECT_TRUE(near(at(300, 275), kRed));
+    EXPECT_TRUE(near(at(300, 285), kBlack));
+
+    // A missing mask masks nothing.
+    img->setMask(d.assets().image("no_such_mask.png", Directory::Documents));
+    EXPECT_FALSE(img->hasMask());
+    render();
+    EXPECT_TRUE(near(at(300, 340), kRed));
+}
+
+// ---- sprites ----
+
+TEST_F(RenderTest, SpriteAdvancesByTimeAndEndsAfterItsLoops) {
+    const SDL_Color frames[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    writePng(h.documents() / "sheet.png", 40, 10, [&](int x, int) { return frames[x / 10]; });
+    auto sheet = d.newImageSheet("sheet.png", 10, 10, 4, Directory::Documents);
+    ASSERT_EQ(sheet->frameCount(), 4);
+    auto sprite = d.newSprite(nullptr, sheet, {{"run", 1, 4, {}, 400, 2}});
+    sprite->x = 100; sprite->y = 100;
+    sprite->setScale(4);
+    std::vector<std::string> events;
+    sprite->onEvent = [&](const SpriteEvent& ev) { events.push_back(ev.phase); };
+    auto shown = [&] {
+        render();
+        return at(100, 100);
+    };
+    EXPECT_TRUE(near(shown(), {1, 0, 0, 1}));
+    // Started inside a frame, as the game does (from a timer, a touch or a scene's create).
+    e.timers.performWithDelay(0, [&] { sprite->play(); });
+    h.frame();
+    EXPECT_TRUE(sprite->isPlaying());
+    struct Step { double ms; int frame; Color colour; };
+    const Step steps[] = {{50, 1, {1, 0, 0, 1}}, {60, 2, {0, 1, 0, 1}}, {100, 3, {0, 0, 1, 1}},
+                          {100, 4, {1, 1, 0, 1}}, {100, 1, {1, 0, 0, 1}}, {300, 4, {1, 1, 0, 1}}};
+    double t = 0;
+    for (const auto& s : steps) {
+        h.advance(s.ms);
+        t += s.ms;
+        EXPECT_EQ(sprite->frame(), s.frame) << "at " << t << " ms";
+        EXPECT_TRUE(near(shown(), s.colour)) << "at " << t << " ms";
+    }
+    EXPECT_TRUE(sprite->isPlaying());
+    h.advance(100);  // 810 ms: the second loop is over
+    EXPECT_FALSE(sprite->isPlaying());
+    EXPECT_EQ(sprite->frame(), 4);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "began");
+    EXPECT_EQ(events.back(), "ended");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "loop"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "next"), 6);
+    h.advance(1000);
+    EXPECT_EQ(sprite->frame(), 4);
+
+    // Time scale doubles the speed; a paused sprite stays put.
+    sprite->setSequence("run");
+    sprite->timeScale = 2;
+    e.timers.performWithDelay(0, [&] { sprite->play(); });
+    h.frame();
+    h.advance(100);
+    EXPECT_EQ(sprite->frame(), 3);
+    sprite->pause();
+    h.advance(500);
+    EXPECT_EQ(sprite->frame(), 3);
+}
+
+// ---- capture and save ----
+
+TEST_F(RenderTest, SavedObjectIsAPngWithATransparentBackground) {
+    auto behind = d.newRect(nullptr, 200, 200, 300, 300);
+    behind->setFillColor(0, 0, 1);
+    auto disc = d.newCircle(nullptr, 200, 200, 40);
+    disc->setFillColor(1, 0, 0);
+    ASSERT_TRUE(d.save(disc, e.viewport(), "disc.png", Directory::Documents));
+    SDL_Surface* loaded = IMG_Load((h.documents() / "disc.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(s->w, 80);
+    EXPECT_EQ(s->h, 80);
+    for (auto [x, y] : {std::pair{0, 0}, {s->w - 1, 0}, {0, s->h - 1}, {s->w - 1, s->h - 1}})
+        EXPECT_EQ(readPixel(s, x, y).a, 0) << x << "," << y;
+    const SDL_Color inside = readPixel(s, 40, 40);
+    EXPECT_EQ(inside.a, 255);
+    EXPECT_GT(inside.r, 240);
+    EXPECT_LT(inside.b, 15);  // the rect behind is not in the picture
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(std::filesystem::exists(h.documents() / "disc.png.tmp-png"));
+
+    // capture() lays the picture over what it shows.
+    auto shot = d.capture(disc, e.viewport());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_DOUBLE_EQ(shot->x, 200);
+    EXPECT_DOUBLE_EQ(shot->y, 200);
+    EXPECT_DOUBLE_EQ(shot->width, 80);
+
+    EXPECT_FALSE(d.save(disc, e.viewport(), "../escape.png", Directory::Documents));
+    EXPECT_FALSE(std::filesystem::exists(h.documents().parent_path() / "escape.png"));
+}
+
+TEST_F(RenderTest, SavedGroupKeepsOnlyItsOnScreenPart) {
+    auto g = d.newGroup();
+    auto r = d.newRect(g.get(), 0, 100, 200, 50);  // half of it left of the screen
+    r->setFillColor(0, 1, 0);
+    ASSERT_TRUE(d.save(g, e.viewport(), "part.png", Directory::Documents));
+    SDL_Surface* s = IMG_Load((h.documents() / "part.png").c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 100);
+    EXPECT_EQ(s->h, 50);
+    SDL_FreeSurface(s);
+}
+
+// ---- window size ----
+
+TEST_F(RenderTest, ResizedWindowScalesTheStageToFillAndReportsTheVisibleEdges) {
+    h.resize(1366, 768);
+    const Viewport& vp = e.viewport();
+    const double scale = 1366.0 / 1024;
+    EXPECT_NEAR(vp.scale, scale, 1e-9);
+    EXPECT_NEAR(vp.screenLeft(), 0, 1e-9);
+    EXPECT_NEAR(vp.screenRight(), 1024, 1e-9);
+    EXPECT_NEAR(vp.screenTop(), 384 - 384 / scale, 1e-9);
+    EXPECT_NEAR(vp.screenBottom(), 384 + 384 / scale, 1e-9);
+    EXPECT_NEAR(vp.visibleHeight(), 768 / scale, 1e-9);
+
+    // Corner marks at the visible edges show in the window's corners; a mark above the top edge does not.
+    const double l = vp.screenLeft(), r = vp.screenRight(), t = vp.screenTop(), b = vp.screenBottom();
+    const std::pair<Point, Color> marks[] = {{{l + 10, t + 10}, kRed}, {{r - 10, t + 10}, kGreen},
+                                              {{l + 10, b - 10}, kBlue}, {{r - 10, b - 10}, kYellow}};
+    for (auto& [p, c] : marks) d.newRect(nullptr, p.x, p.y, 20, 20)->setFillColor(c.r, c.g, c.b);
+    auto hidden = d.newRect(nullptr, 512, t - 15, 40, 20);
+    hidden->setFillColor(1, 1, 1);
+    auto centre = d.newRect(nullptr, 512, 384, 10, 10);
+    centre->setFillColor(1, 1, 1);
+    render();
+    SDL_Surface* s = h.platform().surface();
+    ASSERT_EQ(s->w, 1366);
+    ASSERT_EQ(s->h, 768);
+    auto px = [&](int x, int y) {
+        const SDL_Color c = readPixel(s, x, y);
+        return Color{c.r / 255.0, c.g / 255.0, c.b / 255.0, 1};
+    };
+    EXPECT_TRUE(near(px(3, 3), kRed));
+    EXPECT_TRUE(near(px(1362, 3), kGreen));
+    EXPECT_TRUE(near(px(3, 764), kBlue));
+    EXPECT_TRUE(near(px(1362, 764), kYellow));
+    EXPECT_TRUE(near(px(683, 384), kWhite));
+    EXPECT_TRUE(near(px(683, 1), kBlack));
+    // 20 content units are 26-27 pixels wide.
+    EXPECT_TRUE(near(px(25, 3), kRed));
+    EXPECT_TRUE(near(px(29, 3), kBlack));
+}
+
+}  // namespace
