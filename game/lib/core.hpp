@@ -63,6 +63,10 @@ public:
     std::string getLangText(const std::string& key) const;
     bool langNotEnglish() const;
 
+    // ---- help dialog ----
+    bool showHelpDialog(const std::string& text);
+    bool closeHelpDialog();
+
     // ---- camera, map, effects, play time ----
     void showCameraAnimation(const std::string& photoId);
     bool takePhoto(const std::string& photoId);

@@ -13,6 +13,7 @@ class Game;
 struct Hint {
     std::string text;
     std::string video;
+    bool operator==(const Hint&) const = default;
 };
 
 class Hints {
@@ -30,16 +31,28 @@ public:
     bool askForHint();
     void showCooldownTooltip();
     void hideCooldownTooltip();
+    // The help dialog's video button: the video of the hint last given as new.
+    void watchVideo();
 
     // The mask offset of the hint button for a number of seconds left.
     static double maskLevel(int secondsLeft);
     static constexpr double kMaskWhole = -96;
-    bool isCounting() const { return countdown_ != 0; }
+    static constexpr int kCooldownSeconds = 600;
+    bool isCounting() const;
+
+    // The embed page of a video on the video-sharing site.
+    static std::string videoURL(const std::string& videoId);
+
+    // The countdown text for a number of seconds ("9:59").
+    static std::string formatTimeLeft(int secondsLeft);
 
 private:
     void tick();
+    int secondsLeft() const;
+    bool cooldownOn() const;
     Game& g_;
     engine::TimerId countdown_ = 0;
+    engine::TimerId tooltipRest_ = 0;
 };
 
 }  // namespace game
