@@ -1,0 +1,193 @@
+#pragma once
+// The skeleton every world scene follows: its kind, the lifecycle, hotspots, the back button,
+// item pickup and item use, the music switch, the solve exit, the two-flag reveal, fast travel,
+// the map key and the wide-screen layout. A scene file declares its objects and its own lines.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "game/game.hpp"
+
+namespace game::kit {
+
+enum class Kind { Location, CloseUp, ClueView, Puzzle, CutScene, EndScene };
+
+struct SceneSpec {
+    Kind kind = Kind::Location;
+    std::string place;           // "shanty_courtyard": the id is "scenes." + place
+    std::string parent;          // where the back button leads
+    std::string fastTravelFlag;  // fast-travel points only
+    std::string musicType;       // "" : "puzzle" for puzzle close-ups, else "main"
+    bool switchesMusic = true;   // a puzzle close-up switches back to the main soundtrack on leaving
+    std::string mapKey;          // "" : the place in lower camel case (locations and the end scene)
+};
+
+// "shanty_1_floor_1" -> "shanty1Floor1".
+std::string camelCase(const std::string& place);
+
+struct Pickup {
+    std::string item;        // the item id it gives
+    std::string picture;     // its picture
+    double x = 0, y = 0;
+    std::string takeText;    // text key shown when taken
+    std::string takenFlag;   // progress flag set when taken
+    std::string appearsWhen; // shown only once this flag is set ("" : from the start)
+    std::function<void()> onTaken;  // the scene's own lines after the pickup
+    engine::Group* parent = nullptr;  // default: the content group
+};
+
+struct ItemUse {
+    std::vector<std::string> wants;   // the item (or items) the hotspot takes
+    std::string doneFlag;             // set by the use; when set, the work is done
+    std::function<void()> whenDone;   // rule 1: what a tap does once done (default: nothing)
+    std::string doneText;             // rule 1 alternative: a text key
+    std::function<bool()> usedUp;     // rule 2: true removes the item, false only deselects (default: true)
+    std::function<void()> use;        // rule 2: sound and change of scenery
+    bool setsDoneFlag = true;         // rule 2 sets doneFlag and saves the steps after `use`
+    bool offWhenDone = false;         // the hotspot stops taking touches once done
+    bool wrongItemText = true;        // rule 3; false: any item answers like no item
+    std::string describe;             // rule 4: the describe text key
+    std::string lockedSound;          // rule 4: a locked sound, with its factor
+    double lockedFactor = 1;
+    std::function<void()> onDescribe; // rule 4: the scene's own extra (a jolt)
+};
+
+struct SolveExit {
+    std::string solvedFlag;
+    std::vector<std::string> removePhotos;  // clue photos the puzzle explains
+    std::vector<std::string> removeItems;   // clue items it uses up
+    double delay = 0;                       // before the way out
+    std::string sound;                      // the closing sound, after the delay
+    double soundFactor = 1;
+    std::string target;                     // default: the parent
+    double fadeMs = 650;
+    std::function<void()> atOnce;           // the scene's own lines at the solving move
+};
+
+struct Reveal {
+    std::string flagA, flagB;
+    double delay = 800;
+    bool setBAtOnce = true;          // false: B is set when the reveal plays (also after leaving)
+    std::function<void()> start;     // at once, when the reveal falls due
+    std::function<void()> play;      // after the delay, only while the scene is still shown
+    std::function<void()> endState;  // later visits: the end state at once
+};
+
+class WorldScene : public engine::Scene {
+public:
+    WorldScene(Game& g, SceneSpec spec);
+
+    void create(const engine::SceneEvent& e) final;
+    void show(const engine::SceneEvent& e) final;
+    void hide(const engine::SceneEvent& e) final;
+
+    const SceneSpec& spec() const { return spec_; }
+    bool hasBackButton() const;
+    std::string musicType() const;
+    const std::shared_ptr<engine::Image>& backButton() const { return backButton_; }
+
+protected:
+    // The scene's own parts of the lifecycle.
+    virtual void build() = 0;       // create: objects in order (the back button comes after)
+    virtual void onWillShow() {}    // show "will", after the declared objects follow the flags
+    virtual void onDidShow() {}     // show "did", after the touches are on, before the HUD shows
+    virtual void onFirstDid() {}    // show "did", before the current scene is recorded
+    virtual void onWillHide() {}    // hide "will", before the touches go off
+
+public:
+    // The toolkit below serves the scene itself and the families of the kit.
+    Game& g;
+    engine::Display& display() { return g.engine.display; }
+    engine::Group& content() { return content_ ? *content_ : view(); }
+    engine::GroupRef contentRef() { return content_ ? content_ : viewRef(); }
+
+    // ---- objects ----
+    std::shared_ptr<engine::Image> background(const std::string& picture = "");
+    std::shared_ptr<engine::Image> picture(const std::string& path, double x, double y, engine::Group* parent = nullptr);
+    // Drawn once `flag` is set (at opacity 0 until then).
+    std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, const std::string& flag,
+                                           engine::Group* parent = nullptr);
+    std::shared_ptr<engine::Image> pickup(const Pickup& p);
+    // A rectangle at opacity 0 that takes touches; `tap` runs on "began" and the touch is consumed.
+    // With `offWhen`, it stops taking touches once that flag is set.
+    std::shared_ptr<engine::Rect> hotspot(double x, double y, double w, double h, std::function<void()> tap,
+                                          const std::string& offWhen = "", engine::Group* parent = nullptr);
+    std::shared_ptr<engine::Rect> itemSpot(double x, double y, double w, double h, ItemUse use,
+                                           engine::Group* parent = nullptr);
+    // Any object's own touch handler, on from show "did" to hide "will".
+    void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
+    // A handler on a HUD object while the scene is shown; it never consumes the touch.
+    void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
+    // Runs in show "will" in declaration order (after the declared objects).
+    void bind(std::function<void()> fn) { bindings_.push_back(std::move(fn)); }
+    void reveal(Reveal r);
+    // The wide-screen layout of the content group: shift, then scale.
+    void wide(double dy, double scale = 1, double dx = 0);
+
+    // ---- moves ----
+    void zoomTo(const std::string& target, double x, double y, double factor = 4);
+    void fadeTo(const std::string& target, double ms = 400);
+    void slideLeft(const std::string& target) { g.core.slideLeftToScene(target); }
+    void slideRight(const std::string& target) { g.core.slideRightToScene(target); }
+    void slideUp(const std::string& target) { g.core.slideUpToScene(target); }
+    void slideDown(const std::string& target) { g.core.slideDownToScene(target); }
+    // Into a puzzle close-up: the main soundtrack out, the puzzle one in, then the zoom.
+    void enterPuzzle(const std::string& target, double x, double y, double factor = 4);
+    // The back action of the back button and the back/escape keys.
+    void back();
+    void solve(const SolveExit& s);
+    // True once the scene is on its way out (back or solve): later ways out are ignored.
+    bool leaving() const { return leaving_; }
+
+    // ---- state ----
+    bool step(const std::string& flagName) const { return g.step(flagName); }
+    void setStep(const std::string& flagName, bool value = true);
+    std::string selected() const { return g.currentSelectedItem; }
+    void say(const std::string& textKey) { g.message.show(g.core.getLangText(textKey)); }
+    int sfx(const std::string& key, double factor = 1, int loops = 0) { return g.core.playSoundFX(key, loops, factor); }
+    // "footstepsGravel" + 1..5 at 0.6 and friends.
+    void footsteps() { sfx("footstepsGravel" + std::to_string(g.randomInt(1, 5)), 0.6); }
+
+    // ---- time ----
+    // Each entry is a new visit; a delayed step checks that its visit is still on screen before
+    // it touches the view (table changes go ahead regardless).
+    int visit() const { return visit_; }
+    bool live(int visitToken) const { return visitToken == visit_ && shown_; }
+    engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
+    // A timer that hide "will" cancels (ambience, endless loops).
+    engine::TimerId loop(double ms, std::function<void()> fn, int iterations = 1);
+    void stopOnHide(engine::TimerId id) { ownTimers_.push_back(id); }
+    // A sound channel of the scene's own, taken when the view is built.
+    int takeChannel(int from = 5);
+    void playOnChannel(int channel, const std::string& key, double factor);
+
+private:
+    struct Armed {
+        engine::ObjRef object;
+        engine::TouchListener fn;
+        engine::ListenerId id = 0;
+        bool hud = false;
+    };
+    std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, const std::string& offWhen,
+                                       engine::Group* parent);
+    void makeBackButton();
+    void placeBackButton(bool atCreate);
+    void arm();
+    void disarm();
+
+    SceneSpec spec_;
+    engine::GroupRef content_;
+    std::shared_ptr<engine::Image> backButton_;
+    std::vector<std::function<void()>> bindings_;
+    std::vector<Armed> armed_;
+    std::vector<engine::TimerId> ownTimers_;
+    std::vector<int> ownChannels_;
+    engine::ListenerId resizeListener_ = 0, keyListener_ = 0;
+    int visit_ = 0;
+    bool shown_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace game::kit

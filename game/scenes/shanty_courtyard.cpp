@@ -1,0 +1,56 @@
+// The hub of the shanty town and its fast-travel point.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/door.hpp"
+
+namespace game {
+namespace {
+
+class ShantyCourtyard : public kit::WorldScene {
+public:
+    explicit ShantyCourtyard(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_courtyard",
+                         .fastTravelFlag = "shantyCourtyardFastTravelClosed"}) {}
+
+private:
+    void build() override {
+        background();
+        auto door1 = overlay("images/objects/obj_shanty_courtyard_shanty_1_door_open.jpg", 690, 268, "shanty1DoorOpen");
+        auto door3 = overlay("images/objects/obj_shanty_courtyard_shanty_3_door_open.jpg", 303, 244, "shanty3DoorOpen");
+        overlay("images/objects/obj_shanty_courtyard_rope.jpg", 273, 405, "wellRopePlaced");
+        overlay("images/objects/obj_shanty_courtyard_totem_wing.jpg", 31, 195, "trail1RightWingLifted");
+
+        hotspot(75, 240, 150, 350, [this] {
+            zoomTo("scenes.trail_1", 130, 250, 4);
+            footsteps();
+        });
+        kit::openThenEnterDoor(*this, {.flag = "shanty1DoorOpen", .open = door1, .x = 680, .y = 293, .w = 230, .h = 230,
+                                       .goThrough = [this] {
+                                           zoomTo("scenes.shanty_1_floor_1", 694, 264, 4);
+                                           sfx("ladderFootsteps", 0.5);
+                                       }});
+        hotspot(928, 300, 180, 420, [this] { slideLeft("scenes.shanty_2_outside"); });
+        kit::openThenEnterDoor(*this, {.flag = "shanty3DoorOpen", .open = door3, .x = 300, .y = 220, .w = 240, .h = 250,
+                                       .goThrough = [this] {
+                                           zoomTo("scenes.shanty_3_inside_1", 304, 236, 4);
+                                           sfx("ladderFootsteps", 0.5);
+                                       }});
+        hotspot(770, 630, 500, 200, [this] { fadeTo("scenes.bow"); });
+        hotspot(336, 455, 270, 160, [this] {
+            if (step("wellRopePlaced")) {
+                sfx("downRope", 0.5);
+                slideUp("scenes.well_tunnel_1");
+            } else {
+                zoomTo("scenes.well", 334, 411, 4);
+            }
+        });
+    }
+
+    void onWillShow() override { kit::startBirdsong(*this); }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_courtyard", ShantyCourtyard);
+
+}  // namespace game
