@@ -200,41 +200,40 @@ bool Hints::askForHint() {
 // ---------------------------------------------------------------- the cooldown tooltip
 
 void Hints::showCooldownTooltip() {
-    const auto tip = g_.hud.btnHUDHintsCooldownTooltip.group;
+    const auto& tip = g_.hud.btnHUDHintsCooldownTooltip.group;
     if (!tip) return;
-    auto& tweens = g_.engine.tweens;
     // A tooltip caught mid-way stops where it is; one resting fully shown keeps its pending fade-out.
-    tweens.cancel(tip);
+    g_.engine.tweens.cancel(tip);
     if (tip->alpha > 0) return;
     if (tooltipRest_) g_.engine.timers.cancel(tooltipRest_);
     tooltipRest_ = 0;
-    std::weak_ptr<engine::DisplayObject> weak = tip;
-    tweens.to(tip, {.time = 200, .alpha = 1, .onComplete = [this, weak] {
-                        auto t = weak.lock();
-                        if (!t) return;
-                        g_.engine.tweens.to(t, {.time = 1000, .easing = engine::easing::inOutBack, .y = 30, .onComplete = [this, weak] {
-                                                    tooltipRest_ = g_.engine.timers.performWithDelay(2000, [this, weak] {
-                                                        tooltipRest_ = 0;
-                                                        auto t2 = weak.lock();
-                                                        if (!t2) return;
-                                                        g_.engine.tweens.to(t2, {.time = 200, .alpha = 0, .onComplete = [weak] {
-                                                                                     if (auto t3 = weak.lock()) t3->y = 0;
-                                                                                 }});
-                                                    });
-                                                }});
-                    }});
+    g_.engine.tweens.to(tip, {.time = 200, .alpha = 1, .onComplete = [this] { slideCooldownTooltip(); }});
+}
+
+void Hints::slideCooldownTooltip() {
+    const auto& tip = g_.hud.btnHUDHintsCooldownTooltip.group;
+    g_.engine.tweens.to(tip, {.time = 1000, .easing = engine::easing::inOutBack, .y = 30, .onComplete = [this] {
+                                  tooltipRest_ = g_.engine.timers.performWithDelay(2000, [this] {
+                                      tooltipRest_ = 0;
+                                      fadeOutCooldownTooltip();
+                                  });
+                              }});
+}
+
+void Hints::fadeOutCooldownTooltip() {
+    const auto& tip = g_.hud.btnHUDHintsCooldownTooltip.group;
+    g_.engine.tweens.to(tip, {.time = 200, .alpha = 0, .onComplete = [this] {
+                                  if (const auto& t = g_.hud.btnHUDHintsCooldownTooltip.group) t->y = 0;
+                              }});
 }
 
 void Hints::hideCooldownTooltip() {
-    const auto tip = g_.hud.btnHUDHintsCooldownTooltip.group;
+    const auto& tip = g_.hud.btnHUDHintsCooldownTooltip.group;
     if (!tip || tip->alpha <= 0) return;
     g_.engine.tweens.cancel(tip);
     if (tooltipRest_) g_.engine.timers.cancel(tooltipRest_);
     tooltipRest_ = 0;
-    std::weak_ptr<engine::DisplayObject> weak = tip;
-    g_.engine.tweens.to(tip, {.time = 200, .alpha = 0, .onComplete = [weak] {
-                                  if (auto t = weak.lock()) t->y = 0;
-                              }});
+    fadeOutCooldownTooltip();
 }
 
 // ---------------------------------------------------------------- the video

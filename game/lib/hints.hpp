@@ -48,6 +48,8 @@ public:
 
 private:
     void tick();
+    void slideCooldownTooltip();
+    void fadeOutCooldownTooltip();
     int secondsLeft() const;
     bool cooldownOn() const;
     Game& g_;
