@@ -105,6 +105,7 @@ private:
     engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
     engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
     engine::TimerId periodicSave_ = 0;
+    double gameplayBookedUntil_ = 0;  // the millisecond clock's reading at the last booking
     std::map<std::string, engine::SoundHandle> soundFX_;
     engine::SoundHandle soundtrackMenu_ = 0, soundtrackMain_ = 0, soundtrackPuzzle_ = 0;
 };

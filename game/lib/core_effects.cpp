@@ -143,23 +143,31 @@ bool Core::shakeScreen(const engine::ObjRef& object, int count, double amplitude
     struct Shake {
         double x, y, xs, ys;
         int left;
+        double due;  // when the running step should end
     };
-    auto s = std::make_shared<Shake>(Shake{object->x, object->y, object->xScale, object->yScale, count});
+    auto s = std::make_shared<Shake>(Shake{object->x, object->y, object->xScale, object->yScale, count, g_.engine.getTimer()});
+    // Steps are timed from the start of the shake: chained tweens end on frame boundaries, and
+    // 120 steps of 30 ms would otherwise run a frame late each.
+    auto nextStep = [this, s](double ms) {
+        s->due += ms;
+        return std::max(0.0, s->due - g_.engine.getTimer());
+    };
     std::weak_ptr<engine::DisplayObject> weak = object;
     auto offset = [this, amplitude] { return -static_cast<double>(g_.randomInt(0, static_cast<int>(amplitude))); };
     auto step = std::make_shared<std::function<void()>>();
-    *step = [this, s, weak, offset, step] {
+    *step = [this, s, weak, offset, nextStep, step] {
         auto obj = weak.lock();
         if (!obj) return;
         if (s->left-- > 0) {
-            g_.engine.tweens.to(obj, {.time = 30, .x = s->x + offset(), .y = s->y + offset(), .onComplete = [step] { (*step)(); }});
+            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x + offset(), .y = s->y + offset(),
+                                      .onComplete = [step] { (*step)(); }});
         } else {
             // Breaks the cycle of the shared step once the shake is over.
-            g_.engine.tweens.to(obj, {.time = 30, .x = s->x, .y = s->y, .xScale = s->xs, .yScale = s->ys,
+            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x, .y = s->y, .xScale = s->xs, .yScale = s->ys,
                                       .onComplete = [step] { *step = nullptr; }});
         }
     };
-    g_.engine.tweens.to(object, {.time = 50, .x = s->x + offset(), .y = s->y + offset(), .xScale = s->xs * 1.005,
+    g_.engine.tweens.to(object, {.time = nextStep(50), .x = s->x + offset(), .y = s->y + offset(), .xScale = s->xs * 1.005,
                                  .yScale = s->ys * 1.005, .onComplete = [step] { if (*step) (*step)(); }});
     return true;
 }
@@ -208,14 +216,18 @@ void Core::startGameplayTimer() {
     g_.settings["timestampGameStarted"] = std::floor(g_.engine.wallTime());
     saveSettings();
     if (g_.settings.contains("gameplayTimerTime")) {
-        g_.settings["gameplayTimerTime"] = number(g_.settings, "gameplayTimerTime", 0) - g_.engine.getTimer();
+        g_.settings["gameplayTimerTime"] = number(g_.settings, "gameplayTimerTime", 0) - (g_.engine.getTimer() - gameplayBookedUntil_);
         saveSettings();
     }
 }
 
 void Core::bookGameplayTime() {
     if (!g_.settings.contains("gameplayTimerTime")) return;
-    g_.settings["gameplayTimerTime"] = number(g_.settings, "gameplayTimerTime", 0) + g_.engine.getTimer();
+    // Only the time since the last booking: a suspend followed by a resume must not count the
+    // process's earlier time twice.
+    const double now = g_.engine.getTimer();
+    g_.settings["gameplayTimerTime"] = number(g_.settings, "gameplayTimerTime", 0) + (now - gameplayBookedUntil_);
+    gameplayBookedUntil_ = now;
     saveSettings();
 }
 
