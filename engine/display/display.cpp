@@ -95,9 +95,10 @@ std::shared_ptr<Text> Display::newText(Group* parent, const std::string& text, d
 }
 
 std::shared_ptr<Text> Display::newEmbossedText(Group* parent, const std::string& text, double x, double y, TextStyle style) {
-    auto t = newText(parent, text, x, y, std::move(style));
-    t->embossed = true;
-    return t;
+    // Measured with the emboss from the start (it adds to the width and height).
+    auto t = std::make_shared<Text>(assets_.fonts(), text, std::move(style), true);
+    t->x = x; t->y = y;
+    return place(parent, t);
 }
 
 ImageSheetRef Display::newImageSheet(const std::string& path, int fw, int fh, int numFrames, Directory dir) {
@@ -129,10 +130,7 @@ void Display::updateSprites(double now) {
 }
 
 void Display::render(SDL_Renderer* r, const Viewport& vp) {
-    RenderContext rc;
-    rc.renderer = r;
-    rc.assets = &assets_;
-    rc.pixelScale = vp.scale;
+    RenderContext rc = makeRenderContext(r, &assets_, vp.scale);
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})
         if (root->isVisible && root->alpha > 0) root->draw(rc, view * root->localTransform(), root->alpha);
@@ -151,10 +149,7 @@ PictureRef Display::renderAlone(const ObjRef& object, const Viewport& vp, Bounds
     if (!r) { SDL_FreeSurface(surface); return nullptr; }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
-    RenderContext rc;
-    rc.renderer = r;
-    rc.assets = &assets_;
-    rc.pixelScale = 1;
+    RenderContext rc = makeRenderContext(r, &assets_, 1);
     object->draw(rc, Affine::translate(-area.xMin, -area.yMin) * object->contentTransform(), object->alpha);
     SDL_RenderPresent(r);
     Picture::forgetRenderer(r);

@@ -46,6 +46,8 @@ void DisplayObject::toBack() {
 }
 
 Affine DisplayObject::localTransform() const {
+    // Most objects are not rotated: no sine and cosine for them, every frame.
+    if (rotation == 0) return {xScale, 0, 0, yScale, x, y};
     return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
 }
 

@@ -23,20 +23,40 @@ void geometryQuad(RenderContext& rc, SDL_Texture* tex, const Point corners[4], c
 
 }  // namespace
 
+RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale) {
+    RenderContext rc;
+    rc.renderer = renderer;
+    rc.assets = assets;
+    rc.pixelScale = pixelScale;
+    SDL_RendererInfo info;
+    rc.software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return rc;
+}
+
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint) {
     if (alpha <= 0 || box.empty()) return;
     SDL_Texture* tex = pic.texture(rc.renderer);
     if (!tex) return;
-    SDL_SetTextureAlphaMod(tex, byte(alpha * tint.a));
+    const Uint8 alphaMod = byte(alpha * tint.a);
+    if (alphaMod == 0) return;
     SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, alphaMod);
     SDL_Rect s{src.x, src.y, src.w ? src.w : pic.width(), src.h ? src.h : pic.height()};
+    // The copy path of the software renderer: a faded picture draws from a pre-faded copy.
+    auto copyTexture = [&]() -> SDL_Texture* {
+        if (!rc.software || alphaMod == 255) return tex;
+        SDL_Texture* faded = pic.fadedTexture(rc.renderer, alphaMod);
+        if (!faded) return tex;
+        SDL_SetTextureColorMod(faded, byte(tint.r), byte(tint.g), byte(tint.b));
+        return faded;
+    };
 
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p1 = m.apply({box.xMax, box.yMin});
     const Point p3 = m.apply({box.xMin, box.yMax});
     const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = p3.x - p0.x, vy = p3.y - p0.y;
-    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    const double lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
     if (lu < 1e-9 || lv < 1e-9) return;
     const double dot = (ux * vx + uy * vy) / (lu * lv);
     if (std::fabs(dot) < 1e-6) {
@@ -44,12 +64,18 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         const double cx = p0.x + (ux + vx) / 2, cy = p0.y + (uy + vy) / 2;
         SDL_FRect dst{static_cast<float>(cx - lu / 2), static_cast<float>(cy - lv / 2), static_cast<float>(lu),
                       static_cast<float>(lv)};
-        const double angle = std::atan2(uy, ux) * 180.0 / M_PI;
+        const double angle = uy == 0 && ux > 0 ? 0 : std::atan2(uy, ux) * 180.0 / M_PI;
         const bool flip = cross < 0;
-        if (!flip && std::fabs(angle) < 1e-9)
-            SDL_RenderCopyF(rc.renderer, tex, &s, &dst);
-        else
-            SDL_RenderCopyExF(rc.renderer, tex, &s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        if (!flip && std::fabs(angle) < 1e-9) {
+            // An opaque picture at full alpha is a plain copy: no blending needed (a full-stage
+            // background costs several times more blended on the software renderer).
+            SDL_SetTextureBlendMode(tex, alphaMod == 255 && pic.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(rc.renderer, copyTexture(), &s, &dst);
+        } else {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyExF(rc.renderer, copyTexture(), &s, &dst, angle, nullptr,
+                              flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
         ++rc.copyCalls;
         return;
     }
@@ -61,6 +87,7 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
                               {float(s.x / tw), float((s.y + s.h) / th)}};
     const SDL_Color c = sdlColor(tint, alpha);
     const SDL_Color colors[4] = {c, c, c, c};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     geometryQuad(rc, tex, corners, colors, uv);
 }
 

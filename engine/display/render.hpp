@@ -16,9 +16,13 @@ struct RenderContext {
     SDL_Renderer* renderer = nullptr;
     Assets* assets = nullptr;
     double pixelScale = 1;  // output pixels per content unit
+    bool software = false;  // the software renderer: faded pictures draw from pre-faded copies
     // Counters of the last frame, for benchmarks and tests.
     int copyCalls = 0, geometryCalls = 0;
 };
+
+// Fills in `software` from the renderer.
+RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale);
 
 struct SourceRect {
     int x = 0, y = 0, w = 0, h = 0;  // w == 0: the whole picture

@@ -45,6 +45,19 @@ void colourLetters(SDL_Surface* s, const Fill& fill, double alphaScale, int rows
         const Color& c1 = fill.gradient ? fill.color2 : fill.color;
         const Color c{c0.r + (c1.r - c0.r) * t, c0.g + (c1.g - c0.g) * t, c0.b + (c1.b - c0.b) * t,
                       c0.a + (c1.a - c0.a) * t};
+        if (s->format->format == SDL_PIXELFORMAT_RGBA32) {
+            // Bytes R, G, B, A: the coverage in A scales the fill's alpha (a text's surfaces are all RGBA32).
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            const Uint8 r = b8(c.r), g = b8(c.g), b = b8(c.b);
+            const unsigned k = b8(c.a * alphaScale);
+            for (int x = 0; x < s->w; ++x, p += 4) {
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+                p[3] = static_cast<Uint8>((p[3] * k + 127) / 255);
+            }
+            continue;
+        }
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             Uint8 r, g, b, a;
@@ -57,7 +70,8 @@ void colourLetters(SDL_Surface* s, const Fill& fill, double alphaScale, int rows
 
 }  // namespace
 
-Text::Text(Fonts& fonts, std::string text, TextStyle style) : fonts_(fonts), text_(std::move(text)), style_(std::move(style)) {
+Text::Text(Fonts& fonts, std::string text, TextStyle style, bool embossedText)
+    : embossed(embossedText), fonts_(fonts), text_(std::move(text)), style_(std::move(style)) {
     layout();
 }
 
@@ -88,6 +102,7 @@ std::string Text::key() const {
 
 void Text::layout() {
     cached_.reset();
+    measuredEmbossed_ = embossed;
     if (text_.empty()) {
         width = style_.wrapWidth;
         height = style_.boxHeight;
@@ -144,8 +159,11 @@ void Text::draw(RenderContext& rc, const Affine& m, double a) {
     const Bounds b = localBounds();
     // The letters are drawn at their own height from the top of the box.
     const double w = cached_->width() / res, h = cached_->height() / res;
+    // The emboss lies outside a box fixed by the style, or one measured without it.
     const double extra = embossed ? std::max(1.0, std::round(res)) / res : 0;
-    Bounds box{b.xMin - extra, b.yMin - extra, b.xMin - extra + w, b.yMin - extra + h};
+    const double ex = style_.wrapWidth > 0 || !measuredEmbossed_ ? extra : 0;
+    const double ey = style_.boxHeight > 0 || !measuredEmbossed_ ? extra : 0;
+    Bounds box{b.xMin - ex, b.yMin - ey, b.xMin - ex + w, b.yMin - ey + h};
     drawPicture(rc, *cached_, {}, box, m, a);
 }
 

@@ -20,7 +20,7 @@ struct TextStyle {
 
 class Text : public DisplayObject {
 public:
-    Text(Fonts& fonts, std::string text, TextStyle style);
+    Text(Fonts& fonts, std::string text, TextStyle style, bool embossed = false);
 
     const std::string& text() const { return text_; }
     void setText(const std::string& t);
@@ -47,6 +47,7 @@ private:
     TextStyle style_;
     PictureRef cached_;
     double cachedRes_ = 0;
+    bool measuredEmbossed_ = false;  // whether width and height include the emboss
     std::string cachedKey_;
     std::string key() const;
 };

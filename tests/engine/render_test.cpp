@@ -263,6 +263,42 @@ TEST_F(RenderTest, ImageTintAndAlphaModulateThePicture) {
     EXPECT_TRUE(near(at(475, 200), {0.5, 0, 0, 1}));
 }
 
+TEST_F(RenderTest, FadedPicturesBlendTheirOwnAlphaTimesTheObjectsAlpha) {
+    // Left half opaque, right half at alpha 128, both red, over white.
+    writePng(h.documents() / "veil.png", 100, 50,
+             [](int x, int) { return SDL_Color{255, 0, 0, Uint8(x < 50 ? 255 : 128)}; });
+    auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+    under->setFillColor(1, 1, 1);
+    auto a = d.newImage(nullptr, "veil.png", Directory::Documents);
+    a->x = 200; a->y = 200;
+    auto b = d.newImage(nullptr, "veil.png", Directory::Documents);  // the same picture, another alpha
+    b->x = 500; b->y = 200; b->rotation = 90;
+    auto skew = d.newGroup();  // the geometry path
+    skew->x = 800; skew->y = 200; skew->xScale = 1.5;
+    auto c = d.newImage(skew.get(), "veil.png", Directory::Documents);
+    c->rotation = 30;
+    struct Frame { double alphaA, alphaB; };
+    for (const Frame f : {Frame{0.5, 0.25}, Frame{0.25, 0.5}, Frame{1, 0.8}, Frame{0.5, 0.25}}) {
+        SCOPED_TRACE(testing::Message() << "alphas " << f.alphaA << ", " << f.alphaB);
+        a->alpha = f.alphaA;
+        b->alpha = f.alphaB;
+        c->alpha = f.alphaB;
+        render();
+        EXPECT_EQ(d.lastGeometryCalls(), 1);
+        auto expect = [&](const std::shared_ptr<Image>& img, double lx, double coverage) {
+            const Point p = img->localToContent(lx, 0);
+            const double k = img->alpha * coverage;
+            EXPECT_TRUE(near(at(p.x, p.y), {1, 1 - k, 1 - k, 1}, 0.03)) << "local x " << lx;
+        };
+        expect(a, -25, 1);
+        expect(a, 25, 128 / 255.0);
+        expect(b, -25, 1);
+        expect(b, 25, 128 / 255.0);
+        expect(c, -25, 1);
+        expect(c, 25, 128 / 255.0);
+    }
+}
+
 // ---- text ----
 
 struct ScriptSample {
@@ -285,7 +321,7 @@ TEST_F(RenderTest, EveryScriptDrawsRealGlyphsInEveryGameFont) {
             TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
             ASSERT_NE(font, nullptr) << file;
             for (char32_t cp : codePoints(s.text)) {
-                if (cp <= 0x7F || cp == U'、') continue;
+                if (cp <= 0x7F) continue;
                 EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << file << " lacks U+" << std::hex << unsigned(cp);
             }
             TTF_CloseFont(font);
