@@ -2,6 +2,7 @@
 // The HUD: satchel with its drawer, map and settings buttons, message line, help dialog,
 // postcard dialog and the fast-travel tooltip. Built once at start-up, hidden.
 #include <memory>
+#include <string>
 
 #include "engine/engine.hpp"
 
@@ -24,6 +25,9 @@ struct Bubble {
 class Hud {
 public:
     explicit Hud(Game& g) : g_(g) {}
+    ~Hud();
+    Hud(const Hud&) = delete;
+    Hud& operator=(const Hud&) = delete;
 
     void create();
     void show();
@@ -59,6 +63,12 @@ public:
     std::shared_ptr<engine::RoundedRect> helpDialogTextBg;
     std::shared_ptr<engine::Text> helpDialogHeaderText, helpDialogText, helpDialogNeedMoreHelpText;
     std::shared_ptr<engine::Button> btnHelpDialogWatchVideo;
+    // The video button as drawn until the engine's push button takes its place: a group named
+    // "btnHelpDialogWatchVideo" holding its box and label.
+    engine::GroupRef btnHelpDialogWatchVideoGroup;
+    std::shared_ptr<engine::RoundedRect> btnHelpDialogWatchVideoBg;
+    std::shared_ptr<engine::Text> btnHelpDialogWatchVideoLabel;
+    void setWatchVideoLabel(const std::string& label);
     std::shared_ptr<engine::Image> btnHelpClose;
     // Postcard dialog
     engine::GroupRef groupPostcardDialog;
@@ -79,7 +89,17 @@ public:
     void placeBubble(Bubble& b, double x, double y, bool arrowAtRight);
 
 private:
+    void buildDrawer();
+    void buildCorners();
+    void buildHelpDialog();
+    void buildPostcardDialog();
+    void buildFastTravelTooltip();
+    void addListeners();
+    engine::GroupRef makeWatchVideoButton(engine::Group& parent, double x, double y);
+    void fadeDialog(const engine::GroupRef& dialog, double alpha);
+    void hideDialogNow(const engine::GroupRef& dialog);
     Game& g_;
+    engine::ListenerId keyListener_ = 0;
 };
 
 }  // namespace game

@@ -32,10 +32,12 @@ public:
     void addItemToInventory(const engine::ObjRef& object, const std::string& itemName);
     void removeItemFromInventory(const std::string& itemName, bool openBar = false);
 
-    // The first index (1-based) of a page for a count of items.
+    // The first index (1-based) of the last page for a count of items.
     static int pageStart(int count);
     // The x of the slot of 1-based index i.
     double slotX(int index) const;
+    // Puts the drawer at its closed or open place for the current screen edges.
+    void placeDrawer();
 
     bool itemsHolderOpen = false;
     int startItemNumber = 1;
@@ -47,7 +49,10 @@ private:
     void hideLabelAndFrame();
     void flashNewItem();
     void deselectLook();
+    void restButtons();
+    std::string itemDisplayName(const std::string& id) const;
     Game& g_;
+    engine::TweenId drawerSlide_ = 0;
 };
 
 }  // namespace game

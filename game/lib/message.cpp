@@ -4,6 +4,22 @@
 
 namespace game {
 
+namespace {
+// A bar built in a scene's view ends with that view; from then on the HUD's own bar speaks again,
+// so the line keeps working for the rest of the run.
+void fallBackToHudBar(Game& g, Message& m) {
+    if (!m.groupUserDisplayMessage || !m.groupUserDisplayMessage->isRemoved() || !g.hud.groupHUD) return;
+    auto bar = std::dynamic_pointer_cast<engine::Group>(g.hud.groupHUD->find("groupUserDisplayMessage"));
+    if (!bar || bar->isRemoved()) return;
+    auto bg = std::dynamic_pointer_cast<engine::Rect>(bar->find("userDisplayMessageBg"));
+    auto text = std::dynamic_pointer_cast<engine::Text>(bar->find("userDisplayMessageText"));
+    if (!bg || !text) return;
+    m.groupUserDisplayMessage = bar;
+    m.userDisplayMessageBg = bg;
+    m.userDisplayMessageText = text;
+}
+}  // namespace
+
 void Message::load(engine::Group& parent) {
     auto& d = g_.engine.display;
     const Screen& s = g_.screen;
@@ -29,6 +45,7 @@ void Message::load(engine::Group& parent) {
 }
 
 void Message::place() {
+    fallBackToHudBar(g_, *this);
     if (!groupUserDisplayMessage) return;
     userDisplayMessageBg->y = g_.screen.screenTop + 40;
     userDisplayMessageText->y = g_.screen.screenTop + 41;
@@ -36,6 +53,7 @@ void Message::place() {
 }
 
 bool Message::show(const std::string& text, double ms) {
+    fallBackToHudBar(g_, *this);
     if (!groupUserDisplayMessage) return true;
     auto& tw = g_.engine.tweens;
     auto& timers = g_.engine.timers;
@@ -44,8 +62,10 @@ bool Message::show(const std::string& text, double ms) {
     userDisplayMessageText->setText(text);
     auto startTimer = [this, &tw, &timers, bar, ms] {
         if (hideTimer_) timers.cancel(hideTimer_);
-        hideTimer_ = timers.performWithDelay(ms, [this, &tw, bar] {
-            hideTimer_ = 0;
+        // A timer left running for an earlier bar must not forget the current bar's timer.
+        auto self = std::make_shared<engine::TimerId>(0);
+        *self = hideTimer_ = timers.performWithDelay(ms, [this, &tw, bar, self] {
+            if (hideTimer_ == *self) hideTimer_ = 0;
             tw.to(bar, {.time = kTimedFadeOutMs, .alpha = 0});
         });
     };
@@ -60,6 +80,7 @@ bool Message::show(const std::string& text, double ms) {
 }
 
 void Message::hide() {
+    fallBackToHudBar(g_, *this);
     if (!groupUserDisplayMessage) return;
     if (hideTimer_) g_.engine.timers.cancel(hideTimer_);
     hideTimer_ = 0;
