@@ -9,6 +9,7 @@ bool Core::showHelpDialog(const std::string& hintText) {
     if (hud.helpDialogHeaderText) hud.helpDialogHeaderText->setText(getLangText("titleHint"));
     if (hud.helpDialogText) hud.helpDialogText->setText(hintText);
     if (hud.helpDialogNeedMoreHelpText) hud.helpDialogNeedMoreHelpText->setText(getLangText("hintsNeedMoreHelp"));
+    hud.setWatchVideoLabel(getLangText("hintsWatchVideoForHint"));
     g_.engine.tweens.cancel(hud.groupHelpDialog);
     g_.engine.tweens.to(hud.groupHelpDialog, {.time = 500, .alpha = 1});
     return true;

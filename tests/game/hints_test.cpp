@@ -425,6 +425,7 @@ TEST(HintAsking, TheDialogFollowsTheLanguage) {
     auto& danish = h.game().languages["danish"];
     danish["titleHint"] = "Tip";
     danish["hintsNeedMoreHelp"] = "Brug for mere hjælp?";
+    danish["hintsWatchVideoForHint"] = "Se videoen";
     danish["hints"]["itemCanBeFound"] = "En ting kan findes ved sted ";
     h.settings()["language"] = "danish";
     openSatchel(h);
@@ -433,6 +434,8 @@ TEST(HintAsking, TheDialogFollowsTheLanguage) {
     EXPECT_EQ(textOf(h, "helpDialogHeaderText"), "Tip");
     EXPECT_EQ(textOf(h, "helpDialogNeedMoreHelpText"), "Brug for mere hjælp?");
     EXPECT_EQ(textOf(h, "helpDialogText"), "En ting kan findes ved sted 13");
+    ASSERT_TRUE(h.game().hud.btnHelpDialogWatchVideoLabel);
+    EXPECT_EQ(h.game().hud.btnHelpDialogWatchVideoLabel->text(), "Se videoen");
 }
 
 TEST(HintCooldown, MaskLevelsFollowTheSecondsLeft) {
