@@ -108,6 +108,8 @@ public:
 
     Bounds localBounds() const override;
     bool hitLocal(Point p) const override { return false; }
+    // Whether touches at a local point may reach the children (a clipping group refuses its outside).
+    virtual bool admitsTouch(Point local) const { return true; }
     void draw(RenderContext& rc, const Affine& m, double a) override;
 
     // Depth-first search by name (this group included).

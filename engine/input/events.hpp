@@ -15,7 +15,7 @@ struct RuntimeEvent {
     std::string keyName;  // "back", "escape", "enter", "a", ...
     std::string type;     // system: "applicationSuspend", "applicationResume", "applicationExit"
     double x = 0, y = 0;  // mouse: pointer in content units
-    double scrollX = 0, scrollY = 0;
+    double scrollX = 0, scrollY = 0;  // mouse wheel: scrollY > 0 scrolls down
     std::string errorMessage, stackTrace;
 };
 

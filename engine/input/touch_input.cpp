@@ -14,7 +14,8 @@ void TouchInput::collect(const Group& g, const Affine& parent, Point p, std::vec
         if (!takesTouches(*c)) continue;
         const Affine m = parent * c->localTransform();
         if (c->isGroup()) {
-            collect(static_cast<const Group&>(*c), m, p, out);
+            const auto& group = static_cast<const Group&>(*c);
+            if (group.admitsTouch(m.inverse().apply(p))) collect(group, m, p, out);
             continue;
         }
         if (c->hitLocal(m.inverse().apply(p))) out.push_back(c);

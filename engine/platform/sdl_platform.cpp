@@ -77,7 +77,8 @@ public:
                     break;
                 case SDL_MOUSEWHEEL: {
                     e.kind = PlatformEvent::Kind::Wheel;
-                    e.wheelY = ev.wheel.preciseY;
+                    // Positive when the wheel turns toward the user: the page scrolls down.
+                    e.wheelY = -ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
                     int mx, my;
                     SDL_GetMouseState(&mx, &my);
                     toPixels(mx, my, e);

@@ -16,7 +16,7 @@ public:
 
     // Whether a touch at a local point may reach the children. Touch dispatch asks this of a
     // group before it looks into it, once Group declares it as a virtual hook.
-    bool admitsTouch(Point local) const {
+    bool admitsTouch(Point local) const override {
         return local.x >= 0 && local.x <= clipWidth && local.y >= 0 && local.y <= clipHeight;
     }
 };

@@ -511,18 +511,10 @@ TEST_F(WidgetClipGroup, NestedClipsShowOnlyWhatLiesInsideBoth) {
     EXPECT_DOUBLE_EQ(b.xMax, 300);
 }
 
-// Touch dispatch consults a group before looking into it once Group declares admitsTouch.
-template <class G>
-constexpr bool kDispatchAsksGroups = requires(const G& g) { g.admitsTouch(Point{}); };
-
 TEST_F(WidgetScrollView, ContentOutsideTheViewportTakesNoTouches) {
-    if constexpr (!kDispatchAsksGroups<Group>) {
-        GTEST_SKIP() << "touch dispatch does not ask groups yet (Group::admitsTouch)";
-    } else {
-        logger(&view->content(), "row", 150, 250, 300, 100);  // content y 200..300: below the view at rest
-        h.tap(250, 350);
-        EXPECT_TRUE(log.empty());
-    }
+    logger(&view->content(), "row", 150, 250, 300, 100);  // content y 200..300: below the view at rest
+    h.tap(250, 350);
+    EXPECT_TRUE(log.empty());
 }
 
 // ---------------------------------------------------------------- table view

@@ -1,0 +1,90 @@
+// The bow of the boat: where a new game begins.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/ambience.hpp"
+
+namespace game {
+namespace {
+
+namespace ease = engine::easing;
+
+class Bow : public kit::WorldScene {
+public:
+    explicit Bow(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "bow"}) {}
+
+private:
+    void build() override {
+        clouds_ = std::make_unique<kit::DriftingClouds>(*this);
+        background("images/scenes/scene_bow.png");
+        water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", g.screen.centerX, 508);
+        stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
+        overlay("images/objects/obj_bow_shanty_1_door_open.jpg", 168, 186, "shanty1DoorOpen");
+        overlay("images/objects/obj_bow_shanty_2_door_open.jpg", 360, 183, "shanty2DoorOpen");
+        overlay("images/objects/obj_bow_shanty_2_window_open.jpg", 309, 168, "shanty2WindowOpen");
+        boat_ = std::make_unique<kit::RockingBoat>(*this, "images/objects/obj_bow_boat.png", 540, 630);
+
+        // The path bubble points left, toward the path.
+        bubble_ = g.hud.makeBubble(view(), g.core.getLangText("touchPathContinue"), 530, 270, false);
+        bubble_.group->name = "pathBubble";
+        bubble_.group->alpha = 0;
+        bubble_.arrow->rotation = 90;
+        bubble_.arrow->x = 530 - 180 - 9;
+        bubble_.arrow->y = 270 - 50 + 35;
+
+        hotspot(250, 290, 600, 450, [this] {
+            hideBubble();
+            zoomTo("scenes.shanty_courtyard", 175, 223, 3);
+        });
+    }
+
+    void onWillShow() override {
+        if (!boolean(g.settings, "tooltipTouchPathShown", false)) {
+            // Written before it shows, so it shows once per installation.
+            g.settings["tooltipTouchPathShown"] = true;
+            g.core.saveSettings();
+            auto group = bubble_.group;
+            bubbleTimer_ = loop(600, [this, group] {
+                auto& tw = g.engine.tweens;
+                tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, group] {
+                    tw.to(group, {.time = 1000, .easing = ease::inOutBack, .x = -30});
+                }});
+            });
+        }
+        water_->start();
+        stream_->start();
+        boat_->start();
+        kit::startBirdsong(*this);
+    }
+
+    void onFirstDid() override { clouds_->start(); }
+
+    void onDidShow() override {
+        onHudTouch(g.hud.btnMap, [this](engine::TouchEvent&) {
+            if (bubble_.group->alpha != 0) hideBubble();
+        });
+    }
+
+    void onWillHide() override {
+        water_->stop();
+        clouds_->stop();
+    }
+
+    void hideBubble() {
+        if (bubbleTimer_) g.engine.timers.cancel(bubbleTimer_);
+        bubbleTimer_ = 0;
+        g.engine.tweens.cancel(bubble_.group);
+        bubble_.group->alpha = 0;
+    }
+
+    std::unique_ptr<kit::DriftingClouds> clouds_;
+    std::unique_ptr<kit::WaterLoop> water_;
+    std::unique_ptr<kit::AmbientLoop> stream_;
+    std::unique_ptr<kit::RockingBoat> boat_;
+    Bubble bubble_;
+    engine::TimerId bubbleTimer_ = 0;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.bow", Bow);
+
+}  // namespace game
