@@ -154,21 +154,22 @@ bool Core::shakeScreen(const engine::ObjRef& object, int count, double amplitude
     };
     std::weak_ptr<engine::DisplayObject> weak = object;
     auto offset = [this, amplitude] { return -static_cast<double>(g_.randomInt(0, static_cast<int>(amplitude))); };
+    // Only the pending tween holds the step, so a shake whose object goes away mid-way is freed.
     auto step = std::make_shared<std::function<void()>>();
-    *step = [this, s, weak, offset, nextStep, step] {
+    std::weak_ptr<std::function<void()>> self = step;
+    *step = [this, s, weak, offset, nextStep, self] {
         auto obj = weak.lock();
-        if (!obj) return;
+        auto next = self.lock();
+        if (!obj || !next) return;
         if (s->left-- > 0) {
             g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x + offset(), .y = s->y + offset(),
-                                      .onComplete = [step] { (*step)(); }});
+                                      .onComplete = [next] { (*next)(); }});
         } else {
-            // Breaks the cycle of the shared step once the shake is over.
-            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x, .y = s->y, .xScale = s->xs, .yScale = s->ys,
-                                      .onComplete = [step] { *step = nullptr; }});
+            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x, .y = s->y, .xScale = s->xs, .yScale = s->ys});
         }
     };
     g_.engine.tweens.to(object, {.time = nextStep(50), .x = s->x + offset(), .y = s->y + offset(), .xScale = s->xs * 1.005,
-                                 .yScale = s->ys * 1.005, .onComplete = [step] { if (*step) (*step)(); }});
+                                 .yScale = s->ys * 1.005, .onComplete = [step] { (*step)(); }});
     return true;
 }
 

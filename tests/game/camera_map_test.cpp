@@ -121,6 +121,15 @@ TEST(CameraPhoto, TheAnimationTimeline) {
     EXPECT_TRUE(camera->isRemoved());
 }
 
+TEST(CameraPhoto, TheAnimationClosesTheSatchel) {
+    Room r;
+    r.g().inventory.showItemsHolder();
+    r.h->advance(1000);
+    ASSERT_TRUE(r.g().inventory.itemsHolderOpen);
+    r.core().showCameraAnimation("trail_6");
+    EXPECT_FALSE(r.g().inventory.itemsHolderOpen);
+}
+
 TEST(CameraPhoto, TheBlockerSwallowsTouchesUntil4800ms) {
     Room r;
     r.core().showCameraAnimation("trail_6");
@@ -169,6 +178,9 @@ TEST(CameraPhoto, RemovingAPhotoKeepsTheOthersInOrderAndResetsTheAlbum) {
     });
     r.core().removeCameraPhoto("trail_6");
     EXPECT_EQ(r.g().slideshow, Json::array({"shanty_2_floor_2", "village_dial"}));
+    EXPECT_EQ(r.g().hud.hudCameraCountText->text(), "2");
+    EXPECT_DOUBLE_EQ(r.g().hud.hudCameraCountText->alpha, 1);
+    EXPECT_DOUBLE_EQ(r.g().hud.hudCameraCountBubble->alpha, 1);
     EXPECT_EQ(r.h->saved("table_slideshow.json"), Json::array({"shanty_2_floor_2", "village_dial"}));
     EXPECT_EQ(r.settings()["cameraSlideNumber"], "");
     EXPECT_EQ(r.h->saved("table_settings.json")["cameraSlideNumber"], "");
@@ -178,6 +190,12 @@ TEST(CameraPhoto, RemovingAPhotoKeepsTheOthersInOrderAndResetsTheAlbum) {
     r.core().removeCameraPhoto("no_such_photo");
     EXPECT_EQ(r.h->saved("table_slideshow.json"), Json::array({"shanty_2_floor_2", "village_dial"}));
     EXPECT_EQ(r.h->saved("table_settings.json")["cameraSlideNumber"], "");
+    // The last one hides the count.
+    r.core().removeCameraPhoto("shanty_2_floor_2");
+    r.core().removeCameraPhoto("village_dial");
+    EXPECT_EQ(r.h->saved("table_slideshow.json"), Json::array());
+    EXPECT_DOUBLE_EQ(r.g().hud.hudCameraCountText->alpha, 0);
+    EXPECT_DOUBLE_EQ(r.g().hud.hudCameraCountBubble->alpha, 0);
 }
 
 // ---------------------------------------------------------------- map and fast travel
@@ -229,6 +247,23 @@ TEST(FastTravelTooltip, ComesUpOnceAndIsDismissedByTheFirstTouchOnceUp) {
     EXPECT_DOUBLE_EQ(tip.alpha, 0);
     EXPECT_FALSE(area.isHitTestable);
     EXPECT_EQ(channelPlaying(*r.h, "bling_1.mp3"), 0);
+}
+
+TEST(FastTravelTooltip, TouchesAreSwallowedWhileItComesUpAndTheDismissingOneGoesThrough) {
+    Room r;
+    r.core().showFastTravelTooltip("trail5FastTravelClosed");
+    r.h->advance(100);
+    r.h->tap(300, 300);
+    r.h->advance(1000);  // 1100
+    r.h->tap(300, 300);
+    EXPECT_EQ(r.probe().taps, 0);
+    EXPECT_DOUBLE_EQ(r.g().hud.fastTravelTooltip->alpha, 1);
+    r.h->advance(150);  // 1250: up
+    r.h->tap(300, 300);
+    EXPECT_EQ(r.probe().taps, 1);
+    EXPECT_DOUBLE_EQ(r.g().hud.fastTravelTooltip->alpha, 0);
+    r.h->tap(300, 300);
+    EXPECT_EQ(r.probe().taps, 2);
 }
 
 // ---------------------------------------------------------------- screen effects

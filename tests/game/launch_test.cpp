@@ -128,7 +128,8 @@ TEST(StartUpOrder, TheSplashIsFirstUnlessSkippingWithASavedScene) {
     };
     const Case cases[] = {{true, "", "app.launch"},
                           {false, "scenes.probe_room", "app.launch"},
-                          {true, "scenes.probe_room", "scenes.probe_room"}};
+                          {true, "scenes.probe_room", "scenes.probe_room"},
+                          {true, "scenes.no_such_place", "app.launch"}};  // a damaged save
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved + (c.skipIntro ? " skip" : ""));
         GameOptions o;

@@ -85,6 +85,14 @@ TEST(Migration, OldResumeSceneIdsAreRewrittenAndSaved) {
     }
 }
 
+TEST(Migration, CameraAndHintsLeaveTheSatchelAndTheRestKeepTheirOrder) {
+    GameOptions o;
+    o.save("table_items.json", {"camera", "rope", "hints", "gaff", "camera"});
+    GameHarness h(o);
+    EXPECT_EQ(h.game().items, Json::array({"rope", "gaff"}));
+    EXPECT_EQ(h.saved("table_items.json"), Json::array({"rope", "gaff"}));
+}
+
 TEST(Migration, MissingCooldownKeysAreAddedAndWrittenBack) {
     const char* const added[] = {"hintsCooldownSecondsLeft", "hintsCooldownOn", "hintsCooldownAlertShown",
                                  "lastHintShownText", "lastHintShownVideo"};

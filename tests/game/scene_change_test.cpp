@@ -164,6 +164,28 @@ TEST(Slides, TheDefaultIsThirteenHundredMilliseconds) {
     EXPECT_EQ((*w.probes)["scenes.probe_b"].entries(), 1);
 }
 
+TEST(SceneChanges, EveryKindOfChangeClosesTheSatchel) {
+    const std::vector<std::pair<const char*, std::function<void(World&)>>> changes = {
+        {"black", [](World& w) { w.core().fadeToScene("scenes.probe_b"); }},
+        {"white", [](World& w) { w.core().fadeWhiteToScene("scenes.probe_b"); }},
+        {"zoom", [](World& w) { w.core().zoomFadeToScene("scenes.probe_b", 100, 100, w.view("scenes.probe_a")); }},
+        {"left", [](World& w) { w.core().slideLeftToScene("scenes.probe_b"); }},
+        {"right", [](World& w) { w.core().slideRightToScene("scenes.probe_b"); }},
+        {"up", [](World& w) { w.core().slideUpToScene("scenes.probe_b"); }},
+        {"down", [](World& w) { w.core().slideDownToScene("scenes.probe_b"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        World w;
+        auto& inventory = w.h->game().inventory;
+        inventory.showItemsHolder();
+        w.h->advance(1000);
+        ASSERT_TRUE(inventory.itemsHolderOpen);
+        change(w);
+        EXPECT_FALSE(inventory.itemsHolderOpen);
+    }
+}
+
 // ---------------------------------------------------------------- overlapping changes
 
 enum class Kind { Black, White, Zoom };
