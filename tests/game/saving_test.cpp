@@ -230,8 +230,12 @@ void saveThroughTheGameAndCheck(GameHarness& h, const std::string& file) {
         const Json s = h.saved(file);
         ASSERT_TRUE(s.is_object());
         EXPECT_EQ(s["beach1"], true);
+    } else if (file == "table_items.json") {
+        // The migration has already rewritten it.
+        EXPECT_TRUE(h.saved(file).is_array());
+        EXPECT_EQ(h.saved(file), g.items);
     } else {
-        // Written by the satchel and the postcards: what they would write must be a list.
+        // Written by the postcards: what they would write must be a list.
         EXPECT_TRUE(tableFor(g, file).is_array());
     }
 }
