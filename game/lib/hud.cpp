@@ -1,5 +1,7 @@
 #include "game/lib/hud.hpp"
 
+#include "engine/widget/widgets.hpp"
+
 #include <algorithm>
 
 #include "game/game.hpp"
@@ -156,60 +158,18 @@ void Hud::buildCorners() {
                         smallSettingsButton(g_) ? 0.5 : 0.65);
 }
 
-engine::GroupRef Hud::makeWatchVideoButton(engine::Group& parent, double x, double y) {
-    auto& d = g_.engine.display;
-    auto group = d.newGroup(&parent);
-    group->name = "btnHelpDialogWatchVideo";
-    group->x = x;
-    group->y = y;
-    auto box = d.newRoundedRect(group.get(), 0, 0, 450, 45, 3);
-    box->name = "btnHelpDialogWatchVideoBg";
-    const engine::Color blue{0.1, 0.35, 0.8, 0.8};
-    box->fill = engine::Fill::solid(blue);
-    box->strokeWidth = 2;
-    box->setStrokeColor(1, 1, 1, 0.5);
-    auto label = d.newText(group.get(), "", 0, 0, {"Georgia", 16, 0, 0, engine::Align::Center});
-    label->name = "btnHelpDialogWatchVideoLabel";
-    label->setFillColor(1, 1, 1);
-    btnHelpDialogWatchVideoBg = box;
-    btnHelpDialogWatchVideoLabel = label;
-    // A push button: opaque while pressed, acts on a release inside it.
-    std::weak_ptr<engine::RoundedRect> weakBox = box;
-    box->addTouchListener([this, weakBox, blue](engine::TouchEvent& e) {
-        auto b = weakBox.lock();
-        if (!b) return false;
-        auto setPressed = [&](bool pressed) {
-            engine::Color c = blue;
-            c.a = pressed ? 1 : blue.a;
-            b->fill = engine::Fill::solid(c);
-        };
-        switch (e.phase) {
-            case Phase::Began:
-                g_.engine.touch.setFocus(b);
-                setPressed(true);
-                return true;
-            case Phase::Moved:
-                setPressed(touchOn(*b, e));
-                return true;
-            case Phase::Ended: {
-                const bool inside = touchOn(*b, e);
-                setPressed(false);
-                g_.engine.touch.clearFocus();
-                if (inside) g_.hints.watchVideo();  // plays the click itself
-                return true;
-            }
-            case Phase::Cancelled:
-                setPressed(false);
-                g_.engine.touch.clearFocus();
-                return true;
-        }
-        return true;
-    });
-    return group;
+void Hud::makeWatchVideoButton(engine::Group& parent, double x, double y) {
+    // Blue at 0.8, opaque while pressed; acts on release (the hint engine plays the click).
+    btnHelpDialogWatchVideo = engine::newButton(
+        g_.engine, &parent,
+        {.x = x, .y = y, .width = 450, .height = 45, .font = "Georgia", .fontSize = 16,
+         .shape = engine::ButtonShape::RoundedRect, .cornerRadius = 3, .fillColor = {0.1, 0.35, 0.8, 0.8},
+         .fillOverColor = {0.1, 0.35, 0.8, 1}, .strokeColor = {1, 1, 1, 0.5}, .strokeWidth = 2,
+         .name = "btnHelpDialogWatchVideo", .onRelease = [this] { g_.hints.watchVideo(); }});
 }
 
 void Hud::setWatchVideoLabel(const std::string& label) {
-    if (btnHelpDialogWatchVideoLabel) btnHelpDialogWatchVideoLabel->setText(label);
+    if (btnHelpDialogWatchVideo) btnHelpDialogWatchVideo->setLabel(label);
 }
 
 void Hud::buildHelpDialog() {
@@ -238,7 +198,7 @@ void Hud::buildHelpDialog() {
                                            {g_.fontNameGeorgiaBold, 26, 750, 0, engine::Align::Center});
     helpDialogNeedMoreHelpText->name = "helpDialogNeedMoreHelpText";
     helpDialogNeedMoreHelpText->setFillGradient(kWhite, kLightGrey);
-    btnHelpDialogWatchVideoGroup = makeWatchVideoButton(*groupHelpDialog, cx, 490);
+    makeWatchVideoButton(*groupHelpDialog, cx, 490);
     setWatchVideoLabel(g_.core.getLangText("hintsWatchVideoForHint"));
     btnHelpClose = d.newImage(groupHelpDialog.get(), "images/hud/hud_btn_close.png");
     btnHelpClose->name = "btnHelpClose";

@@ -63,11 +63,6 @@ public:
     std::shared_ptr<engine::RoundedRect> helpDialogTextBg;
     std::shared_ptr<engine::Text> helpDialogHeaderText, helpDialogText, helpDialogNeedMoreHelpText;
     std::shared_ptr<engine::Button> btnHelpDialogWatchVideo;
-    // The video button as drawn until the engine's push button takes its place: a group named
-    // "btnHelpDialogWatchVideo" holding its box and label.
-    engine::GroupRef btnHelpDialogWatchVideoGroup;
-    std::shared_ptr<engine::RoundedRect> btnHelpDialogWatchVideoBg;
-    std::shared_ptr<engine::Text> btnHelpDialogWatchVideoLabel;
     void setWatchVideoLabel(const std::string& label);
     std::shared_ptr<engine::Image> btnHelpClose;
     // Postcard dialog
@@ -95,7 +90,7 @@ private:
     void buildPostcardDialog();
     void buildFastTravelTooltip();
     void addListeners();
-    engine::GroupRef makeWatchVideoButton(engine::Group& parent, double x, double y);
+    void makeWatchVideoButton(engine::Group& parent, double x, double y);
     void fadeDialog(const engine::GroupRef& dialog, double alpha);
     void hideDialogNow(const engine::GroupRef& dialog);
     Game& g_;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/widget/widgets.hpp"
 #include "game/lib/walkthrough.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -434,8 +435,8 @@ TEST(HintAsking, TheDialogFollowsTheLanguage) {
     EXPECT_EQ(textOf(h, "helpDialogHeaderText"), "Tip");
     EXPECT_EQ(textOf(h, "helpDialogNeedMoreHelpText"), "Brug for mere hjælp?");
     EXPECT_EQ(textOf(h, "helpDialogText"), "En ting kan findes ved sted 13");
-    ASSERT_TRUE(h.game().hud.btnHelpDialogWatchVideoLabel);
-    EXPECT_EQ(h.game().hud.btnHelpDialogWatchVideoLabel->text(), "Se videoen");
+    ASSERT_TRUE(h.game().hud.btnHelpDialogWatchVideo);
+    EXPECT_EQ(h.game().hud.btnHelpDialogWatchVideo->label(), "Se videoen");
 }
 
 TEST(HintCooldown, MaskLevelsFollowTheSecondsLeft) {
