@@ -39,7 +39,10 @@ void WorldScene::create(const engine::SceneEvent&) {
     ++visit_;
     shown_ = false;
     leaving_ = false;
+    solving_ = false;
+    exitPending_ = false;
     bindings_.clear();
+    resizeFns_.clear();
     armed_.clear();
     ownTimers_.clear();
     ownChannels_.clear();
@@ -69,9 +72,10 @@ void WorldScene::show(const engine::SceneEvent& e) {
         g.core.saveSettings();
     }
     if (!spec_.mapKey.empty()) g.core.updateMap(spec_.mapKey);
-    if (hasBackButton())
+    if (hasBackButton() || !resizeFns_.empty())
         resizeListener_ = g.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
             placeBackButton(false);
+            for (auto& fn : resizeFns_) fn();
             return false;
         });
     arm();
@@ -91,7 +95,7 @@ void WorldScene::hide(const engine::SceneEvent& e) {
     shown_ = false;
     for (auto id : ownTimers_) g.engine.timers.cancel(id);
     ownTimers_.clear();
-    for (int ch : ownChannels_) g.core.fadeOutAudioChannel(ch);
+    for (auto [ch, ms] : ownChannels_) g.core.fadeOutAudioChannel(ch, ms);
     ownChannels_.clear();
     disarm();
     if (resizeListener_) g.engine.events.off(resizeListener_);
@@ -204,7 +208,7 @@ std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w,
         }
         if (!item.empty() && std::find(u.wants.begin(), u.wants.end(), item) != u.wants.end()) {
             if (!u.usedUp || u.usedUp()) g.inventory.removeItemFromInventory(item);
-            else g.inventory.clearSelectedItem();
+            else if (!u.staysSelected) g.inventory.clearSelectedItem();
             if (u.use) u.use();
             if (u.setsDoneFlag && !u.doneFlag.empty()) setStep(u.doneFlag);
             if (u.offWhenDone)
@@ -291,24 +295,35 @@ void WorldScene::back() {
 }
 
 void WorldScene::solve(const SolveExit& s) {
-    if (leaving_) return;
-    leaving_ = true;
+    if (solving_) return;
+    solving_ = true;
+    // Progress first and always: a solve that lands after the player has gone still counts.
     for (const auto& p : s.removePhotos) g.core.removeCameraPhoto(p);
-    g.hud.hide();
-    if (backButton_) backButton_->alpha = 0;
     if (!s.solvedFlag.empty()) setStep(s.solvedFlag);
     for (const auto& i : s.removeItems) g.inventory.removeItemFromInventory(i);
+    if (leaving_ || !shown_) return;
+    leaving_ = true;
+    g.hud.hide();
+    if (backButton_) backButton_->alpha = 0;
     if (s.atOnce) s.atOnce();
-    const bool music = spec_.kind == Kind::Puzzle && spec_.switchesMusic;
-    const std::string target = s.target.empty() ? spec_.parent : s.target;
-    after(s.delay, [this, s, music, target] {
-        if (music) {
-            g.core.fadeOutAudioPuzzle();
-            g.core.playAudioMainDelay();
-        }
-        if (!s.sound.empty()) sfx(s.sound, s.soundFactor);
-        g.core.fadeToScene(target, s.fadeMs);
-    });
+    pendingExit_ = s;
+    exitPending_ = true;
+    const int token = visit();
+    if (!s.waits) after(s.delay, [this, token] { exitAfterSolve(token); });
+}
+
+void WorldScene::finishSolve() { exitAfterSolve(visit()); }
+
+void WorldScene::exitAfterSolve(int token) {
+    if (!exitPending_ || !live(token)) return;
+    exitPending_ = false;
+    const SolveExit& s = pendingExit_;
+    if (spec_.kind == Kind::Puzzle && spec_.switchesMusic) {
+        g.core.fadeOutAudioPuzzle();
+        g.core.playAudioMainDelay();
+    }
+    if (!s.sound.empty()) sfx(s.sound, s.soundFactor);
+    g.core.fadeToScene(s.target.empty() ? spec_.parent : s.target, s.fadeMs);
 }
 
 // ---------------------------------------------------------------- moves and state
@@ -342,11 +357,11 @@ engine::TimerId WorldScene::loop(double ms, std::function<void()> fn, int iterat
 
 int WorldScene::takeChannel(int from) { return g.engine.audio->findFreeChannel(from); }
 
-void WorldScene::playOnChannel(int channel, const std::string& key, double factor) {
+void WorldScene::playOnChannel(int channel, const std::string& key, double factor, double fadeOutMs) {
     if (!channel) return;
     g.engine.audio->setVolume(channel, number(g.settings, "soundVolume", 0.75) * factor);
     g.engine.audio->play(g.core.soundFX(key), {.channel = channel, .loops = -1});
-    ownChannels_.push_back(channel);
+    ownChannels_.emplace_back(channel, fadeOutMs);
 }
 
 }  // namespace game::kit

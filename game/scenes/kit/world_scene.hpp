@@ -44,6 +44,8 @@ struct ItemUse {
     std::function<void()> whenDone;   // rule 1: what a tap does once done (default: nothing)
     std::string doneText;             // rule 1 alternative: a text key
     std::function<bool()> usedUp;     // rule 2: true removes the item, false only deselects (default: true)
+    bool staysSelected = false;       // rule 2, not used up: the tool stays selected for the scene's next
+                                      // hotspot instead (the screwdriver's two screws, the hacksaw's bars)
     std::function<void()> use;        // rule 2: sound and change of scenery
     bool setsDoneFlag = true;         // rule 2 sets doneFlag and saves the steps after `use`
     bool offWhenDone = false;         // the hotspot stops taking touches once done
@@ -64,6 +66,8 @@ struct SolveExit {
     std::string target;                     // default: the parent
     double fadeMs = 650;
     std::function<void()> atOnce;           // the scene's own lines at the solving move
+    bool waits = false;                     // the way out waits for finishSolve() (the end of the
+                                            // scene's own animation) instead of the delay
 };
 
 struct Reveal {
@@ -137,7 +141,11 @@ public:
     void enterPuzzle(const std::string& target, double x, double y, double factor = 4);
     // The back action of the back button and the back/escape keys.
     void back();
+    // The solving move. Its table changes always happen, also when the move lands after the
+    // player has left (a turn that ends during the back fade); the rest only while shown.
     void solve(const SolveExit& s);
+    // The way out of a solve with `waits`, when its animation has ended (ignored once gone).
+    void finishSolve();
     // True once the scene is on its way out (back or solve): later ways out are ignored.
     bool leaving() const { return leaving_; }
 
@@ -161,7 +169,10 @@ public:
     void stopOnHide(engine::TimerId id) { ownTimers_.push_back(id); }
     // A sound channel of the scene's own, taken when the view is built.
     int takeChannel(int from = 5);
-    void playOnChannel(int channel, const std::string& key, double factor);
+    // Hide "will" fades the channel out over `fadeOutMs`.
+    void playOnChannel(int channel, const std::string& key, double factor, double fadeOutMs = 400);
+    // Runs on every resize while the scene is shown (after the back button is placed again).
+    void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
 private:
     struct Armed {
@@ -183,11 +194,16 @@ private:
     std::vector<std::function<void()>> bindings_;
     std::vector<Armed> armed_;
     std::vector<engine::TimerId> ownTimers_;
-    std::vector<int> ownChannels_;
+    std::vector<std::pair<int, double>> ownChannels_;
+    std::vector<std::function<void()>> resizeFns_;
+    SolveExit pendingExit_;
+    void exitAfterSolve(int visitToken);
     engine::ListenerId resizeListener_ = 0, keyListener_ = 0;
     int visit_ = 0;
     bool shown_ = false;
     bool leaving_ = false;
+    bool solving_ = false;
+    bool exitPending_ = false;
 };
 
 }  // namespace game::kit

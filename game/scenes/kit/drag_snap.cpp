@@ -1,0 +1,159 @@
+#include "game/scenes/kit/drag_snap.hpp"
+
+#include <cmath>
+
+namespace game::kit {
+
+using engine::Phase;
+using engine::Point;
+
+namespace {
+
+Json coordinate(double v) {
+    // Whole numbers stay whole in the saved file.
+    if (v == std::floor(v) && std::abs(v) < 1e9) return static_cast<long long>(v);
+    return v;
+}
+
+}  // namespace
+
+DragSnap::DragSnap(WorldScene& s, DragSnapSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), parent_(parent ? parent : &s.content()) {
+    marks_.resize(spec_.pictures.size());
+    for (size_t i = 0; i < spec_.pictures.size(); ++i) {
+        const Point home = i < spec_.homes.size() ? spec_.homes[i] : Point{};
+        auto piece = s.picture(spec_.pictures[i], home.x, home.y, parent_);
+        piece->name = spec_.pieceName + std::to_string(i + 1);
+        pieces_.push_back(piece);
+        s.onTouch(piece, [this, i](engine::TouchEvent& e) { return drag(static_cast<int>(i), e); });
+    }
+    s.bind([this] { layOut(); });
+}
+
+int DragSnap::catchingPoint(const std::vector<Point>& points, double half, double x, double y) {
+    for (size_t k = 0; k < points.size(); ++k)
+        if (std::abs(x - points[k].x) < half && std::abs(y - points[k].y) < half) return static_cast<int>(k);
+    return -1;
+}
+
+std::vector<Point> DragSnap::stored() const {
+    // A damaged or foreign entry reads as the homes, whole.
+    const Json* list = nullptr;
+    if (auto it = s_.g.settings.find(spec_.stateKey); it != s_.g.settings.end()) list = &*it;
+    if (!list || !list->is_array() || list->size() != spec_.homes.size()) return spec_.homes;
+    std::vector<Point> out;
+    for (const auto& p : *list) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return spec_.homes;
+        out.push_back({p[0].get<double>(), p[1].get<double>()});
+    }
+    return out;
+}
+
+bool DragSnap::isSolved() const {
+    const auto at = stored();
+    if (at.size() != spec_.solution.size()) return false;
+    for (size_t i = 0; i < at.size(); ++i)
+        if (at[i].x != spec_.solution[i].x || at[i].y != spec_.solution[i].y) return false;
+    return true;
+}
+
+void DragSnap::layOut() {
+    const auto at = stored();
+    for (size_t i = 0; i < pieces_.size() && i < at.size(); ++i) {
+        s_.g.engine.tweens.cancel(pieces_[i]);
+        pieces_[i]->x = at[i].x;
+        pieces_[i]->y = at[i].y;
+    }
+}
+
+void DragSnap::store(int i, Point p) {
+    Json list = Json::array();
+    for (const auto& q : stored()) list.push_back({coordinate(q.x), coordinate(q.y)});
+    list[i] = {coordinate(p.x), coordinate(p.y)};
+    s_.g.settings[spec_.stateKey] = list;
+    s_.g.core.saveSettings();
+}
+
+void DragSnap::reset() {
+    Json list = Json::array();
+    for (const auto& h : spec_.homes) list.push_back({coordinate(h.x), coordinate(h.y)});
+    s_.g.settings[spec_.stateKey] = list;
+    s_.g.core.saveSettings();
+    layOut();
+}
+
+bool DragSnap::drag(int i, engine::TouchEvent& e) {
+    auto& piece = pieces_[i];
+    auto& touch = s_.g.engine.touch;
+    // A solved board's pieces take no more part: the touch goes on to what lies below.
+    if (solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag))) return false;
+    const bool focused = touch.focus().get() == piece.get();
+    switch (e.phase) {
+        case Phase::Began:
+            touch.setFocus(piece);
+            s_.g.engine.tweens.cancel(piece);
+            marks_[i] = {piece->x, piece->y};
+            piece->setScale(spec_.liftScale);
+            piece->toFront();
+            break;
+        case Phase::Moved:
+            if (!focused) break;
+            piece->x = marks_[i].x + (e.x - e.xStart);
+            piece->y = marks_[i].y + (e.y - e.yStart);
+            break;
+        case Phase::Ended:
+        case Phase::Cancelled:
+            if (!focused) break;
+            if (e.phase == Phase::Ended) {
+                piece->x = marks_[i].x + (e.x - e.xStart);
+                piece->y = marks_[i].y + (e.y - e.yStart);
+            }
+            touch.clearFocus();
+            piece->setScale(1);
+            release(i);
+            break;
+    }
+    return true;
+}
+
+void DragSnap::release(int i) {
+    auto& piece = pieces_[i];
+    const int k = catchingPoint(spec_.points, spec_.snapHalf, piece->x, piece->y);
+    if (k >= 0) {
+        piece->x = spec_.points[k].x;
+        piece->y = spec_.points[k].y;
+        s_.sfx(spec_.snapSound, spec_.snapFactor);
+        store(i, spec_.points[k]);
+    } else {
+        const Point back = stored()[i];
+        s_.g.engine.tweens.to(piece, {.time = spec_.returnMs, .x = back.x, .y = back.y});
+    }
+    if (!solved_ && isSolved()) {
+        solved_ = true;
+        if (spec_.onSolved) spec_.onSolved();
+    }
+}
+
+std::shared_ptr<engine::Image> resetButton(WorldScene& s, std::function<void()> reset) {
+    auto btn = s.display().newImage(&s.view(), "images/hud/hud_btn_reset.png");
+    btn->name = "btnReset";
+    btn->setScale(s.g.device.isWide ? 0.7 : 0.8);
+    std::weak_ptr<engine::Image> weak = btn;
+    auto place = [&s, weak] {
+        if (auto b = weak.lock()) {
+            b->x = s.g.screen.screenRight - (s.g.device.isWide ? 85 : 70);
+            b->y = s.g.screen.screenTop + 70;
+        }
+    };
+    place();
+    s.onResize(place);
+    s.onTouch(btn, [&s, reset](engine::TouchEvent& e) {
+        if (e.phase != Phase::Began) return true;
+        s.sfx("menuButtonClick");
+        if (reset) reset();
+        return true;
+    });
+    return btn;
+}
+
+}  // namespace game::kit

@@ -1,0 +1,95 @@
+// The shanty beach: the rope, the locked chest, the sand pile, the vines to the trail, and birds.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/bird_flock.hpp"
+#include "game/scenes/kit/tools.hpp"
+
+namespace game {
+namespace {
+
+class ShantyBeach : public kit::WorldScene {
+public:
+    explicit ShantyBeach(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_beach"}) {}
+
+private:
+    void build() override {
+        // The birds lie above this group: they keep their places on a wide screen.
+        auto group = display().newGroup(&view());
+        group->name = "content";
+        if (g.device.isWide) group->y = -30;
+        auto* c = group.get();
+
+        picture("images/scenes/scene_shanty_beach.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
+        auto vines = picture("images/objects/obj_shanty_beach_vines.jpg", 890, 330, c);
+        bind([this, vines] {
+            if (step("shantyBeachVinesCut")) vines->alpha = 0;
+        });
+        auto chestOpen = overlay("images/objects/obj_shanty_beach_chest_open.jpg", 419, 316, "shantyBeachChestOpen", c);
+
+        hotspot(60, 420, 120, 480, [this] { slideRight("scenes.shanty_2_outside"); }, "", c);
+        itemSpot(419, 316, 220, 180,
+                 {.wants = {"pewter_key"},
+                  .doneFlag = "shantyBeachChestOpen",
+                  // The chest puzzle runs under the main soundtrack: no music switch.
+                  .whenDone = [this] { zoomTo("scenes.shanty_beach_chest", 419, 316, 4); },
+                  .use = [this, chestOpen] {
+                      sfx("chestOpen", 0.2);
+                      g.engine.tweens.to(chestOpen, {.time = 400, .alpha = 1});
+                  },
+                  .describe = "shantyBeachChestLocked",
+                  .lockedSound = "hatchLockedShut",
+                  .lockedFactor = 0.2},
+                 c);
+        itemSpot(890, 330, 230, 380,
+                 kit::toolUse(*this, "hatchet", "shantyBeachVinesCut",
+                              {.whenDone = [this] {
+                                   slideLeft("scenes.trail_11");
+                                   footsteps();
+                               },
+                               .use = [this, vines] {
+                                   sfx("woodChop", 1);
+                                   g.engine.tweens.to(vines, {.time = 400, .alpha = 0});
+                               },
+                               .describe = "shantyBeachVines",
+                               .lockedSound = "cutBush",
+                               .lockedFactor = 0.5}),
+                 c);
+        itemSpot(640, 580, 220, 120,
+                 kit::toolUse(*this, "magnet", "itemHandCrankFound",
+                              {.use = [this] {
+                                   sfx("moveCloth", 1);
+                                   if (auto crank = crank_.lock()) g.engine.tweens.to(crank, {.time = 400, .alpha = 1});
+                               },
+                               .describe = "shantyBeachSandPile"}),
+                 c);
+        crank_ = pickup({.item = "crank", .picture = "images/items/item_crank.jpg", .x = 640, .y = 570,
+                         .takeText = "takeCrank", .takenFlag = "itemHandCrankTaken", .appearsWhen = "itemHandCrankFound",
+                         .parent = c});
+        auto rope = pickup({.item = "rope", .picture = "images/items/item_rope.png", .x = 200, .y = 600,
+                            .takeText = "takeRope", .takenFlag = "itemRopeTaken", .parent = c});
+        rope->setScale(0.7);
+
+        flock_ = std::make_unique<kit::BirdFlock>(
+            *this,
+            kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
+                               .birds = {{{309, 407, 169, 225, 0.4, 560}, {458, 530, 174, 201, 0.4, 700}, {200, 274, 276, 302, 0.4, 640}}}},
+            birdsFlown_, &view());
+    }
+
+    void onWillShow() override {
+        flock_->start();
+        kit::startBirdsong(*this);
+    }
+
+    void onWillHide() override { flock_->stop(); }
+
+    bool birdsFlown_ = false;  // once per run of the app; never saved
+    std::unique_ptr<kit::BirdFlock> flock_;
+    std::weak_ptr<engine::Image> crank_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_beach", ShantyBeach);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// The first cave beneath the well, where the large pry bar lies.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class WellCave1 : public kit::WorldScene {
+public:
+    explicit WellCave1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "well_cave_1"}) {}
+
+private:
+    void build() override {
+        background();
+        pickup({.item = "large_pry_bar", .picture = "images/items/item_large_pry_bar.jpg", .x = 480, .y = 580,
+                .takeText = "takeLargePryBar", .takenFlag = "itemLargePryBarTaken"});
+        hotspot(964, 400, 120, 500, [this] { slideLeft("scenes.well_tunnel_2"); })->name = "rightEdge";
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.well_cave_1", WellCave1);
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The first tunnel at the foot of the well rope; its left hallway is dark until a torch burns.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/tools.hpp"
+
+namespace game {
+namespace {
+
+class WellTunnel1 : public kit::WorldScene {
+public:
+    explicit WellTunnel1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "well_tunnel_1"}) {}
+
+private:
+    void build() override {
+        background();
+        holder_ = std::make_unique<kit::TorchHolder>(
+            *this, kit::TorchHolderSpec{.torchPicture = "images/objects/obj_well_tunnel_1_torch.jpg",
+                                        .torchX = 770,
+                                        .torchY = 300,
+                                        .darkPicture = "images/objects/obj_well_tunnel_1_hallway_black.png",
+                                        .darkX = 150,
+                                        .darkY = 420,
+                                        .flamesX = 776,
+                                        .flamesY = 201,
+                                        .placedFlag = "wellTunnel1TorchPlaced",
+                                        .litFlag = "wellTunnel1TorchLit"});
+        hotspot(512, 300, 160, 460, [this] {
+            sfx("climbUpRope", 0.5);
+            slideDown("scenes.shanty_courtyard");
+        })->name = "rope";
+        hotspot(150, 420, 300, 460, [this] {
+            if (step("wellTunnel1TorchLit")) slideRight("scenes.well_tunnel_2");
+        })->name = "hallway";
+        holder_->hotspot(770, 300, 96, 150);
+    }
+
+    std::unique_ptr<kit::TorchHolder> holder_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.well_tunnel_1", WellTunnel1);
+
+}  // namespace game
