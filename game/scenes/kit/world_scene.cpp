@@ -346,7 +346,11 @@ void WorldScene::setStep(const std::string& flagName, bool value) {
 }
 
 engine::TimerId WorldScene::after(double ms, std::function<void()> fn, int iterations) {
-    return g.engine.timers.performWithDelay(ms, std::move(fn), iterations);
+    // A module discarded with the hidden scenes (after a game reset) runs no late step.
+    std::weak_ptr<int> life = life_;
+    return g.engine.timers.performWithDelay(ms, [life, fn = std::move(fn)] {
+        if (!life.expired()) fn();
+    }, iterations);
 }
 
 engine::TimerId WorldScene::loop(double ms, std::function<void()> fn, int iterations) {

@@ -199,6 +199,7 @@ private:
     SolveExit pendingExit_;
     void exitAfterSolve(int visitToken);
     engine::ListenerId resizeListener_ = 0, keyListener_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     int visit_ = 0;
     bool shown_ = false;
     bool leaving_ = false;
