@@ -286,6 +286,7 @@ void WorldScene::placeBackButton(bool atCreate) {
 void WorldScene::back() {
     if (leaving_) return;
     leaving_ = true;
+    onBack();
     if (spec_.kind == Kind::Puzzle && spec_.switchesMusic) {
         g.core.fadeOutAudioPuzzle();
         g.core.playAudioMainDelay();

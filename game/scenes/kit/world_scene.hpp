@@ -99,6 +99,7 @@ protected:
     virtual void onDidShow() {}     // show "did", after the touches are on, before the HUD shows
     virtual void onFirstDid() {}    // show "did", before the current scene is recorded
     virtual void onWillHide() {}    // hide "will", before the touches go off
+    virtual void onBack() {}        // the back action, once, before its click and fade
 
 public:
     // The toolkit below serves the scene itself and the families of the kit.

@@ -1,0 +1,89 @@
+#include "game/scenes/kit/clue_view.hpp"
+
+namespace game::kit {
+
+namespace ease = engine::easing;
+
+namespace {
+// The background's centre sits this far above the bottom edge; the pointer under its left end
+// then points at the camera button of the open satchel.
+constexpr double kBubbleX = 350, kBubbleAboveBottom = 223;
+}  // namespace
+
+ClueView::ClueView(Game& g, ClueSpec spec)
+    : WorldScene(g, {.kind = Kind::ClueView, .place = spec.place, .parent = spec.parent}), clue_(std::move(spec)) {}
+
+void ClueView::build() {
+    background(clue_.picture);
+    bubble_ = {};
+    bubbleTimer_ = 0;
+    if (clue_.cameraBubble) {
+        bubble_ = g.hud.makeBubble(view(), g.core.getLangText("touchCameraImage"), kBubbleX,
+                                   g.screen.screenBottom - kBubbleAboveBottom, false);
+        bubble_.group->name = "cameraBubble";
+        bubble_.group->alpha = 0;
+        for (const auto& button : {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap})
+            onHudTouch(button, [this](engine::TouchEvent&) { hideBubble(); });
+    }
+    if (!step(clue_.foundFlag)) {
+        // The album entry is written even when the player leaves at once.
+        const std::string photo = clue_.photo;
+        after(kPhotoDelayMs, [&game = g, photo] { game.core.showCameraAnimation(photo); });
+        setStep(clue_.foundFlag);
+        if (clue_.cameraBubble && boolean(g.settings, "showTooltipTouchCamera", false)) {
+            // Written before it shows, so it shows once per installation whatever happens next.
+            g.settings["showTooltipTouchCamera"] = false;
+            g.core.saveSettings();
+            bubbleTimer_ = loop(kBubbleDelayMs, [this] {
+                bubbleTimer_ = 0;
+                showBubble();
+            });
+        }
+    }
+}
+
+void ClueView::onWillShow() {
+    // Made before the back button, it still lies above everything.
+    if (bubble_.group) bubble_.group->toFront();
+}
+
+void ClueView::onDidShow() {
+    if (bubble_.group)
+        resize_ = g.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+            placeBubble();
+            return false;
+        });
+}
+
+void ClueView::onWillHide() {
+    hideBubble();
+    if (resize_) g.engine.events.off(resize_);
+    resize_ = 0;
+}
+
+void ClueView::showBubble() {
+    if (!bubble_.group) return;
+    g.inventory.startItemNumber = 1;
+    g.inventory.loadItems();
+    g.inventory.showItemsHolder();
+    auto group = bubble_.group;
+    auto& tw = g.engine.tweens;
+    std::weak_ptr<engine::Group> weak = group;
+    tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, weak] {
+        if (auto gr = weak.lock()) tw.to(gr, {.time = 1000, .easing = ease::inOutBack, .y = 30});
+    }});
+}
+
+void ClueView::hideBubble() {
+    if (bubbleTimer_) g.engine.timers.cancel(bubbleTimer_);
+    bubbleTimer_ = 0;
+    if (!bubble_.group) return;
+    g.engine.tweens.cancel(bubble_.group);
+    bubble_.group->alpha = 0;
+}
+
+void ClueView::placeBubble() {
+    g.hud.placeBubble(bubble_, kBubbleX, g.screen.screenBottom - kBubbleAboveBottom, false);
+}
+
+}  // namespace game::kit

@@ -1,0 +1,85 @@
+#include "game/scenes/kit/digit_reels.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::kit {
+
+int nextDigit(int d) { return d >= 9 ? 0 : d + 1; }
+
+DigitReels::DigitReels(WorldScene& s, DigitReelsSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), parent_(parent) {
+    const size_t n = spec_.reels.size();
+    // A damaged digit is kept within 0..9 so the strip never leaves its window.
+    for (double v : numbers(s_.g.settings, spec_.stateKey, std::vector<double>(n, 0), n))
+        digits_.push_back(std::clamp(static_cast<int>(std::lround(v)), 0, 9));
+    for (size_t i = 0; i < n; ++i) {
+        auto strip = s_.picture(spec_.strip, spec_.reels[i].x, spec_.reels[i].baseY, parent_);
+        strip->name = "reelStrip" + std::to_string(i + 1);
+        strips_.push_back(strip);
+    }
+    if (!spec_.shadow.empty())
+        for (size_t i = 0; i < n; ++i)
+            s_.picture(spec_.shadow, spec_.reels[i].windowX, spec_.reels[i].windowY, parent_)->name =
+                "reelShadow" + std::to_string(i + 1);
+    place();
+}
+
+double DigitReels::stripY(int reel, int d) const {
+    return spec_.reels.at(static_cast<size_t>(reel - 1)).baseY - spec_.pitch * d;
+}
+
+void DigitReels::place() {
+    for (int r = 1; r <= static_cast<int>(strips_.size()); ++r) {
+        s_.g.engine.tweens.cancel(strip(r));
+        strip(r)->y = stripY(r, digit(r));
+    }
+}
+
+void DigitReels::set(int reel, int d, bool animate) {
+    digits_.at(static_cast<size_t>(reel - 1)) = d;
+    auto st = strip(reel);
+    s_.g.engine.tweens.cancel(st);
+    if (animate) s_.g.engine.tweens.to(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
+    else st->y = stripY(reel, d);
+    store();
+}
+
+void DigitReels::store() {
+    s_.g.settings[spec_.stateKey] = digits_;
+    s_.g.core.saveSettings();
+}
+
+std::shared_ptr<engine::Image> DigitReels::advanceButton(int reel, const std::string& picture, double x, double y,
+                                                         std::function<bool()> enabled) {
+    auto b = s_.picture(picture, x, y, parent_);
+    b->name = "reelButton" + std::to_string(reel);
+    std::weak_ptr<engine::Image> weak = b;
+    s_.onTouch(b, [this, reel, weak, enabled](engine::TouchEvent& e) {
+        if (e.phase != engine::Phase::Began) return true;
+        if (enabled && !enabled()) return true;
+        if (auto button = weak.lock()) press(reel, button);
+        return true;
+    });
+    buttons_.push_back(b);
+    return b;
+}
+
+void DigitReels::press(int reel, const std::shared_ptr<engine::Image>& button) {
+    const int d = nextDigit(digit(reel));
+    auto& tw = s_.g.engine.tweens;
+    auto st = strip(reel);
+    tw.cancel(st);
+    // From 9 to 0 the strip runs back past every digit in the same time.
+    tw.to(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
+    if (!spec_.pressSound.empty()) s_.sfx(spec_.pressSound, spec_.pressFactor);
+    tw.cancel(button);
+    button->alpha = 1;
+    tw.to(button, {.time = 200, .alpha = 0});
+    tw.to(button, {.time = 200, .delay = 201, .alpha = 1});
+    digits_.at(static_cast<size_t>(reel - 1)) = d;
+    store();
+    if (!spec_.code.empty() && showsCode() && spec_.onSolved) spec_.onSolved();
+}
+
+}  // namespace game::kit

@@ -1,0 +1,68 @@
+// The ground floor of the second shanty: the piano, the cabinet and the front door.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/door.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class Shanty2Floor1 : public kit::WorldScene {
+public:
+    explicit Shanty2Floor1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_2_floor_1"}) {}
+
+private:
+    void build() override {
+        background();
+        auto door = overlay("images/objects/obj_shanty_2_floor_1_door_open.jpg", 945, 324, "shanty2DoorOpen");
+        carving_ = pickup({.item = "stone_carving_3", .picture = "images/items/item_stone_carving_3.jpg", .x = 147, .y = 250,
+                           .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving3Taken",
+                           .appearsWhen = "shanty2Floor1PianoOpen"});
+        pianoDoor_ = picture("images/objects/obj_shanty_2_floor_1_piano_door.png", 147, 246);
+        pianoDoor_->name = "pianoDoor";
+        // The front of the piano: the door slides down behind it.
+        picture("images/objects/obj_shanty_2_floor_1_piano_mask.png", 160, 440);
+        overlay("images/objects/obj_shanty_2_floor_1_cabinet_open.jpg", 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
+        overlay("images/objects/obj_shanty_2_floor_1_cabinet_puzzle_2_completed.jpg", 679, 315,
+                "shanty2Floor1CabinetPuzzle2Solved");
+        auto tile = overlay("images/objects/obj_shanty_2_floor_1_cabinet_tile.jpg", 679, 315, "shanty2Floor1CabinetPuzzle2Solved");
+        bind([this, tile] { if (step("itemSmallCarvedTileTaken")) tile->alpha = 0; });
+        bind([this] { if (step("shanty2Floor1PianoOpen")) pianoDoor_->alpha = 0; });
+
+        pianoSpot_ = hotspot(190, 330, 300, 280, [this] { enterPuzzle("scenes.shanty_2_floor_1_piano_puzzle", 218, 320); },
+                             "shanty2Floor1PianoOpen");
+        pianoSpot_->name = "piano";
+        kit::openThenEnterDoor(*this, {.flag = "shanty2DoorOpen", .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
+                                       .goThrough = [this] { fadeTo("scenes.shanty_2_outside"); }});
+        // Also once both stages are done: the cabinet can always be looked into again.
+        hotspot(679, 315, 200, 260, [this] { enterPuzzle("scenes.shanty_2_floor_1_cabinet", 679, 315); })->name = "cabinet";
+        for (auto [x, y] : {std::pair{420.0, 220.0}, {465.0, 320.0}, {510.0, 420.0}})
+            hotspot(x, y, 130, 100, [this] {
+                sfx("stepsFootsteps", 0.3);
+                slideDown("scenes.shanty_2_floor_2");
+            })->name = "stairs";
+
+        reveal({.flagA = "shanty2Floor1PianoPuzzleSolved",
+                .flagB = "shanty2Floor1PianoOpen",
+                .start =
+                    [this] {
+                        pianoSpot_->isHitTestable = false;
+                        carving_->alpha = 1;  // still behind the piano's door
+                    },
+                .play =
+                    [this] {
+                        sfx("slideWoodDoors", 0.5);
+                        auto& tw = g.engine.tweens;
+                        tw.to(pianoDoor_, {.time = 400, .x = 137});
+                        tw.to(pianoDoor_, {.time = 1600, .delay = 400, .y = 420, .rotation = -10});
+                    }});
+    }
+
+    std::shared_ptr<engine::Image> carving_, pianoDoor_;
+    std::shared_ptr<engine::Rect> pianoSpot_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_2_floor_1", Shanty2Floor1);
+
+}  // namespace game

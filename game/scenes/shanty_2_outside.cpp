@@ -1,0 +1,42 @@
+// Outside the second shanty: its front door is locked from this side, its window barred.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class Shanty2Outside : public kit::WorldScene {
+public:
+    explicit Shanty2Outside(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_2_outside"}) {}
+
+private:
+    void build() override {
+        background();
+        overlay("images/objects/obj_shanty_2_outside_door_open.jpg", 594, 320, "shanty2DoorOpen");
+        overlay("images/objects/obj_shanty_2_outside_window_open.jpg", 397, 318, "shanty2WindowOpen");
+        overlay("images/objects/obj_shanty_2_outside_shanty_1_cdoor_open.jpg", 60, 260, "shanty1DoorOpen");
+
+        hotspot(60, 300, 120, 400, [this] { slideRight("scenes.shanty_courtyard"); });
+        hotspot(512, 700, 1024, 136, [this] { fadeTo("scenes.shanty_courtyard"); });
+        hotspot(962, 300, 124, 400, [this] { slideLeft("scenes.shanty_beach"); });
+        // Locked from outside whatever is selected, until it is opened from inside.
+        hotspot(594, 320, 140, 240, [this] {
+            if (step("shanty2DoorOpen")) {
+                zoomTo("scenes.shanty_2_floor_1", 594, 320);
+                return;
+            }
+            sfx("chestLocked", 0.2);
+            say("shanty2DoorLocked");
+        });
+        hotspot(397, 318, 160, 140, [this] {
+            zoomTo(step("shanty2WindowOpen") ? "scenes.shanty_2_floor_1" : "scenes.shanty_2_window", 397, 318);
+        });
+        hotspot(780, 470, 160, 100, [this] { say("shanty2Sign"); });
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_2_outside", Shanty2Outside);
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The barred window of the second shanty: four rusty bars, cut one by one with the hacksaw.
+#include <array>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::array<double, 4> kBarX{392, 472, 552, 632};
+constexpr double kBarBottom = 600, kBarHeight = 440;
+
+std::string barFlag(int n) { return "shanty2WindowBar" + std::to_string(n) + "Cut"; }
+
+class Shanty2Window : public kit::WorldScene {
+public:
+    explicit Shanty2Window(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::CloseUp, .place = "shanty_2_window", .parent = "scenes.shanty_2_outside"}) {}
+
+private:
+    void build() override {
+        background();
+        for (int n = 1; n <= 4; ++n) {
+            auto bar = picture("images/objects/obj_shanty_2_window_bar_" + std::to_string(n) + ".png", kBarX[n - 1], kBarBottom);
+            bar->anchorY = 1;  // it falls about its bottom end
+            bars_[n - 1] = bar;
+            bind([this, n] {
+                if (step(barFlag(n))) bars_[n - 1]->alpha = 0;
+            });
+        }
+        opening_ = hotspot(512, 380, 400, 460, [this] { fadeTo("scenes.shanty_2_floor_1"); });
+        opening_->name = "windowOpening";
+        opening_->isHitTestable = false;
+        for (int n = 1; n <= 4; ++n) {
+            barSpots_[n - 1] = itemSpot(kBarX[n - 1], kBarBottom - kBarHeight / 2, 70, kBarHeight, {
+                .wants = {"hacksaw"},
+                .doneFlag = barFlag(n),
+                .doneText = "shanty2WindowOtherBars",
+                .usedUp = [this, n] { return othersCut(n); },
+                // The saw serves the next bar too: it stays selected until the last cut.
+                .staysSelected = true,
+                .use = [this, n] { cut(n); },
+                .setsDoneFlag = false,
+                .describe = "shanty2WindowBars",
+            });
+            barSpots_[n - 1]->name = "bar" + std::to_string(n);
+        }
+        bind([this] { if (step("shanty2WindowOpen")) open(); });
+    }
+
+    bool othersCut(int n) const {
+        for (int m = 1; m <= 4; ++m)
+            if (m != n && !step(barFlag(m))) return false;
+        return true;
+    }
+
+    void cut(int n) {
+        sfx("sawingPipe", 0.5);
+        setStep(barFlag(n));
+        const int token = visit();
+        after(500, [this, n, token] {
+            if (!live(token)) return;
+            g.engine.tweens.to(bars_[n - 1], {.time = 1000, .y = 1000, .rotation = 90});
+        });
+        if (othersCut(n)) {
+            open();
+            setStep("shanty2WindowOpen");
+        }
+    }
+
+    void open() {
+        for (auto& s : barSpots_) s->isHitTestable = false;
+        opening_->isHitTestable = true;
+    }
+
+    std::array<std::shared_ptr<engine::Image>, 4> bars_;
+    std::array<std::shared_ptr<engine::Rect>, 4> barSpots_;
+    std::shared_ptr<engine::Rect> opening_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_2_window", Shanty2Window);
+
+}  // namespace game
