@@ -197,8 +197,13 @@ std::shared_ptr<engine::Rect> WorldScene::hotspot(double x, double y, double w, 
 
 std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w, double h, ItemUse u, engine::Group* parent) {
     auto r = spot(x, y, w, h, u.offWhenDone ? u.doneFlag : "", parent);
-    std::weak_ptr<engine::Rect> weak = r;
-    onTouch(r, [this, weak, u](engine::TouchEvent& e) {
+    itemUse(r, std::move(u));
+    return r;
+}
+
+void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
+    std::weak_ptr<engine::DisplayObject> weak = object;
+    onTouch(object, [this, weak, u](engine::TouchEvent& e) {
         if (e.phase != Phase::Began) return true;
         const std::string item = selected();
         if (!u.doneFlag.empty() && step(u.doneFlag)) {
@@ -224,7 +229,6 @@ std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w,
         if (u.onDescribe) u.onDescribe();
         return true;
     });
-    return r;
 }
 
 void WorldScene::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {

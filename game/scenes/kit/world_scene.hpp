@@ -121,6 +121,8 @@ public:
                                           const std::string& offWhen = "", engine::Group* parent = nullptr);
     std::shared_ptr<engine::Rect> itemSpot(double x, double y, double w, double h, ItemUse use,
                                            engine::Group* parent = nullptr);
+    // The same rules on an object that is its own hotspot (a screw, a bar).
+    void itemUse(const engine::ObjRef& object, ItemUse use);
     // Any object's own touch handler, on from show "did" to hide "will".
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
     // A handler on a HUD object while the scene is shown; it never consumes the touch.

@@ -1,0 +1,81 @@
+// The ground floor's cabinet: a drawer with the rusty key and a locked door that the brass key opens.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class Shanty1Floor1Cabinet : public kit::WorldScene {
+public:
+    explicit Shanty1Floor1Cabinet(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::CloseUp, .place = "shanty_1_floor_1_cabinet", .parent = "scenes.shanty_1_floor_1"}) {}
+
+private:
+    void build() override {
+        background();
+        door_ = picture("images/objects/obj_shanty_1_floor_1_cabinet_door.jpg", 807, 512);
+        drawer_ = overlay("images/objects/obj_shanty_1_floor_1_cabinet_drawer_open.jpg", 430, 338, "shanty1Floor1DrawerOpen");
+        lock_ = picture("images/objects/obj_shanty_1_floor_1_lock.jpg", 630, 479);
+        lock_->alpha = 0;
+        bind([this] {
+            if (step("shanty1Floor1CabinetOpen")) door_->alpha = 0;
+        });
+
+        drawerSpot_ = hotspot(430, 300, 330, 110, [this] { openDrawer(); }, "shanty1Floor1DrawerOpen");
+        itemSpot(620, 486, 110, 160,
+                 {.wants = {"brass_key"},
+                  .doneFlag = "shanty1Floor1CabinetOpen",
+                  .use = [this] { unlock(); },
+                  .offWhenDone = true,
+                  .describe = "shanty1Floor1CabinetLocked",
+                  .lockedSound = "chestLocked",
+                  .lockedFactor = 0.3,
+                  .onDescribe = [this] { flashLock(); }});
+
+        key_ = pickup({.item = "rusty_key", .picture = "images/items/item_rusty_key.png", .x = 370, .y = 308,
+                       .takeText = "takeRustyKey", .takenFlag = "itemRustyKeyTaken", .appearsWhen = "shanty1Floor1DrawerOpen"});
+        tablet_ = pickup({.item = "clue_shanty_1_floor_1_cabinet_tablet",
+                          .picture = "images/items/item_shanty_1_floor_1_cabinet_tablet.jpg", .x = 787, .y = 472,
+                          .takeText = "takeShanty1Floor1Tablet", .takenFlag = "itemShanty1Floor1TabletTaken",
+                          .appearsWhen = "shanty1Floor1CabinetOpen"});
+        wide(-30);
+    }
+
+    void openDrawer() {
+        if (step("shanty1Floor1DrawerOpen")) return;
+        sfx("woodDoorSlide", 0.5);
+        g.engine.tweens.to(drawer_, {.time = 400, .alpha = 1});
+        g.engine.tweens.to(key_, {.time = 400, .alpha = 1});
+        setStep("shanty1Floor1DrawerOpen");
+        drawerSpot_->isHitTestable = false;
+    }
+
+    // The flag is saved at once, the door opens a moment later.
+    void unlock() {
+        sfx("turnCrankHandle", 0.5);
+        const int token = visit();
+        after(200, [this, token] {
+            sfx("doorOpen", 0.3);
+            if (!live(token)) return;
+            g.engine.tweens.to(door_, {.time = 200, .alpha = 0});
+            g.engine.tweens.to(tablet_, {.time = 200, .alpha = 1});
+        });
+    }
+
+    // One flash at a time.
+    void flashLock() {
+        auto& tw = g.engine.tweens;
+        if (lock_->alpha != 0 || tw.countFor(lock_.get())) return;
+        auto lock = lock_;
+        tw.to(lock, {.time = 200, .alpha = 1, .onComplete = [&tw, lock] { tw.to(lock, {.time = 200, .alpha = 0}); }});
+    }
+
+    std::shared_ptr<engine::Image> door_, drawer_, lock_, key_, tablet_;
+    std::shared_ptr<engine::Rect> drawerSpot_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_1_floor_1_cabinet", Shanty1Floor1Cabinet);
+
+}  // namespace game

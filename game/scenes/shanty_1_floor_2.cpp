@@ -1,0 +1,38 @@
+// The first shanty's upper floor: the black flag, the bed and the hooks board.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class Shanty1Floor2 : public kit::WorldScene {
+public:
+    explicit Shanty1Floor2(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_1_floor_2"}) {}
+
+private:
+    void build() override {
+        background();
+        // The wall with the carving, and the board over it; the bare wall is the background's.
+        auto wall = picture("images/objects/obj_shanty_1_floor_2_hooks_item.jpg", 954, 218);
+        auto board = picture("images/objects/obj_shanty_1_floor_2_hooks.jpg", 954, 218);
+        bind([this, wall, board] {
+            if (step("shanty1Floor2HooksScrew1Removed") && step("shanty1Floor2HooksScrew2Removed")) board->alpha = 0;
+            if (step("itemStoneCarving2Taken")) wall->alpha = 0;
+        });
+        pickup({.item = "flag", .picture = "images/items/item_flag.jpg", .x = 340, .y = 172, .takeText = "takeFlag",
+                .takenFlag = "itemFlagTaken"});
+
+        hotspot(955, 220, 130, 150, [this] { zoomTo("scenes.shanty_1_floor_2_hooks", 891, 220, 4); });
+        hotspot(680, 370, 340, 130, [this] {
+            sfx("stepsFootsteps", 0.3);
+            slideUp("scenes.shanty_1_floor_1");
+        });
+        hotspot(294, 334, 230, 150, [this] { say("shanty1Floor2Bed"); });
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_1_floor_2", Shanty1Floor2);
+
+}  // namespace game

@@ -1,0 +1,89 @@
+// The third shanty's front room, closed off by a barred cell door that the large pry bar lifts.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/tools.hpp"
+
+namespace game {
+namespace {
+
+namespace ease = engine::easing;
+
+class Shanty3Inside1 : public kit::WorldScene {
+public:
+    explicit Shanty3Inside1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_3_inside_1"}) {}
+
+private:
+    void build() override {
+        background();
+        // The back room as it is, seen through the bars.
+        auto ladder = picture("images/objects/obj_shanty_3_inside_1_ladder.jpg", 556, 240);
+        overlay("images/objects/obj_shanty_3_inside_1_cabinet_open.jpg", 461, 258, "shanty3Inside2CabinetOpen");
+        auto paddle = overlay("images/objects/obj_shanty_3_inside_1_paddle.jpg", 462, 264, "shanty3Inside2CabinetOpen");
+        bind([this, ladder, paddle] {
+            if (step("itemLadderTaken")) ladder->alpha = 0;
+            if (step("itemPaddleTaken")) paddle->alpha = 0;
+        });
+
+        door_ = picture("images/objects/obj_shanty_3_inside_1_cell_door.png", 482, 422);
+        door_->anchorX = 0;
+        door_->anchorY = 1;
+        bar_ = overlay("images/objects/obj_shanty_3_inside_1_pry_bar.png", 545, 433, "shanty3Inside1PryBarPlaced");
+        bar_->anchorX = 0.12;
+        bar_->anchorY = 0.99;
+        bind([this] {
+            if (!step("shanty3Inside1DoorLifted")) return;
+            door_->x = 490;
+            door_->y = 430;
+            door_->rotation = -94;
+            bar_->alpha = 0;
+        });
+
+        hotspot(75, 320, 150, 500, [this] { fadeTo("scenes.shanty_courtyard"); });
+        // Placing the bar completes its use here; the lift is a later tap that needs no item.
+        itemSpot(550, 270, 380, 340,
+                 kit::toolUse(*this, "large_pry_bar", "shanty3Inside1PryBarPlaced",
+                              {.whenDone = [this] {
+                                   if (step("shanty3Inside1DoorLifted")) zoomTo("scenes.shanty_3_inside_2", 559, 261, 3);
+                                   else liftDoor();
+                               },
+                               .use = [this] {
+                                   sfx("placePryBar", 1);
+                                   bar_->alpha = 1;
+                               },
+                               .describe = "shanty3Inside1DoorSecured",
+                               .lockedSound = "tilesLock",
+                               .lockedFactor = 0.5,
+                               .onDescribe = [this] { jolt(); }}));
+        hotspot(820, 440, 130, 110, [this] { zoomTo("scenes.shanty_3_inside_1_shoes", 799, 403, 4); });
+        hotspot(930, 250, 190, 260, [this] { say("clothes"); });
+    }
+
+    void liftDoor() {
+        auto& tw = g.engine.tweens;
+        sfx("metalGateOpening", 1);
+        auto bar = bar_;
+        tw.to(bar, {.time = 2000, .easing = ease::inCubic, .rotation = 40,
+                    .onComplete = [&tw, bar] { tw.to(bar, {.time = 300, .alpha = 0}); }});
+        tw.to(door_, {.time = 300, .x = 490, .y = 430});
+        tw.to(door_, {.time = 2000, .easing = ease::inCubic, .rotation = -94});
+        setStep("shanty3Inside1DoorLifted");
+    }
+
+    void jolt() {
+        door_->x = 484;
+        door_->xScale = 0.99;
+        const int token = visit();
+        after(100, [this, token] {
+            if (!live(token) || step("shanty3Inside1DoorLifted")) return;
+            door_->x = 482;
+            door_->xScale = 1;
+        });
+    }
+
+    std::shared_ptr<engine::Image> door_, bar_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_3_inside_1", Shanty3Inside1);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The third shanty seen from outside; reached only from the first shanty's outside view.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/door.hpp"
+
+namespace game {
+namespace {
+
+class Shanty3Outside : public kit::WorldScene {
+public:
+    explicit Shanty3Outside(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "shanty_3_outside"}) {}
+
+private:
+    void build() override {
+        background();
+        auto door = overlay("images/objects/obj_shanty_3_outside_door_open.jpg", 487, 341, "shanty3DoorOpen");
+        overlay("images/objects/obj_shanty_3_outside_totem_wing.jpg", 31, 282, "trail1RightWingLifted");
+
+        hotspot(125, 350, 250, 500, [this] { fadeTo("scenes.trail_1"); });
+        kit::openThenEnterDoor(*this, {.flag = "shanty3DoorOpen", .open = door, .x = 490, .y = 350, .w = 120, .h = 240,
+                                       .goThrough = [this] { fadeTo("scenes.shanty_3_inside_1"); }});
+        hotspot(900, 350, 250, 500, [this] { fadeTo("scenes.shanty_courtyard"); });
+        hotspot(500, 670, 530, 200, [this] { fadeTo("scenes.shanty_courtyard"); });
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.shanty_3_outside", Shanty3Outside);
+
+}  // namespace game
