@@ -1,13 +1,29 @@
 #include "game/scenes/kit/ambience.hpp"
 
+#include <filesystem>
+
 namespace game::kit {
 
 namespace ease = engine::easing;
 
+namespace {
+// A picture named by its file, as the world scenes name theirs.
+std::shared_ptr<engine::Image> picture(Game& g, engine::Group& parent, const std::string& path, double x, double y) {
+    auto img = g.engine.display.newImage(&parent, path);
+    img->x = x;
+    img->y = y;
+    img->name = std::filesystem::path(path).stem().string();
+    return img;
+}
+}  // namespace
+
 WaterLoop::WaterLoop(WorldScene& s, const std::string& stem, double x, double y, double step, engine::Group* parent)
-    : s_(s), step_(step) {
+    : WaterLoop(s.g, parent ? *parent : s.content(), stem, x, y, step) {}
+
+WaterLoop::WaterLoop(Game& g, engine::Group& parent, const std::string& stem, double x, double y, double step)
+    : g_(g), step_(step) {
     for (int i = 0; i < 4; ++i) {
-        frames_[i] = s.picture(stem + "_" + std::to_string(i + 1) + ".jpg", x, y, parent);
+        frames_[i] = picture(g, parent, stem + "_" + std::to_string(i + 1) + ".jpg", x, y);
         frames_[i]->alpha = 0;
     }
 }
@@ -15,7 +31,7 @@ WaterLoop::WaterLoop(WorldScene& s, const std::string& stem, double x, double y,
 void WaterLoop::start() { fadeIn(0); }
 
 void WaterLoop::fadeIn(int i) {
-    auto& tw = s_.g.engine.tweens;
+    auto& tw = g_.engine.tweens;
     if (i < 4) {
         tw.to(frames_[i], {.time = step_, .alpha = 1, .onComplete = [this, i] { fadeIn(i + 1); }});
         return;
@@ -25,18 +41,33 @@ void WaterLoop::fadeIn(int i) {
 }
 
 void WaterLoop::stop() {
-    for (auto& f : frames_) s_.g.engine.tweens.cancel(f);
+    for (auto& f : frames_) g_.engine.tweens.cancel(f);
 }
 
 AmbientLoop::AmbientLoop(WorldScene& s, std::string key, double factor, int from)
-    : s_(s), key_(std::move(key)), factor_(factor), channel_(s.takeChannel(from)) {}
+    : g_(s.g), s_(&s), key_(std::move(key)), factor_(factor), channel_(s.takeChannel(from)) {}
 
-void AmbientLoop::start() { s_.playOnChannel(channel_, key_, factor_); }
+AmbientLoop::AmbientLoop(Game& g, std::string key, double factor, int from)
+    : g_(g), key_(std::move(key)), factor_(factor), channel_(g.engine.audio->findFreeChannel(from)) {}
 
-RockingBoat::RockingBoat(WorldScene& s, const std::string& path, double x, double y, engine::Group* parent) : s_(s) {
-    group_ = s.display().newGroup(parent ? parent : &s.content());
+void AmbientLoop::start() {
+    if (s_) return s_->playOnChannel(channel_, key_, factor_);
+    if (!channel_) return;
+    g_.engine.audio->setVolume(channel_, number(g_.settings, "soundVolume", 0.75) * factor_);
+    g_.engine.audio->play(g_.core.soundFX(key_), {.channel = channel_, .loops = -1});
+}
+
+void AmbientLoop::stop(double fadeOutMs) {
+    if (!s_ && channel_) g_.core.fadeOutAudioChannel(channel_, fadeOutMs);
+}
+
+RockingBoat::RockingBoat(WorldScene& s, const std::string& path, double x, double y, engine::Group* parent)
+    : RockingBoat(s.g, parent ? *parent : s.content(), path, x, y) {}
+
+RockingBoat::RockingBoat(Game& g, engine::Group& parent, const std::string& path, double x, double y) : g_(g) {
+    group_ = g.engine.display.newGroup(&parent);
     group_->name = "rockingBoat";
-    auto boat = s.picture(path, 0, 0, group_.get());
+    auto boat = picture(g, *group_, path, 0, 0);
     // The group turns about three quarters of the boat's width and height.
     const double px = x - boat->width / 2 + boat->width * 0.75, py = y - boat->height / 2 + boat->height * 0.75;
     group_->x = px;
@@ -46,27 +77,29 @@ RockingBoat::RockingBoat(WorldScene& s, const std::string& path, double x, doubl
 }
 
 void RockingBoat::start() {
-    s_.g.engine.tweens.to(group_, {.time = 1500, .easing = ease::outQuad, .rotation = 0.5, .onComplete = [this] { swing(); }});
+    g_.engine.tweens.to(group_, {.time = 1500, .easing = ease::outQuad, .rotation = 0.5, .onComplete = [this] { swing(); }});
 }
 
 void RockingBoat::swing() {
     const double target = group_->rotation >= 0.5 ? -0.5 : 0.5;
-    s_.g.engine.tweens.to(group_, {.time = 3000, .easing = ease::outInQuad, .rotation = target, .onComplete = [this] { swing(); }});
+    g_.engine.tweens.to(group_, {.time = 3000, .easing = ease::outInQuad, .rotation = target, .onComplete = [this] { swing(); }});
 }
 
-DriftingClouds::DriftingClouds(WorldScene& s, engine::Group* parent) : s_(s) {
-    sky_ = s.picture("images/objects_core/obj_clouds_blue_bg.jpg", s.g.screen.centerX, 175, parent);
-    clouds_ = s.picture("images/objects_core/obj_clouds_blue.jpg", 0, 175, parent);
+DriftingClouds::DriftingClouds(WorldScene& s, engine::Group* parent) : DriftingClouds(s.g, parent ? *parent : s.content()) {}
+
+DriftingClouds::DriftingClouds(Game& g, engine::Group& parent) : g_(g) {
+    sky_ = picture(g, parent, "images/objects_core/obj_clouds_blue_bg.jpg", g.screen.centerX, 175);
+    clouds_ = picture(g, parent, "images/objects_core/obj_clouds_blue.jpg", 0, 175);
     clouds_->alpha = 0;
 }
 
 void DriftingClouds::start() {
-    auto& tw = s_.g.engine.tweens;
+    auto& tw = g_.engine.tweens;
     tw.to(clouds_, {.time = 100, .alpha = 1});
     tw.to(clouds_, {.time = 200000, .x = 1024});
 }
 
-void DriftingClouds::stop() { s_.g.engine.tweens.to(clouds_, {.time = 100, .alpha = 0}); }
+void DriftingClouds::stop() { g_.engine.tweens.to(clouds_, {.time = 100, .alpha = 0}); }
 
 void startBirdsong(WorldScene& s) {
     s.loop(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });

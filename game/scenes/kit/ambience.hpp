@@ -1,5 +1,7 @@
 #pragma once
-// The small endless animations and sounds of outdoor scenes.
+// The small endless animations and sounds of outdoor scenes. Each piece is built either in a
+// world scene (its content group, its channel faded out by the skeleton) or in any view of the
+// game, such as the main menu's picture of the bow, which then stops it itself.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,26 +15,30 @@ class WaterLoop {
 public:
     WaterLoop(WorldScene& s, const std::string& pathStem, double x, double y, double step = 450,
               engine::Group* parent = nullptr);  // frames pathStem + "_1.jpg" .. "_4.jpg"
+    WaterLoop(Game& g, engine::Group& parent, const std::string& pathStem, double x, double y, double step = 450);
     void start();
     void stop();
     const std::array<std::shared_ptr<engine::Image>, 4>& frames() const { return frames_; }
 
 private:
     void fadeIn(int i);
-    WorldScene& s_;
+    Game& g_;
     std::array<std::shared_ptr<engine::Image>, 4> frames_;
     double step_;
 };
 
-// An effect looping on a channel the scene takes when its view is built.
+// An effect looping on a channel taken when the view is built.
 class AmbientLoop {
 public:
     AmbientLoop(WorldScene& s, std::string key, double factor, int fromChannel = 5);
-    void start();  // hide "will" fades the channel out
+    AmbientLoop(Game& g, std::string key, double factor, int fromChannel = 5);
+    void start();  // in a world scene, hide "will" fades the channel out
+    void stop(double fadeOutMs = 400);  // outside a world scene: the owner's hide "will"
     int channel() const { return channel_; }
 
 private:
-    WorldScene& s_;
+    Game& g_;
+    WorldScene* s_ = nullptr;
     std::string key_;
     double factor_;
     int channel_;
@@ -42,12 +48,13 @@ private:
 class RockingBoat {
 public:
     RockingBoat(WorldScene& s, const std::string& path, double x, double y, engine::Group* parent = nullptr);
+    RockingBoat(Game& g, engine::Group& parent, const std::string& path, double x, double y);
     void start();
     const engine::GroupRef& group() const { return group_; }
 
 private:
     void swing();
-    WorldScene& s_;
+    Game& g_;
     engine::GroupRef group_;
 };
 
@@ -56,12 +63,13 @@ class DriftingClouds {
 public:
     // Build before the background so the sky lies beneath it.
     DriftingClouds(WorldScene& s, engine::Group* parent = nullptr);
+    DriftingClouds(Game& g, engine::Group& parent);
     void start();  // show "did": fade in over 100 ms, drift to x 1024 over 200000 ms
     void stop();   // hide "will": fade out over 100 ms
     const std::shared_ptr<engine::Image>& clouds() const { return clouds_; }
 
 private:
-    WorldScene& s_;
+    Game& g_;
     std::shared_ptr<engine::Image> sky_, clouds_;
 };
 

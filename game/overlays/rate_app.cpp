@@ -1,0 +1,103 @@
+// The rating overlay: asks the player to rate the game, shown after enough scene changes.
+// Rating or declining ends it for good; "remind me" starts the count again.
+#include "engine/widget/widgets.hpp"
+#include "game/game.hpp"
+#include "game/scene_registry.hpp"
+
+namespace game {
+namespace {
+
+using engine::Phase;
+
+const char* kCategory = "Rate App Overlay";
+
+class RateApp : public engine::Scene {
+public:
+    explicit RateApp(Game& g) : g_(g) {}
+
+    void create(const engine::SceneEvent&) override {
+        auto& d = g_.engine.display;
+        const double cx = g_.screen.centerX, cy = g_.screen.centerY;
+        answered_ = false;
+        auto bg = d.newRect(&view(), cx, cy, 1024, 768);
+        bg->name = "rateAppBg";
+        bg->setFillColor(0, 0, 0);
+        bg->alpha = 0.9;
+        bg->addTouchListener([](engine::TouchEvent&) { return true; });
+        auto title = d.newText(&view(), g_.core.getLangText("rateAppTitle"), cx, cy - 180,
+                               {"Georgia", 36, 700, 0, engine::Align::Center});
+        title->name = "rateAppTitle";
+        auto text = d.newText(&view(), g_.core.getLangText("rateAppText"), cx, cy - 110,
+                              {"Georgia", 22, 700, 0, engine::Align::Center});
+        text->name = "rateAppText";
+        for (int i = 0; i < 5; ++i) {
+            auto star = d.newImage(&view(), "images/objects_core/star.png");
+            star->name = "rateAppStar" + std::to_string(i + 1);
+            star->setScale(0.8);
+            star->x = cx - 240 + 120 * i;
+            star->y = cy;
+        }
+        stars_ = d.newRect(&view(), cx, cy, 580, 150);
+        stars_->name = "rateAppStars";
+        stars_->alpha = 0;
+        stars_->isHitTestable = true;
+        stars_->addTouchListener([this](engine::TouchEvent& e) {
+            if (e.phase == Phase::Began) answer("Pressed stars image", true, true);
+            return true;
+        });
+        button("btnRateApp", cx - 250, cy + 150, {0.16, 0.42, 0.8, 1}, {0.1, 0.3, 0.62, 1},
+               [this] { answer("Pressed Rate App button", true, true); });
+        button("btnRemindMe", cx, cy + 150, {0.45, 0.45, 0.45, 1}, {0.32, 0.32, 0.32, 1}, [this] {
+            g_.settings["overlayRateAppSceneCount"] = 0;
+            answer("Pressed Remind Me button", false, false);
+        });
+        button("btnNoThanks", cx + 250, cy + 150, {0.45, 0.45, 0.45, 1}, {0.32, 0.32, 0.32, 1},
+               [this] { answer("Pressed No Thanks button", true, false); });
+    }
+
+    void hide(const engine::SceneEvent& e) override {
+        if (e.phase == "will" && stars_) stars_->isHitTestable = false;
+    }
+
+private:
+    void button(const char* key, double x, double y, engine::Color fill, engine::Color over, std::function<void()> fn) {
+        engine::newButton(g_.engine, &view(),
+                          {.x = x,
+                           .y = y,
+                           .width = 220,
+                           .height = 60,
+                           .label = g_.core.getLangText(key),
+                           .font = "Georgia",
+                           .fontSize = 24,
+                           .shape = engine::ButtonShape::RoundedRect,
+                           .cornerRadius = 8,
+                           .fillColor = fill,
+                           .fillOverColor = over,
+                           .name = key,
+                           .onRelease = std::move(fn)});
+    }
+
+    // Every answer closes the overlay; only the first of a visit counts, so a second tap while it
+    // fades out neither opens the store again nor hides twice.
+    void answer(const std::string& action, bool closeForGood, bool rate) {
+        if (answered_) return;
+        answered_ = true;
+        g_.analytics.logEvent(kCategory, action);
+        if (closeForGood) g_.settings["overlayRateAppClosed"] = true;
+        g_.core.saveSettings();
+        g_.core.playSoundFX("menuButtonClick", 0, 1);
+        g_.engine.scenes.hideOverlay(engine::SceneEffect::Fade, 400);
+        if (flag(g_.settings, "overlayWasHUDOpen")) g_.hud.show();
+        if (rate) g_.urls.openRateAppURL();
+    }
+
+    Game& g_;
+    std::shared_ptr<engine::Rect> stars_;
+    bool answered_ = false;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("overlays.rate_app", RateApp);
+
+}  // namespace game
