@@ -302,6 +302,18 @@ TEST(Shake, EndsExactlyAtTheStartAfterItsTime) {
     }
 }
 
+TEST(Shake, LeavingTheSceneMidwayEndsIt) {
+    Room r;
+    auto view = r.probe().view;
+    r.core().shakeScreen(view, 120, 1);
+    r.h->advance(1000);
+    r.h->enter("scenes.probe_b");
+    EXPECT_TRUE(view->isRemoved());
+    r.h->advance(4000);
+    EXPECT_EQ(r.h->engine().tweens.countFor(view.get()), 0u);
+    EXPECT_TRUE(r.h->engine().unhandledErrors.empty());
+}
+
 TEST(Glow, RisesFromNoughtAndThenWandersBetweenHalfAndFull) {
     Room r;
     auto dot = r.h->engine().display.newRect(&*r.probe().view, 100, 100, 10, 10);
