@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "engine/io/files.hpp"
-#include "support_http_server.hpp"
+#include "tests/support/http_server.hpp"
 
 namespace fs = std::filesystem;
 using engine::HttpOptions;
 using engine::HttpResponse;
-using testsupport::TestHttpServer;
-using testsupport::TestReply;
+using testing_support::TestHttpServer;
+using testing_support::TestReply;
 
 namespace {
 

@@ -12,13 +12,12 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
-// The loopback server of the engine's HTTP tests, built into this test program as well.
-#include "tests/engine/support_http_server.cpp"
+#include "tests/support/http_server.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
-using testsupport::TestHttpServer;
-using testsupport::TestReply;
+using testing_support::TestHttpServer;
+using testing_support::TestReply;
 
 namespace {
 

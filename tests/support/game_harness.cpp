@@ -9,6 +9,7 @@ GameHarness::GameHarness(GameOptions options) : Harness(options) {
     engine_->system.preferredLanguage = options.preferredLanguage;
     game_ = std::make_unique<game::Game>(*engine_, options.flags);
     game_->rng.seed(options.seed);
+    game_->newGameNotification.noticeURL = options.noticeURL;
     if (options.beforeStartUp) options.beforeStartUp(*game_);
     if (options.startUp) game_->startUp();
 }

@@ -14,6 +14,8 @@ struct GameOptions : HarnessOptions {
     std::string locale = "en-us";           // the device's locale
     std::string preferredLanguage = "en";   // the device's interface language
     unsigned seed = 1;                      // the game's dice
+    // Where the new-game notice is fetched from: nowhere, unless a test serves one.
+    std::string noticeURL = "offline:";
     bool startUp = true;                    // run start-up in the constructor
     // Runs between the engine's creation and start-up (register test scenes, tweak the engine).
     std::function<void(game::Game&)> beforeStartUp;

@@ -1,4 +1,4 @@
-#include "support_http_server.hpp"
+#include "tests/support/http_server.hpp"
 
 #include <stdexcept>
 
@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testsupport {
+namespace testing_support {
 
 namespace {
 
@@ -143,4 +143,4 @@ void TestHttpServer::serve(int fd) {
     ::close(fd);
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

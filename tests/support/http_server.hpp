@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace testing_support {
 
 struct TestReply {
     int status = 200;
@@ -77,4 +77,4 @@ private:
     std::vector<std::thread> connections_;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support
