@@ -1,0 +1,117 @@
+// The credits: who made the game, with the maker's web site and social pages below.
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/widget/widgets.hpp"
+#include "game/game.hpp"
+#include "game/scene_registry.hpp"
+#include "game/ui/settings_look.hpp"
+
+namespace game {
+namespace {
+
+namespace look = settings_look;
+
+struct SocialLink {
+    const char* picture;
+    const char* name;
+    const char* url;
+    const char* action;
+    double x;
+};
+
+const SocialLink kSocial[] = {
+    {"images/buttons/btn_facebook.png", "btnFacebook", EMBERWAKE_LINK_FACEBOOK, "Pressed Facebook button", 487},
+    {"images/buttons/btn_twitter.png", "btnTwitter", EMBERWAKE_LINK_TWITTER, "Pressed Twitter button", 577},
+    {"images/buttons/btn_instagram.png", "btnInstagram", EMBERWAKE_LINK_INSTAGRAM, "Pressed Instagram button", 667},
+    {"images/buttons/btn_youtube.png", "btnYoutube", EMBERWAKE_LINK_YOUTUBE, "Pressed Youtube button", 757},
+};
+
+class Credits : public engine::Scene {
+public:
+    explicit Credits(Game& g) : g_(g), listeners_(g.engine) {}
+
+    void create(const engine::SceneEvent&) override {
+        auto& d = g_.engine.display;
+        const Screen& s = g_.screen;
+        const bool wide = g_.device.isWide;
+        look::addBackground(g_, view());
+        auto panel = d.newRoundedRect(&view(), s.centerX, s.centerY + (wide ? 30 : 50), 800, wide ? 380 : 450, 15);
+        panel->name = "creditsPanel";
+        panel->setFillColor(0, 0, 0, 0.6);
+        panel->setStrokeColor(1, 1, 1);
+        panel->strokeWidth = 1;
+        title_ = look::addTitle(g_, view(), s.centerX, s.screenTop + (wide ? 35 : 70), g_.core.getLangText("btnCredits"));
+        auto credits = d.newText(&view(), g_.core.getLangText("credits"), s.centerX, s.centerY - (wide ? 30 : 0),
+                                 {"system", 20, 700, 0, engine::Align::Center});
+        credits->name = "credits";
+
+        const double rowY = wide ? 544 : 604;
+        look::addPushButton(g_, view(), {.x = 277, .y = rowY, .width = 200, .height = 55, .label = EMBERWAKE_MAKER_WEB_LABEL,
+                                         .tone = look::Tone::Blue, .strokeAlpha = 0.5, .name = "btnWebsite", .onRelease = [this] {
+                                             click();
+                                             g_.engine.native.openURL(EMBERWAKE_LINK_WEBSITE);
+                                         }});
+        icons_.clear();
+        for (const SocialLink& link : kSocial) {
+            auto icon = d.newImage(&view(), link.picture);
+            icon->name = link.name;
+            icon->x = link.x;
+            icon->y = rowY;
+            icon->setScale(0.6);
+            icons_.push_back(icon);
+        }
+        if (wide)
+            back_ = look::addBackArrow(g_, view(), s.screenLeft + 85, s.screenTop + 50, 0.7);
+        else
+            back_ = look::addBackArrow(g_, view(), s.screenLeft + 70, s.screenTop + 70, 0.8);
+    }
+
+    void show(const engine::SceneEvent& e) override {
+        if (e.phase != "did") return;
+        listeners_.onTap(back_, [this] { leave("ui.settings_more_settings"); });
+        for (size_t i = 0; i < icons_.size(); ++i) {
+            const SocialLink& link = kSocial[i];
+            listeners_.onTap(icons_[i], [this, &link] {
+                click();
+                g_.analytics.logEvent("Credits Scene", link.action);
+                g_.engine.native.openURL(link.url);
+            });
+        }
+        listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
+            const Screen& s = g_.screen;
+            const bool wide = g_.device.isWide;
+            back_->x = s.screenLeft + 70;
+            back_->y = s.screenTop + (wide ? 40 : 70);
+            title_->y = s.screenTop + (wide ? 30 : 70);
+            return false;
+        });
+        // The keys go one level further up than the arrow.
+        listeners_.onBackKey([this] { leave("ui.settings"); });
+    }
+
+    void hide(const engine::SceneEvent& e) override {
+        if (e.phase == "will") listeners_.clear();
+    }
+
+private:
+    void click() { g_.core.playSoundFX("menuButtonClick", 0, 1); }
+    void leave(const std::string& target) {
+        click();
+        g_.core.fadeToScene(target);
+    }
+
+    Game& g_;
+    look::Listeners listeners_;
+    std::shared_ptr<engine::Text> title_;
+    std::shared_ptr<engine::Image> back_;
+    std::vector<std::shared_ptr<engine::Image>> icons_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("ui.settings_credits", Credits);
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/ui/settings_look.hpp"
+
+#include "game/game.hpp"
+
+namespace game::settings_look {
+
+std::shared_ptr<engine::Image> addBackground(Game& g, engine::Group& parent) {
+    auto bg = g.engine.display.newImage(&parent, "images/scenes_core/scene_settings.jpg");
+    bg->name = "settingsBackground";
+    bg->x = g.screen.centerX;
+    bg->y = g.screen.centerY;
+    return bg;
+}
+
+std::shared_ptr<engine::Text> addTitle(Game& g, engine::Group& parent, double x, double y, const std::string& text) {
+    auto t = g.engine.display.newEmbossedText(&parent, text, x, y, {g.fontNameGeorgiaBold, 50, 800, 0, engine::Align::Center});
+    t->name = "title";
+    t->setFillGradient({1, 1, 1, 1}, {0.8, 0.8, 0.8, 1});
+    return t;
+}
+
+std::shared_ptr<engine::Image> addBackArrow(Game& g, engine::Group& parent, double x, double y, double scale) {
+    auto arrow = g.engine.display.newImage(&parent, "images/hud/hud_btn_back.png");
+    arrow->name = "btnBack";
+    arrow->x = x;
+    arrow->y = y;
+    arrow->setScale(scale);
+    return arrow;
+}
+
+std::shared_ptr<engine::Button> addPushButton(Game& g, engine::Group& parent, PushButton spec) {
+    engine::Color fill{0, 0, 0, 0.4}, over{0, 0, 0, 0.55};
+    if (spec.tone == Tone::Blue) {
+        fill = {72 / 255.0, 155 / 255.0, 224 / 255.0, 0.8};
+        over = {72 / 255.0, 155 / 255.0, 224 / 255.0, 1};
+    } else if (spec.tone == Tone::Grey) {
+        fill = {0.3, 0.3, 0.3, 0.8};
+        over = {0.3, 0.3, 0.3, 1};
+    }
+    return engine::newButton(g.engine, &parent,
+                             {.x = spec.x,
+                              .y = spec.y,
+                              .width = spec.width,
+                              .height = spec.height,
+                              .label = spec.label,
+                              .fontSize = 18,
+                              .shape = engine::ButtonShape::RoundedRect,
+                              .cornerRadius = 3,
+                              .fillColor = fill,
+                              .fillOverColor = over,
+                              .strokeColor = {1, 1, 1, spec.strokeAlpha},
+                              .strokeWidth = 2,
+                              .name = spec.name,
+                              .onRelease = std::move(spec.onRelease)});
+}
+
+void Listeners::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {
+    touches_.emplace_back(object, object->addTouchListener(std::move(fn)));
+}
+
+void Listeners::onTap(const engine::ObjRef& object, std::function<void()> fn) {
+    onTouch(object, [fn = std::move(fn)](engine::TouchEvent& e) {
+        if (e.phase == engine::Phase::Began) fn();
+        return true;
+    });
+}
+
+void Listeners::onBackKey(std::function<void()> fn) {
+    onEvent("key", [fn = std::move(fn)](const engine::RuntimeEvent& k) {
+        if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
+        fn();
+        return true;
+    });
+}
+
+void Listeners::onEvent(const std::string& name, engine::RuntimeListener fn) { events_.push_back(engine_.events.on(name, std::move(fn))); }
+
+void Listeners::clear() {
+    for (auto& [object, id] : touches_)
+        if (auto o = object.lock()) o->removeTouchListener(id);
+    touches_.clear();
+    for (auto id : events_) engine_.events.off(id);
+    events_.clear();
+}
+
+}  // namespace game::settings_look

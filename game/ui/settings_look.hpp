@@ -1,0 +1,60 @@
+#pragma once
+// What the settings screens (settings, more settings, credits) share: the background, the
+// embossed title, the back arrow, the push buttons, and the listeners a screen holds from
+// show "did" to hide "will".
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/widget/widgets.hpp"
+
+namespace game {
+
+class Game;
+
+namespace settings_look {
+
+enum class Tone { Blue, Dark, Grey };
+
+struct PushButton {
+    double x = 0, y = 0, width = 280, height = 36;
+    std::string label;
+    Tone tone = Tone::Dark;
+    double strokeAlpha = 0.6;
+    std::string name;
+    std::function<void()> onRelease;
+};
+
+std::shared_ptr<engine::Image> addBackground(Game& g, engine::Group& parent);
+// Embossed bold title, 800 wide, white to light grey from top to bottom.
+std::shared_ptr<engine::Text> addTitle(Game& g, engine::Group& parent, double x, double y, const std::string& text);
+std::shared_ptr<engine::Image> addBackArrow(Game& g, engine::Group& parent, double x, double y, double scale);
+std::shared_ptr<engine::Button> addPushButton(Game& g, engine::Group& parent, PushButton spec);
+
+// The touch and event listeners of one visit; clear() takes every one of them off again.
+class Listeners {
+public:
+    explicit Listeners(engine::Engine& engine) : engine_(engine) {}
+    ~Listeners() { clear(); }
+    Listeners(const Listeners&) = delete;
+    Listeners& operator=(const Listeners&) = delete;
+
+    void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
+    // Acts when a touch begins on the object; every phase is consumed.
+    void onTap(const engine::ObjRef& object, std::function<void()> fn);
+    // "back" or "escape" going down; the key is consumed. Other keys pass on.
+    void onBackKey(std::function<void()> fn);
+    void onEvent(const std::string& name, engine::RuntimeListener fn);
+    void clear();
+
+private:
+    engine::Engine& engine_;
+    std::vector<std::pair<std::weak_ptr<engine::DisplayObject>, engine::ListenerId>> touches_;
+    std::vector<engine::ListenerId> events_;
+};
+
+}  // namespace settings_look
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// The settings screens in tests: a game started offline and waited into the main menu, from
+// where a test enters a screen and finds the screen's own objects by name.
+#include <memory>
+#include <string>
+
+#include "game/tables/defaults.hpp"
+#include "tests/support/game_harness.hpp"
+
+namespace settings_test {
+
+// No network: the new-game notice request fails at once. The device language is adopted.
+inline testing_support::GameOptions offline(nlohmann::json settings = nullptr) {
+    testing_support::GameOptions o;
+    if (settings.is_null()) {
+        settings = game::tables::settings();
+        settings["checkDeviceLanguage"] = false;
+    }
+    o.save("table_settings.json", settings);
+    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
+    return o;
+}
+
+// An object of a scene's current view (the HUD and other scenes may use the same names).
+inline engine::ObjRef inScene(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() ? s->view().find(name) : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> inSceneAs(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
+    return std::dynamic_pointer_cast<T>(inScene(h, scene, name));
+}
+
+// Past the splash and the curtain that opens the menu, then straight into a screen.
+inline void enterFromMenu(testing_support::GameHarness& h, const std::string& scene) {
+    h.skipSplash();
+    h.advance(700);
+    h.enter(scene);
+    h.frame();
+}
+
+inline bool tapIn(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
+    return h.tap(inScene(h, scene, name));
+}
+
+}  // namespace settings_test
