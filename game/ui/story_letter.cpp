@@ -1,0 +1,175 @@
+#include "game/ui/story_letter.hpp"
+
+#include "game/game.hpp"
+
+namespace game {
+namespace {
+
+namespace ease = engine::easing;
+
+char32_t upperLetter(char32_t c, bool turkish) {
+    if (c == U'i' && turkish) return 0x130;
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // Latin-1, without the division sign
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return U'I';                               // dotless i
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    if (c >= 0x430 && c <= 0x44F) return c - 32;               // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 80;
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string upperText(const std::string& s, bool turkish) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            appendUtf8(out, upperLetter(b, turkish));
+            ++i;
+        } else if ((b >> 5) == 6 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            // Every letter with a case here is written in two bytes.
+            appendUtf8(out, upperLetter(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F), turkish));
+            i += 2;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+engine::GroupRef newContinueButton(Game& g, engine::Group& parent, double x) {
+    auto& d = g.engine.display;
+    auto button = d.newGroup(&parent);
+    button->name = "btnContinue";
+    button->x = x;
+    button->y = g.screen.screenBottom + 40;
+    auto shadow = d.newImage(button.get(), "images/buttons/text_drop_shadow.png");
+    shadow->name = "continueShadow";
+    shadow->alpha = 0.8;
+    shadow->y = 2;
+    auto label = d.newEmbossedText(button.get(), upperText(g.core.getLangText("btnContinue"), g.setting("language") == "turkish"),
+                                   0, 0, {g.fontNamePhosphate, 60, 0, 0, engine::Align::Center});
+    label->name = "continueLabel";
+    label->setFillGradient({246 / 255.0, 243 / 255.0, 237 / 255.0, 1}, {177 / 255.0, 128 / 255.0, 37 / 255.0, 1});
+    label->highlight = {0, 0, 0, 1};
+    label->shadow = {0, 0, 0, 1};
+    shadow->width = label->width + 40;
+    return button;
+}
+
+double continueButtonRestY(const Game& g) { return g.screen.screenBottom - 70; }
+
+void slideContinueButtonIn(Game& g, const engine::GroupRef& button) {
+    g.engine.tweens.to(button, {.time = 1000, .easing = ease::outBack, .y = continueButtonRestY(g)});
+}
+
+// ---------------------------------------------------------------- the letter
+
+StoryLetter::StoryLetter(Game& g, LetterLook look) : g_(g), look_(std::move(look)), listeners_(g.engine) {}
+
+void StoryLetter::create(const engine::SceneEvent&) {
+    continued_ = false;
+    auto& d = g_.engine.display;
+    const Screen& s = g_.screen;
+    auto picture = [&](const std::string& path, double x, double y, const char* name, double alpha) {
+        auto p = d.newImage(&view(), path);
+        p->name = name;
+        p->x = x;
+        p->y = y;
+        p->alpha = alpha;
+        return p;
+    };
+    picture(look_.background, s.centerX, s.centerY, "storyBackground", 1);
+    itemsInside_ = picture(look_.itemsInside, look_.insideX, look_.insideY, "storyItemsInside", 0);
+    itemsAbove_ = picture(look_.itemsAbove, look_.aboveX, look_.aboveY, "storyItemsAbove", 0);
+    photo_ = look_.photo.empty() ? nullptr : picture(look_.photo, s.centerX, s.centerY, "storyPhoto", 0);
+    letter_ = picture(look_.letter, s.centerX, s.centerY, "storyLetter", 0);
+    continue_ = newContinueButton(g_, view(), look_.continueX);
+    buildTranslationBox();
+}
+
+void StoryLetter::buildTranslationBox() {
+    auto& d = g_.engine.display;
+    const Screen& s = g_.screen;
+    translationBox_ = d.newGroup(&view());
+    translationBox_->name = "translationBox";
+    translationBox_->alpha = 0;
+    const double height = g_.device.isWide ? look_.wideBoxHeight : 445;
+    auto panel = d.newRoundedRect(translationBox_.get(), s.centerX, s.centerY - 50, 800, height, 15);
+    panel->name = "translationPanel";
+    panel->setFillColor(0, 0, 0);
+    panel->alpha = 0.85;
+    const auto align = g_.setting("language") == "arabic" ? engine::Align::Right : engine::Align::Left;
+    auto text = d.newText(translationBox_.get(), g_.core.getLangText(look_.textKey), s.centerX, s.centerY - 50,
+                          {"Georgia", 26, 700, 0, align});
+    text->name = "translationText";
+    text->setFillColor(224 / 255.0, 202 / 255.0, 118 / 255.0);
+}
+
+engine::TimerId StoryLetter::after(double ms, std::function<void()> fn) {
+    const auto id = g_.engine.timers.performWithDelay(ms, std::move(fn));
+    timers_.push_back(id);
+    return id;
+}
+
+void StoryLetter::cancelTimers() {
+    for (auto id : timers_) g_.engine.timers.cancel(id);
+    timers_.clear();
+}
+
+void StoryLetter::show(const engine::SceneEvent& e) {
+    auto& tw = g_.engine.tweens;
+    if (e.phase == "will") {
+        if (g_.core.langNotEnglish())
+            after(6000, [this, &tw] { tw.to(translationBox_, {.time = 1000, .alpha = 1}); });
+        return;
+    }
+    if (e.phase != "did") return;
+    g_.core.saveCurrentScene(look_.sceneId, "story");
+    listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
+        continue_->y = continueButtonRestY(g_);
+        return false;
+    });
+    listeners_.onTap(continue_, [this] {
+        if (continued_) return;  // one Continue per visit: a second tap would run the way out twice
+        continued_ = true;
+        continueTapped();
+    });
+    after(800, [this, &tw] {
+        tw.to(itemsInside_, {.time = 1200, .alpha = 1});
+        g_.core.playSoundFX("introLetter", 0, 3);
+    });
+    after(3000, [this, &tw] {
+        tw.to(itemsAbove_, {.time = 1000, .alpha = 1});
+        g_.core.playSoundFX("takeItem", 0, 0.2);
+    });
+    after(5000, [this, &tw] {
+        tw.to(letter_, {.time = 1000, .alpha = 1});
+        g_.core.playSoundFX("mapOpen", 0, 0.3);
+    });
+    after(6000, [this] {
+        slideContinueButtonIn(g_, continue_);
+        letterShown();
+    });
+}
+
+void StoryLetter::hide(const engine::SceneEvent& e) {
+    if (e.phase != "will") return;
+    listeners_.clear();
+    cancelTimers();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+// The two letters that open and close a game share one tableau and one timeline: the
+// background, the items inside and above fading in one after the other, the letter over them,
+// the Continue button sliding up from below and, in another language than English, the
+// translation box over the letter. Each letter gives its pictures and what its Continue does.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "game/ui/settings_look.hpp"
+
+namespace game {
+
+class Game;
+
+// Upper case for labels in the game's languages: ASCII, the accented Latin letters and
+// Cyrillic (Turkish writes the capital of i with a dot); other letters stay as they are.
+std::string upperText(const std::string& text, bool turkish);
+
+// The Continue button (the letters' and the final chamber's): the drop shadow under the
+// embossed "btnContinue" in upper case, waiting just below the visible bottom edge.
+engine::GroupRef newContinueButton(Game& g, engine::Group& parent, double x);
+// Its resting place, and the slide there: 1000 ms with an overshooting ease-out.
+double continueButtonRestY(const Game& g);
+void slideContinueButtonIn(Game& g, const engine::GroupRef& button);
+
+struct LetterLook {
+    std::string sceneId;
+    std::string background;
+    std::string itemsInside;
+    double insideX = 0, insideY = 0;
+    std::string itemsAbove;
+    double aboveX = 0, aboveY = 0;
+    std::string photo;  // "" : no photo under the letter
+    std::string letter;
+    double continueX = 0;
+    std::string textKey;           // the letter's text for the translation box
+    double wideBoxHeight = 445;    // the box's height on a wide screen
+};
+
+class StoryLetter : public engine::Scene {
+public:
+    StoryLetter(Game& g, LetterLook look);
+
+    void create(const engine::SceneEvent&) override;
+    void show(const engine::SceneEvent& e) override;
+    void hide(const engine::SceneEvent& e) override;
+
+protected:
+    // The Continue's touch, once per visit.
+    virtual void continueTapped() = 0;
+    // At 6000 ms, when the letter has become opaque.
+    virtual void letterShown() {}
+
+    engine::TimerId after(double ms, std::function<void()> fn);
+
+    Game& g_;
+    LetterLook look_;
+    std::shared_ptr<engine::Image> itemsInside_, itemsAbove_, photo_, letter_;
+    engine::GroupRef continue_, translationBox_;
+
+private:
+    void buildTranslationBox();
+    void cancelTimers();
+
+    settings_look::Listeners listeners_;
+    std::vector<engine::TimerId> timers_;
+    bool continued_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,160 @@
+// The thank-you screen at the end of the game: the rating page, the more-games screen, the way
+// back to the main menu (which leaves the bow as the place to continue), and the maker's pages.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/widget/widgets.hpp"
+#include "game/game.hpp"
+#include "game/scene_registry.hpp"
+#include "game/ui/settings_look.hpp"
+
+namespace game {
+namespace {
+
+namespace look = settings_look;
+const char* kCategory = "Thank You Scene";
+
+struct Social {
+    const char* picture;
+    const char* name;
+    const char* url;
+    const char* action;
+    double dx;
+};
+
+const Social kSocial[] = {
+    {"images/buttons/btn_facebook.png", "btnFacebook", EMBERWAKE_LINK_FACEBOOK, "Pressed Facebook button", -135},
+    {"images/buttons/btn_twitter.png", "btnTwitter", EMBERWAKE_LINK_TWITTER, "Pressed Twitter button", -45},
+    {"images/buttons/btn_instagram.png", "btnInstagram", EMBERWAKE_LINK_INSTAGRAM, "Pressed Instagram button", 45},
+    {"images/buttons/btn_youtube.png", "btnYoutube", EMBERWAKE_LINK_YOUTUBE, "Pressed Youtube button", 135},
+};
+
+class ThankYou : public engine::Scene {
+public:
+    explicit ThankYou(Game& g) : g_(g), listeners_(g.engine) {}
+
+    void create(const engine::SceneEvent&) override {
+        icons_.clear();
+        auto& d = g_.engine.display;
+        const Screen& s = g_.screen;
+        const bool w = g_.device.isWide;
+
+        auto bg = d.newImage(&view(), "images/scenes_core/scene_thank_you.jpg");
+        bg->name = "thankYouBackground";
+        bg->x = s.centerX;
+        bg->y = s.centerY;
+
+        auto panel = d.newRoundedRect(&view(), s.centerX, s.centerY + (w ? 20 : 40), 920, w ? 350 : 380, 15);
+        panel->name = "thankYouPanel";
+        panel->setFillColor(0, 0, 0, 0.7);
+        panel->setStrokeColor(1, 1, 1);
+        panel->strokeWidth = 2;
+
+        auto title = d.newImage(&view(), "images/objects_core/obj_thank_you_title.png");
+        title->name = "thankYouTitle";
+        title->x = s.centerX;
+        title->y = w ? 211 : 191;
+        if (w) title->setScale(0.8);
+
+        const auto align = g_.setting("language") == "arabic" ? engine::Align::Right : engine::Align::Left;
+        auto text = d.newText(&view(), g_.core.getLangText("thankYouText"), s.centerX, s.centerY - 45, {"Georgia", 24, 820, 0, align});
+        text->name = "thankYouText";
+
+        auto rate = look::addPushButton(g_, view(),
+                                        {.x = s.centerX,
+                                         .y = s.centerY + (w ? 50 : 60),
+                                         .width = 320,
+                                         .height = 60,
+                                         .label = g_.core.getLangText("btnRateApp"),
+                                         .tone = look::Tone::Blue,
+                                         .name = "btnRateApp",
+                                         .onRelease = [this] {
+                                             act("Pressed Rate App button");
+                                             g_.urls.openRateAppURL();
+                                         }});
+        rate->labelText()->setFontSize(28);
+
+        const double rowY = w ? 505 : 530;
+        lightButton(225, rowY, g_.core.getLangText("btnMoreGames"), "btnMoreGames", [this] {
+            act("Pressed Other Games button");
+            g_.core.fadeToScene("ui.more_games");
+        });
+        lightButton(512, rowY, g_.core.getLangText("btnMainMenu"), "btnMainMenu", [this] { toMainMenu(); });
+        lightButton(799, rowY, EMBERWAKE_MAKER_WEB_LABEL, "btnWebsite", [this] {
+            act("Pressed Website button");
+            g_.engine.native.openURL(EMBERWAKE_LINK_WEBSITE);
+        });
+
+        for (const Social& social : kSocial) {
+            auto icon = d.newImage(&view(), social.picture);
+            icon->name = social.name;
+            icon->x = s.centerX + social.dx;
+            icon->y = w ? 580 : 615;
+            icon->setScale(0.6);
+            icons_.push_back({icon, &social});
+        }
+    }
+
+    void show(const engine::SceneEvent& e) override {
+        if (e.phase != "did") return;
+        g_.core.saveCurrentScene("ui.thank_you", "story");
+        for (auto& [icon, social] : icons_) {
+            const Social* link = social;
+            listeners_.onTap(icon, [this, link] {
+                act(link->action);
+                g_.engine.native.openURL(link->url);
+            });
+        }
+    }
+
+    void hide(const engine::SceneEvent& e) override {
+        if (e.phase != "will") return;
+        listeners_.clear();
+        icons_.clear();
+    }
+
+private:
+    void act(const std::string& action) {
+        g_.analytics.logEvent(kCategory, action);
+        g_.core.playSoundFX("menuButtonClick", 0, 1);
+    }
+
+    // The game is over: Continue in the main menu starts again at the bow, with its music.
+    void toMainMenu() {
+        g_.analytics.logEvent(kCategory, "Pressed Main Menu button");
+        g_.core.saveCurrentScene("scenes.bow", "main");
+        g_.core.fadeOutAudioPuzzle();
+        g_.core.playAudioMenuDelay();
+        g_.core.playSoundFX("menuButtonClick", 0, 1);
+        g_.core.fadeToScene("ui.main_menu");
+    }
+
+    void lightButton(double x, double y, const std::string& label, const std::string& name, std::function<void()> fn) {
+        engine::newButton(g_.engine, &view(),
+                          {.x = x,
+                           .y = y,
+                           .width = 240,
+                           .height = 40,
+                           .label = label,
+                           .fontSize = 18,
+                           .shape = engine::ButtonShape::RoundedRect,
+                           .cornerRadius = 3,
+                           .fillColor = {1, 1, 1, 0.2},
+                           .fillOverColor = {72 / 255.0, 155 / 255.0, 224 / 255.0, 0.5},
+                           .name = name,
+                           .onRelease = std::move(fn)});
+    }
+
+    Game& g_;
+    look::Listeners listeners_;
+    std::vector<std::pair<std::shared_ptr<engine::Image>, const Social*>> icons_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("ui.thank_you", ThankYou);
+
+}  // namespace game
