@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
 
@@ -56,9 +55,7 @@ TEST(Bow, StreamPlaysOnItsOwnChannelAtATenthOfTheSoundVolumeAndFadesOnLeaving) {
 }
 
 TEST(Bow, OverlaysFollowTheDoorsOfTheShanties) {
-    GameOptions o;
-    o.save("table_steps.json", {{"shanty1DoorOpen", true}});
-    GameHarness h(o);
+    GameHarness h(seeded({{"shanty1DoorOpen", true}}));
     h.enter("scenes.bow");
     EXPECT_EQ(h.find("obj_bow_shanty_1_door_open")->alpha, 1);
     EXPECT_EQ(h.find("obj_bow_shanty_2_door_open")->alpha, 0);

@@ -4,11 +4,9 @@
 #include "game/scenes/kit/sequence_lock.hpp"
 #include "game/scenes/kit/toggle_grid.hpp"
 #include "tests/game/framework_fixtures.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
-using Json = nlohmann::json;
+using namespace testing_support;
 
 namespace {
 
@@ -97,12 +95,9 @@ TEST(FamiliesDigitReels, OnePressAdvancesOneDigitAndNineWrapsToZero) {
 }
 
 GameOptions withSettings(std::function<void(Json&)> tweak, Json steps = Json::object()) {
-    GameOptions o;
     auto s = framework_test::settingsInGame("scenes.shanty_2_floor_1");
     tweak(s);
-    o.save("table_settings.json", s);
-    o.save("table_steps.json", steps);
-    return o;
+    return seeded(steps, Json::array(), s);
 }
 
 TEST(FamiliesDigitReels, DamagedDigitsStayInTheirWindows) {
@@ -119,8 +114,7 @@ TEST(FamiliesDigitReels, DamagedDigitsStayInTheirWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved.dump());
         GameHarness h(withSettings([&](Json& s) { s["puzzleShanty2Floor1Cabinet1"] = c.saved; }));
-        h.enter("scenes.shanty_2_floor_1_cabinet");
-        h.advance(50);
+        enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(h.find("reelStrip" + std::to_string(r))->y, base[r - 1] - 86 * c.shown[r - 1]) << r;
     }
@@ -160,8 +154,7 @@ TEST(FamiliesToggleGrid, PatternsThatDoAndDoNotSolve) {
         SCOPED_TRACE(c.name);
         GameHarness h(withSettings([&](Json& s) { s["puzzleShanty2Floor1Cabinet2"] = c.before; },
                                    {{"shanty2Floor1CabinetPuzzle1Solved", true}}));
-        h.enter("scenes.shanty_2_floor_1_cabinet");
-        h.advance(50);
+        enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
         auto cell = h.find("cell" + std::to_string(c.tap));
         h.tap(cell->x, cell->y);
         EXPECT_EQ(h.game().step("shanty2Floor1CabinetPuzzle2Solved"), c.solves);
@@ -175,8 +168,7 @@ TEST(FamiliesToggleGrid, OnlyAStoredOneLightsACell) {
     saved[2] = 0.5;
     GameHarness h(withSettings([&](Json& s) { s["puzzleShanty2Floor1Cabinet2"] = saved; },
                                {{"shanty2Floor1CabinetPuzzle1Solved", true}}));
-    h.enter("scenes.shanty_2_floor_1_cabinet");
-    h.advance(50);
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(h.find("cell1")->alpha, 1);
     EXPECT_EQ(h.find("cell2")->alpha, 0);
     EXPECT_EQ(h.find("cell3")->alpha, 0);

@@ -9,39 +9,11 @@
 #include "game/scenes/kit/tap_to_turn.hpp"
 #include "game/scenes/kit/tools.hpp"
 #include "game/tables/defaults.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
-
-using Json = nlohmann::json;
-
-GameOptions seeded(Json steps = Json::object(), Json items = Json::array(), Json settings = nullptr) {
-    GameOptions o;
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    if (!settings.is_null()) o.save("table_settings.json", settings);
-    return o;
-}
-
-void enter(GameHarness& h, const std::string& scene) {
-    h.enter(scene);
-    h.advance(50);
-}
-
-void select(GameHarness& h, const std::string& item) {
-    h.game().inventory.showItemsHolder();
-    h.advance(300);
-    ASSERT_TRUE(h.tap("thumb_" + item)) << item;
-    ASSERT_EQ(h.game().currentSelectedItem, item);
-}
-
-bool holds(GameHarness& h, const std::string& item) {
-    const Json saved = h.saved("table_items.json");
-    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
-}
 
 // ---------------------------------------------------------------- drag and snap
 
@@ -86,7 +58,7 @@ TEST(FamiliesPiecesSnap, ABallReleasedAtTheEdgeOfABoxSnapsOnlyInside) {
                          Case{-35, 10, false}}) {
         SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
         GameHarness h(seeded({{"shantyBeachChestOpen", true}}));
-        enter(h, "scenes.shanty_beach_chest");
+        enterSettled(h, "scenes.shanty_beach_chest");
         // Ball 2 from its home to near (474, 303).
         h.drag(230, 275, 474 + c.dx, 303 + c.dy);
         h.frame();
@@ -103,7 +75,7 @@ TEST(FamiliesPiecesSnap, ADamagedChestStateReadsAsTheHomes) {
         Json settings = game::tables::settings();
         settings["puzzleShantyBeachChest"] = bad;
         GameHarness h(seeded({{"shantyBeachChestOpen", true}}, Json::array(), settings));
-        enter(h, "scenes.shanty_beach_chest");
+        enterSettled(h, "scenes.shanty_beach_chest");
         EXPECT_EQ(h.find("ball1")->x, 132);
         EXPECT_EQ(h.find("ball4")->y, 370);
     }
@@ -191,8 +163,8 @@ TEST(FamiliesPiecesTools, TheBeachSitesKeepOrUseUpTheirToolsByTheOtherUses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.otherUses.dump());
         GameHarness h(seeded(c.otherUses, {c.tool}));
-        enter(h, "scenes.shanty_beach");
-        select(h, c.tool);
+        enterSettled(h, "scenes.shanty_beach");
+        selectItem(h, c.tool);
         h.tap(c.x, c.y);
         EXPECT_EQ(holds(h, c.tool), c.stillHeld);
         EXPECT_EQ(h.game().currentSelectedItem, "");
@@ -203,8 +175,8 @@ TEST(FamiliesPiecesTools, TheBoardsKeepOrUseUpThePryBarByTheCellDoor) {
     for (const bool doorDone : {false, true}) {
         SCOPED_TRACE(doorDone);
         GameHarness h(seeded({{"shanty3Inside1PryBarPlaced", doorDone}}, {"large_pry_bar"}));
-        enter(h, "scenes.well_tunnel_2");
-        select(h, "large_pry_bar");
+        enterSettled(h, "scenes.well_tunnel_2");
+        selectItem(h, "large_pry_bar");
         h.tap(348, 251);
         h.advance(420);
         EXPECT_EQ(holds(h, "large_pry_bar"), !doorDone);
@@ -238,7 +210,7 @@ bool solvesWith(std::vector<double> angles, int tile) {
     Json settings = game::tables::settings();
     settings["puzzleWellCaveBox"] = angles;
     GameHarness h(seeded({{"wellCave2BoxPuzzleTile1Placed", true}, {"wellCave2BoxPuzzleTile2Placed", true}}, Json::array(), settings));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.tap(kCells[tile - 1].x, kCells[tile - 1].y);
     h.advance(320);
     return h.game().step("wellCave2PuzzleSolved");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/world_scene.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
 
@@ -31,9 +30,7 @@ TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {
 }
 
 TEST(ShantyCourtyard, WellLeadsDownTheRopeOnceItIsTied) {
-    GameOptions o;
-    o.save("table_steps.json", {{"wellRopePlaced", true}, {"shantyCourtyardFastTravelClosed", true}});
-    GameHarness h(o);
+    GameHarness h(seeded({{"wellRopePlaced", true}, {"shantyCourtyardFastTravelClosed", true}}));
     h.enter("scenes.shanty_courtyard");
     h.tap(336, 455);
     h.advance(1400);

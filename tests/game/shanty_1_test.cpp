@@ -1,61 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
+#include "tests/support/play.hpp"
 
-#include "tests/support/game_harness.hpp"
-
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
-
-using Json = nlohmann::json;
-
-GameOptions seeded(Json steps = Json::object(), Json items = Json::array()) {
-    GameOptions o;
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    return o;
-}
-
-// The player's way: open the satchel and tap the thumbnail.
-void select(GameHarness& h, const std::string& item) {
-    h.game().inventory.showItemsHolder();
-    h.advance(300);
-    ASSERT_TRUE(h.tap("thumb_" + item)) << item;
-    ASSERT_EQ(h.game().currentSelectedItem, item);
-}
-
-std::string message(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
-
-bool wrongItemText(const std::string& text) {
-    return text == "That doesn't work here" || text == "I can't use that here" || text == "Nothing happens";
-}
-
-bool holds(GameHarness& h, const std::string& item) {
-    const Json saved = h.saved("table_items.json");
-    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
-}
-
-// The volume of the channel playing an effect, -1 when it is not playing.
-double effectVolume(GameHarness& h, const std::string& key) {
-    std::string name;
-    for (const auto& [k, file] : game::Core::soundFXFiles())
-        if (k == key) name = std::filesystem::path(file).filename().string();
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
-        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return h.audio().getVolume(ch);
-    return -1;
-}
-
-void expectEffect(GameHarness& h, const std::string& key, double factor) {
-    EXPECT_NEAR(effectVolume(h, key), std::min(1.0, 0.75 * factor), 1e-9) << key;
-}
-
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
 
 enum class Move { Fade, Zoom, SlideLeft, SlideRight, SlideUp, SlideDown };
 
@@ -69,17 +18,6 @@ struct Exit {
     double soundFactor = 0;
 };
 
-// A zoom grows the scene's view linearly over 1200 ms toward its fixed point; part way through,
-// its scale and offset must agree with the given point and factor.
-void expectZoom(GameHarness& h, const std::string& scene, double x, double y, double factor) {
-    auto view = h.engine().scenes.getScene(scene)->viewRef();
-    const double p = (view->xScale - 1) / (factor - 1);
-    EXPECT_GT(p, 0.3);
-    EXPECT_LT(p, 0.7);
-    EXPECT_NEAR(view->x, (512 - x * factor) * p, 0.5);
-    EXPECT_NEAR(view->y, (384 - y * factor) * p, 0.5);
-}
-
 void checkExits(std::initializer_list<Exit> exits, Json steps = Json::object()) {
     for (const auto& e : exits) {
         SCOPED_TRACE(std::string(e.scene) + " -> " + e.target);
@@ -88,17 +26,8 @@ void checkExits(std::initializer_list<Exit> exits, Json steps = Json::object()) 
         h.tap(e.x, e.y);
         if (*e.sound) expectEffect(h, e.sound, e.soundFactor);
         switch (e.move) {
-            case Move::Fade:
-                h.advance(300);
-                EXPECT_EQ(h.currentScene(), e.scene);
-                h.advance(200);
-                break;
-            case Move::Zoom:
-                h.advance(600);
-                EXPECT_EQ(h.currentScene(), e.scene);
-                expectZoom(h, e.scene, e.zoomX, e.zoomY, e.factor);
-                h.advance(300);
-                break;
+            case Move::Fade: expectFade(h, e.scene, e.target); break;
+            case Move::Zoom: expectZoomTo(h, e.scene, e.target, e.zoomX, e.zoomY, e.factor); break;
             default: {
                 // A slide changes at once; the new view comes in from the side it names.
                 ASSERT_EQ(h.currentScene(), e.target);
@@ -168,7 +97,7 @@ TEST(Shanty1Floor1Cabinet, TheDrawerOpensOnceAndGivesTheRustyKey) {
     EXPECT_EQ(alphaOf(h, "rusty_key"), 1);
 
     ASSERT_TRUE(h.tap("rusty_key"));
-    EXPECT_EQ(message(h), "You take the rusty key");
+    EXPECT_EQ(messageText(h), "You take the rusty key");
     EXPECT_TRUE(holds(h, "rusty_key"));
     EXPECT_EQ(h.saved("table_steps.json")["itemRustyKeyTaken"], true);
     EXPECT_EQ(alphaOf(h, "rusty_key"), 0);
@@ -194,7 +123,7 @@ TEST(Shanty1Floor1Cabinet, TheLockedDoorFlashesItsLockOncePerTap) {
     h.enter("scenes.shanty_1_floor_1_cabinet");
     h.tap(620, 486);
     expectEffect(h, "chestLocked", 0.3);
-    EXPECT_EQ(message(h), "This cabinet is locked");
+    EXPECT_EQ(messageText(h), "This cabinet is locked");
     h.advance(150);
     EXPECT_GT(alphaOf(h, "obj_shanty_1_floor_1_lock"), 0);
     h.tap(620, 486);  // during the flash: no second one
@@ -209,9 +138,9 @@ TEST(Shanty1Floor1Cabinet, TheLockedDoorFlashesItsLockOncePerTap) {
 TEST(Shanty1Floor1Cabinet, AWrongItemLeavesTheLockAndTheSelection) {
     GameHarness h(seeded(Json::object(), {"rusty_key", "brass_key"}));
     h.enter("scenes.shanty_1_floor_1_cabinet");
-    select(h, "rusty_key");
+    selectItem(h, "rusty_key");
     h.tap(620, 486);
-    EXPECT_TRUE(wrongItemText(message(h))) << message(h);
+    EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "rusty_key");
     EXPECT_FALSE(h.game().step("shanty1Floor1CabinetOpen"));
     EXPECT_TRUE(holds(h, "brass_key"));
@@ -220,7 +149,7 @@ TEST(Shanty1Floor1Cabinet, AWrongItemLeavesTheLockAndTheSelection) {
 TEST(Shanty1Floor1Cabinet, TheBrassKeyOpensTheDoorAndGivesTheTablet) {
     GameHarness h(seeded(Json::object(), {"brass_key"}));
     h.enter("scenes.shanty_1_floor_1_cabinet");
-    select(h, "brass_key");
+    selectItem(h, "brass_key");
     h.tap(620, 486);
     EXPECT_FALSE(holds(h, "brass_key"));
     EXPECT_EQ(h.game().currentSelectedItem, "");
@@ -236,7 +165,7 @@ TEST(Shanty1Floor1Cabinet, TheBrassKeyOpensTheDoorAndGivesTheTablet) {
     EXPECT_EQ(alphaOf(h, "clue_shanty_1_floor_1_cabinet_tablet"), 1);
 
     ASSERT_TRUE(h.tap("clue_shanty_1_floor_1_cabinet_tablet"));
-    EXPECT_EQ(message(h), "You take the clay tablet");
+    EXPECT_EQ(messageText(h), "You take the clay tablet");
     EXPECT_TRUE(holds(h, "clue_shanty_1_floor_1_cabinet_tablet"));
     EXPECT_EQ(h.saved("table_steps.json")["itemShanty1Floor1TabletTaken"], true);
 
@@ -250,7 +179,7 @@ TEST(Shanty1Floor1Cabinet, TheBrassKeyOpensTheDoorAndGivesTheTablet) {
 TEST(Shanty1Floor1Cabinet, LeavingAtOnceAfterUnlockingStillFindsItOpen) {
     GameHarness h(seeded(Json::object(), {"brass_key"}));
     h.enter("scenes.shanty_1_floor_1_cabinet");
-    select(h, "brass_key");
+    selectItem(h, "brass_key");
     h.tap(620, 486);
     h.key("escape");
     h.advance(900);
@@ -308,7 +237,7 @@ TEST(Shanty1Floor2, ExitsLeadToTheHooksAndDownstairsAndTheBedIsEmpty) {
     h.enter("scenes.shanty_1_floor_2");
     EXPECT_EQ(h.saved("table_map.json")["shanty1Floor2"], true);
     h.tap(294, 334);
-    EXPECT_EQ(message(h), "You look through the old sheets, but find nothing");
+    EXPECT_EQ(messageText(h), "You look through the old sheets, but find nothing");
 }
 
 TEST(Shanty1Floor2, TheFlagIsTakenOnce) {
@@ -316,7 +245,7 @@ TEST(Shanty1Floor2, TheFlagIsTakenOnce) {
         GameHarness h(seeded());
         h.enter("scenes.shanty_1_floor_2");
         ASSERT_TRUE(h.tap("flag"));
-        EXPECT_EQ(message(h), "You take the black flag with holes");
+        EXPECT_EQ(messageText(h), "You take the black flag with holes");
         EXPECT_TRUE(holds(h, "flag"));
         EXPECT_EQ(h.saved("table_steps.json")["itemFlagTaken"], true);
     }
@@ -367,7 +296,7 @@ TEST(Shanty1Floor2Hooks, TheFirstScrewKeepsTheScrewdriverSelectedTheSecondUsesIt
         SCOPED_TRACE(o.name);
         GameHarness h(seeded(Json::object(), {"screwdriver"}));
         h.enter("scenes.shanty_1_floor_2_hooks");
-        select(h, "screwdriver");
+        selectItem(h, "screwdriver");
         auto first = h.find(o.firstScrew);
         auto board = h.find("hooks");
         const double boardY = board->y;
@@ -404,7 +333,7 @@ TEST(Shanty1Floor2Hooks, TheFirstScrewKeepsTheScrewdriverSelectedTheSecondUsesIt
 TEST(Shanty1Floor2Hooks, AFallenScrewDropsToTheFloor) {
     GameHarness h(seeded(Json::object(), {"screwdriver"}));
     h.enter("scenes.shanty_1_floor_2_hooks");
-    select(h, "screwdriver");
+    selectItem(h, "screwdriver");
     h.tap(kLeftX, kLeftY);
     auto falling = h.find("screwLeftFalling");
     ASSERT_TRUE(falling);
@@ -417,7 +346,7 @@ TEST(Shanty1Floor2Hooks, AFallenScrewDropsToTheFloor) {
     EXPECT_EQ(alphaOf(h, "screwRightFalling"), 0);
     // The screw is gone: its place is the board's now.
     h.tap(kLeftX, kLeftY);
-    EXPECT_EQ(message(h), "These hooks seem to be secured to the wall");
+    EXPECT_EQ(messageText(h), "These hooks seem to be secured to the wall");
     EXPECT_EQ(h.game().currentSelectedItem, "screwdriver");
 }
 
@@ -437,12 +366,12 @@ TEST(Shanty1Floor2Hooks, TheBoardAndTheScrewsAnswerWithoutTheScrewdriver) {
         SCOPED_TRACE(c.name);
         GameHarness h(seeded(Json::object(), {"screwdriver", "rusty_key"}));
         h.enter("scenes.shanty_1_floor_2_hooks");
-        if (*c.item) select(h, c.item);
+        if (*c.item) selectItem(h, c.item);
         h.tap(c.x, c.y);
         if (c.wrongText) {
-            EXPECT_TRUE(wrongItemText(message(h))) << message(h);
+            EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
         } else {
-            EXPECT_EQ(message(h), "These hooks seem to be secured to the wall");
+            EXPECT_EQ(messageText(h), "These hooks seem to be secured to the wall");
         }
         EXPECT_EQ(h.game().currentSelectedItem, c.item);
         EXPECT_FALSE(h.game().step("shanty1Floor2HooksScrew1Removed"));
@@ -458,10 +387,10 @@ TEST(Shanty1Floor2Hooks, AfterOneScrewTheOtherAndTheBoardRemainAndTheCarvingIsOu
     EXPECT_EQ(alphaOf(h, "screwRight"), 1);
     EXPECT_EQ(alphaOf(h, "hooks"), 1);
     h.tap(512, 364);
-    EXPECT_EQ(message(h), "These hooks seem to be secured to the wall");
+    EXPECT_EQ(messageText(h), "These hooks seem to be secured to the wall");
     EXPECT_FALSE(holds(h, "stone_carving_2"));
     // The remaining screw is the last one: it uses the screwdriver up.
-    select(h, "screwdriver");
+    selectItem(h, "screwdriver");
     h.tap(kRightX, kRightY);
     EXPECT_FALSE(holds(h, "screwdriver"));
 }
@@ -473,7 +402,7 @@ TEST(Shanty1Floor2Hooks, TheFallenBoardLeavesTheCarvingToTake) {
     EXPECT_EQ(alphaOf(h, "screwLeft"), 0);
     EXPECT_EQ(alphaOf(h, "screwRight"), 0);
     ASSERT_TRUE(h.tap("stone_carving_2"));
-    EXPECT_EQ(message(h), "You take the stone carving");
+    EXPECT_EQ(messageText(h), "You take the stone carving");
     EXPECT_TRUE(holds(h, "stone_carving_2"));
     EXPECT_EQ(h.saved("table_steps.json")["itemStoneCarving2Taken"], true);
 
@@ -500,14 +429,14 @@ TEST(Shanty1Outside, ItsWaysLeadToTheNeighboursAndTheCourtyard) {
     h.enter("scenes.shanty_1_outside");
     EXPECT_EQ(h.saved("table_map.json")["shanty1Outside"], true);
     h.tap(470, 90);
-    EXPECT_EQ(message(h), "The sign warns of pirates, but they are long gone by now");
+    EXPECT_EQ(messageText(h), "The sign warns of pirates, but they are long gone by now");
 }
 
 TEST(Shanty1Outside, TheDoorOpensFirstAndIsSharedWithTheCourtyard) {
     GameHarness h(seeded(Json::object(), {"rusty_key"}));
     h.enter("scenes.shanty_1_outside");
     EXPECT_EQ(alphaOf(h, "obj_shanty_1_outside_door_open"), 0);
-    select(h, "rusty_key");
+    selectItem(h, "rusty_key");
     h.tap(530, 370);
     expectEffect(h, "doorOpen", 0.5);
     EXPECT_EQ(h.saved("table_steps.json")["shanty1DoorOpen"], true);

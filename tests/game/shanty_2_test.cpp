@@ -1,84 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/scenes/kit/clue_view.hpp"
 #include "tests/game/framework_fixtures.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
-using Json = nlohmann::json;
+using namespace testing_support;
 
 namespace {
 
-constexpr double kFrame = 1000.0 / 60;
-
 // A game in progress with these flags, satchel and settings changes.
 GameOptions game2(Json steps = Json::object(), Json items = Json::array(), std::function<void(Json&)> tweak = nullptr) {
-    GameOptions o;
     auto s = framework_test::settingsInGame("scenes.shanty_2_outside");
     if (tweak) tweak(s);
-    o.save("table_settings.json", s);
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    return o;
+    return seeded(steps, items, s);
 }
 
-// The same game again, from the files the last one saved: a restart of the app.
-GameOptions restartFrom(const GameHarness& h) {
-    GameOptions o;
-    for (const char* f : {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json", "table_map.json"})
-        if (h.savedExists(f)) o.save(f, h.saved(f));
-    return o;
-}
-
-void enter(GameHarness& h, const std::string& scene) {
-    h.enter(scene);
-    h.advance(50);
-}
-
-// Selects an item the player's way: open the satchel, tap its thumbnail.
-void select(GameHarness& h, const std::string& id) {
-    h.game().inventory.showItemsHolder();
-    h.advance(1000);
-    ASSERT_TRUE(h.tap("thumb_" + id));
-    ASSERT_EQ(h.game().currentSelectedItem, id);
-}
-
-std::string messageText(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
 std::string text(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
-// Scene changes behind the black curtain, each counted once when the curtain is full.
-int curtainChanges(GameHarness& h) { return framework_test::countLines(h.console(), "Increasing count for postcard feature overlay"); }
-
-// Advances frame by frame and counts the starts of the main soundtrack (channel 2): a start from
-// silence, or a restart that drops a playing track back to the beginning of its fade-in.
-int mainStarts(GameHarness& h, double ms) {
-    int starts = 0;
-    bool was = h.audio().isChannelPlaying(2);
-    double before = h.audio().effectiveVolume(2);
-    for (double t = 0; t < ms; t += kFrame) {
-        h.frame();
-        const bool now = h.audio().isChannelPlaying(2);
-        const double v = h.audio().effectiveVolume(2);
-        if (now && (!was || (before > 0.02 && v < before / 2))) ++starts;
-        was = now;
-        before = v;
-    }
-    return starts;
-}
 
 // ---------------------------------------------------------------- outside
 
 TEST(Shanty2Outside, FrontDoorIsLockedFromOutsideWhateverIsSelected) {
     GameHarness h(game2({}, {"rope"}));
-    enter(h, "scenes.shanty_2_outside");
+    enterSettled(h, "scenes.shanty_2_outside");
     EXPECT_EQ(h.saved("table_map.json")["shanty2Outside"], true);
-    select(h, "rope");
+    selectItem(h, "rope");
     h.tap(594, 320);
     EXPECT_EQ(messageText(h), "This door is locked");
     EXPECT_TRUE(h.effectPlaying("chestLocked"));
@@ -104,7 +49,7 @@ TEST(Shanty2Outside, OpenDoorAndWindowLeadInsideAndAreDrawnOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target + " from " + c.steps.dump());
         GameHarness h(game2(c.steps));
-        enter(h, "scenes.shanty_2_outside");
+        enterSettled(h, "scenes.shanty_2_outside");
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_outside_door_open"), c.steps.contains("shanty2DoorOpen") ? 1 : 0);
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_outside_window_open"), c.steps.contains("shanty2WindowOpen") ? 1 : 0);
         h.tap(c.x, c.y);
@@ -115,7 +60,7 @@ TEST(Shanty2Outside, OpenDoorAndWindowLeadInsideAndAreDrawnOpen) {
 
 TEST(Shanty2Outside, SignAndTheFirstShantysDoor) {
     GameHarness h(game2({{"shanty1DoorOpen", true}}));
-    enter(h, "scenes.shanty_2_outside");
+    enterSettled(h, "scenes.shanty_2_outside");
     EXPECT_EQ(alphaOf(h, "obj_shanty_2_outside_shanty_1_cdoor_open"), 1);
     h.tap(780, 470);
     EXPECT_EQ(messageText(h), "The sign says to keep out, but I don't think anyone will notice");
@@ -125,8 +70,8 @@ TEST(Shanty2Outside, SignAndTheFirstShantysDoor) {
 
 TEST(Shanty2Window, BarsFallInAnyOrderAndTheFourthCutOpensTheWindow) {
     GameHarness h(game2({}, {"hacksaw"}));
-    enter(h, "scenes.shanty_2_window");
-    select(h, "hacksaw");
+    enterSettled(h, "scenes.shanty_2_window");
+    selectItem(h, "hacksaw");
     const double barX[] = {392, 472, 552, 632};
     int cuts = 0;
     for (int n : {3, 1, 4}) {
@@ -176,8 +121,8 @@ TEST(Shanty2Window, AnswersOfABar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameHarness h(game2(c.steps, {"hacksaw", "rope"}));
-        enter(h, "scenes.shanty_2_window");
-        if (!c.item.empty()) select(h, c.item);
+        enterSettled(h, "scenes.shanty_2_window");
+        if (!c.item.empty()) selectItem(h, c.item);
         const Json before = h.game().steps;
         h.tap(392, 380);
         if (c.text.empty()) {
@@ -194,15 +139,15 @@ TEST(Shanty2Window, AnswersOfABar) {
 
 TEST(Shanty2Window, LeavingAtOnceAfterACutKeepsItAndShowsOnlyTheOtherBars) {
     GameHarness h(game2({{"shanty2WindowBar4Cut", true}}, {"hacksaw"}));
-    enter(h, "scenes.shanty_2_window");
+    enterSettled(h, "scenes.shanty_2_window");
     EXPECT_EQ(alphaOf(h, "obj_shanty_2_window_bar_4"), 0);
-    select(h, "hacksaw");
+    selectItem(h, "hacksaw");
     h.tap(392, 380);
     h.key("back");  // before the bar falls: the cut counts, the fall is not drawn anywhere
     h.advance(1500);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_outside");
     EXPECT_EQ(h.saved("table_steps.json")["shanty2WindowBar1Cut"], true);
-    enter(h, "scenes.shanty_2_window");
+    enterSettled(h, "scenes.shanty_2_window");
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_window_bar_" + std::to_string(n)), n == 2 || n == 3 ? 1 : 0) << n;
     EXPECT_EQ(h.game().items, Json::array({"hacksaw"}));
@@ -211,7 +156,7 @@ TEST(Shanty2Window, LeavingAtOnceAfterACutKeepsItAndShowsOnlyTheOtherBars) {
 TEST(Shanty2Window, AnOpenWindowLeadsIn) {
     GameHarness h(game2({{"shanty2WindowBar1Cut", true}, {"shanty2WindowBar2Cut", true}, {"shanty2WindowBar3Cut", true},
                          {"shanty2WindowBar4Cut", true}, {"shanty2WindowOpen", true}}));
-    enter(h, "scenes.shanty_2_window");
+    enterSettled(h, "scenes.shanty_2_window");
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(h.find("bar" + std::to_string(n))->isHitTestable);
     h.tap(512, 380);
     h.advance(900);
@@ -222,7 +167,7 @@ TEST(Shanty2Window, AnOpenWindowLeadsIn) {
 
 TEST(Shanty2Floor1, FrontDoorOpensFromInsideThenLeadsOutAndIsOpenOutside) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     EXPECT_EQ(h.saved("table_map.json")["shanty2Floor1"], true);
     EXPECT_EQ(h.settings()["currentScene"], "scenes.shanty_2_floor_1");
     h.tap(945, 324);
@@ -242,7 +187,7 @@ TEST(Shanty2Floor1, FrontDoorOpensFromInsideThenLeadsOutAndIsOpenOutside) {
 
 TEST(Shanty2Floor1, PianoOpensOnceAfterItsPuzzle) {
     GameHarness h(game2({{"shanty2Floor1PianoPuzzleSolved", true}}));
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     // Flag B is written at once; the hotspot is off and the carving waits behind the door.
     EXPECT_EQ(h.saved("table_steps.json")["shanty2Floor1PianoOpen"], true);
     EXPECT_FALSE(h.find("piano")->isHitTestable);
@@ -268,12 +213,12 @@ TEST(Shanty2Floor1, PianoOpensOnceAfterItsPuzzle) {
 
 TEST(Shanty2Floor1, LeavingBeforeThePianoOpensShowsItOpenNextTimeWithoutTheAnimation) {
     GameHarness h(game2({{"shanty2Floor1PianoPuzzleSolved", true}}));
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     h.tap(940, 324);  // opens the front door
     h.tap(940, 324);  // and leaves through it
     h.advance(1500);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_outside");
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     EXPECT_EQ(alphaOf(h, "pianoDoor"), 0);
     EXPECT_EQ(alphaOf(h, "stone_carving_3"), 1);
     EXPECT_FALSE(h.find("piano")->isHitTestable);
@@ -297,7 +242,7 @@ TEST(Shanty2Floor1, CabinetShowsItsStateFromTheFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps.dump());
         GameHarness h(game2(c.steps));
-        enter(h, "scenes.shanty_2_floor_1");
+        enterSettled(h, "scenes.shanty_2_floor_1");
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_floor_1_cabinet_open"), c.open);
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_floor_1_cabinet_puzzle_2_completed"), c.completed);
         EXPECT_EQ(alphaOf(h, "obj_shanty_2_floor_1_cabinet_tile"), c.tile);
@@ -313,7 +258,7 @@ TEST(Shanty2Floor1, CabinetShowsItsStateFromTheFlags) {
 
 TEST(Shanty2Floor1, PianoLeadsIntoItsPuzzleUntilOpen) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     h.tap(190, 330);
     h.advance(900);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_1_piano_puzzle");
@@ -322,7 +267,7 @@ TEST(Shanty2Floor1, PianoLeadsIntoItsPuzzleUntilOpen) {
 
 TEST(Shanty2Floor1, StairsLeadUpAndDown) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1");
+    enterSettled(h, "scenes.shanty_2_floor_1");
     h.tap(465, 320);
     EXPECT_TRUE(h.effectPlaying("stepsFootsteps"));
     h.advance(1400);
@@ -338,7 +283,7 @@ TEST(Shanty2Floor1, StairsLeadUpAndDown) {
 
 TEST(Shanty2Floor2, TableGivesTheWoodDiscOnce) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_2");
+    enterSettled(h, "scenes.shanty_2_floor_2");
     h.tap(672, 405);
     h.advance(900);
     ASSERT_EQ(h.currentScene(), "scenes.shanty_2_floor_2_table");
@@ -351,7 +296,7 @@ TEST(Shanty2Floor2, TableGivesTheWoodDiscOnce) {
     h.key("escape");
     h.advance(900);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_2");
-    enter(h, "scenes.shanty_2_floor_2_table");
+    enterSettled(h, "scenes.shanty_2_floor_2_table");
     EXPECT_EQ(alphaOf(h, "clue_wood_disc"), 0);
 }
 
@@ -363,7 +308,7 @@ GameOptions clueGame(bool bubbleDue = true, Json steps = Json::object()) {
 
 TEST(ClueView, FirstVisitFilesThePhotoAndShowsTheCameraBubble) {
     GameHarness h(clueGame());
-    enter(h, "scenes.shanty_2_floor_2");
+    enterSettled(h, "scenes.shanty_2_floor_2");
     h.tap(310, 151);
     h.advance(850);  // the change; the clue view is created now
     ASSERT_EQ(h.currentScene(), "scenes.shanty_2_floor_2_clue");
@@ -392,7 +337,7 @@ TEST(ClueView, FirstVisitFilesThePhotoAndShowsTheCameraBubble) {
 
 TEST(ClueView, BubbleLooksAndPointsAtTheCameraButton) {
     GameHarness h(clueGame());
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     auto& b = static_cast<game::kit::ClueView&>(*h.engine().scenes.getScene(h.currentScene())).bubble();
     const double bottom = h.game().screen.screenBottom;
     EXPECT_EQ(b.bg->x, 350);
@@ -408,7 +353,7 @@ TEST(ClueView, BubbleLooksAndPointsAtTheCameraButton) {
 
 TEST(ClueView, SecondVisitFilesNothingAndShowsNoBubble) {
     GameHarness h(clueGame(false, {{"shanty2Floor2ClueFound", true}}));
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.advance(9000);
     EXPECT_FALSE(h.savedExists("table_slideshow.json"));
     EXPECT_FALSE(h.find("cameraViewfinder"));
@@ -418,7 +363,7 @@ TEST(ClueView, SecondVisitFilesNothingAndShowsNoBubble) {
 
 TEST(ClueView, APhotoRemovedByItsPuzzleDoesNotComeBack) {
     GameHarness h(clueGame(false, {{"shanty2Floor2ClueFound", true}}));
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.advance(500);
     EXPECT_EQ(h.game().slideshow, Json::array());
 }
@@ -437,7 +382,7 @@ TEST(ClueView, BubbleWaitsForTheFirstClueViewWithItOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameHarness h(game2({}, {"rope"}, c.settings));
-        enter(h, "scenes.shanty_2_floor_2_clue");
+        enterSettled(h, "scenes.shanty_2_floor_2_clue");
         h.advance(9000);
         EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"shanty_2_floor_2"}));
         EXPECT_EQ(alphaOf(h, "cameraBubble"), 0);
@@ -447,7 +392,7 @@ TEST(ClueView, BubbleWaitsForTheFirstClueViewWithItOnly) {
 
 TEST(ClueView, LeavingBeforeTheBubbleCancelsItButKeepsThePhoto) {
     GameHarness h(clueGame());
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.key("back");
     h.advance(700);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_2");
@@ -466,7 +411,7 @@ TEST(ClueView, DismissedByTheHudButtonsWhichStillDoTheirWork) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         GameHarness h(clueGame());
-        enter(h, "scenes.shanty_2_floor_2_clue");
+        enterSettled(h, "scenes.shanty_2_floor_2_clue");
         h.advance(7800);
         ASSERT_EQ(alphaOf(h, "cameraBubble"), 1);
         ASSERT_TRUE(h.tap(c.button));
@@ -484,10 +429,10 @@ TEST(ClueView, DismissedByTheHudButtonsWhichStillDoTheirWork) {
 
 TEST(ClueView, ReturningFromTheAlbumShowsTheClueViewAgainWithoutASecondPhoto) {
     GameHarness h(clueGame(false));
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.advance(9000);
-    enter(h, "ui.camera");
-    enter(h, h.settings()["currentScene"].get<std::string>());
+    enterSettled(h, "ui.camera");
+    enterSettled(h, h.settings()["currentScene"].get<std::string>());
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_2_clue");
     h.advance(500);
     EXPECT_FALSE(h.find("cameraViewfinder"));
@@ -496,7 +441,7 @@ TEST(ClueView, ReturningFromTheAlbumShowsTheClueViewAgainWithoutASecondPhoto) {
 
 TEST(ClueView, BackButtonHidesTheBubbleAtOnceAndReturnsToTheUpperFloor) {
     GameHarness h(clueGame());
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.advance(9000);
     ASSERT_EQ(alphaOf(h, "cameraBubble"), 1);
     h.game().inventory.hideItemsHolder();
@@ -510,7 +455,7 @@ TEST(ClueView, BackButtonHidesTheBubbleAtOnceAndReturnsToTheUpperFloor) {
 
 TEST(ClueView, ResizeKeepsThePointerUnderTheBubbleAtTheNewBottom) {
     GameHarness h(clueGame());
-    enter(h, "scenes.shanty_2_floor_2_clue");
+    enterSettled(h, "scenes.shanty_2_floor_2_clue");
     h.advance(9000);
     h.resize(1024, 900);
     h.advance(50);
@@ -533,7 +478,7 @@ void playKeys(GameHarness& h, std::initializer_list<int> keys) {
 
 TEST(Shanty2Piano, EveryKeyPlaysItsNoteAndFlashes) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(h.tap("pianoKey" + std::to_string(k)));
@@ -549,7 +494,7 @@ TEST(Shanty2Piano, EveryKeyPlaysItsNoteAndFlashes) {
 
 TEST(Shanty2Piano, MiddleKeysLieOnTopWhereKeysOverlap) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     auto k4 = h.find("pianoKey4"), k5 = h.find("pianoKey5");
     // The strip that both key pictures cover goes to key 5.
     const double between = (k4->contentBounds().xMax + k5->contentBounds().xMin) / 2;
@@ -564,7 +509,7 @@ TEST(Shanty2Piano, MiddleKeysLieOnTopWhereKeysOverlap) {
 TEST(Shanty2Piano, SolveExitRemovesThePhotoAndReturnsToTheOpeningPiano) {
     GameHarness h(game2({}, Json::array(), [](Json& s) {}));
     h.game().slideshow = Json::array({"trail_6", "waterfall_cave_1"});
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     playKeys(h, {5, 2, 1, 3, 4, 7, 7});
     EXPECT_FALSE(h.game().step("shanty2Floor1PianoPuzzleSolved"));
     ASSERT_TRUE(h.tap("pianoKey8"));
@@ -595,7 +540,7 @@ TEST(Shanty2Piano, ABackPressDuringTheSolveDelayChangesTheSceneAndTheMusicOnce) 
     for (const std::string way : {"back", "escape"}) {
         SCOPED_TRACE(way);
         GameHarness h(game2());
-        enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+        enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
         playKeys(h, {2, 1, 3, 4, 7, 7});
         h.clearConsole();
         ASSERT_TRUE(h.tap("pianoKey8"));
@@ -609,7 +554,7 @@ TEST(Shanty2Piano, ABackPressDuringTheSolveDelayChangesTheSceneAndTheMusicOnce) 
 
 TEST(Shanty2Piano, BackButtonAndBackKeyTogetherLeaveOnce) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     h.clearConsole();
     ASSERT_TRUE(h.tap("btnBack"));
     h.advance(100);
@@ -622,12 +567,12 @@ TEST(Shanty2Piano, BackButtonAndBackKeyTogetherLeaveOnce) {
 
 TEST(Shanty2Piano, AnUnfinishedTuneIsResumedAfterARestart) {
     auto first = std::make_unique<GameHarness>(game2());
-    enter(*first, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(*first, "scenes.shanty_2_floor_1_piano_puzzle");
     playKeys(*first, {2, 1, 3});
     EXPECT_EQ(first->saved("table_settings.json")["puzzleShanty2Floor1Piano"], Json::array({2, 1, 3}));
     GameHarness h(restartFrom(*first));
     first.reset();
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     EXPECT_EQ(h.settings()["puzzleShanty2Floor1Piano"], Json::array({2, 1, 3}));
     playKeys(h, {4, 7, 7, 8});
     EXPECT_TRUE(h.game().step("shanty2Floor1PianoPuzzleSolved"));
@@ -649,7 +594,7 @@ double stripY(GameHarness& h, int reel) { return h.find("reelStrip" + std::to_st
 
 TEST(Shanty2Cabinet, ReelsAdvanceWrapAndSaveEveryPress) {
     GameHarness h(game2({}, Json::array(), [](Json& s) { s["puzzleShanty2Floor1Cabinet1"] = {9, 5, 0, 0}; }));
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(stripY(h, 1), 639 - 86 * 9);
     pressReel(h, 1);
     EXPECT_TRUE(h.effectPlaying("puzzleButton"));
@@ -673,7 +618,7 @@ TEST(Shanty2Cabinet, ReelsAdvanceWrapAndSaveEveryPress) {
 TEST(Shanty2Cabinet, TheCodeOpensTheOuterDoorAtTheLastMissingDigit) {
     GameHarness h(game2());
     h.game().slideshow = Json::array({"trail_6", "trail_10_cave"});
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     // Passing through the code on the way counts: no submit.
     pressReel(h, 4, 3);
     pressReel(h, 2, 9);
@@ -707,7 +652,7 @@ TEST(Shanty2Cabinet, TheCodeOpensTheOuterDoorAtTheLastMissingDigit) {
 
 TEST(Shanty2Cabinet, GridIsDeadUntilTheOuterDoorOpens) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     for (int i = 1; i <= 25; ++i) {
         auto c = h.find("cell" + std::to_string(i));
         h.tap(c->x, c->y + h.find("content")->y);
@@ -723,7 +668,7 @@ void tapCell(GameHarness& h, int i) {
 TEST(Shanty2Cabinet, PatternOpensTheInnerDoorsOverTheTile) {
     GameHarness h(game2({{"shanty2Floor1CabinetPuzzle1Solved", true}}));
     h.game().slideshow = Json::array({"trail_10_cave"});
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(alphaOf(h, "stage2"), 1);
     EXPECT_EQ(alphaOf(h, "reelButton1"), 0);
     // On and off again: as it was, with two sounds.
@@ -772,7 +717,7 @@ TEST(Shanty2Cabinet, EnteringASolvedCabinetShowsItsEndStateAtOnce) {
         Json steps = {{"shanty2Floor1CabinetPuzzle1Solved", true}, {"shanty2Floor1CabinetPuzzle2Solved", true}};
         if (taken) steps["itemSmallCarvedTileTaken"] = true;
         GameHarness h(game2(steps));
-        enter(h, "scenes.shanty_2_floor_1_cabinet");
+        enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
         EXPECT_EQ(h.find("door_left")->x, 211);
         EXPECT_EQ(h.find("door_right")->x, 811);
         EXPECT_EQ(alphaOf(h, "small_carved_tile"), taken ? 0 : 1);
@@ -783,14 +728,14 @@ TEST(Shanty2Cabinet, EnteringASolvedCabinetShowsItsEndStateAtOnce) {
 
 TEST(Shanty2Cabinet, StateIsResumedExactlyAfterARestart) {
     auto first = std::make_unique<GameHarness>(game2());
-    enter(*first, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(*first, "scenes.shanty_2_floor_1_cabinet");
     pressReel(*first, 1, 4);
     pressReel(*first, 2, 9);
     pressReel(*first, 3, 7);
     pressReel(*first, 4, 2);
     GameHarness second(restartFrom(*first));
     first.reset();
-    enter(second, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(second, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(second.settings()["puzzleShanty2Floor1Cabinet1"], Json::array({4, 9, 7, 2}));
     // The digits show at once, without movement.
     const int shown[] = {4, 9, 7, 2};
@@ -803,21 +748,21 @@ TEST(Shanty2Cabinet, StateIsResumedExactlyAfterARestart) {
     tapCell(second, 7);
 
     GameHarness third(restartFrom(second));
-    enter(third, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(third, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(alphaOf(third, "stage2"), 1);
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(alphaOf(third, "cell" + std::to_string(i)), i == 1 || i == 7 ? 1 : 0) << i;
 }
 
 TEST(Shanty2Cabinet, LeavingRightAfterTheFirstStageStillOpensTheOuterDoor) {
     GameHarness h(game2({}, Json::array(), [](Json& s) { s["puzzleShanty2Floor1Cabinet1"] = {4, 9, 7, 2}; }));
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     pressReel(h, 4);
     h.key("back");
     h.advance(2000);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_1");
     EXPECT_EQ(alphaOf(h, "obj_shanty_2_floor_1_cabinet_open"), 1);
     EXPECT_FALSE(h.effectPlaying("doorOpen"));
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(alphaOf(h, "stage2"), 1);
     EXPECT_EQ(alphaOf(h, "reelButton3"), 0);
     tapCell(h, 13);
@@ -826,7 +771,7 @@ TEST(Shanty2Cabinet, LeavingRightAfterTheFirstStageStillOpensTheOuterDoor) {
 
 TEST(Shanty2Cabinet, BackButtonAndBackKeyTogetherLeaveOnce) {
     GameHarness h(game2());
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     h.clearConsole();
     h.key("back");
     h.advance(100);
@@ -844,7 +789,7 @@ TEST(Shanty2Cabinet, ContentMovesDownOnAWideScreen) {
     o.height = 540;
     GameHarness h(o);
     ASSERT_TRUE(h.game().device.isWide);
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     EXPECT_EQ(h.find("content")->y, 30);
     EXPECT_EQ(h.find("btnBack")->x, h.game().screen.screenLeft + 85);
     pressReel(h, 1);
@@ -859,17 +804,17 @@ TEST(Shanty2Screens, CabinetAndPiano) {
                         [](Json& s) {
                             s["puzzleShanty2Floor1Cabinet1"] = {4, 9, 7, 2};
                             s["puzzleShanty2Floor1Cabinet2"] = {1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1}; }));
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     h.advance(900);
     EXPECT_TRUE(h.screenshot(dir / "shanty_2_cabinet_1.png"));
     // Without the lock front: the strips behind their windows.
     h.find("lockFront")->alpha = 0;
     EXPECT_TRUE(h.screenshot(dir / "shanty_2_cabinet_reels.png"));
     h.steps()["shanty2Floor1CabinetPuzzle1Solved"] = true;
-    enter(h, "scenes.shanty_2_floor_1_cabinet");
+    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
     h.advance(900);
     EXPECT_TRUE(h.screenshot(dir / "shanty_2_cabinet_2.png"));
-    enter(h, "scenes.shanty_2_floor_1_piano_puzzle");
+    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     for (int k = 1; k <= 8; ++k) h.find("pianoKey" + std::to_string(k))->alpha = 0.6;
     h.advance(900);
     EXPECT_TRUE(h.screenshot(dir / "shanty_2_piano.png"));

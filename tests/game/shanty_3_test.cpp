@@ -1,87 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
+#include "tests/support/play.hpp"
 
-#include "tests/support/game_harness.hpp"
-
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
-
-using Json = nlohmann::json;
-
-GameOptions seeded(Json steps = Json::object(), Json items = Json::array()) {
-    GameOptions o;
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    return o;
-}
-
-// The player's way: open the satchel and tap the thumbnail.
-void select(GameHarness& h, const std::string& item) {
-    h.game().inventory.showItemsHolder();
-    h.advance(300);
-    ASSERT_TRUE(h.tap("thumb_" + item)) << item;
-    ASSERT_EQ(h.game().currentSelectedItem, item);
-}
-
-std::string message(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
-
-bool wrongItemText(const std::string& text) {
-    return text == "That doesn't work here" || text == "I can't use that here" || text == "Nothing happens";
-}
-
-bool holds(GameHarness& h, const std::string& item) {
-    const Json saved = h.saved("table_items.json");
-    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
-}
-
-// The volume of the channel playing an effect, -1 when it is not playing.
-double effectVolume(GameHarness& h, const std::string& key) {
-    std::string name;
-    for (const auto& [k, file] : game::Core::soundFXFiles())
-        if (k == key) name = std::filesystem::path(file).filename().string();
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
-        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return h.audio().getVolume(ch);
-    return -1;
-}
-
-void expectEffect(GameHarness& h, const std::string& key, double factor) {
-    EXPECT_NEAR(effectVolume(h, key), std::min(1.0, 0.75 * factor), 1e-9) << key;
-}
-
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
-
-// A zoom grows the scene's view linearly over 1200 ms toward its fixed point; part way through,
-// its scale and offset must agree with the given point and factor.
-void expectZoom(GameHarness& h, const std::string& scene, double x, double y, double factor) {
-    auto view = h.engine().scenes.getScene(scene)->viewRef();
-    const double p = (view->xScale - 1) / (factor - 1);
-    EXPECT_GT(p, 0.3);
-    EXPECT_LT(p, 0.7);
-    EXPECT_NEAR(view->x, (512 - x * factor) * p, 0.5);
-    EXPECT_NEAR(view->y, (384 - y * factor) * p, 0.5);
-}
-
-void expectFade(GameHarness& h, const std::string& from, const std::string& to) {
-    h.advance(300);
-    EXPECT_EQ(h.currentScene(), from);
-    h.advance(200);
-    EXPECT_EQ(h.currentScene(), to);
-}
-
-void expectZoomTo(GameHarness& h, const std::string& from, const std::string& to, double x, double y, double factor) {
-    h.advance(600);
-    EXPECT_EQ(h.currentScene(), from);
-    expectZoom(h, from, x, y, factor);
-    h.advance(300);
-    EXPECT_EQ(h.currentScene(), to);
-}
 
 struct FadeExit {
     double x, y;
@@ -109,7 +32,7 @@ TEST(Shanty3Inside1, RecordsItselfAndLeadsOutToTheShoesAndTheClothes) {
     EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_3_inside_1");
     EXPECT_EQ(h.saved("table_map.json")["shanty3Inside1"], true);
     h.tap(930, 250);
-    EXPECT_EQ(message(h), "You try the clothes but they don't fit");
+    EXPECT_EQ(messageText(h), "You try the clothes but they don't fit");
     h.tap(820, 440);
     expectZoomTo(h, "scenes.shanty_3_inside_1", "scenes.shanty_3_inside_1_shoes", 799, 403, 4);
 }
@@ -122,7 +45,7 @@ TEST(Shanty3Inside1, TheShutDoorJoltsAndSaysItsBarsAreTooStrong) {
     EXPECT_EQ(door->y, 422);
     h.tap(kDoorX, kDoorY);
     expectEffect(h, "tilesLock", 0.5);
-    EXPECT_EQ(message(h), "These bars are too strong to break or cut");
+    EXPECT_EQ(messageText(h), "These bars are too strong to break or cut");
     EXPECT_EQ(door->x, 484);
     EXPECT_DOUBLE_EQ(door->xScale, 0.99);
     h.advance(80);
@@ -136,9 +59,9 @@ TEST(Shanty3Inside1, TheShutDoorJoltsAndSaysItsBarsAreTooStrong) {
 TEST(Shanty3Inside1, AWrongItemLeavesTheDoorAndTheSelection) {
     GameHarness h(seeded(Json::object(), {"flint", "large_pry_bar"}));
     h.enter("scenes.shanty_3_inside_1");
-    select(h, "flint");
+    selectItem(h, "flint");
     h.tap(kDoorX, kDoorY);
-    EXPECT_TRUE(wrongItemText(message(h))) << message(h);
+    EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "flint");
     EXPECT_FALSE(h.game().step("shanty3Inside1PryBarPlaced"));
     EXPECT_EQ(alphaOf(h, "obj_shanty_3_inside_1_pry_bar"), 0);
@@ -149,7 +72,7 @@ TEST(Shanty3Inside1, ThePryBarStaysForTheBoardsOrGoesOnceTheyAreTaken) {
         SCOPED_TRACE(boardsTaken);
         GameHarness h(seeded({{"wellTunnel2BoardsTaken", boardsTaken}}, {"large_pry_bar"}));
         h.enter("scenes.shanty_3_inside_1");
-        select(h, "large_pry_bar");
+        selectItem(h, "large_pry_bar");
         h.tap(kDoorX, kDoorY);
         EXPECT_EQ(holds(h, "large_pry_bar"), !boardsTaken);
         EXPECT_EQ(h.game().currentSelectedItem, "");
@@ -167,7 +90,7 @@ TEST(Shanty3Inside1, TheNextTapLiftsTheDoorWhateverIsSelected) {
     auto door = h.find("obj_shanty_3_inside_1_cell_door");
     auto bar = h.find("obj_shanty_3_inside_1_pry_bar");
     EXPECT_EQ(bar->alpha, 1);
-    select(h, "flint");
+    selectItem(h, "flint");
     h.tap(kDoorX, kDoorY);
     expectEffect(h, "metalGateOpening", 1);
     EXPECT_EQ(h.saved("table_steps.json")["shanty3Inside1DoorLifted"], true);
@@ -250,7 +173,7 @@ TEST(Shanty3Inside1Shoes, TheFlintIsTakenOnceAndTheBackButtonLeadsBack) {
         h.enter("scenes.shanty_3_inside_1_shoes");
         EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_3_inside_1_shoes");
         ASSERT_TRUE(h.tap("flint"));
-        EXPECT_EQ(message(h), "You take the flint and steel");
+        EXPECT_EQ(messageText(h), "You take the flint and steel");
         EXPECT_TRUE(holds(h, "flint"));
         EXPECT_EQ(h.saved("table_steps.json")["itemFlintTaken"], true);
         h.key("back");
@@ -276,7 +199,7 @@ TEST(Shanty3Inside2, ItsWayBackAndTheSacks) {
     h.enter("scenes.shanty_3_inside_2");
     EXPECT_EQ(h.saved("table_map.json")["shanty3Inside2"], true);
     h.tap(880, 440);
-    EXPECT_EQ(message(h), "There is nothing I can do with this old grain");
+    EXPECT_EQ(messageText(h), "There is nothing I can do with this old grain");
 }
 
 TEST(Shanty3Inside2, TheLadderIsTakenOnce) {
@@ -284,7 +207,7 @@ TEST(Shanty3Inside2, TheLadderIsTakenOnce) {
         GameHarness h(seeded());
         h.enter("scenes.shanty_3_inside_2");
         ASSERT_TRUE(h.tap("ladder"));
-        EXPECT_EQ(message(h), "You take the ladder");
+        EXPECT_EQ(messageText(h), "You take the ladder");
         EXPECT_TRUE(holds(h, "ladder"));
         EXPECT_EQ(h.saved("table_steps.json")["itemLadderTaken"], true);
     }
@@ -300,10 +223,10 @@ TEST(Shanty3Inside2, TheLockedCabinetRefusesNothingAndTheWrongItem) {
     h.enter("scenes.shanty_3_inside_2");
     h.tap(kCabinetX, kCabinetY);
     expectEffect(h, "hatchLockedShut", 1);
-    EXPECT_EQ(message(h), "This cabinet is locked");
-    select(h, "flint");
+    EXPECT_EQ(messageText(h), "This cabinet is locked");
+    selectItem(h, "flint");
     h.tap(kCabinetX, kCabinetY);
-    EXPECT_TRUE(wrongItemText(message(h))) << message(h);
+    EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "flint");
     EXPECT_FALSE(h.game().step("shanty3Inside2CabinetOpen"));
     EXPECT_TRUE(holds(h, "iron_key"));
@@ -312,7 +235,7 @@ TEST(Shanty3Inside2, TheLockedCabinetRefusesNothingAndTheWrongItem) {
 TEST(Shanty3Inside2, TheIronKeyOpensTheCabinetAndThePaddleIsTaken) {
     GameHarness h(seeded(Json::object(), {"iron_key"}));
     h.enter("scenes.shanty_3_inside_2");
-    select(h, "iron_key");
+    selectItem(h, "iron_key");
     h.tap(kCabinetX, kCabinetY);
     EXPECT_FALSE(holds(h, "iron_key"));
     expectEffect(h, "metalBoxOpen", 1);
@@ -325,7 +248,7 @@ TEST(Shanty3Inside2, TheIronKeyOpensTheCabinetAndThePaddleIsTaken) {
     EXPECT_EQ(alphaOf(h, "paddle"), 1);
 
     h.tap(385, 340);  // the paddle lies over the cabinet's hotspot
-    EXPECT_EQ(message(h), "You take the paddle");
+    EXPECT_EQ(messageText(h), "You take the paddle");
     EXPECT_TRUE(holds(h, "paddle"));
     EXPECT_EQ(h.saved("table_steps.json")["itemPaddleTaken"], true);
 

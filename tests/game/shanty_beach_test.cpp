@@ -1,84 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "game/tables/defaults.hpp"
-#include "tests/game/framework_fixtures.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
-
-using Json = nlohmann::json;
-
-GameOptions seeded(Json steps = Json::object(), Json items = Json::array(), Json settings = nullptr) {
-    GameOptions o;
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    if (!settings.is_null()) o.save("table_settings.json", settings);
-    return o;
-}
-
-GameOptions restartFrom(const GameHarness& h) {
-    GameOptions o;
-    for (const char* f : {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json", "table_map.json"})
-        if (h.savedExists(f)) o.save(f, h.saved(f));
-    return o;
-}
-
-void enter(GameHarness& h, const std::string& scene) {
-    h.enter(scene);
-    h.advance(50);
-}
-
-// The player's way: open the satchel and tap the thumbnail.
-void select(GameHarness& h, const std::string& item) {
-    h.game().inventory.showItemsHolder();
-    h.advance(300);
-    ASSERT_TRUE(h.tap("thumb_" + item)) << item;
-    ASSERT_EQ(h.game().currentSelectedItem, item);
-}
-
-std::string message(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
-
-bool wrongItemText(const std::string& text) {
-    return text == "That doesn't work here" || text == "I can't use that here" || text == "Nothing happens";
-}
-
-bool holds(GameHarness& h, const std::string& item) {
-    const Json saved = h.saved("table_items.json");
-    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
-}
-
-bool savedFlag(GameHarness& h, const std::string& flag) {
-    const Json s = h.saved("table_steps.json");
-    return s.is_object() && s.value(flag, false);
-}
-
-// The volume of the channel playing an effect, -1 when it is not playing.
-double effectVolume(GameHarness& h, const std::string& key) {
-    std::string name;
-    for (const auto& [k, file] : game::Core::soundFXFiles())
-        if (k == key) name = std::filesystem::path(file).filename().string();
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
-        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return h.audio().getVolume(ch);
-    return -1;
-}
-
-void expectEffect(GameHarness& h, const std::string& key, double factor) {
-    EXPECT_NEAR(effectVolume(h, key), std::min(1.0, 0.75 * factor), 1e-9) << key;
-}
-
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
-
-int curtainChanges(GameHarness& h) { return framework_test::countLines(h.console(), "Increasing count for postcard feature overlay"); }
 
 // ---------------------------------------------------------------- the beach
 
@@ -86,7 +16,7 @@ constexpr double kChestX = 419, kChestY = 316, kVinesX = 890, kVinesY = 380, kSa
 
 TEST(ShantyBeach, RecordsItselfAndMarksItsMapKey) {
     GameHarness h(seeded());
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_beach");
     EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "main");
     EXPECT_EQ(h.saved("table_map.json")["shantyBeach"], true);
@@ -95,12 +25,12 @@ TEST(ShantyBeach, RecordsItselfAndMarksItsMapKey) {
 
 TEST(ShantyBeach, TheChestOpensWithThePewterKeyAndIsEnteredOnTheNextTap) {
     GameHarness h(seeded({}, {"pewter_key"}));
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     h.tap(kChestX, kChestY);
-    EXPECT_EQ(message(h), "This chest is locked");
+    EXPECT_EQ(messageText(h), "This chest is locked");
     expectEffect(h, "hatchLockedShut", 0.2);
 
-    select(h, "pewter_key");
+    selectItem(h, "pewter_key");
     h.tap(kChestX, kChestY);
     expectEffect(h, "chestOpen", 0.2);
     EXPECT_TRUE(savedFlag(h, "shantyBeachChestOpen"));
@@ -121,10 +51,10 @@ TEST(ShantyBeach, TheChestOpensWithThePewterKeyAndIsEnteredOnTheNextTap) {
 
 TEST(ShantyBeach, AnotherItemOnTheChestGetsTheWrongItemTextAndStaysSelected) {
     GameHarness h(seeded({}, {"hatchet", "pewter_key"}));
-    enter(h, "scenes.shanty_beach");
-    select(h, "hatchet");
+    enterSettled(h, "scenes.shanty_beach");
+    selectItem(h, "hatchet");
     h.tap(kChestX, kChestY);
-    EXPECT_TRUE(wrongItemText(message(h))) << message(h);
+    EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(effectVolume(h, "hatchLockedShut"), -1);
     EXPECT_EQ(h.game().currentSelectedItem, "hatchet");
     EXPECT_FALSE(h.game().step("shantyBeachChestOpen"));
@@ -132,12 +62,12 @@ TEST(ShantyBeach, AnotherItemOnTheChestGetsTheWrongItemTextAndStaysSelected) {
 
 TEST(ShantyBeach, TheHatchetCutsTheVinesWhichThenLeadToTheTrail) {
     GameHarness h(seeded({}, {"hatchet"}));
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     h.tap(kVinesX, kVinesY);
-    EXPECT_EQ(message(h), "Large vines block the path ahead");
+    EXPECT_EQ(messageText(h), "Large vines block the path ahead");
     expectEffect(h, "cutBush", 0.5);
 
-    select(h, "hatchet");
+    selectItem(h, "hatchet");
     h.tap(kVinesX, kVinesY);
     expectEffect(h, "woodChop", 1);
     EXPECT_TRUE(savedFlag(h, "shantyBeachVinesCut"));
@@ -158,9 +88,9 @@ TEST(ShantyBeach, TheHatchetCutsTheVinesWhichThenLeadToTheTrail) {
 
 TEST(ShantyBeach, VinesCutFromTheTrailSideAreGoneAndTheFirstTapWalksThrough) {
     GameHarness h(seeded({{"shantyBeachVinesCut", true}}, {"hatchet"}));
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     EXPECT_EQ(alphaOf(h, "obj_shanty_beach_vines"), 0);
-    select(h, "hatchet");
+    selectItem(h, "hatchet");
     h.tap(kVinesX, kVinesY);
     EXPECT_TRUE(holds(h, "hatchet"));  // never asked for here
     h.advance(1400);
@@ -169,12 +99,12 @@ TEST(ShantyBeach, VinesCutFromTheTrailSideAreGoneAndTheFirstTapWalksThrough) {
 
 TEST(ShantyBeach, TheMagnetUncoversTheCrankAndTheEmptySandPileThenFallsSilent) {
     GameHarness h(seeded({}, {"magnet"}));
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     EXPECT_EQ(alphaOf(h, "crank"), 0);
     h.tap(kSandX, kSandY);
-    EXPECT_EQ(message(h), "There is a pile of sand here but you can't find anything");
+    EXPECT_EQ(messageText(h), "There is a pile of sand here but you can't find anything");
 
-    select(h, "magnet");
+    selectItem(h, "magnet");
     h.tap(kSandX, kSandY);
     expectEffect(h, "moveCloth", 1);
     EXPECT_TRUE(savedFlag(h, "itemHandCrankFound"));
@@ -183,28 +113,28 @@ TEST(ShantyBeach, TheMagnetUncoversTheCrankAndTheEmptySandPileThenFallsSilent) {
     EXPECT_EQ(alphaOf(h, "crank"), 1);
 
     ASSERT_TRUE(h.tap("crank"));
-    EXPECT_EQ(message(h), "You take the hand crank");
+    EXPECT_EQ(messageText(h), "You take the hand crank");
     EXPECT_TRUE(holds(h, "crank"));
     EXPECT_TRUE(savedFlag(h, "itemHandCrankTaken"));
 
     h.advance(6000);  // every sound and the message line have ended
     h.tap(640, 570);  // where the crank lay, over the sand pile
     for (int ch = 5; ch <= engine::Audio::kChannels; ++ch) EXPECT_FALSE(h.audio().isChannelPlaying(ch)) << ch;
-    EXPECT_EQ(message(h), "You take the hand crank");
+    EXPECT_EQ(messageText(h), "You take the hand crank");
     EXPECT_EQ(h.game().message.groupUserDisplayMessage->alpha, 0);
 }
 
 TEST(ShantyBeach, TheRopeIsTakenOnceAndLaterVisitsLeaveItOut) {
     GameHarness h(seeded());
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     ASSERT_TRUE(h.tap("rope"));
-    EXPECT_EQ(message(h), "You take the rope");
+    EXPECT_EQ(messageText(h), "You take the rope");
     EXPECT_TRUE(holds(h, "rope"));
     EXPECT_TRUE(savedFlag(h, "itemRopeTaken"));
     expectEffect(h, "takeItem", 0.3);
 
     GameHarness later(restartFrom(h));
-    enter(later, "scenes.shanty_beach");
+    enterSettled(later, "scenes.shanty_beach");
     EXPECT_EQ(alphaOf(later, "rope"), 0);
     EXPECT_FALSE(later.isShown("rope"));
 }
@@ -223,7 +153,7 @@ TEST(ShantyBeach, EveryVisitDrawsTheBeachFromTheFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps.dump());
         GameHarness h(seeded(c.steps));
-        enter(h, "scenes.shanty_beach");
+        enterSettled(h, "scenes.shanty_beach");
         EXPECT_EQ(alphaOf(h, "obj_shanty_beach_vines"), c.vines);
         EXPECT_EQ(alphaOf(h, "obj_shanty_beach_chest_open"), c.chestOpen);
         EXPECT_EQ(alphaOf(h, "crank"), c.crank);
@@ -233,8 +163,8 @@ TEST(ShantyBeach, EveryVisitDrawsTheBeachFromTheFlags) {
 
 TEST(ShantyBeach, TheLeftEdgeLeadsBackToTheSecondShantyWhateverIsSelected) {
     GameHarness h(seeded({}, {"magnet"}));
-    enter(h, "scenes.shanty_beach");
-    select(h, "magnet");
+    enterSettled(h, "scenes.shanty_beach");
+    selectItem(h, "magnet");
     h.tap(60, 420);
     h.advance(1400);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_2_outside");
@@ -246,7 +176,7 @@ TEST(ShantyBeach, AWideScreenLiftsTheBeachButNotTheBirds) {
     o.height = 1024;  // visible height 512
     GameHarness h(o);
     ASSERT_TRUE(h.game().device.isWide);
-    enter(h, "scenes.shanty_beach");
+    enterSettled(h, "scenes.shanty_beach");
     auto content = h.find("content");
     ASSERT_TRUE(content);
     EXPECT_EQ(content->y, -30);
@@ -373,7 +303,7 @@ TEST(ShantyBeachBirds, TheyFlyOncePerRunAndThenSwallowTapsUntilAGameReset) {
     EXPECT_TRUE(chirped(h));
     h.advance(1000);
     // Leaving in mid-flight stops it; the mark stays.
-    enter(h, "scenes.shanty_courtyard");
+    enterSettled(h, "scenes.shanty_courtyard");
     h.advance(3000);
     enterWithBirds(h, [](int n) { return n == 3; });
     h.advance(4500);
@@ -390,7 +320,7 @@ TEST(ShantyBeachBirds, TheyFlyOncePerRunAndThenSwallowTapsUntilAGameReset) {
     EXPECT_EQ(alphaOf(h, "birdFlying1"), 0);
 
     // The main menu discards the hidden scenes after a game reset: the flock may fly again.
-    enter(h, "scenes.shanty_courtyard");
+    enterSettled(h, "scenes.shanty_courtyard");
     h.engine().scenes.removeHidden();
     enterWithBirds(h, [](int n) { return n == 3; });
     ASSERT_TRUE(h.tap("birdPerched3"));
@@ -401,7 +331,7 @@ TEST(ShantyBeachBirds, LeavingBeforeTheTimerMeansNoFlightThisVisit) {
     GameHarness h(seeded());
     enterWithBirds(h, [](int n) { return n == 3; });
     h.advance(500);
-    enter(h, "scenes.shanty_courtyard");
+    enterSettled(h, "scenes.shanty_courtyard");
     h.advance(5000);
     EXPECT_FALSE(chirped(h));
     // The mark was never set: a later visit still sees them go.
@@ -436,7 +366,7 @@ GameOptions chest(Json steps = {{"shantyBeachChestOpen", true}}) {
 
 TEST(ShantyBeachChest, AFreshChestShowsTheBallsAtHomeAndItsButtons) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(at(h, i).x, kHomes[i - 1].x);
         EXPECT_EQ(at(h, i).y, kHomes[i - 1].y);
@@ -452,7 +382,7 @@ TEST(ShantyBeachChest, AFreshChestShowsTheBallsAtHomeAndItsButtons) {
 
 TEST(ShantyBeachChest, ABallDroppedNearAPointSnapsAndIsSavedElseItGoesBack) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     // From home, 40 units from every point: it returns home in 200 ms.
     dragBall(h, 1, 589 + 40, 360);
     EXPECT_EQ(effectVolume(h, "placeBall"), -1);
@@ -476,7 +406,7 @@ TEST(ShantyBeachChest, ABallDroppedNearAPointSnapsAndIsSavedElseItGoesBack) {
 
 TEST(ShantyBeachChest, ADraggedBallFollowsTheFingerLiftedAndAboveTheButtons) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     h.press(kHomes[0].x + 5, kHomes[0].y + 5);
     auto ball = h.find("ball1");
     EXPECT_EQ(ball->xScale, 1.2);
@@ -491,7 +421,7 @@ TEST(ShantyBeachChest, ADraggedBallFollowsTheFingerLiftedAndAboveTheButtons) {
 
 TEST(ShantyBeachChest, TappingABallOnAPointSnapsItAgainAndAtHomeChangesNothing) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     dragBall(h, 2, 385, 316);
     h.advance(1100);
     const Json before = h.saved("table_settings.json");
@@ -508,7 +438,7 @@ TEST(ShantyBeachChest, TappingABallOnAPointSnapsItAgainAndAtHomeChangesNothing) 
 
 TEST(ShantyBeachChest, TwoBallsOnOnePointNeverSolve) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     for (int i : {2, 3, 4}) dragBall(h, i, kSolution[i - 1].x, kSolution[i - 1].y);
     dragBall(h, 1, kSolution[3].x, kSolution[3].y);  // onto ball 4's point
     EXPECT_EQ(storedBalls(h)[0], storedBalls(h)[3]);
@@ -519,7 +449,7 @@ TEST(ShantyBeachChest, TwoBallsOnOnePointNeverSolve) {
 
 TEST(ShantyBeachChest, TheLastBallSlidesTheDoorsApartOverTheAmulet) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     for (int i : {1, 2, 3}) dragBall(h, i, kSolution[i - 1].x, kSolution[i - 1].y);
     EXPECT_FALSE(h.game().step("shantyBeachChestPuzzleSolved"));
     const auto p = at(h, 4);
@@ -560,14 +490,14 @@ TEST(ShantyBeachChest, TheLastBallSlidesTheDoorsApartOverTheAmulet) {
     EXPECT_EQ(alphaOf(h, "silver_amulet"), 1);
 
     ASSERT_TRUE(h.tap("silver_amulet"));
-    EXPECT_EQ(message(h), "You take the silver amulet");
+    EXPECT_EQ(messageText(h), "You take the silver amulet");
     EXPECT_TRUE(holds(h, "silver_amulet"));
     EXPECT_TRUE(savedFlag(h, "itemSilverAmuletTaken"));
 }
 
 TEST(ShantyBeachChest, LeavingDuringTheDoorsShowsTheSolvedChestAtOnceOnReturn) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     for (int i : {1, 2, 3, 4}) dragBall(h, i, kSolution[i - 1].x, kSolution[i - 1].y);
     h.advance(600);
     ASSERT_TRUE(h.tap("btnBack"));
@@ -575,7 +505,7 @@ TEST(ShantyBeachChest, LeavingDuringTheDoorsShowsTheSolvedChestAtOnceOnReturn) {
     EXPECT_EQ(h.currentScene(), "scenes.shanty_beach");
 
     GameHarness again(restartFrom(h));
-    enter(again, "scenes.shanty_beach_chest");
+    enterSettled(again, "scenes.shanty_beach_chest");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(alphaOf(again, "ball" + std::to_string(i)), 0);
     EXPECT_EQ(alphaOf(again, "doorLeft"), 0);
     EXPECT_EQ(alphaOf(again, "doorRight"), 0);
@@ -584,19 +514,19 @@ TEST(ShantyBeachChest, LeavingDuringTheDoorsShowsTheSolvedChestAtOnceOnReturn) {
     ASSERT_TRUE(again.tap("silver_amulet"));
 
     GameHarness taken(restartFrom(again));
-    enter(taken, "scenes.shanty_beach_chest");
+    enterSettled(taken, "scenes.shanty_beach_chest");
     EXPECT_EQ(alphaOf(taken, "silver_amulet"), 0);
 }
 
 TEST(ShantyBeachChest, ARestartResumesEveryBallWhereItWasLeft) {
     auto first = std::make_unique<GameHarness>(chest());
-    enter(*first, "scenes.shanty_beach_chest");
+    enterSettled(*first, "scenes.shanty_beach_chest");
     dragBall(*first, 2, 474 + 10, 303 - 10);
     dragBall(*first, 4, 405, 473);
     dragBall(*first, 1, 900, 100);  // a miss is never saved
     GameHarness h(restartFrom(*first));
     first.reset();
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     EXPECT_EQ(at(h, 1).x, kHomes[0].x);
     EXPECT_EQ(at(h, 2).x, 474);
     EXPECT_EQ(at(h, 2).y, 303);
@@ -606,7 +536,7 @@ TEST(ShantyBeachChest, ARestartResumesEveryBallWhereItWasLeft) {
 
 TEST(ShantyBeachChest, TheResetButtonSendsEveryBallHomeAtOnceAndSaves) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     dragBall(h, 1, 376, 246);
     dragBall(h, 3, 699, 422);
     h.advance(1100);
@@ -631,7 +561,7 @@ TEST(ShantyBeachChest, ButtonsFollowTheScreenEdges) {
         o.width = c.w;
         o.height = c.h;
         GameHarness h(o);
-        enter(h, "scenes.shanty_beach_chest");
+        enterSettled(h, "scenes.shanty_beach_chest");
         auto& s = h.game().screen;
         auto reset = h.find("btnReset"), back = h.find("btnBack");
         EXPECT_EQ(reset->x, s.screenRight - c.resetXFromRight);
@@ -652,7 +582,7 @@ TEST(ShantyBeachChest, BackButtonAndKeysReturnToTheBeachWithoutAMusicSwitch) {
         GameHarness h(chest());
         h.game().core.playAudioMain();
         h.advance(1100);  // past its fade-in
-        enter(h, "scenes.shanty_beach_chest");
+        enterSettled(h, "scenes.shanty_beach_chest");
         if (way == "button") ASSERT_TRUE(h.tap("btnBack"));
         else h.key(way);
         expectEffect(h, "menuButtonClick", 1);
@@ -666,7 +596,7 @@ TEST(ShantyBeachChest, BackButtonAndKeysReturnToTheBeachWithoutAMusicSwitch) {
 
 TEST(ShantyBeachChest, AnotherKeyIsNotTaken) {
     GameHarness h(chest());
-    enter(h, "scenes.shanty_beach_chest");
+    enterSettled(h, "scenes.shanty_beach_chest");
     h.key("a");
     h.advance(500);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_beach_chest");

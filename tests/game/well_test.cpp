@@ -1,123 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "game/tables/defaults.hpp"
-#include "tests/game/framework_fixtures.hpp"
-#include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
-using testing_support::GameHarness;
-using testing_support::GameOptions;
+using namespace testing_support;
 
 namespace {
-
-using Json = nlohmann::json;
-constexpr double kFrame = 1000.0 / 60;
-
-GameOptions seeded(Json steps = Json::object(), Json items = Json::array(), Json settings = nullptr) {
-    GameOptions o;
-    o.save("table_steps.json", steps);
-    o.save("table_items.json", items);
-    if (!settings.is_null()) o.save("table_settings.json", settings);
-    return o;
-}
-
-GameOptions restartFrom(const GameHarness& h) {
-    GameOptions o;
-    for (const char* f : {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json", "table_map.json"})
-        if (h.savedExists(f)) o.save(f, h.saved(f));
-    return o;
-}
-
-void enter(GameHarness& h, const std::string& scene) {
-    h.enter(scene);
-    h.advance(50);
-}
-
-// The player's way: open the satchel and tap the thumbnail.
-void select(GameHarness& h, const std::string& item) {
-    h.game().inventory.showItemsHolder();
-    h.advance(300);
-    ASSERT_TRUE(h.tap("thumb_" + item)) << item;
-    ASSERT_EQ(h.game().currentSelectedItem, item);
-}
-
-std::string message(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
-bool messageShown(GameHarness& h) { return h.game().message.groupUserDisplayMessage->alpha > 0; }
-
-bool wrongItemText(const std::string& text) {
-    return text == "That doesn't work here" || text == "I can't use that here" || text == "Nothing happens";
-}
-
-bool holds(GameHarness& h, const std::string& item) {
-    const Json saved = h.saved("table_items.json");
-    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
-}
-
-bool savedFlag(GameHarness& h, const std::string& flag) {
-    const Json s = h.saved("table_steps.json");
-    return s.is_object() && s.value(flag, false);
-}
-
-std::string fileOf(const std::string& key) {
-    for (const auto& [k, file] : game::Core::soundFXFiles())
-        if (k == key) return std::filesystem::path(file).filename().string();
-    return "";
-}
-
-// The volume of the channel playing an effect, -1 when it is not playing.
-double effectVolume(GameHarness& h, const std::string& key) {
-    const std::string name = fileOf(key);
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
-        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return h.audio().getVolume(ch);
-    return -1;
-}
-
-int channelOf(GameHarness& h, const std::string& key) {
-    const std::string name = fileOf(key);
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
-        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return ch;
-    return 0;
-}
-
-void expectEffect(GameHarness& h, const std::string& key, double factor) {
-    EXPECT_NEAR(effectVolume(h, key), std::min(1.0, 0.75 * factor), 1e-9) << key;
-}
-
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
-
-bool takesTouches(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o && (o->isHitTestable || (o->isVisible && o->alpha > 0));
-}
-
-int playing(GameHarness& h, const std::string& key) {
-    int n = 0;
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch) n += h.audio().isChannelPlaying(ch) && h.playingOn(ch) == fileOf(key);
-    return n;
-}
-
-int curtainChanges(GameHarness& h) { return framework_test::countLines(h.console(), "Increasing count for postcard feature overlay"); }
-
-// Advances frame by frame and counts the starts of the main soundtrack (channel 2).
-int mainStarts(GameHarness& h, double ms) {
-    int starts = 0;
-    bool was = h.audio().isChannelPlaying(2);
-    double before = h.audio().effectiveVolume(2);
-    for (double t = 0; t < ms; t += kFrame) {
-        h.frame();
-        const bool now = h.audio().isChannelPlaying(2);
-        const double v = h.audio().effectiveVolume(2);
-        if (now && (!was || (before > 0.02 && v < before / 2))) ++starts;
-        was = now;
-        before = v;
-    }
-    return starts;
-}
 
 // ---------------------------------------------------------------- the well
 
@@ -138,8 +28,8 @@ TEST(Well, TheRopeTiedAtEitherPlaceLeadsDownFromEither) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tieY) + " then " + std::to_string(c.downY));
         GameHarness h(seeded({}, {"rope"}));
-        enter(h, "scenes.well");
-        select(h, "rope");
+        enterSettled(h, "scenes.well");
+        selectItem(h, "rope");
         h.tap(c.tieX, c.tieY);
         if (*c.tieSound) expectEffect(h, c.tieSound, 1);
         else EXPECT_EQ(effectVolume(h, "moveCloth"), -1);
@@ -156,14 +46,14 @@ TEST(Well, TheRopeTiedAtEitherPlaceLeadsDownFromEither) {
 
 TEST(Well, DescribesItsPlacesAndRefusesOtherItems) {
     GameHarness h(seeded({}, {"magnet", "rope"}));
-    enter(h, "scenes.well");
+    enterSettled(h, "scenes.well");
     h.tap(kHookX, kHookY);
-    EXPECT_EQ(message(h), "This hook is well secured");
+    EXPECT_EQ(messageText(h), "This hook is well secured");
     h.tap(kHoleX, kHoleY);
-    EXPECT_EQ(message(h), "The well is too deep to see the bottom");
-    select(h, "magnet");
+    EXPECT_EQ(messageText(h), "The well is too deep to see the bottom");
+    selectItem(h, "magnet");
     h.tap(kHoleX, kHoleY);
-    EXPECT_TRUE(wrongItemText(message(h)));
+    EXPECT_TRUE(wrongItemText(messageText(h)));
     EXPECT_EQ(h.game().currentSelectedItem, "magnet");
     EXPECT_FALSE(h.game().step("wellRopePlaced"));
     EXPECT_EQ(alphaOf(h, "obj_well_rope"), 0);
@@ -171,7 +61,7 @@ TEST(Well, DescribesItsPlacesAndRefusesOtherItems) {
 
 TEST(Well, ShowsTheTiedRopeAndLeadsBackToTheCourtyard) {
     GameHarness h(seeded({{"wellRopePlaced", true}}));
-    enter(h, "scenes.well");
+    enterSettled(h, "scenes.well");
     EXPECT_EQ(alphaOf(h, "obj_well_rope"), 1);
     EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.well");
     EXPECT_FALSE(h.saved("table_map.json").contains("well"));
@@ -191,7 +81,7 @@ TEST(Well, ItsBackButtonMovesWithTheContentOnAWideScreen) {
         }
         GameHarness h(o);
         ASSERT_EQ(h.game().device.isWide, isWide);
-        enter(h, "scenes.well");
+        enterSettled(h, "scenes.well");
         auto back = h.find("btnBack");
         const double shift = isWide ? 40 : 0;
         const auto& s = h.game().screen;
@@ -210,7 +100,7 @@ constexpr double kRopeX = 512, kRopeY = 300, kHallX = 150, kHallY = 420, kHolder
 
 TEST(WellTunnel1, ClimbingUpLeadsToTheCourtyardItself) {
     GameHarness h(seeded({{"wellRopePlaced", true}}));
-    enter(h, "scenes.well_tunnel_1");
+    enterSettled(h, "scenes.well_tunnel_1");
     EXPECT_EQ(h.saved("table_map.json")["wellTunnel1"], true);
     h.tap(kRopeX, kRopeY);
     expectEffect(h, "climbUpRope", 0.5);
@@ -221,14 +111,14 @@ TEST(WellTunnel1, ClimbingUpLeadsToTheCourtyardItself) {
 TEST(WellTunnel1, TheDarkHallwayIgnoresTapsWithoutAWordUntilTheTorchBurns) {
     {
         GameHarness h(seeded({{"wellTunnel1TorchPlaced", true}}));
-        enter(h, "scenes.well_tunnel_1");
+        enterSettled(h, "scenes.well_tunnel_1");
         h.tap(kHallX, kHallY);
         h.advance(1400);
         EXPECT_EQ(h.currentScene(), "scenes.well_tunnel_1");
         EXPECT_FALSE(messageShown(h));
     }
     GameHarness h(seeded({{"wellTunnel1TorchPlaced", true}, {"wellTunnel1TorchLit", true}}));
-    enter(h, "scenes.well_tunnel_1");
+    enterSettled(h, "scenes.well_tunnel_1");
     h.tap(kHallX, kHallY);
     h.advance(1400);
     EXPECT_EQ(h.currentScene(), "scenes.well_tunnel_2");
@@ -267,14 +157,14 @@ TEST(WellTunnel1, TheTorchHolderTakesTheFirstRuleThatMatches) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameHarness h(seeded(c.steps, c.items));
-        enter(h, "scenes.well_tunnel_1");
-        if (*c.selected) select(h, c.selected);
+        enterSettled(h, "scenes.well_tunnel_1");
+        if (*c.selected) selectItem(h, c.selected);
         h.advance(1000);  // the satchel's own sounds are over
         h.game().message.hide();
         h.advance(300);
         h.tap(kHolderX, kHolderY);
         h.frame();
-        EXPECT_EQ(messageShown(h) && message(h) == "There is a torch holder mounted here", c.text);
+        EXPECT_EQ(messageShown(h) && messageText(h) == "There is a torch holder mounted here", c.text);
         EXPECT_EQ(savedFlag(h, "wellTunnel1TorchPlaced"), c.placed);
         EXPECT_EQ(savedFlag(h, "wellTunnel1TorchLit"), c.lit);
         EXPECT_EQ(h.saved("table_items.json"), c.itemsAfter);
@@ -286,7 +176,7 @@ TEST(WellTunnel1, TheTorchHolderTakesTheFirstRuleThatMatches) {
         EXPECT_EQ(alphaOf(h, "torchInHolder"), c.placed ? 1 : 0);
         if (c.lit && c.sounds.size()) {
             EXPECT_EQ(alphaOf(h, "flames"), 1);
-            EXPECT_GT(channelOf(h, "fire"), 0);
+            EXPECT_GT(effectChannel(h, "fire"), 0);
             h.advance(620);
             EXPECT_EQ(alphaOf(h, "darkOverlay"), 0);
         }
@@ -295,22 +185,22 @@ TEST(WellTunnel1, TheTorchHolderTakesTheFirstRuleThatMatches) {
 
 TEST(WellTunnel1, ALitTorchLightsTheTunnelAtOnceAndTheFireLoopsOnItsOwnChannel) {
     GameHarness h(seeded({}, {"lit_torch"}));
-    enter(h, "scenes.well_tunnel_1");
+    enterSettled(h, "scenes.well_tunnel_1");
     auto flames = std::dynamic_pointer_cast<engine::Sprite>(h.find("flames"));
     ASSERT_TRUE(flames);
     EXPECT_EQ(flames->alpha, 0);
     EXPECT_FALSE(flames->isPlaying());
     EXPECT_EQ(flames->xScale, 0.6);
-    select(h, "lit_torch");
+    selectItem(h, "lit_torch");
     h.tap(kHolderX, kHolderY);
     EXPECT_TRUE(flames->isPlaying());
-    const int fire = channelOf(h, "fire");
+    const int fire = effectChannel(h, "fire");
     EXPECT_GE(fire, 11);
     EXPECT_NEAR(h.audio().getVolume(fire), 0.75 * 0.2, 1e-9);
     h.advance(300);
     EXPECT_NEAR(alphaOf(h, "darkOverlay"), 0.5, 0.05);
     h.advance(10000);
-    EXPECT_EQ(channelOf(h, "fire"), fire);  // loops for as long as the scene shows
+    EXPECT_EQ(effectChannel(h, "fire"), fire);  // loops for as long as the scene shows
 
     // Leaving fades the fire out over 500 ms.
     h.tap(kHallX, kHallY);
@@ -321,8 +211,8 @@ TEST(WellTunnel1, ALitTorchLightsTheTunnelAtOnceAndTheFireLoopsOnItsOwnChannel) 
 
 TEST(WellTunnel1, LeavingFadesTheFireOverHalfASecond) {
     GameHarness h(seeded({{"wellTunnel1TorchPlaced", true}, {"wellTunnel1TorchLit", true}}));
-    enter(h, "scenes.well_tunnel_1");
-    const int fire = channelOf(h, "fire");
+    enterSettled(h, "scenes.well_tunnel_1");
+    const int fire = effectChannel(h, "fire");
     ASSERT_GT(fire, 0);
     h.enter("scenes.well_tunnel_2");
     h.advance(250);
@@ -336,30 +226,30 @@ TEST(WellTunnel1, ABurningTorchShowsAtOnceOnReturnWithoutThePlacingSounds) {
     GameHarness h(seeded({{"wellTunnel1TorchPlaced", true}, {"wellTunnel1TorchLit", true}}));
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        enter(h, "scenes.well_tunnel_1");
+        enterSettled(h, "scenes.well_tunnel_1");
         EXPECT_EQ(alphaOf(h, "torchInHolder"), 1);
         EXPECT_EQ(alphaOf(h, "darkOverlay"), 0);
         EXPECT_EQ(alphaOf(h, "flames"), 1);
-        EXPECT_GE(channelOf(h, "fire"), 11);
+        EXPECT_GE(effectChannel(h, "fire"), 11);
         for (const char* s : {"placeWood", "flashSound1", "strikeMatch"}) EXPECT_EQ(effectVolume(h, s), -1) << s;
-        enter(h, "scenes.well_tunnel_2");
+        enterSettled(h, "scenes.well_tunnel_2");
         h.advance(600);
     }
 }
 
 TEST(WellTunnel1, AnUnlitTorchInTheHolderIsLitByTheFlint) {
     GameHarness h(seeded({}, {"unlit_torch", "flint"}));
-    enter(h, "scenes.well_tunnel_1");
-    select(h, "unlit_torch");
+    enterSettled(h, "scenes.well_tunnel_1");
+    selectItem(h, "unlit_torch");
     h.tap(kHolderX, kHolderY);
     EXPECT_EQ(alphaOf(h, "torchInHolder"), 1);
     EXPECT_EQ(alphaOf(h, "flames"), 0);
     EXPECT_EQ(alphaOf(h, "darkOverlay"), 1);
     GameHarness later(restartFrom(h));
-    enter(later, "scenes.well_tunnel_1");
+    enterSettled(later, "scenes.well_tunnel_1");
     EXPECT_EQ(alphaOf(later, "torchInHolder"), 1);
     EXPECT_EQ(alphaOf(later, "flames"), 0);
-    select(later, "flint");
+    selectItem(later, "flint");
     later.tap(kHolderX, kHolderY);
     EXPECT_EQ(later.saved("table_items.json"), Json::array({"flint", "lit_torch"}));
     EXPECT_EQ(alphaOf(later, "flames"), 1);
@@ -375,7 +265,7 @@ constexpr double kOpeningX = 348, kOpeningY = 251;
 TEST(WellTunnel2, ItsEdgesLeadBackAndOnToTheFirstCave) {
     for (const auto& [x, target] : {std::pair{964.0, "scenes.well_tunnel_1"}, std::pair{60.0, "scenes.well_cave_1"}}) {
         GameHarness h(seeded());
-        enter(h, "scenes.well_tunnel_2");
+        enterSettled(h, "scenes.well_tunnel_2");
         EXPECT_EQ(h.saved("table_map.json")["wellTunnel2"], true);
         h.tap(x, 400);
         h.advance(1400);
@@ -385,12 +275,12 @@ TEST(WellTunnel2, ItsEdgesLeadBackAndOnToTheFirstCave) {
 
 TEST(WellTunnel2, TheBoardsBlockTheWayAndRefuseOtherItems) {
     GameHarness h(seeded({}, {"rope"}));
-    enter(h, "scenes.well_tunnel_2");
+    enterSettled(h, "scenes.well_tunnel_2");
     h.tap(kOpeningX, kOpeningY);
-    EXPECT_EQ(message(h), "This tunnel is blocked by these heavy boards");
-    select(h, "rope");
+    EXPECT_EQ(messageText(h), "This tunnel is blocked by these heavy boards");
+    selectItem(h, "rope");
     h.tap(kOpeningX, kOpeningY);
-    EXPECT_TRUE(wrongItemText(message(h)));
+    EXPECT_TRUE(wrongItemText(messageText(h)));
     EXPECT_EQ(h.game().currentSelectedItem, "rope");
     h.advance(1500);
     EXPECT_EQ(h.currentScene(), "scenes.well_tunnel_2");
@@ -398,8 +288,8 @@ TEST(WellTunnel2, TheBoardsBlockTheWayAndRefuseOtherItems) {
 
 TEST(WellTunnel2, ThePryBarTakesTheBoardsOffAndTheyReachTheSatchelWithTheirFlag) {
     GameHarness h(seeded({}, {"large_pry_bar"}));
-    enter(h, "scenes.well_tunnel_2");
-    select(h, "large_pry_bar");
+    enterSettled(h, "scenes.well_tunnel_2");
+    selectItem(h, "large_pry_bar");
     h.tap(kOpeningX, kOpeningY);
     expectEffect(h, "moveHoop", 0.8);
     EXPECT_EQ(h.game().currentSelectedItem, "");
@@ -409,18 +299,18 @@ TEST(WellTunnel2, ThePryBarTakesTheBoardsOffAndTheyReachTheSatchelWithTheirFlag)
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"large_pry_bar"}));
     {
         GameHarness restarted(restartFrom(h));
-        enter(restarted, "scenes.well_tunnel_2");
+        enterSettled(restarted, "scenes.well_tunnel_2");
         EXPECT_EQ(alphaOf(restarted, "boards"), 1);
-        select(restarted, "large_pry_bar");
+        selectItem(restarted, "large_pry_bar");
     }
     h.advance(220);
     EXPECT_TRUE(savedFlag(h, "wellTunnel2BoardsTaken"));
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"large_pry_bar", "boards"}));  // the cell door still wants it
-    EXPECT_EQ(message(h), "You take the wood boards");
+    EXPECT_EQ(messageText(h), "You take the wood boards");
     EXPECT_EQ(alphaOf(h, "boards"), 0);
 
     GameHarness later(restartFrom(h));
-    enter(later, "scenes.well_tunnel_2");
+    enterSettled(later, "scenes.well_tunnel_2");
     EXPECT_EQ(alphaOf(later, "boards"), 0);
     later.tap(kOpeningX, kOpeningY);
     later.advance(900);
@@ -429,8 +319,8 @@ TEST(WellTunnel2, ThePryBarTakesTheBoardsOffAndTheyReachTheSatchelWithTheirFlag)
 
 TEST(WellTunnel2, TheOpeningLeadsInAtOnceEvenBeforeTheBoardsReachTheSatchel) {
     GameHarness h(seeded({{"shanty3Inside1PryBarPlaced", true}}, {"large_pry_bar"}));
-    enter(h, "scenes.well_tunnel_2");
-    select(h, "large_pry_bar");
+    enterSettled(h, "scenes.well_tunnel_2");
+    selectItem(h, "large_pry_bar");
     h.tap(kOpeningX, kOpeningY);
     h.advance(100);
     h.tap(kOpeningX, kOpeningY);
@@ -446,14 +336,14 @@ TEST(WellTunnel2, TheOpeningLeadsInAtOnceEvenBeforeTheBoardsReachTheSatchel) {
 
 TEST(WellCave1, ThePryBarIsTakenOnceAndTheRightEdgeLeadsBack) {
     GameHarness h(seeded());
-    enter(h, "scenes.well_cave_1");
+    enterSettled(h, "scenes.well_cave_1");
     EXPECT_EQ(h.saved("table_map.json")["wellCave1"], true);
     ASSERT_TRUE(h.tap("large_pry_bar"));
-    EXPECT_EQ(message(h), "You take the large pry bar");
+    EXPECT_EQ(messageText(h), "You take the large pry bar");
     EXPECT_TRUE(holds(h, "large_pry_bar"));
     EXPECT_TRUE(savedFlag(h, "itemLargePryBarTaken"));
     GameHarness later(restartFrom(h));
-    enter(later, "scenes.well_cave_1");
+    enterSettled(later, "scenes.well_cave_1");
     EXPECT_EQ(alphaOf(later, "large_pry_bar"), 0);
     later.tap(964, 400);
     later.advance(1400);
@@ -464,12 +354,12 @@ constexpr double kBoxX = 741, kBoxY = 380;
 
 TEST(WellCave2, ItsItemsAreTakenAndTheBottomLeadsBack) {
     GameHarness h(seeded());
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     EXPECT_EQ(h.saved("table_map.json")["wellCave2"], true);
     ASSERT_TRUE(h.tap("gaff"));
-    EXPECT_EQ(message(h), "You take the long gaff hook");
+    EXPECT_EQ(messageText(h), "You take the long gaff hook");
     ASSERT_TRUE(h.tap("mirror_1"));
-    EXPECT_EQ(message(h), "You take the large mirror");
+    EXPECT_EQ(messageText(h), "You take the large mirror");
     EXPECT_TRUE(savedFlag(h, "itemGaffTaken"));
     EXPECT_TRUE(savedFlag(h, "itemMirror1Taken"));
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"gaff", "mirror_1"}));
@@ -483,7 +373,7 @@ TEST(WellCave2, ItsItemsAreTakenAndTheBottomLeadsBack) {
 TEST(WellCave2, TheClosedBoxLeadsIntoItsPuzzleWithTheMusicSwitch) {
     GameHarness h(seeded({{"wellCave2BoxPuzzleTile1Placed", true}}));
     h.game().core.playAudioMain();
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     EXPECT_EQ(alphaOf(h, "obj_well_cave_2_tile_1"), 1);
     EXPECT_EQ(alphaOf(h, "obj_well_cave_2_tile_2"), 0);
     EXPECT_FALSE(takesTouches(h, "clue_well_cave_2_parchmentSpot"));
@@ -497,7 +387,7 @@ TEST(WellCave2, TheClosedBoxLeadsIntoItsPuzzleWithTheMusicSwitch) {
 
 TEST(WellCave2, TheSolvedBoxOpensOnTheNextVisitAndIsThenDoneWith) {
     GameHarness h(seeded({{"wellCave2PuzzleSolved", true}}));
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     h.advance(700);
     EXPECT_FALSE(savedFlag(h, "wellCave2BoxOpen"));  // set when the reveal plays
     EXPECT_EQ(alphaOf(h, "obj_well_cave_2_door"), 0);
@@ -511,11 +401,11 @@ TEST(WellCave2, TheSolvedBoxOpensOnTheNextVisitAndIsThenDoneWith) {
     for (const char* n : {"obj_well_cave_2_door", "clue_well_cave_2_parchment", "z_key"}) EXPECT_EQ(alphaOf(h, n), 1) << n;
 
     h.tap(718, 402);
-    EXPECT_EQ(message(h), "You take the parchment");
+    EXPECT_EQ(messageText(h), "You take the parchment");
     EXPECT_TRUE(savedFlag(h, "itemWellCave2ParchmentTaken"));
     EXPECT_FALSE(takesTouches(h, "clue_well_cave_2_parchmentSpot"));
     h.tap(766, 402);
-    EXPECT_EQ(message(h), "You take the Z Shaped Key");
+    EXPECT_EQ(messageText(h), "You take the Z Shaped Key");
     EXPECT_TRUE(savedFlag(h, "itemZKeyTaken"));
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"clue_well_cave_2_parchment", "z_key"}));
 
@@ -532,7 +422,7 @@ TEST(WellCave2, TheSolvedBoxOpensOnTheNextVisitAndIsThenDoneWith) {
 
 TEST(WellCave2, LeavingBeforeTheRevealStillOpensTheBoxForTheNextVisit) {
     GameHarness h(seeded({{"wellCave2PuzzleSolved", true}}));
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     h.advance(100);
     h.tap(512, 700);  // back to the second tunnel
     h.advance(900);
@@ -541,7 +431,7 @@ TEST(WellCave2, LeavingBeforeTheRevealStillOpensTheBoxForTheNextVisit) {
     EXPECT_EQ(effectVolume(h, "metalBoxOpen"), -1);
 
     h.advance(2000);
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     for (const char* n : {"obj_well_cave_2_door", "clue_well_cave_2_parchment", "z_key"}) EXPECT_EQ(alphaOf(h, n), 1) << n;
     EXPECT_FALSE(takesTouches(h, "box"));
     EXPECT_TRUE(takesTouches(h, "z_keySpot"));
@@ -554,7 +444,7 @@ TEST(WellCave2, TakenItemsStayGoneInTheOpenBox) {
                           {"wellCave2BoxOpen", true},
                           {"itemWellCave2ParchmentTaken", true},
                           {"itemGaffTaken", true}}));
-    enter(h, "scenes.well_cave_2");
+    enterSettled(h, "scenes.well_cave_2");
     EXPECT_EQ(alphaOf(h, "clue_well_cave_2_parchment"), 0);
     EXPECT_FALSE(takesTouches(h, "clue_well_cave_2_parchmentSpot"));
     EXPECT_EQ(alphaOf(h, "z_key"), 1);
@@ -589,7 +479,7 @@ double rotationOf(GameHarness& h, int tile) { return h.find("tile" + std::to_str
 
 TEST(WellCave2BoxPuzzle, TilesAndBallAreBlockedUntilBothGapsAreFilled) {
     GameHarness h(seeded({}, {"small_carved_tile", "small_carved_tile_2", "rope"}));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "puzzle");
     EXPECT_EQ(alphaOf(h, "tile8"), 0);
     EXPECT_EQ(alphaOf(h, "tile10"), 0);
@@ -601,14 +491,14 @@ TEST(WellCave2BoxPuzzle, TilesAndBallAreBlockedUntilBothGapsAreFilled) {
     EXPECT_EQ(effectVolume(h, "placeBall"), -1);
 
     tapTile(h, 8);
-    EXPECT_EQ(message(h), "A tile is missing here");
-    select(h, "rope");
+    EXPECT_EQ(messageText(h), "A tile is missing here");
+    selectItem(h, "rope");
     tapTile(h, 8);
-    EXPECT_TRUE(wrongItemText(message(h)));
+    EXPECT_TRUE(wrongItemText(messageText(h)));
     EXPECT_EQ(h.game().currentSelectedItem, "rope");
 
     // Either carved tile fills either gap; a filled gap's tile shows but does not turn yet.
-    select(h, "small_carved_tile_2");
+    selectItem(h, "small_carved_tile_2");
     tapTile(h, 8);
     expectEffect(h, "puzzleNotch", 0.5);
     EXPECT_EQ(alphaOf(h, "tile8"), 1);
@@ -621,7 +511,7 @@ TEST(WellCave2BoxPuzzle, TilesAndBallAreBlockedUntilBothGapsAreFilled) {
     h.advance(350);
     EXPECT_EQ(rotationOf(h, 8), 90);
 
-    select(h, "small_carved_tile");
+    selectItem(h, "small_carved_tile");
     tapTile(h, 10);
     EXPECT_TRUE(savedFlag(h, "wellCave2BoxPuzzleTile2Placed"));
     EXPECT_FALSE(takesTouches(h, "blocker"));
@@ -639,7 +529,7 @@ TEST(WellCave2BoxPuzzle, TilesAndBallAreBlockedUntilBothGapsAreFilled) {
 
 TEST(WellCave2BoxPuzzle, TheGapsStayFilledOnEveryLaterVisit) {
     GameHarness h(seeded({{"wellCave2BoxPuzzleTile2Placed", true}}));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     EXPECT_EQ(alphaOf(h, "tile8"), 0);
     EXPECT_EQ(alphaOf(h, "tile10"), 1);
     EXPECT_TRUE(takesTouches(h, "slot1"));
@@ -649,7 +539,7 @@ TEST(WellCave2BoxPuzzle, TheGapsStayFilledOnEveryLaterVisit) {
 
 TEST(WellCave2BoxPuzzle, ATapTurnsATileAQuarterAndTheAngleIsSavedWhenTheTurnEnds) {
     GameHarness h(seeded(gapsFilled()));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     tapTile(h, 4);  // at 0
     expectEffect(h, "puzzleDiscTurn", 0.2);
     h.advance(150);
@@ -674,14 +564,14 @@ TEST(WellCave2BoxPuzzle, ATapTurnsATileAQuarterAndTheAngleIsSavedWhenTheTurnEnds
 
 TEST(WellCave2BoxPuzzle, ARestartResumesEveryAngle) {
     auto first = std::make_unique<GameHarness>(seeded(gapsFilled()));
-    enter(*first, "scenes.well_cave_2_box_puzzle");
+    enterSettled(*first, "scenes.well_cave_2_box_puzzle");
     tapTile(*first, 2);
     first->advance(320);
     tapTile(*first, 3);
     first->advance(150);  // ended by the restart in mid-turn: not saved
     GameHarness h(restartFrom(*first));
     first.reset();
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     EXPECT_EQ(rotationOf(h, 2), 270);
     EXPECT_EQ(rotationOf(h, 3), 90);
     EXPECT_FALSE(takesTouches(h, "blocker"));
@@ -697,7 +587,7 @@ GameOptions oneTurnFromSolved() {
 TEST(WellCave2BoxPuzzle, TheSolvingTurnRunsTheBallAlongThePathAndReturnsToTheCave) {
     GameHarness h(oneTurnFromSolved());
     h.game().core.playAudioPuzzle();
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.clearConsole();
     tapTile(h, 2);
     h.advance(290);
@@ -746,7 +636,7 @@ TEST(WellCave2BoxPuzzle, TheSolvingTurnRunsTheBallAlongThePathAndReturnsToTheCav
 
 TEST(WellCave2BoxPuzzle, ATileOffThePathEndingItsTurnAfterTheSolveDoesNotSolveAgain) {
     GameHarness h(oneTurnFromSolved());
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.clearConsole();
     tapTile(h, 2);
     h.advance(100);
@@ -755,7 +645,7 @@ TEST(WellCave2BoxPuzzle, ATileOffThePathEndingItsTurnAfterTheSolveDoesNotSolveAg
     ASSERT_TRUE(h.game().step("wellCave2PuzzleSolved"));
     h.advance(120);
     EXPECT_EQ(storedAngles(h)[0], 90);  // its angle is still kept
-    EXPECT_EQ(playing(h, "tilesLock"), 1);
+    EXPECT_EQ(effectCount(h, "tilesLock"), 1);
     auto ball = h.find("ball");
     h.advance(300);
     EXPECT_NEAR(ball->y, 336, 1);  // one run, at its own pace
@@ -770,7 +660,7 @@ TEST(WellCave2BoxPuzzle, ATileStillTurningDoesNotCountForTheSolve) {
     angles[1] = 0;
     angles[2] = 270;  // tile 3 wants 0 or 180: one more turn
     GameHarness h(seeded(gapsFilled(), Json::array(), settingsWith(angles)));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     tapTile(h, 3);
     h.advance(100);
     tapTile(h, 2);  // its turn ends while tile 3 is still stored at 270
@@ -784,7 +674,7 @@ TEST(WellCave2BoxPuzzle, ATileTurningAwayWhileTheLastOneEndsDoesNotSolve) {
     auto angles = kSolved;
     angles[1] = 0;  // tile 2 wants 90
     GameHarness h(seeded(gapsFilled(), Json::array(), settingsWith(angles)));
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     tapTile(h, 2);
     h.advance(150);
     tapTile(h, 4);  // accepted at 180, turning away to 270
@@ -801,7 +691,7 @@ TEST(WellCave2BoxPuzzle, TheBackKeyDuringTheRunEndsInTheCaveOnceUnderTheMainSoun
         SCOPED_TRACE(way);
         GameHarness h(oneTurnFromSolved());
         h.game().core.playAudioPuzzle();
-        enter(h, "scenes.well_cave_2_box_puzzle");
+        enterSettled(h, "scenes.well_cave_2_box_puzzle");
         h.clearConsole();
         tapTile(h, 2);
         h.advance(1000);
@@ -817,7 +707,7 @@ TEST(WellCave2BoxPuzzle, TheBackKeyDuringTheRunEndsInTheCaveOnceUnderTheMainSoun
 
 TEST(WellCave2BoxPuzzle, ASolveLandingAfterTheBackKeyStillCounts) {
     GameHarness h(oneTurnFromSolved());
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.clearConsole();
     tapTile(h, 2);
     h.advance(100);
@@ -833,7 +723,7 @@ TEST(WellCave2BoxPuzzle, ASolveLandingAfterTheBackKeyStillCounts) {
 TEST(WellCave2BoxPuzzle, ASolvedPuzzleEnteredAgainShowsAFreeBoardThatIgnoresTaps) {
     GameHarness h(seeded(gapsFilled({{"wellCave2PuzzleSolved", true}}), Json::array(), settingsWith(kSolved)));
     h.game().core.playAudioPuzzle();
-    enter(h, "scenes.well_cave_2_box_puzzle");
+    enterSettled(h, "scenes.well_cave_2_box_puzzle");
     EXPECT_FALSE(takesTouches(h, "blocker"));
     EXPECT_EQ(alphaOf(h, "btnBack"), 1);
     tapTile(h, 5);

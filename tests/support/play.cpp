@@ -1,0 +1,164 @@
+#include "tests/support/play.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace testing_support {
+
+namespace {
+constexpr double kFrame = 1000.0 / 60;
+constexpr double kDefaultSoundVolume = 0.75;
+}  // namespace
+
+// ---------------------------------------------------------------- the saved tables
+
+GameOptions seeded(Json steps, Json items, Json settings) {
+    GameOptions o;
+    o.save("table_steps.json", steps);
+    o.save("table_items.json", items);
+    if (!settings.is_null()) o.save("table_settings.json", settings);
+    return o;
+}
+
+GameOptions restartFrom(const GameHarness& h) {
+    GameOptions o;
+    for (const char* f : {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json", "table_map.json"})
+        if (h.savedExists(f)) o.save(f, h.saved(f));
+    return o;
+}
+
+bool holds(const GameHarness& h, const std::string& item) {
+    const Json saved = h.saved("table_items.json");
+    return saved.is_array() && std::find(saved.begin(), saved.end(), item) != saved.end();
+}
+
+bool savedFlag(const GameHarness& h, const std::string& flag) {
+    const Json s = h.saved("table_steps.json");
+    return s.is_object() && s.value(flag, false);
+}
+
+// ---------------------------------------------------------------- moving about
+
+void enterSettled(GameHarness& h, const std::string& scene, double ms) {
+    h.enter(scene);
+    h.advance(ms);
+}
+
+void selectItem(GameHarness& h, const std::string& id, double openMs) {
+    auto& inv = h.game().inventory;
+    // Its button once the HUD shows; a test that selects in the scene's first frame, before the
+    // HUD has come in, opens the drawer directly.
+    if (!inv.itemsHolderOpen && h.isShown("satchelClosed")) h.tap("satchelClosed");
+    if (!inv.itemsHolderOpen) inv.showItemsHolder();
+    h.advance(openMs);
+    const Json& items = h.game().items;
+    const auto at = std::find(items.begin(), items.end(), id);
+    ASSERT_NE(at, items.end()) << id << " is not in the satchel";
+    const int page = 5 * (static_cast<int>(at - items.begin()) / 5) + 1;
+    while (inv.startItemNumber != page) {
+        const int before = inv.startItemNumber;
+        ASSERT_TRUE(h.tap(inv.startItemNumber < page ? "btnItemsRight" : "btnItemsLeft"));
+        ASSERT_NE(inv.startItemNumber, before) << "the page did not turn toward " << id;
+        h.advance(250);  // the new page fades in
+    }
+    ASSERT_TRUE(h.tap("thumb_" + id)) << id;
+    ASSERT_EQ(h.game().currentSelectedItem, id);
+}
+
+// ---------------------------------------------------------------- what the game shows
+
+std::string messageText(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
+
+bool messageShown(GameHarness& h) { return h.game().message.groupUserDisplayMessage->alpha > 0; }
+
+bool wrongItemText(const std::string& text) {
+    return text == "That doesn't work here" || text == "I can't use that here" || text == "Nothing happens";
+}
+
+double alphaOf(GameHarness& h, const std::string& name) {
+    auto o = h.find(name);
+    return o ? o->alpha : -1;
+}
+
+bool takesTouches(GameHarness& h, const std::string& name) {
+    auto o = h.find(name);
+    return o && (o->isHitTestable || (o->isVisible && o->alpha > 0));
+}
+
+int curtainChanges(GameHarness& h) {
+    return static_cast<int>(std::count(h.console().begin(), h.console().end(), "Increasing count for postcard feature overlay"));
+}
+
+void expectZoom(GameHarness& h, const std::string& scene, double x, double y, double factor) {
+    auto view = h.engine().scenes.getScene(scene)->viewRef();
+    const double p = (view->xScale - 1) / (factor - 1);
+    EXPECT_GT(p, 0.3);
+    EXPECT_LT(p, 0.7);
+    EXPECT_NEAR(view->x, (512 - x * factor) * p, 0.5);
+    EXPECT_NEAR(view->y, (384 - y * factor) * p, 0.5);
+}
+
+void expectFade(GameHarness& h, const std::string& from, const std::string& to) {
+    h.advance(300);
+    EXPECT_EQ(h.currentScene(), from);
+    h.advance(200);
+    EXPECT_EQ(h.currentScene(), to);
+}
+
+void expectZoomTo(GameHarness& h, const std::string& from, const std::string& to, double x, double y, double factor) {
+    h.advance(600);
+    EXPECT_EQ(h.currentScene(), from);
+    expectZoom(h, from, x, y, factor);
+    h.advance(300);
+    EXPECT_EQ(h.currentScene(), to);
+}
+
+// ---------------------------------------------------------------- what the game plays
+
+std::string effectFile(const std::string& key) {
+    for (const auto& [k, file] : game::Core::soundFXFiles())
+        if (k == key) return std::filesystem::path(file).filename().string();
+    return "";
+}
+
+double effectVolume(GameHarness& h, const std::string& key) {
+    const int ch = effectChannel(h, key);
+    return ch ? h.audio().getVolume(ch) : -1;
+}
+
+int effectChannel(GameHarness& h, const std::string& key) {
+    const std::string name = effectFile(key);
+    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch)
+        if (h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name) return ch;
+    return 0;
+}
+
+int effectCount(GameHarness& h, const std::string& key) {
+    const std::string name = effectFile(key);
+    int n = 0;
+    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch) n += h.audio().isChannelPlaying(ch) && h.playingOn(ch) == name;
+    return n;
+}
+
+void expectEffect(GameHarness& h, const std::string& key, double factor) {
+    EXPECT_NEAR(effectVolume(h, key), std::min(1.0, kDefaultSoundVolume * factor), 1e-9) << key;
+}
+
+int mainStarts(GameHarness& h, double ms) {
+    int starts = 0;
+    bool was = h.audio().isChannelPlaying(2);
+    double before = h.audio().effectiveVolume(2);
+    for (double t = 0; t < ms; t += kFrame) {
+        h.frame();
+        const bool now = h.audio().isChannelPlaying(2);
+        const double v = h.audio().effectiveVolume(2);
+        if (now && (!was || (before > 0.02 && v < before / 2))) ++starts;
+        was = now;
+        before = v;
+    }
+    return starts;
+}
+
+}  // namespace testing_support
