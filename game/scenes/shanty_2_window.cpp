@@ -2,7 +2,7 @@
 #include <array>
 
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/world_scene.hpp"
+#include "game/scenes/kit/tools.hpp"
 
 namespace game {
 namespace {
@@ -32,17 +32,13 @@ private:
         opening_->name = "windowOpening";
         opening_->isHitTestable = false;
         for (int n = 1; n <= 4; ++n) {
-            barSpots_[n - 1] = itemSpot(kBarX[n - 1], kBarBottom - kBarHeight / 2, 70, kBarHeight, {
-                .wants = {"hacksaw"},
-                .doneFlag = barFlag(n),
-                .doneText = "shanty2WindowOtherBars",
-                .usedUp = [this, n] { return othersCut(n); },
-                // The saw serves the next bar too: it stays selected until the last cut.
-                .staysSelected = true,
-                .use = [this, n] { cut(n); },
-                .setsDoneFlag = false,
-                .describe = "shanty2WindowBars",
-            });
+            // The saw serves the next bar too: it stays selected until the last cut.
+            barSpots_[n - 1] = itemSpot(kBarX[n - 1], kBarBottom - kBarHeight / 2, 70, kBarHeight,
+                                        kit::toolUse(*this, "hacksaw", barFlag(n),
+                                                     {.doneText = "shanty2WindowOtherBars",
+                                                      .use = [this, n] { cut(n); },
+                                                      .setsDoneFlag = false,
+                                                      .describe = "shanty2WindowBars"}));
             barSpots_[n - 1]->name = "bar" + std::to_string(n);
         }
         bind([this] { if (step("shanty2WindowOpen")) open(); });
