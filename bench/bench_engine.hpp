@@ -59,9 +59,9 @@ struct BenchEngine {
 };
 
 // A warm-coloured picture with a soft round edge (or opaque, for backgrounds), saved as a PNG
-// in the documents folder; returns its name.
-inline std::string writeWarmPicture(const BenchEngine& b, const std::string& name, int w, int h, unsigned seed,
-                                    bool opaque) {
+// in a folder; returns its name.
+inline std::string writeWarmPictureAt(const std::filesystem::path& folder, const std::string& name, int w, int h,
+                                      unsigned seed, bool opaque) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error(SDL_GetError());
     std::mt19937 rng(seed);
@@ -79,10 +79,16 @@ inline std::string writeWarmPicture(const BenchEngine& b, const std::string& nam
         }
     }
     SDL_UnlockSurface(s);
-    const auto file = b.documents.path() / name;
+    const auto file = folder / name;
     if (IMG_SavePNG(s, file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
     SDL_FreeSurface(s);
     return name;
+}
+
+// The same, in the bench engine's documents folder.
+inline std::string writeWarmPicture(const BenchEngine& b, const std::string& name, int w, int h, unsigned seed,
+                                    bool opaque) {
+    return writeWarmPictureAt(b.documents.path(), name, w, h, seed, opaque);
 }
 
 }  // namespace bench_support

@@ -180,8 +180,18 @@ Bounds Group::localBounds() const {
 }
 
 void Group::draw(RenderContext& rc, const Affine& m, double a) {
+    // Under an opaque cover of the whole output (a fade at its peak) nothing would show: the
+    // drawing starts at the topmost such cover.
+    size_t first = 0;
+    for (size_t i = children_.size(); i-- > 0;) {
+        const DisplayObject* c = children_[i].get();
+        if (c->isVisible && c->alpha > 0 && c->coversOutput(rc, m * c->localTransform(), a * c->alpha)) {
+            first = i;
+            break;
+        }
+    }
     // A copy: drawing never changes the tree, but a child may hold the last reference.
-    for (size_t i = 0; i < children_.size(); ++i) {
+    for (size_t i = first; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
         if (!c->isVisible || c->alpha <= 0) continue;
         c->draw(rc, m * c->localTransform(), a * c->alpha);

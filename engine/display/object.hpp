@@ -77,6 +77,8 @@ public:
 
     // Drawing: `m` maps local coordinates to output pixels; `a` is the accumulated alpha.
     virtual void draw(RenderContext& rc, const Affine& m, double a) {}
+    // Whether drawing so paints the whole output opaquely (what lies beneath is then not drawn).
+    virtual bool coversOutput(const RenderContext& rc, const Affine& m, double a) const { return false; }
 
 protected:
     friend class Group;

@@ -30,6 +30,8 @@ RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double p
     rc.pixelScale = pixelScale;
     SDL_RendererInfo info;
     rc.software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    int w = 0, h = 0;
+    if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) rc.target = {0, 0, double(w), double(h)};
     return rc;
 }
 
@@ -99,7 +101,9 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
     if (axisAligned && !fill.gradient) {
         const SDL_Color c = sdlColor(fill.color, alpha);
         if (c.a == 0) return;
-        SDL_SetRenderDrawBlendMode(rc.renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill is a plain one: blended, a full-stage curtain costs far more on the
+        // software renderer, for the same pixels.
+        SDL_SetRenderDrawBlendMode(rc.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
         SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
                     static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
@@ -112,6 +116,17 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
     const SDL_Color bottom = sdlColor(fill.gradient ? fill.color2 : fill.color, alpha);
     const SDL_Color colors[4] = {top, top, bottom, bottom};
     geometryQuad(rc, nullptr, corners, colors, nullptr);
+}
+
+bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha) {
+    if (fill.none || fill.gradient || rc.target.empty() || box.empty()) return false;
+    if (std::fabs(m.b) >= 1e-12 || std::fabs(m.c) >= 1e-12) return false;
+    if (sdlColor(fill.color, alpha).a != 255) return false;
+    const Point p0 = m.apply({box.xMin, box.yMin});
+    const Point p2 = m.apply({box.xMax, box.yMax});
+    constexpr double e = 1e-6;
+    return std::min(p0.x, p2.x) <= rc.target.xMin + e && std::min(p0.y, p2.y) <= rc.target.yMin + e &&
+           std::max(p0.x, p2.x) >= rc.target.xMax - e && std::max(p0.y, p2.y) >= rc.target.yMax - e;
 }
 
 void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha) {

@@ -17,11 +17,12 @@ struct RenderContext {
     Assets* assets = nullptr;
     double pixelScale = 1;  // output pixels per content unit
     bool software = false;  // the software renderer: faded pictures draw from pre-faded copies
+    Bounds target;          // the output, in pixels
     // Counters of the last frame, for benchmarks and tests.
     int copyCalls = 0, geometryCalls = 0;
 };
 
-// Fills in `software` from the renderer.
+// Fills in `software` and `target` from the renderer.
 RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale);
 
 struct SourceRect {
@@ -31,6 +32,8 @@ struct SourceRect {
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint = {1, 1, 1, 1});
 void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
+// Whether fillBox would paint every pixel of the output opaquely.
+bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
 // A thick segment from p to q in local coordinates.
 void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha);
 

@@ -41,6 +41,10 @@ void Rect::draw(RenderContext& rc, const Affine& m, double a) {
     }
 }
 
+bool Rect::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
+    return fillCoversTarget(rc, localBounds(), m, fill, a);
+}
+
 void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
     const Bounds b = localBounds();
     if (b.empty()) return;

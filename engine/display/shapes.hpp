@@ -21,6 +21,7 @@ public:
 class Rect : public Shape {
 public:
     void draw(RenderContext& rc, const Affine& m, double a) override;
+    bool coversOutput(const RenderContext& rc, const Affine& m, double a) const override;
 };
 
 // Shapes drawn from a signed distance, rasterised once per size and look and then copied.

@@ -129,12 +129,12 @@ bool isScreen(const std::string& id) {
 void Core::countForOverlays(double ms) {
     const std::string entered = g_.engine.scenes.currentName();
     const bool inGame = !g_.setting("currentScene").empty();
-    bool calledUp = false;
+    bool calledUp = false, counted = false;
     if (number(g_.settings, "overlayPostcardSceneCount", 0) < 20) {
         g_.engine.print("Increasing count for postcard feature overlay");
         if (inGame) {
             g_.settings["overlayPostcardSceneCount"] = number(g_.settings, "overlayPostcardSceneCount", 0) + 1;
-            saveSettings();
+            counted = true;
         }
     } else if (!flag(g_.settings, "overlayPostcardsFeatureClosed") && !isScreen(entered)) {
         callUpOverlay("overlays.postcards_introduction", ms + 100);
@@ -143,13 +143,15 @@ void Core::countForOverlays(double ms) {
     if (number(g_.settings, "overlayRateAppSceneCount", 0) < 150) {
         if (inGame) {
             g_.settings["overlayRateAppSceneCount"] = number(g_.settings, "overlayRateAppSceneCount", 0) + 1;
-            saveSettings();
+            counted = true;
         }
     } else if (!flag(g_.settings, "overlayRateAppClosed") && !isScreen(entered) && !calledUp) {
         // When both fall due on one fade the rating overlay waits for a later one, so the first
         // overlay's record of the HUD is not overwritten.
         callUpOverlay("overlays.rate_app", ms + 100);
     }
+    // Both counts go to disk in one save: a save waits for the disk, in the frame of the change.
+    if (counted) saveSettings();
 }
 
 void Core::callUpOverlay(const std::string& overlay, double delay) {

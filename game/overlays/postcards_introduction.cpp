@@ -2,12 +2,14 @@
 // OK closes it for good.
 #include <array>
 
-#include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/dialog_look.hpp"
 
 namespace game {
 namespace {
+
+namespace look = dialog_look;
 
 constexpr double kHandX = 230, kHandY = 580;
 constexpr double kCycleMs = 6600;
@@ -20,10 +22,7 @@ public:
         auto& d = g_.engine.display;
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         closed_ = false;
-        auto bg = d.newRect(&view(), cx, cy, 1024, 768);
-        bg->name = "postcardsIntroductionBg";
-        bg->setFillColor(0, 0, 0);
-        bg->alpha = 0.9;
+        auto bg = look::addDimmer(g_, view(), "postcardsIntroductionBg");
         bg->addTouchListener([](engine::TouchEvent&) { return true; });
 
         auto content = d.newGroup(&view());
@@ -59,24 +58,10 @@ public:
         hand_->x = kHandX;
         hand_->y = kHandY;
 
-        auto title = d.newText(content.get(), g_.core.getLangText("postcardDialogHeader"), cx, cy - 240,
-                               {"Georgia", 36, 700, 0, engine::Align::Center});
-        title->name = "postcardsIntroductionTitle";
-        auto text = d.newText(content.get(), g_.core.getLangText("howToPlayText9"), cx, cy - 190,
-                              {"Georgia", 22, 700, 0, engine::Align::Center});
-        text->name = "postcardsIntroductionText";
-        engine::newButton(g_.engine, content.get(),
-                          {.x = cx,
-                           .y = cy + 220,
-                           .width = 260,
-                           .height = 60,
-                           .label = g_.core.getLangText("btnOkay"),
-                           .font = "Georgia",
-                           .fontSize = 24,
-                           .fillColor = {0.16, 0.42, 0.8, 1},
-                           .fillOverColor = {0.1, 0.3, 0.62, 1},
-                           .name = "btnOkay",
-                           .onRelease = [this] { ok(); }});
+        look::addDialogTitle(g_, *content, g_.core.getLangText("postcardDialogHeader"), cy - 240, "postcardsIntroductionTitle");
+        look::addDialogText(g_, *content, g_.core.getLangText("howToPlayText9"), cy - 190, "postcardsIntroductionText");
+        look::addDialogButton(g_, *content, {.x = cx, .y = cy + 220, .label = g_.core.getLangText("btnOkay"), .rounded = false,
+                                             .name = "btnOkay", .onRelease = [this] { ok(); }});
     }
 
     void show(const engine::SceneEvent& e) override {
@@ -133,10 +118,7 @@ private:
         if (closed_) return;  // a second tap while it fades out
         closed_ = true;
         g_.settings["overlayPostcardsFeatureClosed"] = true;
-        g_.core.saveSettings();
-        g_.core.playSoundFX("menuButtonClick", 0, 1);
-        g_.engine.scenes.hideOverlay(engine::SceneEffect::Fade, 400);
-        if (flag(g_.settings, "overlayWasHUDOpen")) g_.hud.show();
+        look::closeOverlay(g_);
     }
 
     Game& g_;

@@ -1,13 +1,14 @@
 // The rating overlay: asks the player to rate the game, shown after enough scene changes.
 // Rating or declining ends it for good; "remind me" starts the count again.
-#include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/dialog_look.hpp"
 
 namespace game {
 namespace {
 
 using engine::Phase;
+namespace look = dialog_look;
 
 const char* kCategory = "Rate App Overlay";
 
@@ -19,17 +20,10 @@ public:
         auto& d = g_.engine.display;
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         answered_ = false;
-        auto bg = d.newRect(&view(), cx, cy, 1024, 768);
-        bg->name = "rateAppBg";
-        bg->setFillColor(0, 0, 0);
-        bg->alpha = 0.9;
+        auto bg = look::addDimmer(g_, view(), "rateAppBg");
         bg->addTouchListener([](engine::TouchEvent&) { return true; });
-        auto title = d.newText(&view(), g_.core.getLangText("rateAppTitle"), cx, cy - 180,
-                               {"Georgia", 36, 700, 0, engine::Align::Center});
-        title->name = "rateAppTitle";
-        auto text = d.newText(&view(), g_.core.getLangText("rateAppText"), cx, cy - 110,
-                              {"Georgia", 22, 700, 0, engine::Align::Center});
-        text->name = "rateAppText";
+        look::addDialogTitle(g_, view(), g_.core.getLangText("rateAppTitle"), cy - 180, "rateAppTitle");
+        look::addDialogText(g_, view(), g_.core.getLangText("rateAppText"), cy - 110, "rateAppText");
         for (int i = 0; i < 5; ++i) {
             auto star = d.newImage(&view(), "images/objects_core/star.png");
             star->name = "rateAppStar" + std::to_string(i + 1);
@@ -45,14 +39,12 @@ public:
             if (e.phase == Phase::Began) answer("Pressed stars image", true, true);
             return true;
         });
-        button("btnRateApp", cx - 250, cy + 150, {0.16, 0.42, 0.8, 1}, {0.1, 0.3, 0.62, 1},
-               [this] { answer("Pressed Rate App button", true, true); });
-        button("btnRemindMe", cx, cy + 150, {0.45, 0.45, 0.45, 1}, {0.32, 0.32, 0.32, 1}, [this] {
+        button("btnRateApp", cx - 250, cy + 150, look::Tone::Blue, [this] { answer("Pressed Rate App button", true, true); });
+        button("btnRemindMe", cx, cy + 150, look::Tone::Grey, [this] {
             g_.settings["overlayRateAppSceneCount"] = 0;
             answer("Pressed Remind Me button", false, false);
         });
-        button("btnNoThanks", cx + 250, cy + 150, {0.45, 0.45, 0.45, 1}, {0.32, 0.32, 0.32, 1},
-               [this] { answer("Pressed No Thanks button", true, false); });
+        button("btnNoThanks", cx + 250, cy + 150, look::Tone::Grey, [this] { answer("Pressed No Thanks button", true, false); });
     }
 
     void hide(const engine::SceneEvent& e) override {
@@ -60,21 +52,9 @@ public:
     }
 
 private:
-    void button(const char* key, double x, double y, engine::Color fill, engine::Color over, std::function<void()> fn) {
-        engine::newButton(g_.engine, &view(),
-                          {.x = x,
-                           .y = y,
-                           .width = 220,
-                           .height = 60,
-                           .label = g_.core.getLangText(key),
-                           .font = "Georgia",
-                           .fontSize = 24,
-                           .shape = engine::ButtonShape::RoundedRect,
-                           .cornerRadius = 8,
-                           .fillColor = fill,
-                           .fillOverColor = over,
-                           .name = key,
-                           .onRelease = std::move(fn)});
+    void button(const char* key, double x, double y, look::Tone tone, std::function<void()> fn) {
+        look::addDialogButton(g_, view(), {.x = x, .y = y, .width = 220, .label = g_.core.getLangText(key), .tone = tone,
+                                           .name = key, .onRelease = std::move(fn)});
     }
 
     // Every answer closes the overlay; only the first of a visit counts, so a second tap while it
@@ -84,10 +64,7 @@ private:
         answered_ = true;
         g_.analytics.logEvent(kCategory, action);
         if (closeForGood) g_.settings["overlayRateAppClosed"] = true;
-        g_.core.saveSettings();
-        g_.core.playSoundFX("menuButtonClick", 0, 1);
-        g_.engine.scenes.hideOverlay(engine::SceneEffect::Fade, 400);
-        if (flag(g_.settings, "overlayWasHUDOpen")) g_.hud.show();
+        look::closeOverlay(g_);
         if (rate) g_.urls.openRateAppURL();
     }
 

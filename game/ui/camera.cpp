@@ -5,11 +5,12 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/settings_look.hpp"
 
 namespace game {
 namespace {
 
-using engine::Phase;
+namespace look = settings_look;
 
 constexpr double kPhotoX = 359, kPhotoY = 416;
 constexpr double kPageMs = 300;
@@ -22,18 +23,14 @@ bool isPhotoId(const std::string& id) {
 
 class CameraAlbum : public engine::Scene {
 public:
-    explicit CameraAlbum(Game& g) : g_(g) {}
+    explicit CameraAlbum(Game& g) : g_(g), listeners_(g.engine) {}
 
     void create(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
-        const Screen& s = g_.screen;
         album_ = d.newGroup(&view());
         album_->name = "cameraAlbum";
         if (g_.device.isWide) album_->y = -30;
-        auto bg = d.newImage(album_.get(), "images/scenes_core/scene_camera_slideshow.jpg");
-        bg->name = "cameraBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, *album_, "images/scenes_core/scene_camera_slideshow.jpg", "cameraBackground");
         notice_ = d.newImage(album_.get(), "images/camera/obj_camera_no_images.png");
         notice_->name = "cameraNoImages";
         notice_->x = 357;
@@ -55,35 +52,18 @@ public:
             return;
         }
         if (e.phase != "did") return;
-        resize_ = g_.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+        listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeClose();
             return false;
         });
-        next_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) turnNext();
-            return true;
-        });
-        previous_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) turnPrevious();
-            return true;
-        });
-        close_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) {
-                g_.core.playSoundFX("menuButtonClick", 0, 1);
-                const std::string back = g_.setting("currentScene");
-                g_.core.fadeToScene(back.empty() ? "ui.main_menu" : back);
-            }
-            return true;
-        });
+        listeners_.onTap(next_, [this] { turnNext(); });
+        listeners_.onTap(previous_, [this] { turnPrevious(); });
+        listeners_.onTap(close_, [this] { look::returnToGame(g_); });
     }
 
     void hide(const engine::SceneEvent& e) override {
         if (e.phase != "will") return;
-        g_.engine.events.off(resize_);
-        resize_ = 0;
-        next_->removeTouchListeners();
-        previous_->removeTouchListeners();
-        close_->removeTouchListeners();
+        listeners_.clear();
         for (engine::TimerId t : noticeTimers_) g_.engine.timers.cancel(t);
         noticeTimers_.clear();
     }
@@ -165,14 +145,16 @@ private:
         tw.to(photos_[photo - 1], {.time = kPageMs, .alpha = alpha, .onComplete = settle, .onCancel = settle});
     }
 
-    void turnNext() {
+    // The page sound; false when there is no other photo to turn to (a lone one shows the notice).
+    bool canTurn() {
         g_.core.playSoundFX("selectItem", 0, 0.5);
+        if (count() == 1) showNotice();
+        return count() > 1;
+    }
+
+    void turnNext() {
+        if (!canTurn()) return;
         const int n = count();
-        if (n == 0) return;
-        if (n == 1) {
-            showNotice();
-            return;
-        }
         if (current_ == n) {
             fade(n, 0);  // first, so a wrap to the last still settling is settled before this
             for (int i = 2; i <= n - 1; ++i) setNow(i, 0);
@@ -185,13 +167,8 @@ private:
     }
 
     void turnPrevious() {
-        g_.core.playSoundFX("selectItem", 0, 0.5);
+        if (!canTurn()) return;
         const int n = count();
-        if (n == 0) return;
-        if (n == 1) {
-            showNotice();
-            return;
-        }
         if (current_ == 1) {
             fade(n, 1, [this, n] {
                 for (int i = 2; i <= n - 1; ++i) setNow(i, 1);
@@ -229,7 +206,7 @@ private:
     std::vector<std::shared_ptr<engine::Image>> photos_;
     int current_ = 1;
     std::vector<engine::TimerId> noticeTimers_;
-    engine::ListenerId resize_ = 0;
+    look::Listeners listeners_;
 };
 
 }  // namespace

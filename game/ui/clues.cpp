@@ -3,11 +3,12 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/settings_look.hpp"
 
 namespace game {
 namespace {
 
-using engine::Phase;
+namespace look = settings_look;
 
 // The id names a picture file, so only clue ids of the game's own form are shown.
 bool isClueId(const std::string& id) {
@@ -17,7 +18,7 @@ bool isClueId(const std::string& id) {
 
 class ClueViewer : public engine::Scene {
 public:
-    explicit ClueViewer(Game& g) : g_(g) {}
+    explicit ClueViewer(Game& g) : g_(g), listeners_(g.engine) {}
 
     void create(const engine::SceneEvent&) override {
         close_ = g_.engine.display.newImage(&view(), "images/hud/hud_btn_close.png");
@@ -39,25 +40,15 @@ public:
             return;
         }
         if (e.phase != "did") return;
-        resize_ = g_.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+        listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeClose();
             return false;
         });
-        close_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) {
-                g_.core.playSoundFX("menuButtonClick", 0, 1);
-                const std::string back = g_.setting("currentScene");
-                g_.core.fadeToScene(back.empty() ? "ui.main_menu" : back);
-            }
-            return true;
-        });
+        listeners_.onTap(close_, [this] { look::returnToGame(g_); });
     }
 
     void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        g_.engine.events.off(resize_);
-        resize_ = 0;
-        close_->removeTouchListeners();
+        if (e.phase == "will") listeners_.clear();
     }
 
 private:
@@ -68,7 +59,7 @@ private:
 
     Game& g_;
     std::shared_ptr<engine::Image> close_;
-    engine::ListenerId resize_ = 0;
+    look::Listeners listeners_;
 };
 
 }  // namespace

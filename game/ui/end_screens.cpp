@@ -1,7 +1,6 @@
 #include "game/ui/end_screens.hpp"
 
 #include "game/game.hpp"
-#include "game/ui/settings_look.hpp"
 
 namespace game::end_screens {
 
@@ -25,12 +24,6 @@ void Spinner::turn() {
 void Spinner::stop() {
     if (turn_) g_.engine.tweens.cancel(turn_);
     turn_ = 0;
-}
-
-std::shared_ptr<engine::Text> addTitle(Game& g, engine::Group& parent, double y, const std::string& text) {
-    auto t = settings_look::addTitle(g, parent, g.screen.centerX, y, text);
-    t->setFontSize(45);
-    return t;
 }
 
 engine::GroupRef addGamePicture(Game& g, engine::Group& parent, const std::string& key, double x, double y, double scale) {

@@ -1,80 +1,22 @@
 // The main menu: the bow behind the title and the panel of buttons, the exit button and the
 // maker's links at the edges, the new-game badge, and the offer of the tutorial before the
 // very first game.
-#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
+#include "game/lib/text_case.hpp"
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/ambience.hpp"
+#include "game/ui/dialog_look.hpp"
+#include "game/ui/maker_links.hpp"
 
 namespace game {
 namespace {
 
 namespace ease = engine::easing;
 using engine::Phase;
-
-// Upper case for the menu's labels in the game's languages: ASCII, the accented Latin letters
-// and Cyrillic (Turkish writes the capital of i with a dot); other letters stay as they are.
-char32_t upperCodePoint(char32_t c, bool turkish) {
-    if (c == U'i' && turkish) return 0x130;
-    if (c >= U'a' && c <= U'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c == 0xFF) return 0x178;
-    if (c == 0x131) return U'I';
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & 1 ? c - 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c & 1 ? c : c - 1;
-    if (c >= 0x430 && c <= 0x44F) return c - 32;
-    if (c >= 0x450 && c <= 0x45F) return c - 80;
-    return c;
-}
-
-std::string upper(const std::string& s, bool turkish) {
-    std::string out;
-    auto put = [&out](char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            return;
-        }
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    };
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            put(upperCodePoint(b, turkish));
-            ++i;
-            continue;
-        }
-        const bool twoBytes = (b >> 5) == 6 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80;
-        if (!twoBytes) {
-            out += s[i++];  // longer sequences have no case here; they pass byte by byte
-            continue;
-        }
-        put(upperCodePoint(((b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F), turkish));
-        i += 2;
-    }
-    return out;
-}
-
-struct Link {
-    const char* picture;
-    const char* name;
-    const char* url;
-    const char* action;
-};
-
-const Link kLinks[] = {
-    {"images/buttons/btn_facebook.png", "btnFacebook", EMBERWAKE_LINK_FACEBOOK, "Pressed Facebook button"},
-    {"images/buttons/btn_twitter.png", "btnTwitter", EMBERWAKE_LINK_TWITTER, "Pressed Twitter button"},
-    {"images/buttons/btn_instagram.png", "btnInstagram", EMBERWAKE_LINK_INSTAGRAM, "Pressed Instagram button"},
-    {"images/buttons/btn_youtube.png", "btnYoutube", EMBERWAKE_LINK_YOUTUBE, "Pressed Youtube button"},
-    {"images/buttons/btn_tiktok.png", "btnTiktok", EMBERWAKE_LINK_TIKTOK, "Pressed Tiktok button"},
-    {"images/buttons/btn_bluesky.png", "btnBluesky", EMBERWAKE_LINK_BLUESKY, "Pressed Bluesky button"},
-    {"images/buttons/btn_newsletter.png", "btnNewsletter", EMBERWAKE_LINK_NEWSLETTER, "Pressed Newsletter button"},
-};
 
 const char* kCategory = "Main Menu Scene";
 
@@ -152,7 +94,7 @@ private:
     }
 
     std::shared_ptr<engine::Text> label(engine::Group& parent, const std::string& key, double y, double size) {
-        auto t = g_.engine.display.newEmbossedText(&parent, upper(g_.core.getLangText(key), turkish()), 0, y,
+        auto t = g_.engine.display.newEmbossedText(&parent, upperText(g_.core.getLangText(key), turkish()), 0, y,
                                                    {g_.fontNamePhosphate, size, 0, 0, engine::Align::Center});
         t->name = key;
         return t;
@@ -192,7 +134,7 @@ private:
                                           .y = g_.screen.screenTop - 38,
                                           .width = 180,
                                           .height = 40,
-                                          .label = upper(g_.core.getLangText("btnExitGame"), turkish()),
+                                          .label = upperText(g_.core.getLangText("btnExitGame"), turkish()),
                                           .font = g_.fontNamePhosphate,
                                           .fontSize = 22,
                                           .fillColor = {0, 0, 0, 0.5},
@@ -208,9 +150,9 @@ private:
 
     void buildLinkRow() {
         links_.clear();
-        for (size_t i = 0; i < std::size(kLinks); ++i) {
-            auto img = g_.engine.display.newImage(&view(), kLinks[i].picture);
-            img->name = kLinks[i].name;
+        for (size_t i = 0; i < makerLinks().size(); ++i) {
+            auto img = g_.engine.display.newImage(&view(), makerLinks()[i].picture);
+            img->name = makerLinks()[i].name;
             img->setScale(0.4);
             img->x = g_.screen.screenLeft + 40 + 60 * static_cast<double>(i);
             img->y = g_.screen.screenBottom + 40;
@@ -224,45 +166,18 @@ private:
         learnToPlay_ = d.newGroup(&view());
         learnToPlay_->name = "learnToPlayOverlay";
         learnToPlay_->alpha = 0;
-        learnToPlayBg_ = d.newRect(learnToPlay_.get(), cx, cy, 1024, 768);
-        learnToPlayBg_->name = "learnToPlayOverlayBg";
-        learnToPlayBg_->setFillColor(0, 0, 0);
-        learnToPlayBg_->alpha = 0.9;
-        auto title = d.newText(learnToPlay_.get(), g_.core.getLangText("learnToPlayBeforeStarting"), cx, cy - 75,
-                               {"Georgia", 36, 700, 0, engine::Align::Center});
-        title->name = "learnToPlayBeforeStarting";
-        auto text = d.newText(learnToPlay_.get(), g_.core.getLangText("accessFromMainMenu"), cx, cy - 10,
-                              {"Georgia", 22, 700, 0, engine::Align::Center});
-        text->name = "accessFromMainMenu";
+        learnToPlayBg_ = dialog_look::addDimmer(g_, *learnToPlay_, "learnToPlayOverlayBg");
+        dialog_look::addDialogTitle(g_, *learnToPlay_, g_.core.getLangText("learnToPlayBeforeStarting"), cy - 75,
+                                    "learnToPlayBeforeStarting");
+        auto text = dialog_look::addDialogText(g_, *learnToPlay_, g_.core.getLangText("accessFromMainMenu"), cy - 10,
+                                               "accessFromMainMenu");
         text->setFillColor(0.7, 0.7, 0.7);
-        engine::newButton(g_.engine, learnToPlay_.get(),
-                          {.x = cx - 150,
-                           .y = cy + 75,
-                           .width = 260,
-                           .height = 60,
-                           .label = g_.core.getLangText("btnOkay"),
-                           .font = "Georgia",
-                           .fontSize = 24,
-                           .shape = engine::ButtonShape::RoundedRect,
-                           .cornerRadius = 8,
-                           .fillColor = {0.16, 0.42, 0.8, 1},
-                           .fillOverColor = {0.1, 0.3, 0.62, 1},
-                           .name = "btnOkay",
-                           .onRelease = [this] { answerLearnToPlay(true); }});
-        engine::newButton(g_.engine, learnToPlay_.get(),
-                          {.x = cx + 150,
-                           .y = cy + 75,
-                           .width = 260,
-                           .height = 60,
-                           .label = g_.core.getLangText("btnNoThanks"),
-                           .font = "Georgia",
-                           .fontSize = 24,
-                           .shape = engine::ButtonShape::RoundedRect,
-                           .cornerRadius = 8,
-                           .fillColor = {0.45, 0.45, 0.45, 1},
-                           .fillOverColor = {0.32, 0.32, 0.32, 1},
-                           .name = "btnNoThanks",
-                           .onRelease = [this] { answerLearnToPlay(false); }});
+        dialog_look::addDialogButton(g_, *learnToPlay_, {.x = cx - 150, .y = cy + 75, .label = g_.core.getLangText("btnOkay"),
+                                                         .name = "btnOkay", .onRelease = [this] { answerLearnToPlay(true); }});
+        dialog_look::addDialogButton(g_, *learnToPlay_,
+                                     {.x = cx + 150, .y = cy + 75, .label = g_.core.getLangText("btnNoThanks"),
+                                      .tone = dialog_look::Tone::Grey, .name = "btnNoThanks",
+                                      .onRelease = [this] { answerLearnToPlay(false); }});
     }
 
     // ---------------------------------------------------------------- showing
@@ -331,12 +246,8 @@ private:
             g_.engine.native.requestExit();
         };
         for (size_t i = 0; i < links_.size(); ++i) {
-            const Link& link = kLinks[i];
-            onTouch(links_[i], [this, &link] {
-                click();
-                log(link.action);
-                g_.engine.native.openURL(link.url);
-            });
+            const MakerLink& link = makerLinks()[i];
+            onTouch(links_[i], [this, &link] { openMakerLink(g_, link, kCategory); });
         }
         // While the offer is up, nothing underneath may act.
         const std::weak_ptr<engine::DisplayObject> bg = learnToPlayBg_;

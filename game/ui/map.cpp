@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/map_tiles.hpp"
+#include "game/ui/settings_look.hpp"
 
 namespace game {
 namespace {
@@ -282,9 +283,7 @@ private:
         tw.cancel(close_);
         tw.to(close_, {.time = 400, .xScale = 0.4, .yScale = 0.4});
         g_.core.playSoundFX("mapOpen", 0, 0.3);
-        const std::string back = g_.setting("currentScene");
-        // Without a game in progress there is no scene to return to: the menu stands in.
-        g_.core.fadeToScene(back.empty() ? "ui.main_menu" : back);
+        g_.core.fadeToScene(settings_look::sceneToReturnTo(g_));
     }
 
     Game& g_;

@@ -30,16 +30,12 @@ public:
     explicit MoreGames(Game& g) : g_(g), spinner_(g), listeners_(g.engine) {}
 
     void create(const engine::SceneEvent&) override {
-        auto& d = g_.engine.display;
         const Screen& s = g_.screen;
         const bool w = g_.device.isWide || g_.flags.publishOnDesktop;
 
-        auto bg = d.newImage(&view(), "images/scenes_core/scene_howtoplay.jpg");
-        bg->name = "moreGamesBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, view(), "images/scenes_core/scene_howtoplay.jpg", "moreGamesBackground");
         spinner_.build(view());
-        title_ = end_screens::addTitle(g_, view(), s.screenTop + (w ? 35 : 50), g_.core.getLangText("btnMoreGames"));
+        title_ = look::addTitle(g_, view(), s.centerX, s.screenTop + (w ? 35 : 50), g_.core.getLangText("btnMoreGames"), 45);
 
         // Picture n fills column ceil(n / 2), top row first.
         const int columns = (static_cast<int>(kGames.size()) + 1) / 2;

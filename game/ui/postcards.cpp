@@ -30,10 +30,7 @@ public:
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
 
-        auto bg = d.newImage(&view(), "images/scenes_core/scene_postcards.jpg");
-        bg->name = "postcardsBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, view(), "images/scenes_core/scene_postcards.jpg", "postcardsBackground");
 
         empty_ = d.newText(&view(), g_.core.getLangText("postcardNoPostcards"), s.centerX, s.centerY,
                            {"Georgia", 30, 750, 0, engine::Align::Center});
@@ -231,13 +228,8 @@ private:
         return true;
     }
 
-    void leave() {
-        g_.core.playSoundFX("menuButtonClick", 0, 1);
-        // The gallery is opened over a world scene; without one there is only the menu to go to.
-        std::string back = g_.setting("currentScene");
-        if (back.empty()) back = "ui.main_menu";
-        g_.core.fadeToScene(back);
-    }
+    // The gallery is opened over a world scene; without one there is only the menu to go to.
+    void leave() { look::returnToGame(g_); }
 
     Game& g_;
     look::Listeners listeners_;

@@ -23,13 +23,10 @@ public:
         const Screen& s = g_.screen;
         const bool w = wide();
 
-        auto bg = d.newImage(&view(), "images/scenes_core/scene_howtoplay.jpg");
-        bg->name = "relatedGamesBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, view(), "images/scenes_core/scene_howtoplay.jpg", "relatedGamesBackground");
         spinner_.build(view());
 
-        title_ = end_screens::addTitle(g_, view(), s.screenTop + (w ? 35 : 50), g_.core.getLangText("relatedGamesTitle"));
+        title_ = look::addTitle(g_, view(), s.centerX, s.screenTop + (w ? 35 : 50), g_.core.getLangText("relatedGamesTitle"), 45);
         caption(272, "relatedGamesPart1");
         caption(752, "relatedGamesPart3");
         left_ = end_screens::addGamePicture(g_, view(), "mirrowen", 272, w ? 375 : 384, 0.41);

@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/lib/game_reset.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/dialog_look.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -98,10 +99,7 @@ public:
                                                                 click();
                                                                 g_.core.fadeToScene("ui.settings_more_settings");
                                                             }});
-        if (wide())
-            back_ = look::addBackArrow(g_, view(), s.screenLeft + 85, s.screenTop + 50, 0.7);
-        else
-            back_ = look::addBackArrow(g_, view(), s.screenLeft + 70, s.screenTop + 70, 0.8);
+        back_ = look::addCornerBackArrow(g_, view(), wide());
 
         buildResetDialog();
     }
@@ -131,9 +129,7 @@ public:
         listeners_.onTouch(resetDialogBg_, [](engine::TouchEvent&) { return true; });
         listeners_.onTap(back_, [this] { leave("ui.main_menu"); });
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
-            const Screen& s = g_.screen;
-            back_->x = s.screenLeft + 70;
-            back_->y = s.screenTop + (wide() ? 40 : 70);
+            look::keepToTopEdge(g_, *back_, nullptr);
             return false;
         });
         listeners_.onBackKey([this] {
@@ -252,14 +248,10 @@ private:
         resetDialog_ = d.newGroup(&view());
         resetDialog_->name = "resetDialog";
         resetDialog_->alpha = 0;
-        resetDialogBg_ = d.newRect(resetDialog_.get(), cx, cy, 1024, 768);
-        resetDialogBg_->name = "resetDialogBg";
-        resetDialogBg_->setFillColor(0, 0, 0);
-        resetDialogBg_->alpha = 0.9;
+        resetDialogBg_ = dialog_look::addDimmer(g_, *resetDialog_, "resetDialogBg");
         confirmation_ = d.newGroup(resetDialog_.get());
         confirmation_->name = "resetConfirmation";
-        resetConfirmText_ = d.newText(confirmation_.get(), "", cx, cy - 75, {"Georgia", 36, 700, 0, engine::Align::Center});
-        resetConfirmText_->name = "btnResetConfirm";
+        resetConfirmText_ = dialog_look::addDialogTitle(g_, *confirmation_, "", cy - 75, "btnResetConfirm");
         btnResetGame_ = look::addPushButton(g_, *confirmation_,
                                             {.x = cx - 150, .y = cy + 75, .height = 60, .tone = look::Tone::Blue, .name = "btnResetGame",
                                              .onRelease = [this] { confirmReset(); }});

@@ -7,6 +7,7 @@
 #include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/maker_links.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -14,20 +15,8 @@ namespace {
 
 namespace look = settings_look;
 
-struct SocialLink {
-    const char* picture;
-    const char* name;
-    const char* url;
-    const char* action;
-    double x;
-};
-
-const SocialLink kSocial[] = {
-    {"images/buttons/btn_facebook.png", "btnFacebook", EMBERWAKE_LINK_FACEBOOK, "Pressed Facebook button", 487},
-    {"images/buttons/btn_twitter.png", "btnTwitter", EMBERWAKE_LINK_TWITTER, "Pressed Twitter button", 577},
-    {"images/buttons/btn_instagram.png", "btnInstagram", EMBERWAKE_LINK_INSTAGRAM, "Pressed Instagram button", 667},
-    {"images/buttons/btn_youtube.png", "btnYoutube", EMBERWAKE_LINK_YOUTUBE, "Pressed Youtube button", 757},
-};
+// Where the social links stand in the row.
+constexpr double kSocialX[kSocialLinks] = {487, 577, 667, 757};
 
 class Credits : public engine::Scene {
 public:
@@ -55,37 +44,27 @@ public:
                                              g_.engine.native.openURL(EMBERWAKE_LINK_WEBSITE);
                                          }});
         icons_.clear();
-        for (const SocialLink& link : kSocial) {
+        for (size_t i = 0; i < kSocialLinks; ++i) {
+            const MakerLink& link = makerLinks()[i];
             auto icon = d.newImage(&view(), link.picture);
             icon->name = link.name;
-            icon->x = link.x;
+            icon->x = kSocialX[i];
             icon->y = rowY;
             icon->setScale(0.6);
             icons_.push_back(icon);
         }
-        if (wide)
-            back_ = look::addBackArrow(g_, view(), s.screenLeft + 85, s.screenTop + 50, 0.7);
-        else
-            back_ = look::addBackArrow(g_, view(), s.screenLeft + 70, s.screenTop + 70, 0.8);
+        back_ = look::addCornerBackArrow(g_, view(), wide);
     }
 
     void show(const engine::SceneEvent& e) override {
         if (e.phase != "did") return;
         listeners_.onTap(back_, [this] { leave("ui.settings_more_settings"); });
         for (size_t i = 0; i < icons_.size(); ++i) {
-            const SocialLink& link = kSocial[i];
-            listeners_.onTap(icons_[i], [this, &link] {
-                click();
-                g_.analytics.logEvent("Credits Scene", link.action);
-                g_.engine.native.openURL(link.url);
-            });
+            const MakerLink& link = makerLinks()[i];
+            listeners_.onTap(icons_[i], [this, &link] { openMakerLink(g_, link, "Credits Scene"); });
         }
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
-            const Screen& s = g_.screen;
-            const bool wide = g_.device.isWide;
-            back_->x = s.screenLeft + 70;
-            back_->y = s.screenTop + (wide ? 40 : 70);
-            title_->y = s.screenTop + (wide ? 30 : 70);
+            look::keepToTopEdge(g_, *back_, title_.get());
             return false;
         });
         // The keys go one level further up than the arrow.

@@ -9,6 +9,7 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/tools.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -62,10 +63,7 @@ public:
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
 
-        auto bg = d.newImage(&view(), "images/scenes_core/scene_howtoplay.jpg");
-        bg->name = "howToPlayBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, view(), "images/scenes_core/scene_howtoplay.jpg", "howToPlayBackground");
 
         strip_ = d.newGroup(&view());
         strip_->name = "howToPlayStrip";
@@ -77,8 +75,7 @@ public:
         const bool wideLayout = wideOrDesktop();
         const bool tall = s.screenBottom - s.screenTop > 750;
 
-        title_ = look::addTitle(g_, view(), s.centerX, s.screenTop + (wideLayout ? 35 : 50), g_.core.getLangText("btnHowToPlay"));
-        title_->setFontSize(45);
+        title_ = look::addTitle(g_, view(), s.centerX, s.screenTop + (wideLayout ? 35 : 50), g_.core.getLangText("btnHowToPlay"), 45);
 
         caption_ = d.newText(&view(), "", s.centerX, 0, {"Georgia", wideLayout ? 22.0 : 24.0, 760, 0, engine::Align::Center});
         caption_->name = "howToPlayCaption";
@@ -97,8 +94,7 @@ public:
         prevZone_ = zone(100, "howToPlayPrevious");
         nextZone_ = zone(924, "howToPlayNext");
 
-        back_ = look::addBackArrow(g_, view(), 0, 0, 1);
-        placeBackArrow(wideLayout);
+        back_ = look::addCornerBackArrow(g_, view(), wideLayout);
         markSlide();
     }
 
@@ -145,7 +141,7 @@ private:
     struct SlideView {
         engine::GroupRef group;
         std::shared_ptr<engine::Image> after, after2, hand;
-        std::shared_ptr<engine::Sprite> flames;
+        std::shared_ptr<kit::Flames> flames;
     };
 
     bool wideOrDesktop() const { return g_.device.isWide || g_.flags.publishOnDesktop; }
@@ -170,13 +166,8 @@ private:
         sl.after->y = 384;
         sl.after->alpha = 0;
         if (n == kFlamesSlide) {
-            auto sheet = d.newImageSheet("images/animations/flames.png", 100, 180, 15);
-            sl.flames = d.newSprite(sl.group.get(), sheet, {{.name = "flames", .start = 1, .count = 14, .time = 2000, .loopCount = 0}});
-            sl.flames->name = "howToPlayFlames";
-            sl.flames->x = 560;
-            sl.flames->y = 350;
-            sl.flames->xScale = 1.2;
-            sl.flames->alpha = 0;
+            sl.flames = std::make_shared<kit::Flames>(g_, *sl.group, 560, 350, 1.2, 1);
+            sl.flames->sprite()->name = "howToPlayFlames";
         }
         if (n == kPostcardSlide) {
             sl.after2 = d.newImage(sl.group.get(), slidePicture("scene_9_postcard_2.jpg"));
@@ -199,17 +190,10 @@ private:
         return z;
     }
 
-    void placeBackArrow(bool wideLayout) {
-        const Screen& s = g_.screen;
-        back_->x = s.screenLeft + (wideLayout ? 85 : 70);
-        back_->y = s.screenTop + (wideLayout ? 50 : 70);
-        back_->setScale(wideLayout ? 0.7 : 0.8);
-    }
-
     void placeOnResize() {
         const Screen& s = g_.screen;
         if (wideOrDesktop()) {
-            placeBackArrow(true);
+            look::placeBackArrow(g_, *back_, true);
             title_->y = s.screenTop + 35;
             caption_->y = s.screenTop + 80;
             for (auto& dot : dots_) dot->y = s.screenBottom - 30;
@@ -281,10 +265,7 @@ private:
             tw.cancel(sl.after2);
             sl.after2->alpha = 0;
         }
-        if (sl.flames) {
-            sl.flames->alpha = 0;
-            sl.flames->pause();
-        }
+        if (sl.flames) sl.flames->hide();
 
         // The slides that press twice keep the hand visible after the first press.
         const bool keepHand = n == kFlamesSlide || n == kPostcardSlide;
@@ -302,8 +283,7 @@ private:
             after(2100, [this, hand, flames] {
                 handTo(hand, 300, 610, 400, 1, [this, hand, flames] {
                     handTo(hand, 300, 580, 400, 0.8, [this, hand, flames] {
-                        flames->alpha = 1;
-                        flames->play();
+                        flames->show();
                         handTo(hand, 300, 610, 400, 1, {}, 0.0);
                     });
                 });

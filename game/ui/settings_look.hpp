@@ -1,7 +1,7 @@
 #pragma once
-// What the settings screens (settings, more settings, credits) share: the background, the
-// embossed title, the back arrow, the push buttons, and the listeners a screen holds from
-// show "did" to hide "will".
+// What the settings screens (settings, more settings, credits) share with the game's other
+// screens: the backgrounds, the embossed title, the back arrow, the push buttons, the way back
+// to the game, and the listeners a screen holds from show "did" to hide "will".
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +28,27 @@ struct PushButton {
     std::function<void()> onRelease;
 };
 
+// A screen's picture at the centre of the stage, under the given name.
+std::shared_ptr<engine::Image> addScreenBackground(Game& g, engine::Group& parent, const std::string& path,
+                                                   const std::string& name);
+// The settings screens' own.
 std::shared_ptr<engine::Image> addBackground(Game& g, engine::Group& parent);
-// Embossed bold title, 800 wide, white to light grey from top to bottom.
-std::shared_ptr<engine::Text> addTitle(Game& g, engine::Group& parent, double x, double y, const std::string& text);
+// Embossed bold title, 800 wide, white to light grey from top to bottom (45 on the tutorial and
+// the end screens).
+std::shared_ptr<engine::Text> addTitle(Game& g, engine::Group& parent, double x, double y, const std::string& text,
+                                       double size = 50);
 std::shared_ptr<engine::Image> addBackArrow(Game& g, engine::Group& parent, double x, double y, double scale);
+// The arrow's usual place in the top left corner: nearer the edge and smaller on a wide screen.
+void placeBackArrow(Game& g, engine::Image& arrow, bool wide);
+std::shared_ptr<engine::Image> addCornerBackArrow(Game& g, engine::Group& parent, bool wide);
+// After a resize the settings screens keep the arrow, and the title when given, to the top edge.
+void keepToTopEdge(Game& g, engine::Image& arrow, engine::Text* title);
 std::shared_ptr<engine::Button> addPushButton(Game& g, engine::Group& parent, PushButton spec);
+
+// A screen opened from a game goes back to the scene in progress; without one, to the main menu.
+std::string sceneToReturnTo(const Game& g);
+// The click, then the fade back there.
+void returnToGame(Game& g);
 
 // The touch and event listeners of one visit; clear() takes every one of them off again.
 class Listeners {

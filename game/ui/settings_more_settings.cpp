@@ -7,6 +7,7 @@
 #include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/dialog_look.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -93,11 +94,7 @@ public:
         listeners_.onTouch(dimmer_, [](engine::TouchEvent&) { return true; });
         listeners_.onBackKey([this] { leave("ui.settings"); });
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
-            const Screen& s = g_.screen;
-            const bool wide = g_.device.isWide;
-            back_->x = s.screenLeft + 70;
-            back_->y = s.screenTop + (wide ? 40 : 70);
-            title_->y = s.screenTop + (wide ? 30 : 70);
+            look::keepToTopEdge(g_, *back_, title_.get());
             return false;
         });
     }
@@ -132,10 +129,7 @@ private:
         dialog_ = d.newGroup(&view());
         dialog_->name = "accessCodeDialog";
         dialog_->alpha = 0;
-        dimmer_ = d.newRect(dialog_.get(), cx, cy, 1024, 768);
-        dimmer_->name = "accessCodeDimmer";
-        dimmer_->setFillColor(0, 0, 0);
-        dimmer_->alpha = 0.9;
+        dimmer_ = dialog_look::addDimmer(g_, *dialog_, "accessCodeDimmer");
         auto warning = d.newText(dialog_.get(),
                                  "Developer Tools is used to make adjustments to the game and is not intended for normal use. "
                                  "Making changes can cause problems if not used correctly.",

@@ -15,10 +15,6 @@ namespace game {
 
 class Game;
 
-// Upper case for labels in the game's languages: ASCII, the accented Latin letters and
-// Cyrillic (Turkish writes the capital of i with a dot); other letters stay as they are.
-std::string upperText(const std::string& text, bool turkish);
-
 // The Continue button (the letters' and the final chamber's): the drop shadow under the
 // embossed "btnContinue" in upper case, waiting just below the visible bottom edge.
 engine::GroupRef newContinueButton(Game& g, engine::Group& parent, double x);

@@ -9,6 +9,7 @@
 #include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/maker_links.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -17,20 +18,8 @@ namespace {
 namespace look = settings_look;
 const char* kCategory = "Thank You Scene";
 
-struct Social {
-    const char* picture;
-    const char* name;
-    const char* url;
-    const char* action;
-    double dx;
-};
-
-const Social kSocial[] = {
-    {"images/buttons/btn_facebook.png", "btnFacebook", EMBERWAKE_LINK_FACEBOOK, "Pressed Facebook button", -135},
-    {"images/buttons/btn_twitter.png", "btnTwitter", EMBERWAKE_LINK_TWITTER, "Pressed Twitter button", -45},
-    {"images/buttons/btn_instagram.png", "btnInstagram", EMBERWAKE_LINK_INSTAGRAM, "Pressed Instagram button", 45},
-    {"images/buttons/btn_youtube.png", "btnYoutube", EMBERWAKE_LINK_YOUTUBE, "Pressed Youtube button", 135},
-};
+// The social links' places either side of the centre.
+constexpr double kSocialDx[kSocialLinks] = {-135, -45, 45, 135};
 
 class ThankYou : public engine::Scene {
 public:
@@ -42,10 +31,7 @@ public:
         const Screen& s = g_.screen;
         const bool w = g_.device.isWide;
 
-        auto bg = d.newImage(&view(), "images/scenes_core/scene_thank_you.jpg");
-        bg->name = "thankYouBackground";
-        bg->x = s.centerX;
-        bg->y = s.centerY;
+        look::addScreenBackground(g_, view(), "images/scenes_core/scene_thank_you.jpg", "thankYouBackground");
 
         auto panel = d.newRoundedRect(&view(), s.centerX, s.centerY + (w ? 20 : 40), 920, w ? 350 : 380, 15);
         panel->name = "thankYouPanel";
@@ -88,25 +74,23 @@ public:
             g_.engine.native.openURL(EMBERWAKE_LINK_WEBSITE);
         });
 
-        for (const Social& social : kSocial) {
-            auto icon = d.newImage(&view(), social.picture);
-            icon->name = social.name;
-            icon->x = s.centerX + social.dx;
+        for (size_t i = 0; i < kSocialLinks; ++i) {
+            const MakerLink& link = makerLinks()[i];
+            auto icon = d.newImage(&view(), link.picture);
+            icon->name = link.name;
+            icon->x = s.centerX + kSocialDx[i];
             icon->y = w ? 580 : 615;
             icon->setScale(0.6);
-            icons_.push_back({icon, &social});
+            icons_.push_back({icon, &link});
         }
     }
 
     void show(const engine::SceneEvent& e) override {
         if (e.phase != "did") return;
         g_.core.saveCurrentScene("ui.thank_you", "story");
-        for (auto& [icon, social] : icons_) {
-            const Social* link = social;
-            listeners_.onTap(icon, [this, link] {
-                act(link->action);
-                g_.engine.native.openURL(link->url);
-            });
+        for (auto& [icon, link] : icons_) {
+            const MakerLink* l = link;
+            listeners_.onTap(icon, [this, l] { openMakerLink(g_, *l, kCategory); });
         }
     }
 
@@ -150,7 +134,7 @@ private:
 
     Game& g_;
     look::Listeners listeners_;
-    std::vector<std::pair<std::shared_ptr<engine::Image>, const Social*>> icons_;
+    std::vector<std::pair<std::shared_ptr<engine::Image>, const MakerLink*>> icons_;
 };
 
 }  // namespace

@@ -202,6 +202,37 @@ TEST_F(RenderTest, InvisibleAndTransparentObjectsDrawNothing) {
     EXPECT_TRUE(near(at(500, 100), kBlack));
 }
 
+// A curtain over the whole stage hides what lies beneath only while it is opaque and whole:
+// faded, short of an edge, turned, or inside a faded group, what is beneath still shows.
+TEST_F(RenderTest, CurtainsHideWhatIsBeneathOnlyWhenOpaqueOverTheWholeOutput) {
+    struct Case {
+        const char* what;
+        double alpha, width, rotation, groupAlpha;
+        bool beneathShows;
+    };
+    const Case cases[] = {
+        {"opaque over the stage", 1, 1024, 0, 1, false},
+        {"half faded", 0.5, 1024, 0, 1, true},
+        {"short of the right edge", 1, 1000, 0, 1, true},
+        {"turned a little", 1, 1024, 3, 1, true},
+        {"in a half-faded group", 1, 1024, 0, 0.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto below = d.newRect(nullptr, 1000, 700, 40, 40);
+        below->setFillColor(1, 0, 0, 1);
+        auto g = d.newGroup();
+        g->alpha = c.groupAlpha;
+        auto curtain = d.newRect(g.get(), 512, 384, c.width, 768);
+        curtain->setFillColor(0, 0, 1, c.alpha);
+        curtain->rotation = c.rotation;
+        render();
+        const Color got = at(1015, 700);
+        EXPECT_EQ(got.r > 0.2, c.beneathShows) << got.r;
+    }
+}
+
 // A picture takes the copy path while its final transform is a scale and a rotation (mirrors
 // included); only a skew from nested non-uniform scales goes through textured triangles.
 // Either way the same pixels show.

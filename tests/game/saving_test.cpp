@@ -145,7 +145,9 @@ TEST(Migration, AnUpToDateSaveIsLeftAsItWas) {
     for (const auto& [file, value] : tables) {
         SCOPED_TRACE(file);
         EXPECT_EQ(h.saved(file), value);
-        if (file != "table_items.json") EXPECT_EQ(h.readDocument(file), value.dump(2));
+        if (file != "table_items.json") {
+            EXPECT_EQ(h.readDocument(file), value.dump(2));
+        }
     }
     EXPECT_EQ(h.game().steps, tables.at("table_steps.json"));
     EXPECT_EQ(h.game().mapScenes, tables.at("table_map.json"));
@@ -289,9 +291,15 @@ TEST(DamagedSaves, ValuesOfTheWrongTypeReadAsTheirDefaults) {
             EXPECT_FALSE(g.step("itemRopeTaken"));
             EXPECT_FALSE(g.step("wellRopePlaced"));
         }
-        if (c.file == "table_items.json") EXPECT_EQ(g.items, Json::array({"rope"}));
-        if (c.file == "table_slideshow.json") EXPECT_EQ(g.slideshow, Json::array({"trail_6"}));
-        if (c.file == "table_postcards.json") EXPECT_EQ(g.postcards, Json::array());
+        if (c.file == "table_items.json") {
+            EXPECT_EQ(g.items, Json::array({"rope"}));
+        }
+        if (c.file == "table_slideshow.json") {
+            EXPECT_EQ(g.slideshow, Json::array({"trail_6"}));
+        }
+        if (c.file == "table_postcards.json") {
+            EXPECT_EQ(g.postcards, Json::array());
+        }
         saveThroughTheGameAndCheck(h, c.file);
         h.advance(9000);
         EXPECT_TRUE(h.engine().unhandledErrors.empty());

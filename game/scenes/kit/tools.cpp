@@ -59,13 +59,15 @@ bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& si
 // ---------------------------------------------------------------- flames and fire
 
 Flames::Flames(WorldScene& s, double x, double y, double scale, engine::Group* parent)
-    : Flames(s, x, y, scale, scale, parent) {}
+    : Flames(s.g, parent ? *parent : s.content(), x, y, scale, scale) {}
 
-Flames::Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent) : s_(s) {
-    auto& d = s.display();
+Flames::Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent)
+    : Flames(s.g, parent ? *parent : s.content(), x, y, xScale, yScale) {}
+
+Flames::Flames(Game& g, engine::Group& parent, double x, double y, double xScale, double yScale) : g_(g) {
+    auto& d = g.engine.display;
     auto sheet = d.newImageSheet("images/animations/flames.png", 100, 180, 15);
-    sprite_ = d.newSprite(parent ? parent : &s.content(), sheet,
-                          {{.name = "flames", .start = 1, .count = 14, .time = 2000, .loopCount = 0}});
+    sprite_ = d.newSprite(&parent, sheet, {{.name = "flames", .start = 1, .count = 14, .time = 2000, .loopCount = 0}});
     sprite_->name = "flames";
     sprite_->x = x;
     sprite_->y = y;
@@ -75,18 +77,18 @@ Flames::Flames(WorldScene& s, double x, double y, double xScale, double yScale, 
 }
 
 void Flames::show() {
-    s_.g.engine.tweens.cancel(sprite_);
+    g_.engine.tweens.cancel(sprite_);
     sprite_->alpha = 1;
     sprite_->play();
 }
 
 void Flames::fadeIn(double ms) {
     sprite_->play();
-    s_.g.engine.tweens.to(sprite_, {.time = ms, .alpha = 1});
+    g_.engine.tweens.to(sprite_, {.time = ms, .alpha = 1});
 }
 
 void Flames::hide() {
-    s_.g.engine.tweens.cancel(sprite_);
+    g_.engine.tweens.cancel(sprite_);
     sprite_->alpha = 0;
     sprite_->pause();
 }

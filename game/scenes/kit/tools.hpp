@@ -40,9 +40,11 @@ bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& si
 // ---- flames and fire ----
 
 // The flames of a torch or a fire: frames 1 to 14 of the flames sheet over 2000 ms, looping;
-// made at opacity 0 and paused.
+// made at opacity 0 and paused. Built in any view of the game (the tutorial shows them too) or
+// in a world scene, in its content group unless another parent is given.
 class Flames {
 public:
+    Flames(Game& g, engine::Group& parent, double x, double y, double xScale, double yScale);
     Flames(WorldScene& s, double x, double y, double scale = 0.6, engine::Group* parent = nullptr);
     Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent);
     void show();                 // opacity 1 and playing
@@ -51,7 +53,7 @@ public:
     const std::shared_ptr<engine::Sprite>& sprite() const { return sprite_; }
 
 private:
-    WorldScene& s_;
+    Game& g_;
     std::shared_ptr<engine::Sprite> sprite_;
 };
 
