@@ -97,26 +97,15 @@ bool Core::zoomFadeToScene(const std::string& scene, double x, double y, const e
     return true;
 }
 
-void Core::slideLeftToScene(const std::string& scene, double ms) {
+void Core::slideToScene(const std::string& scene, engine::SceneEffect effect, double ms) {
     saveSettingsIfHintCooldownTimer();
     g_.inventory.hideItemsHolder();
-    g_.engine.scenes.gotoScene(scene, {.effect = engine::SceneEffect::SlideLeft, .time = ms});
+    g_.engine.scenes.gotoScene(scene, {.effect = effect, .time = ms});
 }
-void Core::slideRightToScene(const std::string& scene, double ms) {
-    saveSettingsIfHintCooldownTimer();
-    g_.inventory.hideItemsHolder();
-    g_.engine.scenes.gotoScene(scene, {.effect = engine::SceneEffect::SlideRight, .time = ms});
-}
-void Core::slideUpToScene(const std::string& scene, double ms) {
-    saveSettingsIfHintCooldownTimer();
-    g_.inventory.hideItemsHolder();
-    g_.engine.scenes.gotoScene(scene, {.effect = engine::SceneEffect::SlideUp, .time = ms});
-}
-void Core::slideDownToScene(const std::string& scene, double ms) {
-    saveSettingsIfHintCooldownTimer();
-    g_.inventory.hideItemsHolder();
-    g_.engine.scenes.gotoScene(scene, {.effect = engine::SceneEffect::SlideDown, .time = ms});
-}
+void Core::slideLeftToScene(const std::string& scene, double ms) { slideToScene(scene, engine::SceneEffect::SlideLeft, ms); }
+void Core::slideRightToScene(const std::string& scene, double ms) { slideToScene(scene, engine::SceneEffect::SlideRight, ms); }
+void Core::slideUpToScene(const std::string& scene, double ms) { slideToScene(scene, engine::SceneEffect::SlideUp, ms); }
+void Core::slideDownToScene(const std::string& scene, double ms) { slideToScene(scene, engine::SceneEffect::SlideDown, ms); }
 
 namespace {
 // The screens' ids hold "ui" followed by another character; no world scene's id does.

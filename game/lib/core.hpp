@@ -93,6 +93,7 @@ public:
     double TimeLastSaveForHintCooldown = 0;
 
 private:
+    void slideToScene(const std::string& scene, engine::SceneEffect effect, double ms);
     void changeScene(const std::string& scene, const Json& params);
     void countForOverlays(double ms);
     void callUpOverlay(const std::string& overlay, double delay);

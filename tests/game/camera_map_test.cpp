@@ -284,7 +284,9 @@ TEST(Shake, EndsExactlyAtTheStartAfterItsTime) {
         double minX = 10, minY = 20;
         while (r.h->engine().getTimer() < c.totalMs - 40) {
             r.h->frame();
-            if (r.h->engine().getTimer() > 60) EXPECT_NEAR(view->xScale, 1.005, 1e-9);
+            if (r.h->engine().getTimer() > 60) {
+                EXPECT_NEAR(view->xScale, 1.005, 1e-9);
+            }
             minX = std::min(minX, view->x);
             minY = std::min(minY, view->y);
             ASSERT_LE(view->x, 10);

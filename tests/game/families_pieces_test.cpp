@@ -69,7 +69,7 @@ TEST(FamiliesPiecesSnap, ABallReleasedAtTheEdgeOfABoxSnapsOnlyInside) {
 }
 
 TEST(FamiliesPiecesSnap, ADamagedChestStateReadsAsTheHomes) {
-    for (const Json bad : {Json("x"), Json::array({Json::array({1, 2})}), Json::array({1, 2, 3, 4}),
+    for (const Json& bad : {Json("x"), Json::array({Json::array({1, 2})}), Json::array({1, 2, 3, 4}),
                            Json::array({Json::array({1, 2}), Json::array({3}), Json::array({5, 6}), Json::array({7, 8})})}) {
         SCOPED_TRACE(bad.dump());
         Json settings = game::tables::settings();

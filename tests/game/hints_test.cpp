@@ -144,7 +144,9 @@ TEST(HintWalkthrough, OrderAndHookMarks) {
         EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
         if (rows[i].hook == wt::Hook::Trail5) trail5.insert(rows[i].number);
         if (rows[i].hook == wt::Hook::Lagoon2) lagoon2.insert(rows[i].number);
-        if (i < 196) EXPECT_EQ(rows[i].test, wt::Test::Flag);
+        if (i < 196) {
+            EXPECT_EQ(rows[i].test, wt::Test::Flag);
+        }
     }
     EXPECT_EQ(trail5, (std::set<int>{85, 86, 131, 132, 133, 134, 135, 195, 196}));
     EXPECT_EQ(lagoon2, (std::set<int>{116, 117, 167, 168, 169}));

@@ -433,7 +433,9 @@ TEST_F(Satchel, OpeningShowsTheCooldownLookOnlyWithMoreThanOneSecondLeft) {
         inv().showItemsHolder();
         EXPECT_EQ(hud().btnHUDHintsTransparent->alpha, transparent);
         EXPECT_EQ(hud().btnHUDHintsCooldownText->alpha, transparent > 0 ? 1 : 0);
-        if (transparent == 0) EXPECT_EQ(hud().btnHUDHints->maskY, -96);
+        if (transparent == 0) {
+            EXPECT_EQ(hud().btnHUDHints->maskY, -96);
+        }
     }
 }
 

@@ -71,7 +71,9 @@ TEST(Language, TheDeviceIsConsultedOnlyWhileTheCheckIsPending) {
         EXPECT_EQ(h.settings()["language"], c.expected);
         const Json file = h.saved("table_settings.json");
         EXPECT_EQ(file["checkDeviceLanguage"], false);
-        if (c.check != false) EXPECT_EQ(file["language"], c.expected);
+        if (c.check != false) {
+            EXPECT_EQ(file["language"], c.expected);
+        }
     }
 }
 

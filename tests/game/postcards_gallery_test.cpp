@@ -140,7 +140,9 @@ TEST(PostcardsGallery, NamesThatAreNotPostcardNamesLeaveTheListWithoutTouchingAn
         if (c.valid) expected.push_back(c.name);
         EXPECT_EQ(g.row(c.name) != nullptr, c.valid);
         EXPECT_FALSE(g.h->printed("Deleting postcard record: " + c.name) && !c.valid);
-        if (!c.name.empty() && c.name.find("..") == std::string::npos) EXPECT_TRUE(g.onDisk(c.name));
+        if (!c.name.empty() && c.name.find("..") == std::string::npos) {
+            EXPECT_TRUE(g.onDisk(c.name));
+        }
     }
     EXPECT_EQ(g.listed(), expected);
     EXPECT_EQ(g.h->saved("table_postcards.json"), expected);
