@@ -25,24 +25,17 @@ void DisplayObject::markRemoved() {
     touchListeners_.clear();
 }
 
-void DisplayObject::toFront() {
-    if (!parent_) return;
-    auto& kids = parent_->children_;
-    auto it = std::find_if(kids.begin(), kids.end(), [&](const ObjRef& c) { return c.get() == this; });
-    if (it == kids.end()) return;
-    ObjRef self = *it;
-    kids.erase(it);
-    kids.push_back(self);
-}
+void DisplayObject::toFront() { restack(true); }
+void DisplayObject::toBack() { restack(false); }
 
-void DisplayObject::toBack() {
+void DisplayObject::restack(bool front) {
     if (!parent_) return;
     auto& kids = parent_->children_;
     auto it = std::find_if(kids.begin(), kids.end(), [&](const ObjRef& c) { return c.get() == this; });
     if (it == kids.end()) return;
     ObjRef self = *it;
     kids.erase(it);
-    kids.insert(kids.begin(), self);
+    kids.insert(front ? kids.end() : kids.begin(), self);
 }
 
 Affine DisplayObject::localTransform() const {

@@ -87,6 +87,7 @@ protected:
     virtual void markRemoved();
 
 private:
+    void restack(bool front);  // to the top of the parent, or to the bottom
     std::vector<std::pair<ListenerId, TouchListener>> touchListeners_;
 };
 
