@@ -19,7 +19,7 @@ TEST(Clues, TheSatchelOpensTheClueAndCloseReturnsToTheCurrentScene) {
     ASSERT_TRUE(h.tap("thumb_clue_wood_disc"));
     h.advance(470);
     ASSERT_EQ(h.currentScene(), "ui.clues");
-    EXPECT_EQ(h.engine().scenes.getScene("ui.clues") != nullptr, true);
+    EXPECT_NE(h.engine().scenes.getScene("ui.clues"), nullptr);
     EXPECT_FALSE(h.game().hud.groupHUDVisible);
 
     auto picture = std::dynamic_pointer_cast<engine::Image>(h.find("cluePicture"));
