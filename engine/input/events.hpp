@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/touch.hpp"
+#include "engine/time/owner.hpp"
 
 namespace engine {
 
@@ -24,11 +25,12 @@ using RuntimeListener = std::function<bool(const RuntimeEvent&)>;
 
 class Events {
 public:
-    ListenerId on(const std::string& name, RuntimeListener fn);
+    // With an owner, the listener goes silently once its owner has ended.
+    ListenerId on(const std::string& name, RuntimeListener fn, Owner owner = {});
     void off(ListenerId id);
     // Listeners run in the order they were added, until one handles the event.
     bool dispatch(const RuntimeEvent& e);
-    size_t count(const std::string& name) const;
+    size_t count(const std::string& name) const;  // live listeners
 
     std::function<void(const std::function<void()>&)> invoke = [](const std::function<void()>& f) { f(); };
 
@@ -37,6 +39,7 @@ private:
         ListenerId id;
         std::string name;
         RuntimeListener fn;
+        Owner owner;
     };
     std::vector<Entry> listeners_;
     ListenerId next_ = 1;

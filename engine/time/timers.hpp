@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/time/clock.hpp"
+#include "engine/time/owner.hpp"
 
 namespace engine {
 
@@ -15,13 +16,18 @@ public:
 
     // Runs `fn` after `delayMs`, `iterations` times (0 or -1: for ever). A timer fires at most
     // once per frame; its next due time keeps the original rhythm.
-    TimerId performWithDelay(double delayMs, std::function<void()> fn, int iterations = 1);
+    // With an owner, the timer ends silently once its owner has ended (a closed scope, an object
+    // that has left the stage): it never fires after that.
+    TimerId performWithDelay(double delayMs, std::function<void()> fn, int iterations = 1, Owner owner = {});
+    TimerId performWithDelay(double delayMs, std::function<void()> fn, Owner owner) {
+        return performWithDelay(delayMs, std::move(fn), 1, std::move(owner));
+    }
     void cancel(TimerId id);
     void pause(TimerId id);
     void resume(TimerId id);
-    bool isActive(TimerId id) const;  // scheduled or paused
+    bool isActive(TimerId id) const;  // scheduled or paused, and its owner alive
     void cancelAll();
-    size_t count() const { return timers_.size(); }
+    size_t count() const;  // live timers
 
     // Fires what is due, earliest first. Callbacks may add and cancel timers.
     void update();
@@ -38,6 +44,7 @@ private:
         bool paused = false;
         double pausedLeft = 0;
         std::function<void()> fn;
+        Owner owner;
     };
     const Clock& clock_;
     std::map<TimerId, Timer> timers_;

@@ -57,6 +57,23 @@ TweenId Tweens::from(const ObjRef& target, TweenSpec spec) {
     return to(target, std::move(back));
 }
 
+void Tweens::chain(const ObjRef& target, ChainStep next, Owner owner) {
+    // Only the pending step holds the chain, so a chain whose object goes is freed with it.
+    chainStep(std::make_shared<Chain>(Chain{target, std::move(next), std::move(owner), 0}));
+}
+
+void Tweens::chainStep(const std::shared_ptr<Chain>& chain) {
+    auto obj = chain->target.lock();
+    if (!obj || obj->isRemoved() || !chain->owner.alive()) return;
+    auto spec = chain->next(chain->step++);
+    if (!spec) return;
+    spec->onComplete = [this, chain, own = std::move(spec->onComplete)] {
+        if (own) own();
+        chainStep(chain);
+    };
+    to(obj, std::move(*spec));
+}
+
 void Tweens::begin(Tween& t, const DisplayObject& obj) {
     for (auto& p : t.props) p.from = obj.*(p.member);
     t.begun = true;

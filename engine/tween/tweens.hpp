@@ -10,6 +10,7 @@
 
 #include "engine/display/object.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/owner.hpp"
 #include "engine/tween/easing.hpp"
 
 namespace engine {
@@ -36,6 +37,11 @@ public:
     TweenId to(const ObjRef& target, TweenSpec spec);
     // The object jumps to the given values and tweens back to its current ones.
     TweenId from(const ObjRef& target, TweenSpec spec);
+    // One tween after another on one object: `next(i)` gives step i when step i - 1 has ended
+    // (step 0 at once); nullopt ends the chain. It ends with its object, as a tween does, and
+    // with its owner; a step's own onComplete runs before the next step starts.
+    using ChainStep = std::function<std::optional<TweenSpec>(int step)>;
+    void chain(const ObjRef& target, ChainStep next, Owner owner = {});
 
     // Cancelling runs onCancel; a tween whose object was removed ends silently.
     void cancel(TweenId id);
@@ -70,6 +76,13 @@ private:
         std::function<void()> onComplete, onCancel;
         std::string tag;
     };
+    struct Chain {
+        std::weak_ptr<DisplayObject> target;
+        ChainStep next;
+        Owner owner;
+        int step = 0;
+    };
+    void chainStep(const std::shared_ptr<Chain>& chain);
     void begin(Tween& t, const DisplayObject& obj);
     void finishCancelled(std::vector<Tween>& cancelled);
 

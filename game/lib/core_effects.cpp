@@ -140,36 +140,23 @@ void Core::glowStep(const std::weak_ptr<engine::DisplayObject>& weak, double low
 
 bool Core::shakeScreen(const engine::ObjRef& object, int count, double amplitude) {
     if (!object) return true;
-    struct Shake {
-        double x, y, xs, ys;
-        int left;
-        double due;  // when the running step should end
-    };
-    auto s = std::make_shared<Shake>(Shake{object->x, object->y, object->xScale, object->yScale, count, g_.engine.getTimer()});
+    const double x = object->x, y = object->y, xs = object->xScale, ys = object->yScale;
     // Steps are timed from the start of the shake: chained tweens end on frame boundaries, and
     // 120 steps of 30 ms would otherwise run a frame late each.
-    auto nextStep = [this, s](double ms) {
-        s->due += ms;
-        return std::max(0.0, s->due - g_.engine.getTimer());
+    auto due = std::make_shared<double>(g_.engine.getTimer());
+    auto stepTime = [this, due](double ms) {
+        *due += ms;
+        return std::max(0.0, *due - g_.engine.getTimer());
     };
-    std::weak_ptr<engine::DisplayObject> weak = object;
     auto offset = [this, amplitude] { return -static_cast<double>(g_.randomInt(0, static_cast<int>(amplitude))); };
-    // Only the pending tween holds the step, so a shake whose object goes away mid-way is freed.
-    auto step = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> self = step;
-    *step = [this, s, weak, offset, nextStep, self] {
-        auto obj = weak.lock();
-        auto next = self.lock();
-        if (!obj || !next) return;
-        if (s->left-- > 0) {
-            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x + offset(), .y = s->y + offset(),
-                                      .onComplete = [next] { (*next)(); }});
-        } else {
-            g_.engine.tweens.to(obj, {.time = nextStep(30), .x = s->x, .y = s->y, .xScale = s->xs, .yScale = s->ys});
-        }
-    };
-    g_.engine.tweens.to(object, {.time = nextStep(50), .x = s->x + offset(), .y = s->y + offset(), .xScale = s->xs * 1.005,
-                                 .yScale = s->ys * 1.005, .onComplete = [step] { (*step)(); }});
+    g_.engine.tweens.chain(object, [=](int step) -> std::optional<engine::TweenSpec> {
+        if (step == 0)
+            return engine::TweenSpec{.time = stepTime(50), .x = x + offset(), .y = y + offset(), .xScale = xs * 1.005,
+                                     .yScale = ys * 1.005};
+        if (step <= count) return engine::TweenSpec{.time = stepTime(30), .x = x + offset(), .y = y + offset()};
+        if (step == count + 1) return engine::TweenSpec{.time = stepTime(30), .x = x, .y = y, .xScale = xs, .yScale = ys};
+        return std::nullopt;
+    });
     return true;
 }
 

@@ -42,7 +42,7 @@ private:
             g.settings["tooltipTouchPathShown"] = true;
             g.core.saveSettings();
             auto group = bubble_.group;
-            bubbleTimer_ = loop(600, [this, group] {
+            bubbleTimer_ = after(600, [this, group] {
                 auto& tw = g.engine.tweens;
                 tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, group] {
                     tw.to(group, {.time = 1000, .easing = ease::inOutBack, .x = -30});

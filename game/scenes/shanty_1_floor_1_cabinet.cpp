@@ -53,13 +53,11 @@ private:
     // The flag is saved at once, the door opens a moment later.
     void unlock() {
         sfx("turnCrankHandle", 0.5);
-        const int token = visit();
-        after(200, [this, token] {
-            sfx("doorOpen", 0.3);
-            if (!live(token)) return;
-            g.engine.tweens.to(door_, {.time = 200, .alpha = 0});
-            g.engine.tweens.to(tablet_, {.time = 200, .alpha = 1});
-        });
+        later(200, {.tables = [this] { sfx("doorOpen", 0.3); },
+                    .view = [this] {
+                        g.engine.tweens.to(door_, {.time = 200, .alpha = 0});
+                        g.engine.tweens.to(tablet_, {.time = 200, .alpha = 1});
+                    }});
     }
 
     // One flash at a time.

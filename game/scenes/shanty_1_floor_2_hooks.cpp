@@ -60,10 +60,8 @@ private:
         auto& tw = g.engine.tweens;
         sfx("unscrewingScrews", 1);
         tw.to(s.screw, {.time = 2000, .rotation = -360});
-        const int token = visit();
         auto screw = s.screw, falling = s.falling;
-        after(1000, [this, token, screw, falling] {
-            if (!live(token)) return;
+        after(1000, [this, screw, falling] {
             auto& tw = g.engine.tweens;
             tw.to(screw, {.time = 100, .alpha = 0});
             tw.to(falling, {.time = 100, .alpha = 1});
@@ -73,9 +71,7 @@ private:
         carving_->alpha = 1;
         sfx("woodenBoardFalling", 1);
         const double fallMs = s.fallMs;
-        after(1100, [this, token, fallMs] {
-            if (live(token)) g.engine.tweens.to(board_, {.time = fallMs, .y = 990, .rotation = 40});
-        });
+        after(1100, [this, fallMs] { g.engine.tweens.to(board_, {.time = fallMs, .y = 990, .rotation = 40}); });
     }
 
     std::shared_ptr<engine::Image> carving_, board_;

@@ -87,13 +87,10 @@ private:
         // The cells react from this moment, while the layer is still coming in.
         layer_->isHitTestable = true;
         grid_->setOpen(true);
-        const int token = visit();
-        after(500, [this, token] {
-            if (live(token))
-                for (auto& b : reels_->buttons()) b->alpha = 0;
+        after(500, [this] {
+            for (auto& b : reels_->buttons()) b->alpha = 0;
         });
-        after(600, [this, token] {
-            if (!live(token)) return;
+        after(600, [this] {
             sfx("doorOpen", 0.3);
             g.engine.tweens.to(layer_, {.time = 1000, .alpha = 1});
         });
@@ -103,9 +100,7 @@ private:
         g.core.removeCameraPhoto("trail_10_cave");
         setStep("shanty2Floor1CabinetPuzzle2Solved");
         grid_->setOpen(false);
-        const int token = visit();
-        after(500, [this, token] {
-            if (!live(token)) return;
+        after(500, [this] {
             if (!step("itemSmallCarvedTileTaken")) tile_->alpha = 1;
             grid_->hideCells();
             sfx("slideWoodDoors", 0.8);

@@ -53,9 +53,7 @@ private:
     void cut(int n) {
         sfx("sawingPipe", 0.5);
         setStep(barFlag(n));
-        const int token = visit();
-        after(500, [this, n, token] {
-            if (!live(token)) return;
+        after(500, [this, n] {
             g.engine.tweens.to(bars_[n - 1], {.time = 1000, .y = 1000, .rotation = 90});
         });
         if (othersCut(n)) {

@@ -71,9 +71,8 @@ private:
     void jolt() {
         door_->x = 484;
         door_->xScale = 0.99;
-        const int token = visit();
-        after(100, [this, token] {
-            if (!live(token) || step("shanty3Inside1DoorLifted")) return;
+        after(100, [this] {
+            if (step("shanty3Inside1DoorLifted")) return;
             door_->x = 482;
             door_->xScale = 1;
         });

@@ -75,19 +75,23 @@ private:
                .fadeMs = 400,
                .atOnce = [this] {
                    sfx("tilesLock", 0.3);
-                   run(0, visit());
+                   roll();
                },
                .waits = true});
     }
 
-    void run(size_t leg, int token) {
-        // Nothing of the run acts on a view that is gone.
-        if (!live(token)) return;
-        if (leg == std::size(kRun)) return finishSolve();
-        sfx("puzzleNotch", 0.1);
-        engine::TweenSpec move{.time = kRun[leg].ms, .onComplete = [this, leg, token] { run(leg + 1, token); }};
-        (kRun[leg].alongX ? move.x : move.y) = kRun[leg].to;
-        g.engine.tweens.to(ball_, std::move(move));
+    // The ball's run belongs to the visit: nothing of it acts on a view that is gone.
+    void roll() {
+        g.engine.tweens.chain(ball_, [this](int leg) -> std::optional<engine::TweenSpec> {
+            if (leg == static_cast<int>(std::size(kRun))) {
+                finishSolve();
+                return std::nullopt;
+            }
+            sfx("puzzleNotch", 0.1);
+            engine::TweenSpec move{.time = kRun[leg].ms};
+            (kRun[leg].alongX ? move.x : move.y) = kRun[leg].to;
+            return move;
+        }, visitOwner());
     }
 
     std::unique_ptr<kit::TapToTurn> tiles_;

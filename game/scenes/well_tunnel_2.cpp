@@ -45,15 +45,16 @@ private:
         g.inventory.clearSelectedItem();
         sfx("moveHoop", 0.8);
         pried_ = true;
-        const int token = visit();
+        const engine::Owner visit = visitOwner();
         std::weak_ptr<engine::Image> boards = boards_;
-        after(400, [this, token, boards, last] {
-            const bool shown = live(token);
+        // One step: the satchel takes the boards' picture only while the visit lasts.
+        later(400, {.tables = [this, visit, boards, last] {
+            const bool shown = visit.alive();
             if (shown) say("takeBoards");
             g.inventory.addItemToInventory(shown ? boards.lock() : nullptr, "boards");
             setStep("wellTunnel2BoardsTaken");
             if (last) g.inventory.removeItemFromInventory("large_pry_bar");
-        });
+        }});
     }
 
     std::shared_ptr<engine::Image> boards_;

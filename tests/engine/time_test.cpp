@@ -163,4 +163,91 @@ TEST_F(TweenFixture, FromJumpsThenReturns) {
     EXPECT_EQ(r->alpha, 0.8);
 }
 
+// What owns a timer, a listener or a chain decides how long it may run.
+struct OwnedTimeCase {
+    const char* name;
+    std::function<void(Scope&, const std::shared_ptr<Rect>&)> end;  // ends the owner (or not)
+    bool ownedByObject;
+    bool runs;
+};
+
+TEST(OwnedTime, TimersListenersAndChainsEndSilentlyWithTheirOwner) {
+    const OwnedTimeCase cases[] = {
+        {"scope left open", [](Scope&, const std::shared_ptr<Rect>&) {}, false, true},
+        {"scope closed", [](Scope& s, const std::shared_ptr<Rect>&) { s.close(); }, false, false},
+        {"scope opened anew", [](Scope& s, const std::shared_ptr<Rect>&) { s.open(); }, false, false},
+        {"object still on stage", [](Scope&, const std::shared_ptr<Rect>&) {}, true, true},
+        {"object removed", [](Scope&, const std::shared_ptr<Rect>& r) { r->removeSelf(); }, true, false},
+        {"object's group removed", [](Scope&, const std::shared_ptr<Rect>& r) { r->parent()->removeSelf(); }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        auto& e = h.engine();
+        Scope scope;
+        auto group = e.display.newGroup(nullptr);
+        auto rect = e.display.newRect(group.get(), 0, 0, 10, 10);
+        auto owner = [&]() -> Owner { return c.ownedByObject ? Owner(rect) : Owner(scope); };
+        int fired = 0, heard = 0, steps = 0;
+        auto id = e.timers.performWithDelay(100, [&] { ++fired; }, -1, owner());
+        e.events.on("custom", [&](const RuntimeEvent&) { ++heard; return false; }, owner());
+        auto mover = e.display.newRect(nullptr, 0, 0, 5, 5);
+        e.tweens.chain(mover, [&](int i) -> std::optional<TweenSpec> {
+            ++steps;
+            return i < 10 ? std::optional<TweenSpec>(TweenSpec{.time = 50, .x = double(i)}) : std::nullopt;
+        }, owner());
+        h.advance(120);  // one tick, two or three steps
+        const int stepsBefore = steps;
+        c.end(scope, rect);
+        h.advance(1000);
+        e.events.dispatch({.name = "custom"});
+        EXPECT_EQ(fired > 1, c.runs);
+        EXPECT_EQ(heard == 1, c.runs);
+        EXPECT_EQ(steps == 11, c.runs);
+        if (!c.runs) {
+            EXPECT_EQ(fired, 1);
+            EXPECT_LE(steps, stepsBefore + 1);
+            EXPECT_FALSE(e.timers.isActive(id));
+            EXPECT_EQ(e.events.count("custom"), 0u);
+        }
+    }
+}
+
+TEST(OwnedTime, NothingCanBeGivenToAnOwnerThatHasEnded) {
+    Harness h;
+    auto& e = h.engine();
+    Scope scope;
+    scope.close();
+    EXPECT_EQ(e.timers.performWithDelay(10, [] {}, scope), 0u);
+    EXPECT_EQ(e.events.on("custom", [](const RuntimeEvent&) { return false; }, scope), 0u);
+    // A timer that ends its own owner's scope in its callback ends its later siblings too.
+    scope.open();
+    int later = 0;
+    e.timers.performWithDelay(10, [&] { scope.close(); }, scope);
+    e.timers.performWithDelay(10, [&] { ++later; }, scope);
+    h.advance(20);
+    EXPECT_EQ(later, 0);
+}
+
+TEST_F(TweenFixture, AChainRunsItsStepsInTurnAndEndsWithItsObject) {
+    std::vector<double> starts;
+    tw.chain(r, [&](int i) -> std::optional<TweenSpec> {
+        if (i == 3) return std::nullopt;
+        starts.push_back(h.engine().clock.now());
+        return TweenSpec{.time = 100, .x = 10.0 * (i + 1)};
+    });
+    h.advance(1000);
+    EXPECT_EQ(starts.size(), 3u);
+    EXPECT_EQ(r->x, 30);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 100, 20);
+    // A chain whose object goes holds nothing: it stops at once.
+    int steps = 0;
+    tw.chain(r, [&](int) -> std::optional<TweenSpec> { ++steps; return TweenSpec{.time = 100, .x = 1}; });
+    h.advance(250);
+    r->removeSelf();
+    h.advance(1000);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(tw.count(), 0u);
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ void DriftingClouds::start() {
 void DriftingClouds::stop() { g_.engine.tweens.to(clouds_, {.time = 100, .alpha = 0}); }
 
 void startBirdsong(WorldScene& s) {
-    s.loop(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
+    s.after(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
 }
 
 }  // namespace game::kit

@@ -28,13 +28,13 @@ void ClueView::build() {
     if (!step(clue_.foundFlag)) {
         // The album entry is written even when the player leaves at once.
         const std::string photo = clue_.photo;
-        after(kPhotoDelayMs, [&game = g, photo] { game.core.showCameraAnimation(photo); });
+        later(kPhotoDelayMs, {.tables = [&game = g, photo] { game.core.showCameraAnimation(photo); }});
         setStep(clue_.foundFlag);
         if (clue_.cameraBubble && boolean(g.settings, "showTooltipTouchCamera", false)) {
             // Written before it shows, so it shows once per installation whatever happens next.
             g.settings["showTooltipTouchCamera"] = false;
             g.core.saveSettings();
-            bubbleTimer_ = loop(kBubbleDelayMs, [this] {
+            bubbleTimer_ = after(kBubbleDelayMs, [this] {
                 bubbleTimer_ = 0;
                 showBubble();
             });

@@ -55,13 +55,8 @@ void ToggleGrid::toggle(int i) {
         test();
         return;
     }
-    // The test reads the values as they stand when it runs. The grid belongs to its visit:
-    // ask the scene first, and touch the grid only while that visit is on screen.
-    WorldScene* scene = &s_;
-    const int token = s_.visit();
-    s_.after(spec_.fadeMs, [this, scene, token] {
-        if (scene->live(token)) test();
-    });
+    // The test reads the values as they stand when it runs; the grid belongs to its visit.
+    s_.after(spec_.fadeMs, [this] { test(); });
 }
 
 void ToggleGrid::test() {

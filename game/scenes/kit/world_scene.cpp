@@ -36,7 +36,7 @@ std::string WorldScene::musicType() const {
 // ---------------------------------------------------------------- lifecycle
 
 void WorldScene::create(const engine::SceneEvent&) {
-    ++visit_;
+    visit_.open();
     shown_ = false;
     leaving_ = false;
     solving_ = false;
@@ -44,7 +44,6 @@ void WorldScene::create(const engine::SceneEvent&) {
     bindings_.clear();
     resizeFns_.clear();
     armed_.clear();
-    ownTimers_.clear();
     ownChannels_.clear();
     backButton_.reset();
     content_.reset();
@@ -58,6 +57,8 @@ void WorldScene::create(const engine::SceneEvent&) {
 
 void WorldScene::show(const engine::SceneEvent& e) {
     if (e.phase == "will") {
+        // Shown again without a new view (a change to the scene that is showing): a new visit.
+        if (!visit_.isOpen()) visit_.open();
         for (auto& b : bindings_) b();
         onWillShow();
         return;
@@ -73,19 +74,19 @@ void WorldScene::show(const engine::SceneEvent& e) {
     }
     if (!spec_.mapKey.empty()) g.core.updateMap(spec_.mapKey);
     if (hasBackButton() || !resizeFns_.empty())
-        resizeListener_ = g.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+        g.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
             placeBackButton(false);
             for (auto& fn : resizeFns_) fn();
             return false;
-        });
+        }, visit_);
     arm();
     onDidShow();
     if (hasBackButton())
-        keyListener_ = g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
+        g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
             if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
             back();
             return true;
-        });
+        }, visit_);
     if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
 }
 
@@ -93,15 +94,17 @@ void WorldScene::hide(const engine::SceneEvent& e) {
     if (e.phase != "will") return;
     onWillHide();
     shown_ = false;
-    for (auto id : ownTimers_) g.engine.timers.cancel(id);
-    ownTimers_.clear();
+    // The visit ends: its timers, loops and listeners go with it.
+    visit_.close();
     for (auto [ch, ms] : ownChannels_) g.core.fadeOutAudioChannel(ch, ms);
     ownChannels_.clear();
     disarm();
-    if (resizeListener_) g.engine.events.off(resizeListener_);
-    if (keyListener_) g.engine.events.off(keyListener_);
-    resizeListener_ = keyListener_ = 0;
     if (spec_.kind != Kind::CutScene) g.message.hide();
+}
+
+void WorldScene::destroy(const engine::SceneEvent&) {
+    visit_.close();
+    shown_ = false;
 }
 
 void WorldScene::arm() {
@@ -247,11 +250,7 @@ void WorldScene::reveal(Reveal r) {
         if (step(r.flagA) && !step(r.flagB)) {
             if (r.setBAtOnce) setStep(r.flagB);
             if (r.start) r.start();
-            const int token = visit();
-            after(r.delay, [this, r, token] {
-                if (!r.setBAtOnce) setStep(r.flagB);
-                if (live(token) && r.play) r.play();
-            });
+            later(r.delay, {.tables = [this, r] { if (!r.setBAtOnce) setStep(r.flagB); }, .view = r.play});
         } else if (step(r.flagB) && r.endState) {
             r.endState();
         }
@@ -313,14 +312,13 @@ void WorldScene::solve(const SolveExit& s) {
     if (s.atOnce) s.atOnce();
     pendingExit_ = s;
     exitPending_ = true;
-    const int token = visit();
-    if (!s.waits) after(s.delay, [this, token] { exitAfterSolve(token); });
+    if (!s.waits) after(s.delay, [this] { exitAfterSolve(); });
 }
 
-void WorldScene::finishSolve() { exitAfterSolve(visit()); }
+void WorldScene::finishSolve() { exitAfterSolve(); }
 
-void WorldScene::exitAfterSolve(int token) {
-    if (!exitPending_ || !live(token)) return;
+void WorldScene::exitAfterSolve() {
+    if (!exitPending_ || !shown_) return;
     exitPending_ = false;
     const SolveExit& s = pendingExit_;
     if (spec_.kind == Kind::Puzzle && spec_.switchesMusic) {
@@ -351,17 +349,15 @@ void WorldScene::setStep(const std::string& flagName, bool value) {
 }
 
 engine::TimerId WorldScene::after(double ms, std::function<void()> fn, int iterations) {
-    // A module discarded with the hidden scenes (after a game reset) runs no late step.
-    std::weak_ptr<int> life = life_;
-    return g.engine.timers.performWithDelay(ms, [life, fn = std::move(fn)] {
-        if (!life.expired()) fn();
-    }, iterations);
+    return g.engine.timers.performWithDelay(ms, std::move(fn), iterations, visit_);
 }
 
-engine::TimerId WorldScene::loop(double ms, std::function<void()> fn, int iterations) {
-    auto id = after(ms, std::move(fn), iterations);
-    ownTimers_.push_back(id);
-    return id;
+engine::TimerId WorldScene::later(double ms, Late step) {
+    engine::Owner visit = visit_;
+    return g.engine.timers.performWithDelay(ms, [visit, step = std::move(step)] {
+        if (step.tables) step.tables();
+        if (step.view && visit.alive()) step.view();
+    }, module_);
 }
 
 int WorldScene::takeChannel(int from) { return g.engine.audio->findFreeChannel(from); }

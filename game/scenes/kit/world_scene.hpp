@@ -86,6 +86,7 @@ public:
     void create(const engine::SceneEvent& e) final;
     void show(const engine::SceneEvent& e) final;
     void hide(const engine::SceneEvent& e) final;
+    void destroy(const engine::SceneEvent& e) final;
 
     const SceneSpec& spec() const { return spec_; }
     bool hasBackButton() const;
@@ -162,14 +163,20 @@ public:
     void footsteps() { sfx("footstepsGravel" + std::to_string(g.randomInt(1, 5)), 0.6); }
 
     // ---- time ----
-    // Each entry is a new visit; a delayed step checks that its visit is still on screen before
-    // it touches the view (table changes go ahead regardless).
-    int visit() const { return visit_; }
-    bool live(int visitToken) const { return visitToken == visit_ && shown_; }
+    // A view step, owned by the visit: it runs only while the visit that asked for it lasts
+    // (from create to hide "will" or the view's discard), and ends silently after that.
     engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
-    // A timer that hide "will" cancels (ambience, endless loops).
-    engine::TimerId loop(double ms, std::function<void()> fn, int iterations = 1);
-    void stopOnHide(engine::TimerId id) { ownTimers_.push_back(id); }
+    // A late step in two halves. `tables` runs when it falls due, whether the scene is still
+    // shown or not (a reveal's flag, a ride's arrival); `view` then runs only while the visit
+    // that asked for it lasts. Neither runs once the module itself is discarded (a game reset).
+    struct Late {
+        std::function<void()> tables;
+        std::function<void()> view;
+    };
+    engine::TimerId later(double ms, Late step);
+    // The present visit, as an owner of timers, tween chains and listeners.
+    engine::Owner visitOwner() const { return visit_; }
+    bool shown() const { return shown_; }
     // A sound channel of the scene's own, taken when the view is built.
     int takeChannel(int from = 5);
     // Hide "will" fades the channel out over `fadeOutMs`.
@@ -196,14 +203,12 @@ private:
     std::shared_ptr<engine::Image> backButton_;
     std::vector<std::function<void()>> bindings_;
     std::vector<Armed> armed_;
-    std::vector<engine::TimerId> ownTimers_;
     std::vector<std::pair<int, double>> ownChannels_;
     std::vector<std::function<void()>> resizeFns_;
     SolveExit pendingExit_;
-    void exitAfterSolve(int visitToken);
-    engine::ListenerId resizeListener_ = 0, keyListener_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
-    int visit_ = 0;
+    void exitAfterSolve();
+    engine::Scope visit_;   // one visit: create (or a new show) to hide "will" or the discard
+    engine::Scope module_;  // the module's own life: ends when removeHidden discards it
     bool shown_ = false;
     bool leaving_ = false;
     bool solving_ = false;
