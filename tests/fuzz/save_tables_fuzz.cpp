@@ -3,8 +3,6 @@
 // the start-up target runs a handful. The first byte picks the file, as in the start-up target,
 // so both share their seeds.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,23 +10,13 @@
 #include "game/app/patchfile.hpp"
 #include "game/tables/defaults.hpp"
 #include "game/tables/state.hpp"
+#include "tests/fuzz/table_checks.hpp"
 #include "tests/support/game_harness.hpp"
 
 namespace {
 
-const char* const kFiles[] = {"table_settings.json", "table_steps.json", "table_items.json",
-                              "table_slideshow.json", "table_map.json", "table_postcards.json"};
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "save_tables_fuzz: %s\n", what.c_str());
-    std::abort();
-}
-
-void expectStrings(const nlohmann::json& list, const char* name) {
-    if (!list.is_array()) fail(std::string(name) + " is not a list");
-    for (const auto& v : list)
-        if (!v.is_string()) fail(std::string(name) + " holds a value that is not an id");
-}
+using fuzz_checks::fail;
+using fuzz_checks::kFiles;
 
 game::Json& tableFor(game::Game& g, unsigned file) {
     game::Json* tables[] = {&g.settings, &g.steps, &g.items, &g.slideshow, &g.mapScenes, &g.postcards};
@@ -62,12 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.loadSavedTables();
     game::patchfile::apply(g);
 
-    if (!g.settings.is_object()) fail("settings is not an object");
-    if (!g.steps.is_object()) fail("steps is not an object");
-    if (!g.mapScenes.is_object()) fail("mapScenes is not an object");
-    expectStrings(g.items, "items");
-    expectStrings(g.slideshow, "slideshow");
-    expectStrings(g.postcards, "postcards");
+    fuzz_checks::expectTablesInShape(g);
     // Every setting the game knows reads as some value of its kind, whatever the file held.
     for (const auto& [key, value] : t::settings().items()) {
         (void)game::number(g.settings, key, 0);
