@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz_checks::expectTablesInShape(g);
     // Every setting the game knows reads as some value of its kind, whatever the file held.
-    for (const auto& [key, value] : t::settings().items()) {
+    const game::Json known = t::settings();
+    for (const auto& [key, value] : known.items()) {
         (void)game::number(g.settings, key, 0);
         (void)game::text(g.settings, key);
         (void)game::boolean(g.settings, key, false);
