@@ -437,9 +437,15 @@ TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
         GameHarness h(withFixture({}, {.spec = {.kind = c.kind, .showsHud = c.showsHud}, .build = [w = c.withoutHud](Fixture& s) {
                                            if (w) s.withoutHud();
                                        }}));
-        h.game().hud.hide();
-        enterSettled(h, kScene);
-        EXPECT_EQ(h.game().hud.groupHUDVisible, c.shown);
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE(before ? "after a scene with the HUD" : "after one without");
+            if (before) h.game().hud.show();
+            else h.game().hud.hide();
+            enterSettled(h, kScene);
+            // A scene without the HUD hides it; the cut scene and the end scene leave it to their callers.
+            const bool left = c.kind == kit::Kind::CutScene || c.kind == kit::Kind::EndScene;
+            EXPECT_EQ(h.game().hud.groupHUDVisible, c.shown || (before && left));
+        }
     }
 }
 

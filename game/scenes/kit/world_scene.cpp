@@ -92,7 +92,8 @@ void WorldScene::show(const engine::SceneEvent& e) {
             back();
             return true;
         }, visit_);
-    if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene && spec_.showsHud && !hudOff_) g.hud.show();
+    if (!spec_.showsHud || hudOff_) hideHud();
+    else if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
 }
 
 void WorldScene::hide(const engine::SceneEvent& e) {
