@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/input/keys.hpp"
+
 namespace game::kit {
 
 using engine::Phase;
@@ -88,7 +90,7 @@ void WorldScene::show(const engine::SceneEvent& e) {
     onDidShow();
     if (hasBackButton())
         g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
-            if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
+            if (!engine::isBackKeyDown(k)) return false;
             back();
             return true;
         }, visit_);
