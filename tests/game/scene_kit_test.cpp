@@ -624,6 +624,26 @@ TEST(SceneKitVerbs, GiveTakesThePictureOnlyWhileItIsOnTheStage) {
     EXPECT_FALSE(holds(h, "rope"));
 }
 
+TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {
+    struct Case {
+        bool pending;
+        Json stored;  // null: missing
+        bool first;
+    };
+    const Case cases[] = {{false, nullptr, true}, {false, false, true}, {false, true, false},
+                          {true, nullptr, false}, {true, true, true},   {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pending ? "pending true" : "pending false") + ", stored " + c.stored.dump());
+        GameHarness h(withFixture({}, {}));
+        if (!c.stored.is_null()) h.settings()["kitNotice"] = c.stored;
+        enterSettled(h, kScene);
+        auto* s = fixture(h);
+        EXPECT_EQ(s->oneTime("kitNotice", c.pending), c.first);
+        if (c.first) EXPECT_EQ(h.saved("table_settings.json")["kitNotice"], !c.pending);
+        EXPECT_FALSE(s->oneTime("kitNotice", c.pending));
+    }
+}
+
 // ---------------------------------------------------------------- the built scenes on the kit
 
 TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {

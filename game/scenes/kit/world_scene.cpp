@@ -480,6 +480,13 @@ void WorldScene::removePhoto(const std::string& photo) { g.core.removeCameraPhot
 void WorldScene::saveSettings() { g.core.saveSettings(); }
 void WorldScene::hideHud() { g.hud.hide(); }
 
+bool WorldScene::oneTime(const std::string& key, bool pending) {
+    if (boolean(g.settings, key, false) != pending) return false;
+    g.settings[key] = !pending;
+    saveSettings();
+    return true;
+}
+
 Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight) {
     Bubble b = g.hud.makeBubble(view(), text(textKey), x, y, arrowAtRight);
     b.group->alpha = 0;
