@@ -1,5 +1,6 @@
 #include "game/lib/hud.hpp"
 
+#include "engine/input/keys.hpp"
 #include "engine/widget/widgets.hpp"
 
 #include <algorithm>
@@ -62,6 +63,16 @@ void Hud::placeBubble(Bubble& b, double x, double y, bool arrowAtRight) {
     b.arrow->y = y + 50 + 9;
     b.text->x = x;
     b.text->y = y;
+}
+
+void Hud::bringBubbleIn(const engine::GroupRef& group, engine::TweenSpec slide, engine::Owner owner) {
+    slide.time = 1000;
+    slide.easing = engine::easing::inOutBack;
+    g_.engine.tweens.chain(group, [slide](int step) -> std::optional<engine::TweenSpec> {
+        if (step == 0) return engine::TweenSpec{.time = 200, .alpha = 1};
+        if (step == 1) return slide;
+        return std::nullopt;
+    }, std::move(owner));
 }
 
 // ---------------------------------------------------------------- building
@@ -419,7 +430,7 @@ void Hud::addListeners() {
     });
     // The keys close the help dialog only once it is fully shown; otherwise they pass on.
     keyListener_ = g_.engine.events.on("key", [this, &core](const engine::RuntimeEvent& e) {
-        if (e.phase != "down" || (e.keyName != "back" && e.keyName != "escape")) return false;
+        if (!engine::isBackKeyDown(e)) return false;
         if (!groupHelpDialog || groupHelpDialog->alpha != 1) return false;
         core.closeHelpDialog();
         return true;

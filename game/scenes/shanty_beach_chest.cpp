@@ -32,8 +32,8 @@ public:
 private:
     void build() override {
         const std::string dir = "images/puzzles/shanty_beach_chest/";
-        background("images/scenes/scene_shanty_beach_chest_inside.jpg");
-        amulet_ = pickup({.item = "silver_amulet", .picture = "images/items/item_silver_amulet.jpg", .x = 540, .y = 340,
+        background(scenePath("_inside"));
+        amulet_ = pickup({.item = "silver_amulet", .x = 540, .y = 340,
                           .takeText = "takeSilverAmulet", .takenFlag = "itemSilverAmuletTaken",
                           .appearsWhen = "shantyBeachChestPuzzleSolved"});
         // The door groups stand at the stage's origin, so they scale about its top-left corner.
@@ -43,7 +43,7 @@ private:
         left_ = display().newGroup(&content());
         left_->name = "doorLeft";
         picture(dir + "door_left.png", 452, 345, left_.get());
-        picture("images/scenes/scene_shanty_beach_chest.png", g.screen.centerX, g.screen.centerY)->name = "chestFrame";
+        picture(scenePath("", ".png"), g.screen.centerX, g.screen.centerY)->name = "chestFrame";
 
         auto spec = balls();
         spec.onSolved = [this] { opened(); };
@@ -61,8 +61,8 @@ private:
 
     void opened() {
         auto& tw = g.engine.tweens;
-        g.core.removeCameraPhoto("shanty_2_floor_2");
-        setStep("shantyBeachChestPuzzleSolved");
+        // The open chest stays on screen, with the amulet to take.
+        latchSolve({.solvedFlag = "shantyBeachChestPuzzleSolved", .removePhotos = {"shanty_2_floor_2"}});
         reset_->alpha = 0;
         const auto& b = balls_->pieces();
         left_->insertKeepingScreenPlace(b[1]);

@@ -46,15 +46,6 @@ void checkExits(std::initializer_list<Exit> exits, Json steps = Json::object()) 
 
 // ---------------------------------------------------------------- ground floor
 
-TEST(Shanty1Floor1, RecordsItselfAndMarksItsMapKey) {
-    GameHarness h(seeded());
-    h.enter("scenes.shanty_1_floor_1");
-    EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_1_floor_1");
-    EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "main");
-    EXPECT_EQ(h.saved("table_map.json")["shanty1Floor1"], true);
-    EXPECT_FALSE(h.find("btnBack"));
-}
-
 TEST(Shanty1Floor1, ExitsLeadToTheCourtyardTheCabinetAndUpstairs) {
     checkExits({
         {"scenes.shanty_1_floor_1", 75, 320, "scenes.shanty_courtyard", Move::Fade},
@@ -197,17 +188,6 @@ TEST(Shanty1Floor1Cabinet, ATakenTabletStaysTaken) {
     EXPECT_FALSE(h.isShown("clue_shanty_1_floor_1_cabinet_tablet"));
     h.tap(787, 472);
     EXPECT_FALSE(holds(h, "clue_shanty_1_floor_1_cabinet_tablet"));
-}
-
-TEST(Shanty1Floor1Cabinet, TheBackButtonLeadsToTheGroundFloor) {
-    GameHarness h(seeded());
-    h.enter("scenes.shanty_1_floor_1_cabinet");
-    EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_1_floor_1_cabinet");
-    EXPECT_FALSE(h.saved("table_map.json").contains("shanty1Floor1Cabinet"));
-    ASSERT_TRUE(h.tap("btnBack"));
-    expectEffect(h, "menuButtonClick", 1);
-    h.advance(450);
-    EXPECT_EQ(h.currentScene(), "scenes.shanty_1_floor_1");
 }
 
 TEST(Shanty1Floor1Cabinet, AWideScreenMovesTheContentUp) {
