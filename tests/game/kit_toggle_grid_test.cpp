@@ -174,6 +174,40 @@ TEST(KitToggleGrid, TheMemberMayTakeATapForItselfAndSetTheValuesAtOnce) {
     EXPECT_EQ(p.solves, 0);  // put, not played: no test
 }
 
+// ---------------------------------------------------------------- the members' patterns
+
+TEST(KitToggleGrid, EachMembersPatternSolvesExactlyAndAnExtraCellSpoilsIt) {
+    struct Member {
+        const char* name;
+        std::vector<int> pattern;
+    };
+    const Member members[] = {
+        {"the lower tree", {1, 1, 0, 1, 1, 0, 1, 0}},
+        {"the table's holes", {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}},
+        {"the cave wall ring", {1, 0, 1, 0, 0, 1, 1, 0}},
+        {"the trail-7 stones", {1, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0}},
+        {"the ring lock's stones", {0, 1, 0, 0, 1, 1, 0, 1}},
+        {"the ring lock's lights", {0, 0, 0, 1, 1, 0, 1, 1}},
+    };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.name);
+        GameHarness h(seeded());
+        Probe p;
+        auto spec = fourCells();
+        spec.cells = game::kit::gridCells({150, 300, 450, 600, 750}, {150, 280, 410});
+        spec.cells.resize(m.pattern.size());
+        spec.pattern = m.pattern;
+        enterWith(h, p, spec);
+        const int off = static_cast<int>(std::find(m.pattern.begin(), m.pattern.end(), 0) - m.pattern.begin()) + 1;
+        h.tap("cell" + std::to_string(off));  // one cell too many, on from the start
+        for (size_t i = 0; i < m.pattern.size(); ++i)
+            if (m.pattern[i]) h.tap("cell" + std::to_string(i + 1));
+        EXPECT_EQ(p.solves, 0);
+        h.tap("cell" + std::to_string(off));
+        EXPECT_EQ(p.solves, 1);
+    }
+}
+
 // ---------------------------------------------------------------- the flag with holes
 
 ToggleGridSpec gated() {
