@@ -208,6 +208,54 @@ TEST(KitToggleGrid, EachMembersPatternSolvesExactlyAndAnExtraCellSpoilsIt) {
     }
 }
 
+// The ring lock as its scene declares it: lights under stones, one set of circles; the stones'
+// code opens a window in which the circles switch the lights instead.
+TEST(KitToggleGrid, TwoGridsShareOneSetOfCirclesAndTheMemberRoutesTheTaps) {
+    GameHarness h(seeded());
+    ToggleGrid* lights = nullptr;
+    ToggleGrid* stones = nullptr;
+    bool window = false;
+    int lightSolves = 0;
+    enterFixture(h, [&](KitFixture& f) {
+        auto l = fourCells();
+        l.stateKey = "puzzleKitLights";
+        l.cellName = "light";
+        l.pattern = {0, 1, 1, 0};
+        l.ownTouches = false;
+        l.liveAfterSolve = true;
+        l.onSolved = [&lightSolves] { ++lightSolves; };
+        lights = &f.make<ToggleGrid>(f, l);
+        auto st = fourCells();
+        st.cellName = "stone";
+        st.look = CellLook::Scale;
+        st.circles = {{200, 300, 60}, {400, 300, 60}, {600, 300, 60}, {800, 300, 60}};
+        st.matchesEveryTime = true;
+        st.takeTap = [&](int i) {
+            if (!window) return false;
+            lights->toggle(i);
+            return true;
+        };
+        st.onSolved = [&] {
+            window = true;
+            stones->setValues({0, 0, 0, 0});
+        };
+        stones = &f.make<ToggleGrid>(f, st);
+    });
+    h.tap(200, 300);
+    h.tap(600, 300);  // the stones' code: the window opens, the stones come out again
+    EXPECT_TRUE(window);
+    EXPECT_EQ(h.settings()[kKey], Json::array({0, 0, 0, 0}));
+    EXPECT_EQ(h.find("stone1")->xScale, 1);
+    h.tap(400, 300);
+    h.tap(600, 300);
+    EXPECT_EQ(h.settings()["puzzleKitLights"], Json::array({0, 1, 1, 0}));
+    EXPECT_EQ(h.settings()[kKey], Json::array({0, 0, 0, 0}));
+    EXPECT_EQ(lightSolves, 1);
+    h.tap(800, 300);  // still live during the way out
+    EXPECT_EQ(h.settings()["puzzleKitLights"][3], 1);
+    EXPECT_EQ(lightSolves, 1);
+}
+
 // ---------------------------------------------------------------- the flag with holes
 
 ToggleGridSpec gated() {
