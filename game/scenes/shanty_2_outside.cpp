@@ -12,13 +12,14 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_shanty_2_outside_door_open.jpg", 594, 320, "shanty2DoorOpen");
-        overlay("images/objects/obj_shanty_2_outside_window_open.jpg", 397, 318, "shanty2WindowOpen");
-        overlay("images/objects/obj_shanty_2_outside_shanty_1_cdoor_open.jpg", 60, 260, "shanty1DoorOpen");
+        overlay(objectPath("door_open"), 594, 320, "shanty2DoorOpen");
+        overlay(objectPath("window_open"), 397, 318, "shanty2WindowOpen");
+        overlay(objectPath("shanty_1_cdoor_open"), 60, 260, "shanty1DoorOpen");
 
-        hotspot(60, 300, 120, 400, [this] { slideRight("scenes.shanty_courtyard"); });
-        hotspot(512, 700, 1024, 136, [this] { fadeTo("scenes.shanty_courtyard"); });
-        hotspot(962, 300, 124, 400, [this] { slideLeft("scenes.shanty_beach"); });
+        exit({.x = 60, .y = 300, .w = 120, .h = 400, .move = kit::Move::SlideRight,
+              .target = "scenes.shanty_courtyard"});
+        exit({.x = 512, .w = 1024, .target = "scenes.shanty_courtyard", .name = "bottomEdge", .alongBottom = true});
+        exit({.x = 962, .y = 300, .w = 124, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.shanty_beach"});
         // Locked from outside whatever is selected, until it is opened from inside.
         hotspot(594, 320, 140, 240, [this] {
             if (step("shanty2DoorOpen")) {
@@ -28,9 +29,11 @@ private:
             sfx("chestLocked", 0.2);
             say("shanty2DoorLocked");
         });
-        hotspot(397, 318, 160, 140, [this] {
-            zoomTo(step("shanty2WindowOpen") ? "scenes.shanty_2_floor_1" : "scenes.shanty_2_window", 397, 318);
-        });
+        // The window: a look at its bars, or in through it once they are cut.
+        exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_window",
+              .offWhen = "shanty2WindowOpen"});
+        exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_floor_1",
+              .onlyWhen = "shanty2WindowOpen"});
         hotspot(780, 470, 160, 100, [this] { say("shanty2Sign"); });
     }
 };

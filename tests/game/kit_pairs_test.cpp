@@ -4,7 +4,7 @@
 
 #include "game/scenes/kit/board_drop.hpp"
 #include "game/scenes/kit/pairs.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::Pairs;

@@ -132,15 +132,12 @@ void Pairs::scheduleTest() {
             return;
         }
         if (exit.solvedFlag.empty() || g.step(exit.solvedFlag)) return;
-        for (const auto& p : exit.removePhotos) g.core.removeCameraPhoto(p);
-        g.steps[exit.solvedFlag] = true;
-        g.core.saveSteps();
-        for (const auto& i : exit.removeItems) g.inventory.removeItemFromInventory(i);
+        scene->latchSolve(exit);
         const std::string target = exit.target.empty() ? scene->spec().parent : exit.target;
         // The back action has switched the music already; only the way in is taken again.
         if (exitAfterLeaving && g.engine.scenes.currentName() == target) {
-            g.hud.hide();
-            g.core.fadeToScene(target, exit.fadeMs);
+            scene->hideHud();
+            scene->fadeTo(target, exit.fadeMs);
         }
     }});
 }
