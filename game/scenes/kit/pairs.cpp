@@ -90,7 +90,7 @@ void Pairs::tap(int cell) {
         shadows_[static_cast<size_t>(other - 1)]->isHitTestable = false;
         found[static_cast<size_t>(sym - 1)] = 1;
         s_.g.settings[spec_.stateKey] = found;
-        s_.g.core.saveSettings();
+        s_.saveSettings();
         first_ = 0;
         s_.after(2 * kStep, [this] { setBlocker(false); });
         scheduleTest();
