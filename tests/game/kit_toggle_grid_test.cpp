@@ -89,6 +89,22 @@ TEST(KitToggleGrid, EachTestAfterAFadeReadsTheValuesAsTheyStandThen) {
     EXPECT_EQ(p.solves, 1);
 }
 
+TEST(KitToggleGrid, TwoPendingTestsThatBothFindThePatternSolveOnce) {
+    GameHarness h(withState({}, {}, {{kKey, {1, 0, 0, 0}}}));
+    Probe p;
+    auto spec = fourCells();
+    spec.testWhenFadeEnds = true;
+    spec.liveAfterSolve = true;
+    enterWith(h, p, spec);
+    h.tap("cell3");  // the pattern, tested at 300 ms...
+    h.advance(100);
+    h.tap("cell3");
+    h.advance(100);
+    h.tap("cell3");  // ...and again at 500 ms
+    h.advance(400);
+    EXPECT_EQ(p.solves, 1);
+}
+
 TEST(KitToggleGrid, ASolvedGridClosesUnlessTheMemberKeepsItLive) {
     for (const bool live : {false, true}) {
         SCOPED_TRACE(live);
