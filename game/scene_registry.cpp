@@ -21,6 +21,9 @@ public:
         bg->setFillColor(0.15, 0.15, 0.18);
         auto t = g_.engine.display.newText(&view(), sceneId(), 512, 384, {"Georgia", 30, 0, 0, engine::Align::Center});
         t->name = "standInLabel";
+        auto how = g_.engine.display.newText(&view(), "This place is still to come. Escape or Backspace goes back.", 512, 430,
+                                             {"Georgia", 20, 0, 0, engine::Align::Center});
+        how->name = "standInWayBack";
     }
     void show(const engine::SceneEvent& e) override {
         if (e.phase != "did") return;

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -20,8 +23,12 @@ const FolderSize kFolderSizes[] = {
     {"images/scenes/", 1024, 768},     {"images/camera/", 1024, 768}, {"images/clues/", 640, 480},
     {"images/item_thumbs/", 90, 90},   {"images/hud/", 90, 90},       {"images/map/", 512, 384},
     {"images/objects/", 160, 120},     {"images/puzzles/", 110, 110}, {"images/ui/", 240, 80},
-    {"images/objects_core/", 300, 200}, {"images/", 128, 128},
+    {"images/objects_core/", 300, 200}, {"images/items/", 150, 150},   {"images/buttons/", 110, 110},
+    {"images/objects_story/", 500, 300}, {"images/scenes_core/", 1024, 768}, {"images/scenes_howtoplay/", 1024, 768},
+    {"images/scenes_story/", 1024, 768}, {"images/scenes_more_games/", 1024, 768},
 };
+// What nothing names: a square that says the picture still needs a size.
+constexpr int kDefaultSize = 128;
 
 std::string shortName(const std::string& path) {
     return std::filesystem::path(path).stem().string();
@@ -51,7 +58,15 @@ std::pair<int, int> Assets::placeholderSize(const std::string& path) const {
     if (best) return size;
     for (const auto& f : kFolderSizes)
         if (path.rfind(f.prefix, 0) == 0) return {f.w, f.h};
-    return {128, 128};
+    return {kDefaultSize, kDefaultSize};
+}
+
+Assets::SizeRule Assets::placeholderRule(const std::string& path) const {
+    for (auto& [key, s] : manifestSizes_)
+        if (path.rfind(key, 0) == 0) return SizeRule::Manifest;
+    for (const auto& f : kFolderSizes)
+        if (path.rfind(f.prefix, 0) == 0) return SizeRule::Folder;
+    return SizeRule::Default;
 }
 
 PictureRef Assets::image(const std::string& path, Directory dir) {
@@ -78,7 +93,67 @@ void Assets::forget(const std::string& path, Directory dir) {
     }
 }
 
+namespace {
+
+// The lines of a name broken only after its underscores, each as wide as `fits` allows.
+std::vector<std::string> nameLines(TTF_Font* font, const std::string& name, int width) {
+    std::vector<std::string> pieces;
+    for (size_t from = 0; from < name.size();) {
+        const size_t cut = name.find('_', from);
+        const size_t end = cut == std::string::npos ? name.size() : cut + 1;
+        pieces.push_back(name.substr(from, end - from));
+        from = end;
+    }
+    std::vector<std::string> lines;
+    for (const auto& piece : pieces) {
+        int w = 0;
+        if (!lines.empty() && TTF_SizeUTF8(font, (lines.back() + piece).c_str(), &w, nullptr) == 0 && w <= width)
+            lines.back() += piece;
+        else
+            lines.push_back(piece);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The short name, whole, on a pale band so that it stays readable where placeholders overlap:
+// the largest size at which every line fits, and never smaller than can be read.
+void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
+    const int room = s->w - 2 * edge - 4;
+    TTF_Font* font = nullptr;
+    std::vector<std::string> lines;
+    for (int size = std::clamp(s->h / 5, 11, 28);; --size) {
+        // A mark too small for its name at any readable size shows none rather than a cut one.
+        if (size < 11) return;
+        font = fonts_.get("system", size, Script::Latin);
+        if (!font) return;
+        lines = nameLines(font, name, room);
+        int widest = 0;
+        for (const auto& l : lines) {
+            int w = 0;
+            TTF_SizeUTF8(font, l.c_str(), &w, nullptr);
+            widest = std::max(widest, w);
+        }
+        if (widest <= room && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= s->h - 2 * edge) break;
+    }
+    const int skip = TTF_FontLineSkip(font);
+    int y = (s->h - static_cast<int>(lines.size()) * skip) / 2;
+    for (const auto& line : lines) {
+        if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{20, 20, 20, 255})) {
+            SDL_Rect band{(s->w - text->w) / 2 - 2, y, text->w + 4, skip};
+            SDL_FillRect(s, &band, SDL_MapRGBA(s->format, 245, 245, 235, 235));
+            SDL_Rect at{(s->w - text->w) / 2, y, text->w, text->h};
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(text, nullptr, s, &at);
+            SDL_FreeSurface(text);
+        }
+        y += skip;
+    }
+}
+
 PictureRef Assets::makePlaceholder(const std::string& path) {
+    placeholdersMade_[path] = placeholderRule(path);
     auto [w, h] = placeholderSize(path);
     SDL_Surface* s = newRgbaSurface(w, h);
     const size_t hash = std::hash<std::string>{}(path);
@@ -90,19 +165,25 @@ PictureRef Assets::makePlaceholder(const std::string& path) {
     const int t = std::max(1, std::min(w, h) / 40);
     SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
     SDL_FillRects(s, edges, 4, edge);
-    const std::string label = shortName(path);
-    int size = std::clamp(std::min(h / 5, w * 2 / std::max<int>(1, label.size())), 8, 28);
-    if (TTF_WasInit())
-        if (TTF_Font* font = fonts_.get("system", size, Script::Latin)) {
-            SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, label.c_str(), SDL_Color{20, 20, 20, 255}, w - 2 * t);
-            if (text) {
-                SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
-                SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(text, nullptr, s, &at);
-                SDL_FreeSurface(text);
-            }
-        }
+    if (TTF_WasInit()) drawLabel(s, shortName(path), t);
     return std::make_shared<Picture>(s, true);
+}
+
+PictureRef Assets::label(const std::string& text) {
+    if (auto it = labels_.find(text); it != labels_.end()) return it->second;
+    PictureRef pic;
+    if (TTF_WasInit())
+        if (TTF_Font* font = fonts_.get("system", 13, Script::Latin))
+            if (SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 245, 160, 255})) {
+                SDL_Surface* s = newRgbaSurface(t->w + 6, t->h + 2);
+                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 150));
+                SDL_Rect at{3, 1, t->w, t->h};
+                SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(t, nullptr, s, &at);
+                SDL_FreeSurface(t);
+                pic = std::make_shared<Picture>(s);
+            }
+    return labels_[text] = pic;
 }
 
 }  // namespace engine

@@ -22,6 +22,14 @@ public:
     void forget(const std::string& path, Directory dir = Directory::Documents);
     bool exists(const std::string& path, Directory dir = Directory::Resource) const;
     std::pair<int, int> placeholderSize(const std::string& path) const;
+    // Where a placeholder's size comes from; Default means nothing names the picture.
+    enum class SizeRule { Manifest, Folder, Default };
+    SizeRule placeholderRule(const std::string& path) const;
+    // Every picture drawn as a placeholder so far, by path, with the rule that sized it.
+    const std::map<std::string, SizeRule>& placeholdersMade() const { return placeholdersMade_; }
+
+    // A short text drawn small on a dark band (the names of the guides); cached by text.
+    PictureRef label(const std::string& text);
 
     Files& files() { return files_; }
     Fonts& fonts() { return fonts_; }
@@ -31,11 +39,14 @@ public:
 
 private:
     PictureRef makePlaceholder(const std::string& path);
+    void drawLabel(SDL_Surface* surface, const std::string& name, int edge);
     Files& files_;
     Fonts fonts_;
     std::map<std::string, std::pair<int, int>> manifestSizes_;  // path or folder prefix -> size
     std::map<std::pair<int, std::string>, std::weak_ptr<Picture>> cache_;
     std::list<PictureRef> recent_;
+    std::map<std::string, SizeRule> placeholdersMade_;
+    std::map<std::string, PictureRef> labels_;
 };
 
 }  // namespace engine

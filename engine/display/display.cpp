@@ -129,13 +129,58 @@ void Display::updateSprites(double now) {
         if (auto s = w.lock()) s->update(now);
 }
 
+namespace {
+
+bool showsPlaceholder(const DisplayObject& o) {
+    if (!o.isVisible) return false;
+    if (o.isGroup()) {
+        for (const auto& c : static_cast<const Group&>(o).children())
+            if (showsPlaceholder(*c)) return true;
+        return false;
+    }
+    auto* image = dynamic_cast<const Image*>(&o);
+    return image && image->isPlaceholder() && o.alpha > 0;
+}
+
+// An object nobody can see that still takes touches: what a player without the art cannot find.
+bool invisibleSpot(const DisplayObject& o) { return o.isHitTestable && !o.isGroup() && (!o.isVisible || o.alpha <= 0); }
+
+}  // namespace
+
 void Display::render(SDL_Renderer* r, const Viewport& vp) {
     RenderContext rc = makeRenderContext(r, &assets_, vp.scale);
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})
         if (root->isVisible && root->alpha > 0) root->draw(rc, view * root->localTransform(), root->alpha);
+    guides_ = 0;
+    if (guidesWithoutArt && stage_->isVisible)
+        for (const auto& layer : stage_->children())
+            if (layer->isGroup() && layer->isVisible && showsPlaceholder(*layer)) drawGuides(rc, view, *layer);
     copyCalls_ = rc.copyCalls;
     geometryCalls_ = rc.geometryCalls;
+}
+
+void Display::drawGuides(RenderContext& rc, const Affine& view, const DisplayObject& object) {
+    if (object.isGroup()) {
+        if (!object.isVisible) return;
+        for (const auto& c : static_cast<const Group&>(object).children()) drawGuides(rc, view, *c);
+        return;
+    }
+    if (!invisibleSpot(object)) return;
+    const Bounds b = object.contentBounds();
+    if (b.empty()) return;
+    ++guides_;
+    const Color ink{1, 0.95, 0.55, 1};
+    const double line = 2 / rc.pixelScale, faint = 0.55;
+    const Point corners[4] = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+    for (int i = 0; i < 4; ++i) drawSegment(rc, corners[i], corners[(i + 1) % 4], line, view, ink, faint);
+    // A name only where it leaves the spot's own content readable (not on a row of a list).
+    if (object.name.empty() || b.height() < 50) return;
+    if (PictureRef label = assets_.label(object.name)) {
+        const double w = std::min<double>(label->width(), b.width() - 6), h = label->height();
+        if (w > 8) drawPicture(rc, *label, {0, 0, static_cast<int>(w), static_cast<int>(h)},
+                               {b.xMin + 3, b.yMin + 3, b.xMin + 3 + w, b.yMin + 3 + h}, view, 0.7);
+    }
 }
 
 PictureRef Display::renderAlone(const ObjRef& object, const Viewport& vp, Bounds& area) {

@@ -68,17 +68,25 @@ public:
 
     // Draws the stage and the system layer.
     void render(SDL_Renderer* renderer, const Viewport& vp);
+
+    // Without the art, the invisible spots that take touches (hotspots, exits, puzzle controls)
+    // are outlined and named faintly, so that the game can be played by sight. Only a layer of
+    // the stage (a scene's view, the HUD) that shows a placeholder picture gets them: over real
+    // art nothing of this is drawn.
+    bool guidesWithoutArt = true;
+    int lastGuides() const { return guides_; }
     int lastCopyCalls() const { return copyCalls_; }
     int lastGeometryCalls() const { return geometryCalls_; }
 
 private:
     PictureRef renderAlone(const ObjRef& object, const Viewport& vp, Bounds& area);
+    void drawGuides(RenderContext& rc, const Affine& view, const DisplayObject& object);
     template <class T>
     std::shared_ptr<T> place(Group* parent, std::shared_ptr<T> obj);
     Assets& assets_;
     GroupRef stage_, system_;
     std::vector<std::weak_ptr<Sprite>> sprites_;
-    int copyCalls_ = 0, geometryCalls_ = 0;
+    int copyCalls_ = 0, geometryCalls_ = 0, guides_ = 0;
 };
 
 }  // namespace engine
