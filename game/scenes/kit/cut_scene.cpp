@@ -73,15 +73,17 @@ bool CutSceneSender::sendIfComplete() {
 
 // ---------------------------------------------------------------- stage
 
-CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {}
+CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {
+    s.bindDid([this] { play(); });
+}
 
 bool CutSceneStage::due() const {
     if (!s_.step(spec_.protocol->pendingFlag)) return false;
     return !(spec_.unlessDone && !spec_.doneFlag.empty() && s_.step(spec_.doneFlag));
 }
 
-bool CutSceneStage::play() {
-    if (playing_ || !due()) return false;
+void CutSceneStage::play() {
+    if (playing_ || !due()) return;
     playing_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
@@ -93,7 +95,6 @@ bool CutSceneStage::play() {
     const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
     s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
-    return true;
 }
 
 }  // namespace game::kit
