@@ -70,6 +70,7 @@ TEST(KitLift, EachEndOfEachMemberFollowsItsEntryRules) {
         {"cave 1 before the push", waterfall, LiftEnd::Top, {}, 570, 570, {0, 0, 0, 0}, ""},
         {"cave 1 first call", waterfall, LiftEnd::Top, {pushed}, 30, 30, {1, 0, 0, 0}, "basketUpDown"},
         {"cave 1 on foot, cabin below", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down()}, 30, 30, {1, 1, 0, 0}, ""},
+        {"cave 1 after an app stop mid-ride down", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.up(), waterfall.movingDown()}, 30, 30, {1, 0, 0, 1}, ""},
         {"cave 1 receives a ride up", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down(), waterfall.movingUp()}, 570, 30, {1, 0, 0, 0}, ""},
         {"cave 2 receives a ride down", waterfall, LiftEnd::Bottom, {pushed, waterfall.up(), waterfall.movingDown()}, -580, 30, {0, 1, 0, 0}, ""},
         {"cave 2 with the cabin there", waterfall, LiftEnd::Bottom, {pushed, waterfall.down()}, 30, 30, {0, 1, 0, 0}, ""},
