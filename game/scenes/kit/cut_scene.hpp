@@ -85,4 +85,12 @@ private:
     bool playing_ = false;
 };
 
+// The members' own values; `off` are the scene's hotspots that the send or the stage turns off.
+SenderSpec tabletSlotSender();                               // the three tablet slots
+SenderSpec poolCellSender(std::vector<engine::ObjRef> off);  // the three pool cells
+SenderSpec altarSender(std::vector<engine::ObjRef> off);     // the roof altar: itself again after 5000 ms
+StageSpec streamStage(std::vector<engine::ObjRef> off);      // scenes.village_stream
+StageSpec altarStage1(std::vector<engine::ObjRef> off);      // scenes.temple_top_altar
+StageSpec altarStage2(std::vector<engine::ObjRef> off);      // scenes.temple_inside_2
+
 }  // namespace game::kit
