@@ -24,10 +24,9 @@ private:
     }
 
     void onDidShow() override {
-        auto& tw = g.engine.tweens;
-        tw.to(pulley_, {.time = 3000, .rotation = 360});
-        tw.to(bridge_, {.time = 3000, .rotation = 70});
-        tw.to(rope_, {.time = 3200, .x = 745, .y = 225});
+        tween(pulley_, {.time = 3000, .rotation = 360});
+        tween(bridge_, {.time = 3000, .rotation = 70});
+        tween(rope_, {.time = 3200, .x = 745, .y = 225});
         after(2800, [this] { fadeTo("scenes.hut_2_inside"); });
     }
 
