@@ -22,36 +22,36 @@ public:
 private:
     void build() override {
         background();
-        openPiano_ = overlay("images/objects/obj_hut_1_inside_piano_open.jpg", 170, 324, "hut1InsidePianoOpen");
-        star_ = pickup({.item = "brass_star", .picture = "images/items/item_brass_star.jpg", .x = 188, .y = 322,
+        openPiano_ = overlay(objectPath("piano_open"), 170, 324, "hut1InsidePianoOpen");
+        star_ = pickup({.item = "brass_star", .x = 188, .y = 322,
                         .takeText = "takeBrassStar", .takenFlag = "itemBrassStarTaken", .appearsWhen = "hut1InsidePianoOpen"});
         for (int r = 1; r <= 3; ++r) {
-            auto rope = picture("images/objects/obj_hut_1_inside_rope.png", kRopeX[r - 1], kRopeUp);
+            auto rope = picture(objectPath("rope", ".png"), kRopeX[r - 1], kRopeUp);
             rope->name = "rope" + std::to_string(r);
             ropes_[r - 1] = rope;
             itemUse(rope, {.wants = {"weight"}, .doneFlag = "hut1InsideCabinetPuzzleSolved",
                            .use = [this, r] { hang(r); }, .setsDoneFlag = false, .describe = "hut1InsideRope"});
         }
-        cabinet_ = picture("images/objects/obj_hut_1_inside_cabinet.png", 720, -138);
+        cabinet_ = picture(objectPath("cabinet", ".png"), 720, -138);
         cabinet_->name = "cabinet";
-        openCabinet_ = picture("images/objects/obj_hut_1_inside_cabinet_open.jpg", 720, 165);
+        openCabinet_ = picture(objectPath("cabinet_open"), 720, 165);
         openCabinet_->name = "cabinetOpen";
         openCabinet_->alpha = 0;
         onTouch(openCabinet_, [this](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began && !step("hut1InsideCabinetOpen")) openTheCabinet();
             return true;
         });
-        weight_ = picture("images/objects/obj_hut_1_inside_weight.png", kRopeX[0], kWeightHangs);
+        weight_ = picture(objectPath("weight", ".png"), kRopeX[0], kWeightHangs);
         weight_->name = "weight";
         weight_->alpha = 0;
         onTouch(weight_, [this](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) takeTheWeight();
             return true;
         });
-        inCabinet_[0] = pickup({.item = "stone_carving_5", .picture = "images/items/item_stone_carving_5.jpg", .x = 678, .y = 151,
+        inCabinet_[0] = pickup({.item = "stone_carving_5", .x = 678, .y = 151,
                                 .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving5Taken",
                                 .appearsWhen = "hut1InsideCabinetOpen"});
-        inCabinet_[1] = pickup({.item = "brass_hexagon", .picture = "images/items/item_brass_hexagon.jpg", .x = 788, .y = 152,
+        inCabinet_[1] = pickup({.item = "brass_hexagon", .x = 788, .y = 152,
                                 .takeText = "takeBrassHexagon", .takenFlag = "itemBrassHexagonTaken",
                                 .appearsWhen = "hut1InsideCabinetOpen"});
 

@@ -14,15 +14,15 @@ public:
 private:
     void build() override {
         background();
-        lowerGear_ = picture("images/objects/obj_hut_2_inside_gear.png", 680, 535);
+        lowerGear_ = picture(objectPath("gear", ".png"), 680, 535);
         lowerGear_->name = "lowerGear";
-        picture("images/objects/obj_hut_2_inside_gear_mask.png", 684, 564);
-        wheel_ = picture("images/objects/obj_hut_2_inside_gear_2.png", 808, 361);
-        fittedGear_ = overlay("images/objects/obj_hut_2_inside_gear.png", 654, 393, "hut2InsideGearPlaced");
+        picture(objectPath("gear_mask", ".png"), 684, 564);
+        wheel_ = picture(objectPath("gear_2", ".png"), 808, 361);
+        fittedGear_ = overlay(objectPath("gear", ".png"), 654, 393, "hut2InsideGearPlaced");
         fittedGear_->name = "fittedGear";
-        handle_ = overlay("images/objects/obj_hut_2_inside_handle.png", 809, 362, "hut2InsideHandlePlaced");
-        overlay("images/objects/obj_hut_2_inside_puzzle_completed.jpg", 236, 324, "hut2InsidePuzzleSolved");
-        drawer_ = overlay("images/objects/obj_hut_2_inside_drawer.jpg", 245, 431, "hut2InsideDrawerOpen");
+        handle_ = overlay(objectPath("handle", ".png"), 809, 362, "hut2InsideHandlePlaced");
+        overlay(objectPath("puzzle_completed"), 236, 324, "hut2InsidePuzzleSolved");
+        drawer_ = overlay(objectPath("drawer"), 245, 431, "hut2InsideDrawerOpen");
 
         // The reveal comes first: the drawer takes touches from the show that opens it.
         reveal({.flagA = "hut2InsidePuzzleSolved", .flagB = "hut2InsideDrawerOpen", .play = [this] {

@@ -15,8 +15,8 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_hut_2_outside_bridge.jpg", 872, 385, "hut2OutsideBridgeDown");
-        overlay("images/objects/obj_hut_2_outside_gear.jpg", 490, 483, "hut2InsideGearPlaced");
+        overlay(objectPath("bridge"), 872, 385, "hut2OutsideBridgeDown");
+        overlay(objectPath("gear"), 490, 483, "hut2InsideGearPlaced");
         g.core.showFallingLeaves(content());
         exit({.x = 500, .y = 470, .w = 130, .h = 200, .move = kit::Move::Zoom, .target = "scenes.hut_2_inside", .zoomX = 504,
               .zoomY = 434, .name = "door"});

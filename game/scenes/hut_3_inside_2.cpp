@@ -16,15 +16,15 @@ private:
     void build() override {
         background();
         lift_ = std::make_unique<kit::Lift>(*this, kit::platformLift(), kit::LiftEnd::Bottom);
-        picture("images/objects/obj_hut_3_inside_2_tree.png", 449, 267);
-        overlay("images/objects/obj_hut_3_inside_2_puzzle_completed.jpg", 454, 275, "hut3Inside2PuzzleSolved");
+        picture(objectPath("tree", ".png"), 449, 267);
+        overlay(objectPath("puzzle_completed"), 454, 275, "hut3Inside2PuzzleSolved");
         // The trunk stands between the platform's back and front pictures.
         lift_->cabin().back()->toFront();
         hotspot(454, 270, 94, 110, [this] { tree(); })->name = "tree";
         auto back = exit({.x = 90, .y = 350, .w = 180, .h = 520, .move = kit::Move::SlideRight, .target = "scenes.hut_3_inside_1"});
         lift_->offDuringRide({back});
         lift_->hotspot()->toFront();
-        pickup({.item = "mallet", .picture = "images/items/item_mallet.jpg", .x = 670, .y = 164, .takeText = "takeMallet",
+        pickup({.item = "mallet", .x = 670, .y = 164, .takeText = "takeMallet",
                 .takenFlag = "itemMalletTaken"});
     }
 

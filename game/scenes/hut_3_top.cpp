@@ -16,8 +16,8 @@ private:
     void build() override {
         background();
         lift_ = std::make_unique<kit::Lift>(*this, kit::platformLift(), kit::LiftEnd::Top);
-        picture("images/objects/obj_hut_3_top_tree.png", 449, 289);
-        overlay("images/objects/obj_hut_3_top_puzzle_completed.jpg", 442, 250, "hut3TopTreePuzzleSolved");
+        picture(objectPath("tree", ".png"), 449, 289);
+        overlay(objectPath("puzzle_completed"), 442, 250, "hut3TopTreePuzzleSolved");
         // The tree top stands between the platform's back and front pictures, under the mask.
         lift_->cabin().back()->toFront();
         if (auto mask = content().find("obj_hut_3_top_mask")) mask->toFront();

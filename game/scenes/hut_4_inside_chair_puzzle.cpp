@@ -23,7 +23,7 @@ public:
 private:
     void build() override {
         background();
-        key_ = pickup({.item = "brass_key", .picture = "images/items/item_brass_key.jpg", .x = 489, .y = 398,
+        key_ = pickup({.item = "brass_key", .x = 489, .y = 398,
                        .takeText = "takeBrassKey", .takenFlag = "itemBrassKeyTaken", .appearsWhen = "hut4InsidePuzzleSolved"});
         door_ = display().newGroup(&content());
         door_->name = "door";

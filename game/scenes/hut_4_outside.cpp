@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "gold_figure", .picture = "images/items/item_gold_figure.jpg", .x = 883, .y = 470,
+        pickup({.item = "gold_figure", .x = 883, .y = 470,
                 .takeText = "takeGoldFigure", .takenFlag = "itemGoldFigureTaken"});
         g.core.showFallingLeaves(content());
         exit({.x = 687, .y = 504, .w = 76, .h = 76, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside_clue", .zoomX = 687,

@@ -24,10 +24,10 @@ private:
             f->alpha = 0;
             flashes_[k - 1] = f;
         }
-        cover_ = picture("images/objects/obj_hut_altar_floor_cover.png", 347, 507);
+        cover_ = picture(objectPath("floor_cover", ".png"), 347, 507);
         cover_->name = "floorCover";
-        picture("images/objects/obj_hut_altar_mask.png", 371, 588);
-        pickup({.item = "small_carved_tile_2", .picture = "images/items/item_small_carved_tile_2.jpg", .x = 93, .y = 440,
+        picture(objectPath("mask", ".png"), 371, 588);
+        pickup({.item = "small_carved_tile_2", .x = 93, .y = 440,
                 .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTile2Taken"});
         exit({.x = 815, .y = 440, .w = 340, .h = 390, .move = kit::Move::SlideUp, .target = "scenes.hut_2_outside",
               .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});

@@ -27,8 +27,8 @@ private:
             rocks_[k]->name = "rock" + std::to_string(k + 1);
             rocks_[k]->alpha = 0;
         }
-        auto board = overlay("images/objects/obj_village_stream_puzzle_2.jpg", 978, 173, "villageDialPuzzle1Solved");
-        overlay("images/objects/obj_village_stream_puzzle_2_completed.jpg", 979, 175, "villageDialPuzzle2Solved");
+        overlayUntil(objectPath("puzzle_2"), 978, 173, "villageDialPuzzle1Solved", "villageDialPuzzle2Solved");
+        overlay(objectPath("puzzle_2_completed"), 979, 175, "villageDialPuzzle2Solved");
         g.core.showFallingLeaves(content());
 
         auto rocks = hotspot(660, 470, 520, 270, [this] {
@@ -48,19 +48,17 @@ private:
             .off = {rocks, farBank, back}});
         rumble_ = std::make_unique<kit::RumbleReveal>(*this);
 
-        bind([this, board] {
+        bind([this] {
             if (step("villageStreamRocksLifted"))
                 for (auto& r : rocks_) r->alpha = 1;
-            if (step("villageDialPuzzle2Solved")) board->alpha = 0;
             water_->start();
             ambient_->start();
-            // The stage plays without the HUD, whatever the scene before left showing.
-            if (stage_->due()) withoutHud();
         });
     }
 
     void onDidShow() override {
-        if (!stage_->play()) return;
+        // The stage has begun (flags saved, input off, no HUD): the rocks rise with the rumble.
+        if (!stage_->playing()) return;
         kit::RumbleSpec rise;
         for (int k = 0; k < 3; ++k) {
             rocks_[k]->y = kRocks[k][1] + kRise;

@@ -15,9 +15,9 @@ public:
 private:
     void build() override {
         background();
-        fitted_ = picture("images/objects/obj_village_trail_handle_up.jpg", 412, 344);
-        turning_ = picture("images/objects/obj_village_trail_handle_turning.jpg", 412, 344);
-        turned_ = picture("images/objects/obj_village_trail_handle_down.jpg", 412, 344);
+        fitted_ = picture(objectPath("handle_up"), 412, 344);
+        turning_ = picture(objectPath("handle_turning"), 412, 344);
+        turned_ = picture(objectPath("handle_down"), 412, 344);
         for (auto& p : {fitted_, turning_, turned_}) p->alpha = 0;
         bind([this] {
             if (step("villageTrailHandCrankPlaced")) fitted_->alpha = 1;
