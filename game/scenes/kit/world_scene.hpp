@@ -35,6 +35,7 @@ struct Pickup {
     std::string takenFlag;   // progress flag set when taken
     std::string appearsWhen; // shown only once this flag is set ("" : from the start)
     std::function<void()> onTaken;  // the scene's own lines after the pickup
+    std::function<bool()> takeable; // false: a tap does nothing (drawn, but still out of reach)
     engine::Group* parent = nullptr;  // default: the content group
 };
 
@@ -68,6 +69,7 @@ struct SolveExit {
     std::function<void()> atOnce;           // the scene's own lines at the solving move
     bool waits = false;                     // the way out waits for finishSolve() (the end of the
                                             // scene's own animation) instead of the delay
+    bool musicAtOnce = false;               // the music switches back at the solving move, not on the way out
 };
 
 struct Reveal {
@@ -194,6 +196,7 @@ private:
     std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, const std::string& offWhen,
                                        engine::Group* parent);
     void makeBackButton();
+    void switchMusicBack();
     void placeBackButton(bool atCreate);
     void arm();
     void disarm();
