@@ -63,3 +63,93 @@ TEST(WaterfallCave1Clue, FilesItsPhotoOnTheFirstVisitOnly) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the wall ring of the first cave
+
+namespace wall {
+
+const char* const kPuzzle = "scenes.waterfall_cave_1_wall_puzzle";
+const double kSpotX[] = {573, 660, 660, 573, 450, 362, 369, 450}, kSpotY[] = {234, 321, 446, 528, 534, 447, 323, 233};
+
+void tapTile(GameHarness& h, int n) { h.tap(kSpotX[n - 1], kSpotY[n - 1]); }
+
+GameOptions ring(Json state, Json steps = Json::object()) {
+    auto s = framework_test::settingsInGame("scenes.waterfall_cave_1");
+    s["puzzleWaterfallCave1"] = state;
+    return seeded(steps, Json::array(), s).save("table_slideshow.json", Json::array({"hut_altar_floor"}));
+}
+
+}  // namespace wall
+
+TEST(WaterfallCave1WallPuzzle, EachTapPushesATileInOrLetsItOutAndIsSaved) {
+    GameHarness h(wall::ring({0, 0, 0, 0, 0, 0, 0, 0}));
+    enterSettled(h, wall::kPuzzle);
+    wall::tapTile(h, 2);
+    expectEffect(h, "stoneGrindIn", 1);
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleWaterfallCave1"], Json::array({0, 1, 0, 0, 0, 0, 0, 0}));
+    h.advance(320);
+    EXPECT_EQ(alphaOf(h, "tile2"), 1);
+    wall::tapTile(h, 2);
+    expectEffect(h, "stoneGrindOut", 1);
+    h.advance(320);
+    EXPECT_EQ(alphaOf(h, "tile2"), 0);
+    wall::tapTile(h, 6);
+    h.key("back");
+    h.advance(900);
+    GameHarness later(restartFrom(h));
+    enterSettled(later, wall::kPuzzle);
+    EXPECT_EQ(alphaOf(later, "tile6"), 1);
+    EXPECT_EQ(alphaOf(later, "tile2"), 0);
+}
+
+TEST(WaterfallCave1WallPuzzle, TheRightFourSinkTheCentreStoneOnceAndBringTheButton) {
+    // Tile 1 goes in, and tile 2 out 100 ms later: both fades end on the solved pattern.
+    GameHarness h(wall::ring({0, 1, 1, 0, 0, 1, 1, 0}));
+    enterSettled(h, wall::kPuzzle);
+    wall::tapTile(h, 1);
+    h.advance(100);
+    wall::tapTile(h, 2);
+    h.advance(210);
+    EXPECT_TRUE(savedFlag(h, "waterfallCave1WallPuzzleSolved"));
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
+    expectEffect(h, "slideStone", 0.5);
+    EXPECT_FALSE(takesTouches(h, "tile5Spot"));
+    h.advance(330);  // past the second fade's end, and 300 ms after the solve
+    EXPECT_EQ(effectCount(h, "slideStone"), 1);
+    expectEffect(h, "amuletLock", 2);
+    h.advance(330);
+    EXPECT_EQ(alphaOf(h, "pushButton"), 1);
+    for (int i : {1, 3, 6, 7}) EXPECT_EQ(alphaOf(h, "tile" + std::to_string(i)), 0) << i;
+    h.advance(2000);
+    EXPECT_EQ(h.find("center")->y, 545);
+    EXPECT_NEAR(h.find("center")->xScale, 0.7, 1e-9);
+    // The close-up waits for the push, with the HUD and the back button.
+    EXPECT_EQ(h.currentScene(), wall::kPuzzle);
+    EXPECT_EQ(alphaOf(h, "btnBack"), 1);
+    EXPECT_GT(h.find("groupHUD")->alpha, 0);
+    wall::tapTile(h, 5);
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleWaterfallCave1"], Json::array({1, 0, 1, 0, 0, 1, 1, 0}));
+}
+
+TEST(WaterfallCave1WallPuzzle, BackBeforeThePushKeepsTheSolveAndThePushCallsTheBasket) {
+    GameHarness h(wall::ring({1, 0, 1, 0, 0, 1, 1, 0}, {{"waterfallCave1WallPuzzleSolved", true}}));
+    enterSettled(h, wall::kPuzzle);
+    EXPECT_EQ(alphaOf(h, "pushButton"), 1);
+    EXPECT_EQ(alphaOf(h, "center"), 0);
+    EXPECT_EQ(alphaOf(h, "mask"), 0);
+    for (int i : {1, 3, 6, 7}) EXPECT_EQ(alphaOf(h, "tile" + std::to_string(i)), 1) << i;
+    wall::tapTile(h, 2);
+    EXPECT_FALSE(h.effectPlaying("stoneGrindIn"));
+    h.game().core.playAudioPuzzle();
+    h.tap(512, 384);
+    expectEffect(h, "keyInSlot", 2);
+    EXPECT_TRUE(savedFlag(h, "waterfallCave1WallPuzzleButtonPushed"));
+    EXPECT_EQ(alphaOf(h, "btnBack"), 0);
+    h.advance(520);
+    EXPECT_EQ(alphaOf(h, "outer_shadow"), 1);
+    h.advance(380);
+    EXPECT_EQ(h.currentScene(), "scenes.waterfall_cave_1");
+    h.advance(700);
+    EXPECT_TRUE(h.playingOn(3).empty());
+    EXPECT_FALSE(h.playingOn(2).empty());
+}

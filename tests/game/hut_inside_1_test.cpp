@@ -241,3 +241,42 @@ TEST(HutInside1TablePuzzle, TheSolveSwitchesTheMusicAtOnceShowsTheTableAndLeaves
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the hatch lock
+
+TEST(HutInside1Hatch, TheRustyKeyTurnsAndTheRoomThenSwingsTheHatchOpen) {
+    GameHarness h(hut({{"hutInside1RugLifted", true}}, {"rusty_key"}));
+    enterSettled(h, "scenes.hut_inside_1_hatch");
+    selectItem(h, "rusty_key");
+    h.tap(512, 430);
+    expectEffect(h, "turnCrankHandle", 0.5);
+    EXPECT_FALSE(holds(h, "rusty_key"));
+    EXPECT_TRUE(savedFlag(h, "hutInside1HatchLockCompleted"));
+    EXPECT_EQ(alphaOf(h, "key"), 1);
+    h.advance(1190);
+    EXPECT_EQ(alphaOf(h, "keyTurned"), 1);
+    EXPECT_EQ(h.currentScene(), "scenes.hut_inside_1_hatch");
+    h.advance(700);
+    EXPECT_EQ(h.currentScene(), "scenes.hut_inside_1");
+    EXPECT_TRUE(savedFlag(h, "hutInside1HatchOpen"));
+    h.advance(900);
+    expectEffect(h, "openHatch", 0.2);
+}
+
+TEST(HutInside1Hatch, TheKeyholeAnswersAnyOtherItemAndNoItem) {
+    GameHarness h(hut({{"hutInside1RugLifted", true}}, {"rope", "rusty_key"}));
+    enterSettled(h, "scenes.hut_inside_1_hatch");
+    h.tap(512, 430);
+    EXPECT_EQ(messageText(h), "The hatch is locked");
+    expectEffect(h, "chestLocked", 0.5);
+    h.advance(2000);
+    selectItem(h, "rope");
+    h.tap(512, 430);
+    EXPECT_TRUE(wrongItemText(messageText(h)));
+    EXPECT_FALSE(h.effectPlaying("chestLocked"));
+    EXPECT_EQ(h.game().currentSelectedItem, "rope");
+    EXPECT_FALSE(h.game().step("hutInside1HatchLockCompleted"));
+    h.key("back");
+    h.advance(900);
+    EXPECT_EQ(h.currentScene(), "scenes.hut_inside_1");
+}
