@@ -48,6 +48,8 @@ RegisterScene::RegisterScene(const char* id, SceneFactory factory) { entries().p
 
 void Game::registerScenes() {
     for (const auto& e : sceneRegistry()) {
+        // A scene registered before start-up (a test's fixture) stands in for the game's own.
+        if (engine.scenes.isRegistered(e.id)) continue;
         SceneFactory f = e.factory;
         engine.scenes.registerScene(e.id, [this, f] { return f(*this); });
     }

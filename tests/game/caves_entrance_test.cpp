@@ -47,6 +47,90 @@ TEST(WaterfallCaveOutside, TheWaterFallsInFourFramesAndRoarsOnItsOwnChannelUntil
     EXPECT_FALSE(h.audio().isChannelPlaying(ch));
 }
 
+// ---------------------------------------------------------------- the first cave
+
+constexpr double kPanelX = 700, kPanelY = 354, kBasketX = 460, kBasketY = 530;
+const Json kPushed = {{"waterfallCave1WallPuzzleSolved", true}, {"waterfallCave1WallPuzzleButtonPushed", true},
+                      {"waterfallCave1BasketShown", true}};
+
+TEST(WaterfallCave1, TheWeightTheWayOutTheClueAndTheWaterfallsRoar) {
+    GameHarness h(caves());
+    enterSettled(h, "scenes.waterfall_cave_1");
+    EXPECT_EQ(h.saved("table_map.json")["waterfallCave1"], true);
+    EXPECT_NEAR(h.audio().getVolume(effectChannel(h, "waterfall")), 0.75 * 0.2, 1e-9);
+    h.tap(100, 384);
+    EXPECT_FALSE(h.effectPlaying("ladderFootsteps"));
+    expectFade(h, "scenes.waterfall_cave_1", "scenes.waterfall_cave_outside");
+
+    GameHarness take(caves());
+    enterSettled(take, "scenes.waterfall_cave_1");
+    take.tap(872, 486);
+    EXPECT_EQ(messageText(take), "You take the weight");
+    EXPECT_TRUE(holds(take, "weight"));
+    EXPECT_TRUE(savedFlag(take, "itemWeightTaken"));
+    take.tap(294, 160);
+    expectZoomTo(take, "scenes.waterfall_cave_1", "scenes.waterfall_cave_1_clue", 290, 160, 4);
+    enterSettled(take, "scenes.waterfall_cave_1");
+    EXPECT_EQ(alphaOf(take, "weight"), 0);
+}
+
+TEST(WaterfallCave1, BeforeThePushThePanelLeadsIntoThePuzzleAndTheShaftIsEmpty) {
+    for (const Json& steps : {Json::object(), Json{{"waterfallCave1WallPuzzleSolved", true}}}) {
+        SCOPED_TRACE(steps.dump());
+        GameHarness h(caves(steps));
+        enterSettled(h, "scenes.waterfall_cave_1");
+        EXPECT_EQ(alphaOf(h, "obj_waterfall_cave_1_puzzle_completed"), steps.empty() ? 0 : 1);
+        EXPECT_EQ(h.find("obj_waterfall_cave_1_basket")->y, 570);
+        h.tap(kBasketX, kBasketY);
+        EXPECT_EQ(messageText(h), h.game().core.getLangText("waterfallCave1BasketHole"));
+        h.tap(kPanelX, kPanelY);
+        expectZoomTo(h, "scenes.waterfall_cave_1", "scenes.waterfall_cave_1_wall_puzzle", 699, 360, 4);
+        h.advance(1000);
+        EXPECT_FALSE(h.playingOn(3).empty());
+    }
+}
+
+TEST(WaterfallCave1, AfterThePushThePanelCallsTheBasketOnlyWhileItIsDown) {
+    struct Case {
+        const char* name;
+        Json steps;
+        bool calls;
+    };
+    Json down = kPushed, up = kPushed;
+    down["waterfallCave1BasketDown"] = true;
+    up["waterfallCave1BasketUp"] = true;
+    for (const auto& c : {Case{"down", down, true}, Case{"up", up, false}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(caves(c.steps));
+        enterSettled(h, "scenes.waterfall_cave_1", 2100);
+        h.tap(kPanelX, kPanelY);
+        EXPECT_EQ(h.effectPlaying("basketUpDown"), c.calls);
+        h.advance(1500);
+        EXPECT_EQ(h.currentScene(), "scenes.waterfall_cave_1");
+        EXPECT_TRUE(savedFlag(h, "waterfallCave1BasketUp"));
+        EXPECT_FALSE(savedFlag(h, "waterfallCave1BasketDown"));
+        EXPECT_TRUE(h.playingOn(3).empty());
+    }
+}
+
+TEST(WaterfallCave1, TheFirstEntryAfterThePushCallsTheBasketOnceAndARideDownShutsTheWaysOut) {
+    GameHarness h(caves({{"waterfallCave1WallPuzzleSolved", true}, {"waterfallCave1WallPuzzleButtonPushed", true}}));
+    enterSettled(h, "scenes.waterfall_cave_1");
+    expectEffect(h, "basketUpDown", 0.8);
+    EXPECT_TRUE(savedFlag(h, "waterfallCave1BasketShown"));
+    h.enter("scenes.waterfall_cave_outside");
+    h.advance(3000);
+    enterSettled(h, "scenes.waterfall_cave_1");
+    EXPECT_FALSE(h.effectPlaying("basketUpDown"));
+    h.advance(2100);
+    ASSERT_EQ(h.find("obj_waterfall_cave_1_basket")->y, 30);
+    h.tap(kBasketX, kBasketY);
+    expectEffect(h, "basketUpDown", 0.8);
+    for (const char* spot : {"exit", "wallPanel", "clue", "cabin"}) EXPECT_FALSE(takesTouches(h, spot)) << spot;
+    h.advance(2000 + 450);
+    EXPECT_EQ(h.currentScene(), "scenes.waterfall_cave_2");
+}
+
 // ---------------------------------------------------------------- the clue of the first cave
 
 TEST(WaterfallCave1Clue, FilesItsPhotoOnTheFirstVisitOnly) {
