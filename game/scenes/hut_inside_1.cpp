@@ -15,14 +15,14 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_hut_inside_1_amulet_added.jpg", 305, 297, "hutInside1AmuletPlaced");
-        overlay("images/objects/obj_hut_inside_1_puzzle_completed.jpg", 305, 297, "hutInside1PuzzleSolved");
-        auto rug = overlay("images/objects/obj_hut_inside_1_rug_lifted.jpg", 687, 451, "hutInside1RugLifted");
-        auto hatch = overlay("images/objects/obj_hut_inside_1_hatch_open.jpg", 656, 414, "hutInside1HatchOpen");
-        auto hook = picture("images/objects/obj_hut_inside_1_hook.png", 90, kHookUpY);
+        overlay(objectPath("amulet_added"), 305, 297, "hutInside1AmuletPlaced");
+        overlay(objectPath("puzzle_completed"), 305, 297, "hutInside1PuzzleSolved");
+        auto rug = overlay(objectPath("rug_lifted"), 687, 451, "hutInside1RugLifted");
+        auto hatch = overlay(objectPath("hatch_open"), 656, 414, "hutInside1HatchOpen");
+        auto hook = picture(objectPath("hook", ".png"), 90, kHookUpY);
         // Above the stage the board may still be seen on a tall screen: it is out of reach until lowered.
         lowered_ = false;
-        auto board = pickup({.item = "clue_wood_board", .picture = "images/items/item_wood_board.png", .x = 105, .y = kBoardUpY,
+        auto board = pickup({.item = "clue_wood_board", .picture = itemPath("wood_board", ".png"), .x = 105, .y = kBoardUpY,
                              .takeText = "takeWoodBoard", .takenFlag = "itemWoodBoardTaken",
                              .takeable = [this] { return lowered_; }});
         bind([this, hook, board] {
@@ -32,10 +32,8 @@ private:
             lowered_ = true;
         });
 
-        hotspot(950, 370, 150, 500, [this] {
-            fadeTo("scenes.hut_outside");
-            sfx("ladderFootsteps", 0.5);
-        })->name = "exit";
+        exit({.x = 950, .y = 370, .w = 150, .h = 500, .target = "scenes.hut_outside", .sound = "ladderFootsteps", .soundFactor = 0.5,
+              .name = "exit"});
         hotspot(305, 296, 200, 90, [this] {
             if (!step("hutInside1PuzzleSolved")) enterPuzzle("scenes.hut_inside_1_table_puzzle", 312, 290);
         })->name = "table";
@@ -45,7 +43,7 @@ private:
                 slideUp("scenes.hut_inside_2");
             } else if (!step("hutInside1RugLifted")) {
                 sfx("moveCloth", 1);
-                g.engine.tweens.to(rug, {.time = 400, .alpha = 1});
+                tween(rug, {.time = 400, .alpha = 1});
                 setStep("hutInside1RugLifted");
             } else {
                 zoomTo("scenes.hut_inside_1_hatch", 695, 455, 4);
@@ -55,13 +53,13 @@ private:
         reveal({.flagA = "hutInside1PuzzleSolved", .flagB = "hutInside1HookClueShown",
                 .play = [this, hook, board] {
                     sfx("crankAndSlide", 1);
-                    g.engine.tweens.to(hook, {.time = 1000, .y = kHookDownY});
-                    g.engine.tweens.to(board, {.time = 1000, .y = kBoardDownY, .onComplete = [this] { lowered_ = true; }});
+                    tween(hook, {.time = 1000, .y = kHookDownY});
+                    tween(board, {.time = 1000, .y = kBoardDownY, .onComplete = [this] { lowered_ = true; }});
                 }});
         reveal({.flagA = "hutInside1HatchLockCompleted", .flagB = "hutInside1HatchOpen",
                 .play = [this, hatch] {
                     sfx("openHatch", 0.2);
-                    g.engine.tweens.to(hatch, {.time = 400, .alpha = 1});
+                    tween(hatch, {.time = 400, .alpha = 1});
                 }});
     }
 

@@ -47,7 +47,7 @@ private:
         amulet->alpha = 1;
         after(500, [this] {
             sfx("buttonPress", 1);
-            for (auto& b : buttons_) g.engine.tweens.to(b, {.time = 300, .alpha = 1});
+            for (auto& b : buttons_) tween(b, {.time = 300, .alpha = 1});
         });
     }
 
@@ -67,7 +67,7 @@ private:
                .atOnce = [this] {
                    after(500, [this] {
                        sfx("amuletLock", 2);
-                       g.engine.tweens.to(solved_, {.time = 500, .alpha = 1});
+                       tween(solved_, {.time = 500, .alpha = 1});
                    });
                },
                .musicAtOnce = true});

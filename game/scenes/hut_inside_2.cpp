@@ -12,22 +12,21 @@ public:
 private:
     void build() override {
         background();
-        auto crate = overlay("images/objects/obj_hut_inside_2_crate_open.jpg", 920, 313, "hutInside2CrateOpen");
-        pickup({.item = "pewter_key", .picture = "images/items/item_pewter_key.jpg", .x = 78, .y = 400,
+        auto crate = overlay(objectPath("crate_open"), 920, 313, "hutInside2CrateOpen");
+        pickup({.item = "pewter_key", .x = 78, .y = 400,
                 .takeText = "takePewterKey", .takenFlag = "itemPewterKeyTaken"});
-        hotspot(670, 240, 190, 450, [this] {
-            sfx("ladderFootsteps", 0.2);
-            slideDown("scenes.hut_inside_1");
-        })->name = "hatch";
+        exit({.x = 670, .y = 240, .w = 190, .h = 450, .move = kit::Move::SlideDown, .target = "scenes.hut_inside_1",
+              .sound = "ladderFootsteps", .soundFactor = 0.2, .soundFirst = true, .name = "hatch"});
         hotspot(915, 370, 200, 130, [this] {
             if (step("hutInside2CrateOpen")) zoomTo("scenes.hut_inside_2_crate", 890, 374, 4);
             else enterPuzzle("scenes.hut_inside_2_crate_puzzle", 890, 354);
         })->name = "crate";
-        hotspot(270, 387, 100, 70, [this] { zoomTo("scenes.hut_inside_2_clue", 281, 394, 4); })->name = "barrel";
+        exit({.x = 270, .y = 387, .w = 100, .h = 70, .move = kit::Move::Zoom, .target = "scenes.hut_inside_2_clue", .zoomX = 281,
+              .zoomY = 394, .name = "barrel"});
         reveal({.flagA = "hutInside2CratePuzzleSolved", .flagB = "hutInside2CrateOpen",
                 .play = [this, crate] {
                     sfx("openHatch", 0.2);
-                    g.engine.tweens.to(crate, {.time = 400, .alpha = 1});
+                    tween(crate, {.time = 400, .alpha = 1});
                 }});
     }
 };

@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "hacksaw", .picture = "images/items/item_hacksaw.jpg", .x = 525, .y = 331, .takeText = "takeHacksaw",
+        pickup({.item = "hacksaw", .x = 525, .y = 331, .takeText = "takeHacksaw",
                 .takenFlag = "itemHacksawTaken"});
     }
 };

@@ -22,8 +22,8 @@ private:
             group->y = 38;
         }
         auto* c = group.get();
-        picture("images/objects/obj_hut_outside_bg.png", g.screen.centerX, g.screen.centerY, c);
-        auto carving = picture("images/items/item_stone_carving_1.jpg", 514, 147, c);
+        picture(objectPath("bg", ".png"), g.screen.centerX, g.screen.centerY, c);
+        auto carving = picture(itemPath("stone_carving_1"), 514, 147, c);
         carving->name = "stone_carving_1";
         bind([this, carving] {
             if (step("itemStoneCarving1Taken")) carving->alpha = 0;
@@ -34,15 +34,12 @@ private:
         });
         g.core.showFallingLeaves(*c);
 
-        hotspot(515, 470, 110, 190, [this] {
-            zoomTo("scenes.hut_inside_1", 521, 452, 4);
-            sfx("ladderFootsteps", 0.5);
-        }, "", c)->name = "door";
-        hotspot(520, 670, 340, 200, [this] {
-            fadeTo("scenes.trail_2");
-            sfx("ladderFootsteps", 0.5);
-        }, "", c)->name = "path";
-        hotspot(670, 530, 120, 110, [this] { zoomTo("scenes.hut_outside_pot", 653, 515, 4); }, "", c)->name = "pot";
+        exit({.x = 515, .y = 470, .w = 110, .h = 190, .move = kit::Move::Zoom, .target = "scenes.hut_inside_1", .zoomX = 521,
+              .zoomY = 452, .sound = "ladderFootsteps", .soundFactor = 0.5, .name = "door"}, c);
+        exit({.x = 520, .y = 670, .w = 340, .h = 200, .target = "scenes.trail_2", .sound = "ladderFootsteps", .soundFactor = 0.5,
+              .name = "path"}, c);
+        exit({.x = 670, .y = 530, .w = 120, .h = 110, .move = kit::Move::Zoom, .target = "scenes.hut_outside_pot", .zoomX = 653,
+              .zoomY = 515, .name = "pot"}, c);
     }
 
     // Only the gaff reaches the carving; the ladder falls short and stays in hand.
@@ -50,16 +47,13 @@ private:
         const std::string item = selected();
         if (item == "ladder") return say("ladderNotTallEnough");
         if (item == "gaff") {
-            g.inventory.removeItemFromInventory(item);
+            take(item);
             say("takeStoneCarving");
-            g.inventory.addItemToInventory(carving, "stone_carving_1");
+            give("stone_carving_1", carving);
             setStep("itemStoneCarving1Taken");
             return;
         }
-        if (!item.empty()) {
-            g.message.wrongItem();
-            return;
-        }
+        if (!item.empty()) return wrongItem();
         say("hutOutsideCarving");
     }
 

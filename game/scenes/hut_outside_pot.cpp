@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "small_brass_tile", .picture = "images/items/item_small_brass_tile.jpg", .x = 545, .y = 364,
+        pickup({.item = "small_brass_tile", .x = 545, .y = 364,
                 .takeText = "takeSmallBrassTile", .takenFlag = "itemSmallBrassTileTaken"});
     }
 };

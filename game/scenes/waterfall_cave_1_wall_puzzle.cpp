@@ -57,17 +57,16 @@ private:
 
     // Unlike the usual solve the close-up stays, with the HUD and the back button, for the push.
     void solved() {
-        g.core.removeCameraPhoto("hut_altar_floor");
+        removePhoto("hut_altar_floor");
         setStep("waterfallCave1WallPuzzleSolved");
         sfx("stoneGrindOut", 1);
         sfx("slideStone", 0.5);
-        auto& tw = g.engine.tweens;
-        tw.to(centre_, {.time = 200, .xScale = 0.9, .yScale = 0.9});
-        tw.to(centre_, {.time = 2000, .delay = 200, .y = 545, .xScale = 0.7, .yScale = 0.7});
+        tween(centre_, {.time = 200, .xScale = 0.9, .yScale = 0.9});
+        tween(centre_, {.time = 2000, .delay = 200, .y = 545, .xScale = 0.7, .yScale = 0.7});
         button_->bringIn();
         after(300, [this] {
             sfx("amuletLock", 2);
-            for (int i : {1, 3, 6, 7}) g.engine.tweens.to(ring_->cell(i), {.time = 300, .alpha = 0});
+            for (int i : {1, 3, 6, 7}) tween(ring_->cell(i), {.time = 300, .alpha = 0});
         });
     }
 
@@ -75,7 +74,7 @@ private:
         g.engine.tweens.cancel(centre_);
         centre_->alpha = 0;
         mask_->alpha = 0;
-        g.engine.tweens.to(shadow_, {.time = 500, .alpha = 1});
+        tween(shadow_, {.time = 500, .alpha = 1});
     }
 
     std::unique_ptr<kit::PushButton> button_;

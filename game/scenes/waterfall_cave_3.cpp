@@ -12,26 +12,26 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_waterfall_cave_3_medallion.jpg", 508, 295, "waterfallCave3PuzzleMedallionPlaced");
-        auto door = overlay("images/objects/obj_waterfall_cave_3_door_open.jpg", 660, 289, "waterfallCave3DoorOpen");
-        hotspot(100, 384, 200, 480, [this] { slideRight("scenes.waterfall_cave_2"); })->name = "back";
+        overlay(objectPath("medallion"), 508, 295, "waterfallCave3PuzzleMedallionPlaced");
+        auto door = overlay(objectPath("door_open"), 660, 289, "waterfallCave3DoorOpen");
+        exit({.x = 100, .y = 384, .w = 200, .h = 480, .move = kit::Move::SlideRight, .target = "scenes.waterfall_cave_2", .name = "back"});
         hotspot(510, 296, 360, 400, [this] {
             if (!step("waterfallCave3DoorOpen")) return enterPuzzle("scenes.waterfall_cave_3_door_puzzle", 507, 295);
             // The HUD stays hidden through the final chamber.
-            g.hud.hide();
-            sfx("findTreasure", 1);
-            g.core.fadeWhiteToScene("scenes.waterfall_cave_4", 1200);
+            hideHud();
+            go({.move = kit::Move::FadeWhite, .target = "scenes.waterfall_cave_4", .fadeMs = 1200, .sound = "findTreasure",
+                .soundFirst = true});
         })->name = "door";
         hotspot(870, 540, 310, 250, [this] { say("waterfallCave3Coal"); })->name = "coalHeap";
-        pickup({.item = "coal", .picture = "images/items/item_coal.jpg", .x = 820, .y = 540, .takeText = "takeCoal",
+        pickup({.item = "coal", .x = 820, .y = 540, .takeText = "takeCoal",
                 .takenFlag = "itemCoalTaken"});
-        pickup({.item = "obsidian_figure", .picture = "images/items/item_obsidian_figure.jpg", .x = 217, .y = 166,
+        pickup({.item = "obsidian_figure", .x = 217, .y = 166,
                 .takeText = "takeObsidianFigure", .takenFlag = "itemObsidianFigureTaken"});
         // The door opens while the curtain of the fade from the puzzle still clears.
         reveal({.flagA = "waterfallCave3PuzzleSolved", .flagB = "waterfallCave3DoorOpen", .delay = 0,
                 .start = [this, door] {
                     sfx("metalGateOpening", 1);
-                    g.engine.tweens.to(door, {.time = 500, .alpha = 1});
+                    tween(door, {.time = 500, .alpha = 1});
                 }});
     }
 };

@@ -41,7 +41,7 @@ private:
     void finish() {
         if (continued_) return;
         continued_ = true;
-        sfx("menuButtonClick", 1);
+        play("menuButtonClick", 1);
         g.core.fadeOutAudioMain();
         g.core.playAudioPuzzleDelay();
         g.core.endGameplayTimer();

@@ -17,11 +17,10 @@ private:
         water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_waterfall_cave_outside_water", 158, 384, 225);
         fall_ = std::make_unique<kit::AmbientLoop>(*this, "waterfall", 0.4);
         hotspot(150, 384, 300, 760, [this] { say("trail5Waterfall"); })->name = "waterfall";
-        hotspot(830, 380, 380, 500, [this] {
-            sfx("climbUpRope", 0.6);
-            fadeTo("scenes.trail_5");
-        })->name = "rope";
-        hotspot(480, 340, 270, 450, [this] { zoomTo("scenes.waterfall_cave_1", 492, 319, 4); })->name = "caveMouth";
+        exit({.x = 830, .y = 380, .w = 380, .h = 500, .target = "scenes.trail_5", .sound = "climbUpRope", .soundFactor = 0.6,
+              .soundFirst = true, .name = "rope"});
+        exit({.x = 480, .y = 340, .w = 270, .h = 450, .move = kit::Move::Zoom, .target = "scenes.waterfall_cave_1", .zoomX = 492,
+              .zoomY = 319, .name = "caveMouth"});
     }
 
     void onWillShow() override {

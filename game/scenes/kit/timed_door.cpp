@@ -40,7 +40,7 @@ void TimedDoor::pressSlot() {
     auto& tw = s_.g.engine.tweens;
     const bool placed = s_.step(spec_.placedFlag);
     if (!placed && s_.selected() == spec_.key) {
-        s_.g.inventory.removeItemFromInventory(spec_.key);
+        s_.take(spec_.key);
         s_.setStep(spec_.placedFlag);
         s_.sfx("puzzleNotch", 1);
         medallion_->alpha = 1;
