@@ -34,12 +34,8 @@ private:
     }
 
     void onWillShow() override {
-        if (!boolean(g.settings, "tooltipTouchPathShown", false)) {
-            // Written before it shows, so it shows once per installation.
-            g.settings["tooltipTouchPathShown"] = true;
-            saveSettings();
+        if (oneTime("tooltipTouchPathShown", false))
             bubbleTimer_ = after(600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
-        }
         water_->start();
         stream_->start();
         boat_->start();

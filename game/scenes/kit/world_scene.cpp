@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/input/keys.hpp"
+
 namespace game::kit {
 
 using engine::Phase;
@@ -88,11 +90,12 @@ void WorldScene::show(const engine::SceneEvent& e) {
     onDidShow();
     if (hasBackButton())
         g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
-            if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
+            if (!engine::isBackKeyDown(k)) return false;
             back();
             return true;
         }, visit_);
-    if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene && spec_.showsHud && !hudOff_) g.hud.show();
+    if (!spec_.showsHud || hudOff_) hideHud();
+    else if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
 }
 
 void WorldScene::hide(const engine::SceneEvent& e) {
@@ -477,6 +480,13 @@ void WorldScene::wrongItem() { g.message.wrongItem(); }
 void WorldScene::removePhoto(const std::string& photo) { g.core.removeCameraPhoto(photo); }
 void WorldScene::saveSettings() { g.core.saveSettings(); }
 void WorldScene::hideHud() { g.hud.hide(); }
+
+bool WorldScene::oneTime(const std::string& key, bool pending) {
+    if (boolean(g.settings, key, false) != pending) return false;
+    g.settings[key] = !pending;
+    saveSettings();
+    return true;
+}
 
 Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight) {
     Bubble b = g.hud.makeBubble(view(), text(textKey), x, y, arrowAtRight);
