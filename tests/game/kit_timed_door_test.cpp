@@ -110,6 +110,23 @@ TEST(KitTimedDoor, TheDiscStepsBackInSeventyStepsThenTheDialsSnapBackWithTwoNotc
     EXPECT_EQ(angle(h, "disc"), 345);
 }
 
+TEST(KitTimedDoor, APressBetweenTheLastTwoStepsStartsOneRunDownOnly) {
+    GameHarness h(door(true));
+    enterSettled(h, kPuzzle);
+    pressSlot(h);
+    h.advance(midStep(69) - kStepMs / 2 + 50);  // the disc is at 0; one more step is still due
+    ASSERT_EQ(angle(h, "disc"), 0);
+    pressSlot(h);
+    expectEffect(h, "spinningPuzzle", 0.6);
+    // The old run-down's last step does not cut into the new spin, nor run beside it.
+    h.advance(kStepMs);
+    EXPECT_GT(angle(h, "disc"), 0);
+    EXPECT_LT(angle(h, "disc"), 345);
+    EXPECT_EQ(h.find("medallion")->xScale, 0.96);
+    h.advance(kSpinMs - kStepMs + kStepMs * 5 + kStepMs / 2);
+    EXPECT_EQ(angle(h, "disc"), 345 - 5 * 5);
+}
+
 TEST(KitTimedDoor, DialsTurnOnlyWhileTheDiscTurns) {
     struct Case {
         const char* name;
