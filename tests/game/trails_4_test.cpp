@@ -7,6 +7,45 @@ using namespace trails_test;
 
 namespace {
 
+// ---------------------------------------------------------------- the fourth trail
+
+TEST(Trail4, TheSolvedLockOpensTheDoorOnceAfterTheArrival) {
+    GameHarness h(seeded({{"trail4DoorPuzzleSolved", true}}));
+    h.enter("scenes.trail_4");
+    h.frame();
+    EXPECT_TRUE(savedFlag(h, "trail4DoorOpen"));
+    EXPECT_EQ(alphaOf(h, "obj_trail_4_door"), 1);
+    h.advance(580);
+    EXPECT_EQ(effectChannel(h, "doorOpen"), 0);
+    h.advance(40);
+    expectEffect(h, "doorOpen", 0.3);
+    h.advance(200);
+    EXPECT_NEAR(alphaOf(h, "obj_trail_4_door"), 0.5, 0.06);
+    h.advance(220);
+    EXPECT_EQ(alphaOf(h, "obj_trail_4_door"), 0);
+    EXPECT_EQ(h.saved("table_map.json")["trail4"], true);
+
+    // Leaving during the wait still finds the doorway open, at once and in silence.
+    GameHarness left(seeded({{"trail4DoorPuzzleSolved", true}}));
+    enterSettled(left, "scenes.trail_4", 100);
+    left.tap(450, 630);
+    left.advance(1000);
+    enterSettled(left, "scenes.trail_4", 1000);
+    EXPECT_EQ(alphaOf(left, "obj_trail_4_door"), 0);
+    EXPECT_EQ(effectChannel(left, "doorOpen"), 0);
+}
+
+TEST(Trail4, TheCloudDriftsAcrossTheSkyFromTheArrival) {
+    GameHarness h(seeded());
+    h.enter("scenes.trail_4");
+    auto cloud = h.find("obj_trail_4_clouds");
+    EXPECT_EQ(cloud->x, -200);
+    EXPECT_EQ(cloud->alpha, 0.3);
+    h.advance(75000);
+    EXPECT_NEAR(cloud->x, -200 + 1224 / 2.0, 5);
+    EXPECT_EQ(cloud->alpha, 0.3);
+}
+
 // ---------------------------------------------------------------- the carved door's ring
 
 const engine::Point kHit[] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
