@@ -4,80 +4,53 @@ namespace game::kit {
 
 RingLock::RingLock(WorldScene& s, RingLockSpec spec, bool& window)
     : s_(s), spec_(std::move(spec)), window_(window), channel_(s.takeChannel(spec_.channelFrom)) {
-    auto& d = s.display();
-    const size_t n = spec_.stones.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto light = s.picture(spec_.dir + "glow_" + std::to_string(i + 1) + ".jpg", spec_.stones[i].light.x, spec_.stones[i].light.y);
-        light->name = "light" + std::to_string(i + 1);
-        light->alpha = 0;
-        lights_.push_back(light);
+    ToggleGridSpec lights{.cellName = "light",
+                          .ownTouches = false,
+                          .stateKey = spec_.lightsKey,
+                          .pattern = spec_.secondCode,
+                          .onSound = spec_.lightOnSound,
+                          .offSound = spec_.lightOffSound,
+                          .fadeMs = spec_.lightMs,
+                          .solvedFlag = spec_.solvedFlag,
+                          // A tap after the solve still switches and saves its light, but solves nothing again.
+                          .liveAfterSolve = true,
+                          .onSolved = spec_.onSolved};
+    ToggleGridSpec stones{.cellName = "stone",
+                          .look = CellLook::Scale,
+                          .onScale = spec_.pressedScale,
+                          .stateKey = spec_.stonesKey,
+                          .pattern = spec_.firstCode,
+                          .onSound = spec_.pressSound,
+                          .offSound = spec_.releaseSound,
+                          .fadeMs = spec_.pressMs,
+                          .matchesEveryTime = true,
+                          .takeTap = [this](int i) { return tap(i); },
+                          .onSolved = [this] { openWindow(); }};
+    for (size_t i = 0; i < spec_.stones.size(); ++i) {
+        const RingStone& r = spec_.stones[i];
+        const std::string n = std::to_string(i + 1);
+        lights.cellPictures.push_back(spec_.dir + "glow_" + n + ".jpg");
+        lights.cells.push_back(r.light);
+        stones.cellPictures.push_back(spec_.dir + "tile_" + n + ".png");
+        stones.cells.push_back(r.home);
+        stones.circles.push_back({r.hit.x, r.hit.y, spec_.hitRadius});
     }
-    for (size_t i = 0; i < n; ++i) {
-        auto stone = s.picture(spec_.dir + "tile_" + std::to_string(i + 1) + ".png", spec_.stones[i].home.x, spec_.stones[i].home.y);
-        stone->name = "stone" + std::to_string(i + 1);
-        stones_.push_back(stone);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        auto hit = d.newCircle(&s.content(), spec_.stones[i].hit.x, spec_.stones[i].hit.y, spec_.hitRadius);
-        hit->name = "stoneHit" + std::to_string(i + 1);
-        hit->alpha = 0;
-        hit->isHitTestable = true;
-        const int index = static_cast<int>(i + 1);
-        s.onTouch(hit, [this, index](engine::TouchEvent& e) {
-            if (e.phase == engine::Phase::Began) tap(index);
-            return true;
-        });
-    }
-    // The stones stand at home on every entry, whatever the window says.
-    s.bind([this] {
-        const auto pressed = stones(), lit = lights();
-        for (size_t i = 0; i < stones_.size(); ++i) {
-            stones_[i]->setScale(pressed[i] ? spec_.pressedScale : 1);
-            lights_[i]->alpha = lit[i];
-        }
-    });
+    lights_ = std::make_unique<ToggleGrid>(s, std::move(lights));
+    stones_ = std::make_unique<ToggleGrid>(s, std::move(stones));
+    driftStart_ = -1;
 }
 
-std::vector<int> RingLock::read(const std::string& key) const {
-    const size_t n = spec_.stones.size();
-    std::vector<int> out;
-    // Anything but a stored 1 reads as out or dark.
-    for (double v : numbers(s_.g.settings, key, std::vector<double>(n, 0), n)) out.push_back(v == 1 ? 1 : 0);
-    out.resize(n, 0);
-    return out;
-}
-
-void RingLock::write(const std::string& key, const std::vector<int>& values) {
-    s_.g.settings[key] = values;
-    s_.g.core.saveSettings();
-}
-
-std::vector<int> RingLock::stones() const { return read(spec_.stonesKey); }
-std::vector<int> RingLock::lights() const { return read(spec_.lightsKey); }
-
-void RingLock::tap(int i) {
-    const size_t k = static_cast<size_t>(i - 1);
-    auto& tw = s_.g.engine.tweens;
+bool RingLock::tap(int i) {
+    // The same circle serves the light beneath its stone while the window is open.
     if (window_) {
-        auto lit = lights();
-        const bool on = lit[k] == 0;
-        s_.sfx(on ? spec_.lightOnSound : spec_.lightOffSound);
-        tw.cancel(lights_[k]);
-        tw.to(lights_[k], {.time = spec_.lightMs, .alpha = on ? 1.0 : 0.0});
-        lit[k] = on ? 1 : 0;
-        write(spec_.lightsKey, lit);
-        // A tap after the solve still switches and saves its light, but solves nothing again.
-        if (lit == spec_.secondCode && !(spec_.solvedFlag.size() && s_.step(spec_.solvedFlag)) && spec_.onSolved) spec_.onSolved();
-        return;
+        lights_->toggle(i);
+        return true;
     }
-    auto pressed = stones();
-    const bool in = pressed[k] == 0;
-    s_.sfx(in ? spec_.pressSound : spec_.releaseSound);
-    // Only the scale: a stone still drifting home keeps drifting.
-    tw.to(stones_[k], {.time = spec_.pressMs, .xScale = in ? spec_.pressedScale : 1, .yScale = in ? spec_.pressedScale : 1});
-    pressed[k] = in ? 1 : 0;
-    write(spec_.stonesKey, pressed);
-    if (pressed == spec_.firstCode) openWindow();
+    stones_->toggle(i);
+    // A stone pressed while drifting home keeps drifting: its press only scales it.
+    const double elapsed = s_.g.engine.clock.now() - driftStart_;
+    if (driftStart_ >= 0 && elapsed < spec_.driftMs) drift(i - 1, spec_.driftMs - elapsed);
+    return true;
 }
 
 void RingLock::openWindow() {
@@ -90,37 +63,38 @@ void RingLock::openWindow() {
 
 void RingLock::slideOut() {
     s_.sfx(spec_.slideSound, spec_.slideFactor);
-    auto& tw = s_.g.engine.tweens;
-    const auto pressed = stones();
-    for (size_t i = 0; i < stones_.size(); ++i) {
-        auto& stone = stones_[i];
+    driftStart_ = -1;
+    for (size_t i = 0; i < spec_.stones.size(); ++i) {
+        const auto& stone = stones_->cell(static_cast<int>(i + 1));
         // Stones still drifting home from an earlier window slide out from where they are.
-        tw.cancel(stone);
-        stone->setScale(pressed[i] ? spec_.pressedScale : 1);
+        s_.g.engine.tweens.cancel(stone);
+        stone->setScale(stones_->values()[i] ? spec_.pressedScale : 1);
         engine::TweenSpec move{.time = spec_.slideMs, .x = stone->x + spec_.stones[i].slide.x, .y = stone->y + spec_.stones[i].slide.y};
         // The first stone's arrival lets the stones out and starts them home.
         if (i == 0) move.onComplete = [this] { driftHome(); };
-        tw.to(stone, move);
+        s_.g.engine.tweens.to(stone, move);
     }
 }
 
 void RingLock::driftHome() {
-    write(spec_.stonesKey, std::vector<int>(spec_.stones.size(), 0));
-    auto& tw = s_.g.engine.tweens;
-    for (size_t i = 0; i < stones_.size(); ++i) {
-        auto& stone = stones_[i];
-        tw.cancel(stone);
-        stone->setScale(1);
-        tw.to(stone, {.time = spec_.driftMs, .x = spec_.stones[i].home.x, .y = spec_.stones[i].home.y});
-    }
+    stones_->setValues(std::vector<int>(spec_.stones.size(), 0));
+    driftStart_ = s_.g.engine.clock.now();
+    for (size_t i = 0; i < spec_.stones.size(); ++i) drift(static_cast<int>(i), spec_.driftMs);
     if (!channel_) return;
     auto& g = s_.g;
     g.engine.audio->setVolume(channel_, number(g.settings, "soundVolume", 0.75) * spec_.driftFactor);
     g.engine.audio->play(g.core.soundFX(spec_.driftSound), {.channel = channel_, .loops = spec_.driftRepeats});
 }
 
+void RingLock::drift(int i, double ms) {
+    const auto& stone = stones_->cell(i + 1);
+    const engine::Point home = spec_.stones[static_cast<size_t>(i)].home;
+    s_.g.engine.tweens.to(stone, {.time = ms, .x = home.x, .y = home.y});
+}
+
 void RingLock::stop() {
-    for (auto& stone : stones_) s_.g.engine.tweens.cancel(stone);
+    for (int i = 1; i <= static_cast<int>(spec_.stones.size()); ++i) s_.g.engine.tweens.cancel(stones_->cell(i));
+    driftStart_ = -1;
     if (channel_) s_.g.core.fadeOutAudioChannel(channel_, 400);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/kit/toggle_grid.hpp"
 #include "game/scenes/kit/world_scene.hpp"
 
 namespace game::kit {
@@ -46,31 +47,31 @@ struct RingLockSpec {
 class RingLock {
 public:
     // Builds, in drawing order, the lights, the stones and the hit circles into the scene's
-    // content. `window` is the scene module's mark: it outlives the view and is never saved.
-    // Show "will" draws the pressed stones and the lit lights from the settings.
+    // content, each set a toggle grid: the stones pressed by scale, the lights lit by opacity.
+    // `window` is the scene module's mark: it outlives the view and is never saved.
     RingLock(WorldScene& s, RingLockSpec spec, bool& window);
 
-    void tap(int i);  // 1-based: what a touch on hit circle i does
     // Hide "will": the stones stop where they are and the drift sound fades out.
     void stop();
 
-    std::vector<int> stones() const;
-    std::vector<int> lights() const;
+    const std::vector<int>& stones() const { return stones_->values(); }
+    const std::vector<int>& lights() const { return lights_->values(); }
     bool windowOpen() const { return window_; }
     int channel() const { return channel_; }
 
 private:
-    std::vector<int> read(const std::string& key) const;
-    void write(const std::string& key, const std::vector<int>& values);
+    bool tap(int i);
     void openWindow();
     void slideOut();
     void driftHome();
+    void drift(int i, double ms);
 
     WorldScene& s_;
     RingLockSpec spec_;
     bool& window_;
     int channel_ = 0;
-    std::vector<std::shared_ptr<engine::Image>> stones_, lights_;
+    std::unique_ptr<ToggleGrid> lights_, stones_;
+    double driftStart_ = -1;  // when the stones set off home, -1 while they stand at home
 };
 
 }  // namespace game::kit
