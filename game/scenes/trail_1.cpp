@@ -18,12 +18,12 @@ public:
 private:
     void build() override {
         background();
-        falling_ = picture("images/objects/obj_trail_1_tablet_clue_falling.png", 421, 179);
+        falling_ = picture(objectPath("tablet_clue_falling", ".png"), 421, 179);
         falling_->alpha = 0;
-        broken_ = picture("images/objects/obj_trail_1_wing_left_broken.png", 270, 188);
+        broken_ = picture(objectPath("wing_left_broken", ".png"), 270, 188);
         broken_->anchorX = 0;
         broken_->alpha = 0;
-        piece_ = picture("images/objects/obj_trail_1_wing_left_piece.png", 393, 210);
+        piece_ = picture(objectPath("wing_left_piece", ".png"), 393, 210);
         piece_->anchorX = 0;
         piece_->anchorY = 0.8;
         piece_->alpha = 0;
@@ -31,18 +31,18 @@ private:
             if (e.phase == engine::Phase::Began) say("trail1WingPiece");
             return true;
         });
-        leftWing_ = picture("images/objects/obj_trail_1_wing_left.png", 265, 188);
+        leftWing_ = picture(objectPath("wing_left", ".png"), 265, 188);
         leftWing_->anchorX = 0;
         leftWing_->rotation = 95;
-        rightWing_ = picture("images/objects/obj_trail_1_wing_right.png", 642, 188);
+        rightWing_ = picture(objectPath("wing_right", ".png"), 642, 188);
         rightWing_->anchorX = 1;
         rightWing_->rotation = -95;
-        picture("images/objects/obj_trail_1_totem_1.png", 242, 322);
-        picture("images/objects/obj_trail_1_totem_2.png", 661, 322);
-        overlay("images/objects/obj_trail_1_totem_1_amulet_placed.jpg", 244, 408, "trail1Totem1AmuletPlaced");
-        overlay("images/objects/obj_trail_1_totem_2_amulet_placed.jpg", 659, 408, "trail1Totem2AmuletPlaced");
-        overlay("images/objects/obj_trail_1_totem_1_puzzle_completed.jpg", 244, 408, "trail1Totem1PuzzleSolved");
-        overlay("images/objects/obj_trail_1_totem_2_puzzle_completed.jpg", 659, 408, "trail1Totem2PuzzleSolved");
+        picture(objectPath("totem_1", ".png"), 242, 322);
+        picture(objectPath("totem_2", ".png"), 661, 322);
+        overlay(objectPath("totem_1_amulet_placed"), 244, 408, "trail1Totem1AmuletPlaced");
+        overlay(objectPath("totem_2_amulet_placed"), 659, 408, "trail1Totem2AmuletPlaced");
+        overlay(objectPath("totem_1_puzzle_completed"), 244, 408, "trail1Totem1PuzzleSolved");
+        overlay(objectPath("totem_2_puzzle_completed"), 659, 408, "trail1Totem2PuzzleSolved");
 
         flock_ = std::make_unique<kit::BirdFlock>(
             *this,
@@ -52,9 +52,10 @@ private:
                                           {915, 980, 354, 380, 0.5, 830, "images/animations/bird_flying_left.png"}}}},
             birdsFlown_);
 
-        hotspot(450, 400, 270, 280, [this] { walk([this] { zoomTo("scenes.trail_2", 385, 348); }); })->name = "pathOn";
-        hotspot(560, 650, 900, 210, [this] { walk([this] { fadeTo("scenes.shanty_courtyard"); }); })->name = "wayBack";
-        hotspot(890, 370, 250, 450, [this] { walk([this] { fadeTo("scenes.shanty_courtyard"); }); })->name = "wayBackRight";
+        exit({.x = 450, .y = 400, .w = 270, .h = 280, .move = kit::Move::Zoom, .target = "scenes.trail_2", .zoomX = 385,
+              .zoomY = 348, .footsteps = true, .name = "pathOn"});
+        exit({.x = 560, .y = 650, .w = 900, .h = 210, .target = "scenes.shanty_courtyard", .footsteps = true, .name = "wayBack"});
+        exit({.x = 890, .y = 370, .w = 250, .h = 450, .target = "scenes.shanty_courtyard", .footsteps = true, .name = "wayBackRight"});
         // A solved totem takes the tap and does nothing: its puzzle is not entered again.
         hotspot(244, 408, 110, 150, [this] {
             if (!step("trail1Totem1PuzzleSolved")) enterPuzzle("scenes.trail_1_totem_1_puzzle", 244, 409);
@@ -66,11 +67,6 @@ private:
         tablet_ = pickup({.item = "clue_trail_1_wood_tablet", .picture = "images/items/item_trail_1_wood_tablet.jpg", .x = 418, .y = 530,
                           .takeText = "takeWoodTablet", .takenFlag = "itemTrail1TabletTaken"});
         tablet_->alpha = 0;
-    }
-
-    void walk(const std::function<void()>& change) {
-        change();
-        footsteps();
     }
 
     void onWillShow() override {
@@ -105,7 +101,7 @@ private:
         if (!step(solved) || step(lifted)) return false;
         setStep(lifted);
         sfx("stoneSlidesDown", 1);
-        g.engine.tweens.to(wing, {.time = kRiseMs, .x = x, .rotation = 0});
+        tween(wing, {.time = kRiseMs, .x = x, .rotation = 0});
         return true;
     }
 
@@ -116,9 +112,8 @@ private:
         piece_->alpha = 1;
         piece_->rotation = 0;
         sfx("totemBreakingOpen", 0.8);
-        auto& tw = g.engine.tweens;
-        tw.to(piece_, {.time = 3000, .easing = ease::outElastic, .rotation = 120});
-        tw.to(falling_, {.time = 1000, .delay = 100, .y = 520, .xScale = 1.4, .yScale = 1.4, .rotation = -60,
+        tween(piece_, {.time = 3000, .easing = ease::outElastic, .rotation = 120});
+        tween(falling_, {.time = 1000, .delay = 100, .y = 520, .xScale = 1.4, .yScale = 1.4, .rotation = -60,
                          .onComplete = [this] {
                              sfx("boardHittingGround", 0.8);
                              falling_->alpha = 0;

@@ -14,32 +14,24 @@ public:
 private:
     void build() override {
         background();
-        auto vines = picture("images/objects/obj_trail_10_vines.jpg", 176, 421);
-        bind([this, vines] {
-            if (step("trail10VinesCut")) vines->alpha = 0;
-        });
+        auto vines = shownUntil(objectPath("vines"), 176, 421, "trail10VinesCut");
         g.core.showFallingLeaves(view());
-        hotspot(522, 200, 250, 300, [this] {
-            zoomTo("scenes.trail_9", 510, 160);
-            footsteps();
-        })->name = "pathBack";
-        hotspot(870, 300, 300, 400, [this] { slideLeft("scenes.village_trail"); })->name = "villagePath";
+        exit({.x = 522, .y = 200, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_9", .zoomX = 510,
+              .zoomY = 160, .footsteps = true, .name = "pathBack"});
+        exit({.x = 870, .y = 300, .w = 300, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.village_trail", .name = "villagePath"});
         auto cut = itemSpot(170, 390, 240, 430,
                  kit::toolUse(*this, "hatchet", "trail10VinesCut",
                               {.whenDone = [this] { slideRight("scenes.trail_10_cave"); },
                                .use = [this, vines] {
                                    sfx("woodChop", 1);
-                                   g.engine.tweens.to(vines, {.time = 500, .alpha = 0});
+                                   tween(vines, {.time = 500, .alpha = 0});
                                },
                                .describe = "trail10Vines",
                                .lockedSound = "cutBush",
                                .lockedFactor = 0.5}));
         cut->name = "vines";
         cut->rotation = 20;
-        hotspot(530, 640, 550, 250, [this] {
-            fadeTo("scenes.trail_11");
-            footsteps();
-        })->name = "pathOn";
+        exit({.x = 530, .y = 640, .w = 550, .h = 250, .target = "scenes.trail_11", .footsteps = true, .name = "pathOn"});
     }
 
     void onWillShow() override { kit::startBirdsong(*this); }

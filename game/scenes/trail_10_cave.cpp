@@ -12,10 +12,11 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "magnet", .picture = "images/items/item_magnet.jpg", .x = 307, .y = 379, .takeText = "takeMagnet",
+        pickup({.item = "magnet", .x = 307, .y = 379, .takeText = "takeMagnet",
                 .takenFlag = "itemMagnetTaken"});
-        hotspot(800, 340, 250, 450, [this] { slideLeft("scenes.trail_10"); })->name = "wayOut";
-        hotspot(470, 240, 120, 100, [this] { zoomTo("scenes.trail_10_cave_clue", 473, 247); })->name = "clueSpot";
+        exit({.x = 800, .y = 340, .w = 250, .h = 450, .move = kit::Move::SlideLeft, .target = "scenes.trail_10", .name = "wayOut"});
+        exit({.x = 470, .y = 240, .w = 120, .h = 100, .move = kit::Move::Zoom, .target = "scenes.trail_10_cave_clue", .zoomX = 473,
+              .zoomY = 247, .name = "clueSpot"});
     }
 };
 

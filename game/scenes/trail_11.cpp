@@ -15,34 +15,23 @@ public:
 private:
     void build() override {
         background();
-        auto vines = picture("images/objects/obj_trail_11_vines.jpg", 109, 211);
-        bind([this, vines] {
-            if (step("shantyBeachVinesCut")) vines->alpha = 0;
-        });
+        auto vines = shownUntil(objectPath("vines"), 109, 211, "shantyBeachVinesCut");
         g.core.showFallingLeaves(view());
-        hotspot(500, 220, 280, 300, [this] {
-            zoomTo("scenes.trail_10", 455, 152);
-            footsteps();
-        })->name = "pathBack";
-        hotspot(900, 350, 240, 520, [this] { slideLeft("scenes.pond_1"); })->name = "pondPath";
+        exit({.x = 500, .y = 220, .w = 280, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_10", .zoomX = 455,
+              .zoomY = 152, .footsteps = true, .name = "pathBack"});
+        exit({.x = 900, .y = 350, .w = 240, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.pond_1", .name = "pondPath"});
         itemSpot(130, 350, 260, 430,
                  kit::toolUse(*this, "hatchet", "shantyBeachVinesCut",
-                              {.whenDone = [this] {
-                                   slideRight("scenes.shanty_beach");
-                                   footsteps();
-                               },
+                              {.whenDone = [this] { go({.move = kit::Move::SlideRight, .target = "scenes.shanty_beach", .footsteps = true}); },
                                .use = [this, vines] {
                                    sfx("woodChop", 1);
-                                   g.engine.tweens.to(vines, {.time = 500, .alpha = 0});
+                                   tween(vines, {.time = 500, .alpha = 0});
                                },
                                .describe = "shantyBeachVines",
                                .lockedSound = "cutBush",
                                .lockedFactor = 0.5}))
             ->name = "vines";
-        hotspot(520, 640, 500, 250, [this] {
-            fadeTo("scenes.beach_1");
-            footsteps();
-        })->name = "beachPath";
+        exit({.x = 520, .y = 640, .w = 500, .h = 250, .target = "scenes.beach_1", .footsteps = true, .name = "beachPath"});
     }
 
     void onWillShow() override { kit::startBirdsong(*this); }

@@ -16,20 +16,13 @@ private:
         group->name = "content";
         if (g.device.isWide) group->y = 50;
         auto* c = group.get();
-        picture("images/scenes/scene_trail_2.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         g.core.showFallingLeaves(*c);
-        hotspot(550, 280, 250, 300, [this] {
-            zoomTo("scenes.trail_3", 501, 164);
-            footsteps();
-        }, "", c)->name = "pathOn";
-        hotspot(510, 610, 650, 300, [this] {
-            fadeTo("scenes.trail_1");
-            footsteps();
-        }, "", c)->name = "wayBack";
-        hotspot(210, 280, 380, 320, [this] {
-            zoomTo("scenes.hut_outside", 130, 180);
-            sfx("ladderFootsteps", 0.5);
-        }, "", c)->name = "hut";
+        exit({.x = 550, .y = 280, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_3", .zoomX = 501,
+              .zoomY = 164, .footsteps = true, .name = "pathOn"}, c);
+        exit({.x = 510, .y = 610, .w = 650, .h = 300, .target = "scenes.trail_1", .footsteps = true, .name = "wayBack"}, c);
+        exit({.x = 210, .y = 280, .w = 380, .h = 320, .move = kit::Move::Zoom, .target = "scenes.hut_outside", .zoomX = 130,
+              .zoomY = 180, .sound = "ladderFootsteps", .soundFactor = 0.5, .name = "hut"}, c);
     }
 
     void onWillShow() override { kit::startBirdsong(*this); }

@@ -1,6 +1,7 @@
 // The fourth trail, up the climb from the third: the carved door opens once its ring lock is
 // solved, and then leads on to the fifth trail.
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/ambience.hpp"
 #include "game/scenes/kit/bird_flock.hpp"
 
 namespace game {
@@ -14,14 +15,10 @@ public:
 
 private:
     void build() override {
-        picture("images/objects/obj_trail_4_sky.jpg", 372, 106);
-        cloud_ = picture("images/objects/obj_trail_4_clouds.png", -200, 120);
-        cloud_->alpha = 0.3;
-        background("images/scenes/scene_trail_4.png");
-        door_ = picture("images/objects/obj_trail_4_door.png", 606, 282);
-        bind([this] {
-            if (step("trail4DoorOpen")) door_->alpha = 0;
-        });
+        picture(objectPath("sky"), 372, 106);
+        clouds_ = std::make_unique<kit::TrailClouds>(*this, kit::trail4Clouds());
+        background(scenePath("", ".png"));
+        door_ = shownUntil(objectPath("door", ".png"), 606, 282, "trail4DoorOpen");
         flock_ = std::make_unique<kit::BirdFlock>(
             *this,
             kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_left.png",
@@ -31,22 +28,20 @@ private:
             if (step("trail4DoorOpen")) slideLeft("scenes.trail_5");
             else enterPuzzle("scenes.trail_4_door_puzzle", 606, 238);
         })->name = "door";
-        hotspot(450, 630, 580, 250, [this] {
-            sfx("ladderFootsteps", 0.4);
-            fadeTo("scenes.trail_3");
-        })->name = "wayDown";
+        exit({.x = 450, .y = 630, .w = 580, .h = 250, .target = "scenes.trail_3", .sound = "ladderFootsteps", .soundFactor = 0.4,
+              .soundFirst = true, .name = "wayDown"});
     }
 
     void onWillShow() override { flock_->start(); }
 
     void onDidShow() override {
-        g.engine.tweens.to(cloud_, {.time = 150000, .x = 1024});
+        clouds_->start();
         // The door is still drawn closed during the fade in; the flag is saved before the wait.
         if (step("trail4DoorPuzzleSolved") && !step("trail4DoorOpen")) {
             setStep("trail4DoorOpen");
             later(kRevealDelayMs, {.view = [this] {
                       sfx("doorOpen", 0.3);
-                      g.engine.tweens.to(door_, {.time = 400, .alpha = 0});
+                      tween(door_, {.time = 400, .alpha = 0});
                   }});
         }
     }
@@ -55,7 +50,8 @@ private:
 
     bool birdsFlown_ = false;  // once per run of the app; never saved
     std::unique_ptr<kit::BirdFlock> flock_;
-    std::shared_ptr<engine::Image> cloud_, door_;
+    std::unique_ptr<kit::TrailClouds> clouds_;
+    std::shared_ptr<engine::Image> door_;
 };
 
 }  // namespace

@@ -16,13 +16,13 @@ public:
 private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
-        background("images/scenes/scene_trail_6.png");
-        auto boards = overlay("images/objects/obj_trail_6_boards.jpg", 579, 454, "bridgeBoardsPlaced");
-        stone_ = picture("images/objects/obj_trail_6_door.jpg", 189, 422);
-        picture("images/objects/obj_trail_6_door_mask.png", 189, 465);
-        unlit_ = picture("images/items/item_torch.jpg", 256, 277);
+        background(scenePath("", ".png"));
+        auto boards = overlay(objectPath("boards"), 579, 454, "bridgeBoardsPlaced");
+        stone_ = picture(objectPath("door"), 189, 422);
+        picture(objectPath("door_mask", ".png"), 189, 465);
+        unlit_ = picture(itemPath("torch"), 256, 277);
         unlit_->name = "unlit_torch";
-        lit_ = picture("images/items/item_torch.jpg", 256, 277);
+        lit_ = picture(itemPath("torch"), 256, 277);
         lit_->name = "lit_torch";
         lit_->alpha = 0;
         flames_ = std::make_unique<kit::Flames>(*this, 270, 190, 0.6);
@@ -33,8 +33,8 @@ private:
                 return true;
             });
 
-        hotspot(65, 420, 130, 420, [this] { slideRight("scenes.trail_5"); })->name = "wayBack";
-        hotspot(210, 558, 160, 150, [this] { slideRight("scenes.trail_5"); })->name = "wayBackPath";
+        exit({.x = 65, .y = 420, .w = 130, .h = 420, .move = kit::Move::SlideRight, .target = "scenes.trail_5", .name = "wayBack"});
+        exit({.x = 210, .y = 558, .w = 160, .h = 150, .move = kit::Move::SlideRight, .target = "scenes.trail_5", .name = "wayBackPath"});
         // The far side never takes the boards: only the bridge itself does.
         hotspot(830, 280, 380, 270, [this] {
             if (step("bridgeBoardsPlaced")) cross();
@@ -51,14 +51,13 @@ private:
                   .wrongItemText = false,
                   .describe = "bridgeMissingBoards"})
             ->name = "bridge";
-        hotspot(193, 425, 88, 100, [this] {
-            if (step("itemTorchTaken")) zoomTo("scenes.trail_6_clue", 192, 426);
-        })->name = "niche";
+        exit({.x = 193, .y = 425, .w = 88, .h = 100, .move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192,
+              .zoomY = 426, .name = "niche", .onlyWhen = "itemTorchTaken"});
     }
 
     void cross() {
-        sfx("ladderFootsteps", 0.2);
-        zoomTo("scenes.trail_7", 740, 260, 3);
+        go({.move = kit::Move::Zoom, .target = "scenes.trail_7", .zoomX = 740, .zoomY = 260, .factor = 3, .sound = "ladderFootsteps",
+            .soundFactor = 0.2, .soundFirst = true});
     }
 
     void onWillShow() override {
@@ -86,18 +85,18 @@ private:
             sfx("strikeMatch", 0.5);
             fire_->start();
             flames_->fadeIn(500);
-            g.inventory.clearSelectedItem();
+            deselect();
             unlit_->alpha = 0;
             lit_->alpha = 1;
             setStep("trail6TorchLit");
         } else if (!burning && item.empty()) {
             say("takeTorch");
-            g.inventory.addItemToInventory(unlit_, "unlit_torch");
+            give("unlit_torch", unlit_);
             setStep("itemTorchTaken");
             openNiche();
         } else if (burning) {
             say("takeLitTorch");
-            g.inventory.addItemToInventory(lit_, "lit_torch");
+            give("lit_torch", lit_);
             flames_->hide();
             if (fire_->channel()) g.core.fadeOutAudioChannel(fire_->channel(), 500);
             g.steps["itemLitTorchTaken"] = true;
@@ -110,7 +109,7 @@ private:
     void openNiche() {
         after(kNicheDelayMs, [this] {
             sfx("stoneSlidesDown", 0.7);
-            g.engine.tweens.to(stone_, {.time = 1500, .y = 512});
+            tween(stone_, {.time = 1500, .y = 512});
         });
     }
 

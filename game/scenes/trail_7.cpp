@@ -13,27 +13,22 @@ public:
 private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
-        background("images/scenes/scene_trail_7.png");
+        background(scenePath("", ".png"));
         // One spot, each stage above the one before: the latest reached is what shows.
-        overlay("images/objects/obj_trail_7_puzzle_handle_placed.jpg", 709, 285, "trail7HandlePlaced");
-        overlay("images/objects/obj_trail_7_puzzle_1.jpg", 709, 285, "trail7HandleTurned");
-        overlay("images/objects/obj_trail_7_puzzle_1_solved.jpg", 709, 285, "trail7WallPuzzle1Solved");
-        overlay("images/objects/obj_trail_7_puzzle_2.jpg", 709, 285, "trail7WallPuzzle1Hidden");
-        overlay("images/objects/obj_trail_7_wall_open.jpg", 709, 285, "trail7WallPuzzle2Solved");
-        auto cube = overlay("images/objects/obj_trail_7_cube.jpg", 700, 304, "trail7WallPuzzle2Solved");
-        bind([this, cube] {
-            if (step("itemBrassCubeTaken")) cube->alpha = 0;
-        });
+        overlay(objectPath("puzzle_handle_placed"), 709, 285, "trail7HandlePlaced");
+        overlay(objectPath("puzzle_1"), 709, 285, "trail7HandleTurned");
+        overlay(objectPath("puzzle_1_solved"), 709, 285, "trail7WallPuzzle1Solved");
+        overlay(objectPath("puzzle_2"), 709, 285, "trail7WallPuzzle1Hidden");
+        overlay(objectPath("wall_open"), 709, 285, "trail7WallPuzzle2Solved");
+        overlayUntil(objectPath("cube"), 700, 304, "trail7WallPuzzle2Solved", "itemBrassCubeTaken");
 
-        hotspot(320, 650, 550, 240, [this] {
-            sfx("ladderFootsteps", 0.2);
-            fadeTo("scenes.trail_6");
-        })->name = "pathBack";
-        hotspot(920, 400, 190, 480, [this] {
-            slideLeft("scenes.trail_8");
-            footsteps();
-        })->name = "pathOn";
-        hotspot(700, 280, 150, 100, [this] { enterPuzzle("scenes.trail_7_wall_puzzle", 681, 294); })->name = "wall";
+        exit({.x = 320, .y = 650, .w = 550, .h = 240, .target = "scenes.trail_6", .sound = "ladderFootsteps", .soundFactor = 0.2,
+              .soundFirst = true, .name = "pathBack"});
+        exit({.x = 920, .y = 400, .w = 190, .h = 480, .move = kit::Move::SlideLeft, .target = "scenes.trail_8", .footsteps = true,
+              .name = "pathOn"});
+        // Into the mechanism at every stage, also once the cube has been taken.
+        exit({.x = 700, .y = 280, .w = 150, .h = 100, .move = kit::Move::IntoPuzzle, .target = "scenes.trail_7_wall_puzzle",
+              .zoomX = 681, .zoomY = 294, .name = "wall"});
     }
 
     void onDidShow() override { clouds_->start(); }

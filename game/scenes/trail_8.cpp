@@ -13,21 +13,18 @@ public:
 private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
-        background("images/scenes/scene_trail_8.png");
+        background(scenePath("", ".png"));
         flock_ = std::make_unique<kit::BirdFlock>(
             *this,
             kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_left.png",
                                .birds = {{{801, 827, 345, 363, 0.5, 560}, {934, 980, 318, 329, 0.5, 610}, {929, 978, 199, 212, 0.5, 640}}}},
             birdsFlown_);
-        hotspot(100, 400, 200, 430, [this] { walk([this] { slideRight("scenes.trail_7"); }); })->name = "pathBack";
-        hotspot(920, 340, 190, 280, [this] { walk([this] { fadeTo("scenes.trail_9"); }); })->name = "pathOn";
-        hotspot(800, 620, 430, 280, [this] { walk([this] { fadeTo("scenes.trail_9"); }); })->name = "pathOnLower";
-        hotspot(384, 414, 250, 200, [this] { walk([this] { zoomTo("scenes.temple_trail_1", 393, 388); }); })->name = "templePath";
-    }
-
-    void walk(const std::function<void()>& change) {
-        change();
-        footsteps();
+        exit({.x = 100, .y = 400, .w = 200, .h = 430, .move = kit::Move::SlideRight, .target = "scenes.trail_7", .footsteps = true,
+              .name = "pathBack"});
+        exit({.x = 920, .y = 340, .w = 190, .h = 280, .target = "scenes.trail_9", .footsteps = true, .name = "pathOn"});
+        exit({.x = 800, .y = 620, .w = 430, .h = 280, .target = "scenes.trail_9", .footsteps = true, .name = "pathOnLower"});
+        exit({.x = 384, .y = 414, .w = 250, .h = 200, .move = kit::Move::Zoom, .target = "scenes.temple_trail_1", .zoomX = 393,
+              .zoomY = 388, .footsteps = true, .name = "templePath"});
     }
 
     void onWillShow() override {

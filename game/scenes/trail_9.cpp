@@ -16,16 +16,13 @@ private:
         group->name = "content";
         if (g.device.isWide) group->y = -50;
         auto* c = group.get();
-        picture("images/scenes/scene_trail_9.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
-        auto ladder = overlay("images/objects/obj_trail_9_ladder.jpg", 536, 540, "trail9LadderPlaced", c);
+        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
         g.core.showFallingLeaves(*c);
         itemSpot(520, 600, 650, 350,
                  {.wants = {"ladder"},
                   .doneFlag = "trail9LadderPlaced",
-                  .whenDone = [this] {
-                      fadeTo("scenes.trail_10");
-                      footsteps();
-                  },
+                  .whenDone = [this] { go({.target = "scenes.trail_10", .footsteps = true}); },
                   .use = [this, ladder] {
                       sfx("placeWood", 1);
                       ladder->alpha = 1;
@@ -33,10 +30,8 @@ private:
                   .describe = "trail9Pit"},
                  c)
             ->name = "pit";
-        hotspot(522, 312, 250, 200, [this] {
-            zoomTo("scenes.trail_8", 486, 304);
-            footsteps();
-        }, "", c)->name = "pathBack";
+        exit({.x = 522, .y = 312, .w = 250, .h = 200, .move = kit::Move::Zoom, .target = "scenes.trail_8", .zoomX = 486,
+              .zoomY = 304, .footsteps = true, .name = "pathBack"}, c);
     }
 
     void onWillShow() override { kit::startBirdsong(*this); }

@@ -38,7 +38,7 @@ TEST(Trail4, TheSolvedLockOpensTheDoorOnceAfterTheArrival) {
 TEST(Trail4, TheCloudDriftsAcrossTheSkyFromTheArrival) {
     GameHarness h(seeded());
     h.enter("scenes.trail_4");
-    auto cloud = h.find("obj_trail_4_clouds");
+    auto cloud = h.find("cloud1");
     EXPECT_EQ(cloud->x, -200);
     EXPECT_EQ(cloud->alpha, 0.3);
     h.advance(75000);
