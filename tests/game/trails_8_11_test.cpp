@@ -8,7 +8,8 @@ namespace {
 
 TEST(TrailsLocations, EachRecordsItselfUnderTheMainSoundtrackAndMarksItsMapKey) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"scenes.trail_1", "trail1"}, {"scenes.trail_2", "trail2"}, {"scenes.trail_6", "trail6"},   {"scenes.trail_7", "trail7"},
+        {"scenes.trail_1", "trail1"}, {"scenes.trail_2", "trail2"}, {"scenes.trail_3", "trail3"},
+        {"scenes.trail_4", "trail4"}, {"scenes.trail_5", "trail5"}, {"scenes.trail_6", "trail6"},   {"scenes.trail_7", "trail7"},
         {"scenes.trail_8", "trail8"}, {"scenes.trail_9", "trail9"}, {"scenes.trail_10", "trail10"}, {"scenes.trail_10_cave", "trail10Cave"},
         {"scenes.trail_11", "trail11"},
     };
