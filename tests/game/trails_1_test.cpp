@@ -174,12 +174,7 @@ TEST(Trail1, LeavingBeforeTheBreakLeavesTheEndStateForTheNextVisit) {
 TEST(Trail2, RecordsItselfAndDrawsItsContentLowerOnAWideScreen) {
     for (const bool isWide : {false, true}) {
         SCOPED_TRACE(isWide);
-        GameOptions o = seeded();
-        if (isWide) {
-            o.width = 2048;
-            o.height = 1024;
-        }
-        GameHarness h(o);
+        GameHarness h(onScreen(seeded(), isWide));
         enterSettled(h, "scenes.trail_2");
         EXPECT_EQ(h.saved("table_map.json")["trail2"], true);
         EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.trail_2");

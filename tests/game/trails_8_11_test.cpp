@@ -58,12 +58,7 @@ TEST(Trail9, ThePitTakesTheLadderOnceAndIsThenTheWayOn) {
 TEST(Trail9, ItsContentMovesUpOnAWideScreen) {
     for (const bool isWide : {false, true}) {
         SCOPED_TRACE(isWide);
-        GameOptions o = seeded({{"trail9LadderPlaced", true}});
-        if (isWide) {
-            o.width = 2048;
-            o.height = 1024;
-        }
-        GameHarness h(o);
+        GameHarness h(onScreen(seeded({{"trail9LadderPlaced", true}}), isWide));
         enterSettled(h, "scenes.trail_9");
         EXPECT_EQ(h.find("content")->y, isWide ? -50 : 0);
         EXPECT_EQ(alphaOf(h, "obj_trail_9_ladder"), 1);

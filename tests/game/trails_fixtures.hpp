@@ -15,6 +15,15 @@ inline bool gravelStep(GameHarness& h) {
     return false;
 }
 
+// The same game on a wide screen (2048 x 1024 pixels) or on the stage's own shape.
+inline GameOptions onScreen(GameOptions o, bool isWide) {
+    if (isWide) {
+        o.width = 2048;
+        o.height = 1024;
+    }
+    return o;
+}
+
 enum class Move { Zoom, Fade, SlideLeft, SlideRight };
 
 struct Way {
