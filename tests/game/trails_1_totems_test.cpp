@@ -121,6 +121,15 @@ TEST(Trail1Totem1Puzzle, TheEighthPairCountsAlsoWhenThePlayerLeavesAtOnce) {
     EXPECT_TRUE(savedFlag(h, "trail1Totem1PuzzleSolved"));
 }
 
+TEST(Trail1Totem1Puzzle, EveryPairFoundButNotSolvedEndsThePuzzleOnArrival) {
+    GameHarness h(pairsFound(std::vector<int>(8, 1)));
+    enterSettled(h, "scenes.trail_1_totem_1_puzzle", 50);
+    EXPECT_TRUE(savedFlag(h, "trail1Totem1PuzzleSolved"));
+    expectEffect(h, "turnCrankHandle", 0.5);
+    h.advance(700);
+    EXPECT_EQ(h.currentScene(), "scenes.trail_1");
+}
+
 // ---------------------------------------------------------------- the second totem's path
 
 GameOptions anglesAt(std::vector<int> angles) {
