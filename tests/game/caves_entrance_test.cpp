@@ -18,7 +18,7 @@ TEST(WaterfallCaveOutside, TheWaterfallTheRopeAndTheCaveMouth) {
     enterSettled(h, "scenes.waterfall_cave_outside");
     EXPECT_EQ(h.saved("table_map.json")["waterfallCaveOutside"], true);
     h.tap(150, 384);
-    EXPECT_EQ(messageText(h), "The waterfall is too strong to pass through");
+    EXPECT_EQ(messageText(h), h.game().core.getLangText("trail5Waterfall"));  // as seen from the trail
     h.tap(480, 340);
     expectZoomTo(h, "scenes.waterfall_cave_outside", "scenes.waterfall_cave_1", 492, 319, 4);
 

@@ -63,8 +63,11 @@ TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
         enterSettled(h, kScene);
         if (*c.select) selectItem(h, c.select);
         h.tap(kSpotX, kSpotY);
-        if (c.message == "wrong") EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
-        else if (!c.message.empty()) EXPECT_EQ(messageText(h), text(h, c.message));
+        if (c.message == "wrong") {
+            EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
+        } else if (!c.message.empty()) {
+            EXPECT_EQ(messageText(h), text(h, c.message));
+        }
         EXPECT_EQ(savedFlag(h, "kitDone"), c.flagSet);
         EXPECT_EQ(holds(h, "rope"), c.holdsRope);
         EXPECT_EQ(h.game().currentSelectedItem, c.selectionAfter);
@@ -256,7 +259,9 @@ TEST(SceneKitExits, ABottomExitIsReachableAboveTheOpenSatchel) {
             h.resize(2048, 1024);
             h.advance(50);
         }
-        if (!c.resized) ASSERT_EQ(h.game().device.isWide, c.wide);
+        if (!c.resized) {
+            ASSERT_EQ(h.game().device.isWide, c.wide);
+        }
         h.game().inventory.showItemsHolder();
         h.advance(400);
         const double bottom = h.game().screen.screenBottom;
@@ -300,7 +305,9 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
         GameHarness h(withFixture(seeded({{"kitSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
         h.enter(kScene);
         h.advance(20);
-        if (c.delay == 0) EXPECT_EQ(plays, 1);
+        if (c.delay == 0) {
+            EXPECT_EQ(plays, 1);
+        }
         EXPECT_EQ(savedFlag(h, "kitOpen"), c.bBeforeDue);
         if (c.leaveEarly) h.enter(kHome);
         h.advance(c.delay + 50);
@@ -639,7 +646,9 @@ TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {
         enterSettled(h, kScene);
         auto* s = fixture(h);
         EXPECT_EQ(s->oneTime("kitNotice", c.pending), c.first);
-        if (c.first) EXPECT_EQ(h.saved("table_settings.json")["kitNotice"], !c.pending);
+        if (c.first) {
+            EXPECT_EQ(h.saved("table_settings.json")["kitNotice"], !c.pending);
+        }
         EXPECT_FALSE(s->oneTime("kitNotice", c.pending));
     }
 }

@@ -133,7 +133,7 @@ void WorldScene::disarm() {
 // ---------------------------------------------------------------- objects
 
 std::shared_ptr<engine::Image> WorldScene::background(const std::string& pic) {
-    auto bg = picture(pic.empty() ? "images/scenes/scene_" + spec_.place + ".jpg" : pic, g.screen.centerX, g.screen.centerY);
+    auto bg = picture(pic.empty() ? scenePath() : pic, g.screen.centerX, g.screen.centerY);
     bg->name = "background";
     return bg;
 }
