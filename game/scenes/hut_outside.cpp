@@ -23,11 +23,8 @@ private:
         }
         auto* c = group.get();
         picture(objectPath("bg", ".png"), g.screen.centerX, g.screen.centerY, c);
-        auto carving = picture(itemPath("stone_carving_1"), 514, 147, c);
+        auto carving = shownUntil(itemPath("stone_carving_1"), 514, 147, "itemStoneCarving1Taken", c);
         carving->name = "stone_carving_1";
-        bind([this, carving] {
-            if (step("itemStoneCarving1Taken")) carving->alpha = 0;
-        });
         onTouch(carving, [this, carving](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) reach(carving);
             return true;
