@@ -1,8 +1,6 @@
 // Every scene of the shanty town and the well drawn headless, as a new game first finds it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/support/play.hpp"
 
 using namespace testing_support;
@@ -39,34 +37,6 @@ const char* const kScenes[] = {
     "scenes.well_cave_2_box_puzzle",
 };
 
-// Points of a grid over the middle of the stage, where the HUD draws nothing.
-int litPoints(GameHarness& h, int& total) {
-    int lit = 0;
-    total = 0;
-    for (double y = 160; y <= 600; y += 40)
-        for (double x = 160; x <= 864; x += 44) {
-            const engine::Color c = h.pixelAt(x, y);
-            ++total;
-            lit += c.r > 0 || c.g > 0 || c.b > 0;
-        }
-    return lit;
-}
-
-TEST(ShantyScreens, EverySceneOfTheAreaPaintsAPicture) {
-    TempDir shots;
-    for (const char* id : kScenes) {
-        SCOPED_TRACE(id);
-        GameHarness h;
-        ASSERT_TRUE(h.engine().scenes.isRegistered(id));
-        enterSettled(h, id, 1000);
-        ASSERT_EQ(h.currentScene(), id);
-        const auto png = shots.path() / (std::string(id) + ".png");
-        ASSERT_TRUE(h.screenshot(png));
-        EXPECT_GT(std::filesystem::file_size(png), 0u);
-        int total = 0;
-        const int lit = litPoints(h, total);
-        EXPECT_GT(lit, total / 2) << lit << " of " << total << " points differ from black";
-    }
-}
+TEST(ShantyScreens, EverySceneOfTheAreaPaintsAPicture) { expectEveryScenePaints({std::begin(kScenes), std::end(kScenes)}); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace testing_support {
@@ -113,6 +114,40 @@ void expectZoomTo(GameHarness& h, const std::string& from, const std::string& to
     expectZoom(h, from, x, y, factor);
     h.advance(300);
     EXPECT_EQ(h.currentScene(), to);
+}
+
+namespace {
+// Points of a grid over the middle of the stage, where the HUD draws nothing.
+int litPoints(GameHarness& h, int& total) {
+    int lit = 0;
+    total = 0;
+    for (double y = 160; y <= 600; y += 40)
+        for (double x = 160; x <= 864; x += 44) {
+            const engine::Color c = h.pixelAt(x, y);
+            ++total;
+            lit += c.r > 0 || c.g > 0 || c.b > 0;
+        }
+    return lit;
+}
+}  // namespace
+
+void expectEveryScenePaints(const std::vector<std::string>& scenes) {
+    TempDir shots;
+    const char* keep = std::getenv("EMBERWAKE_SHOTS");
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : shots.path();
+    for (const auto& id : scenes) {
+        SCOPED_TRACE(id);
+        GameHarness h;
+        ASSERT_TRUE(h.engine().scenes.isRegistered(id));
+        enterSettled(h, id, 1000);
+        ASSERT_EQ(h.currentScene(), id);
+        const auto png = dir / (id + ".png");
+        ASSERT_TRUE(h.screenshot(png));
+        EXPECT_GT(std::filesystem::file_size(png), 0u);
+        int total = 0;
+        const int lit = litPoints(h, total);
+        EXPECT_GT(lit, total / 2) << lit << " of " << total << " points differ from black";
+    }
 }
 
 // ---------------------------------------------------------------- what the game plays

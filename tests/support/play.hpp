@@ -2,6 +2,7 @@
 // Steps of play that the world-scene tests share: seeding the saved tables, entering a scene,
 // selecting an item the player's way, and reading what the game shows, plays and saves.
 #include <string>
+#include <vector>
 
 #include "tests/support/game_harness.hpp"
 
@@ -46,6 +47,10 @@ void expectZoom(GameHarness& h, const std::string& scene, double x, double y, do
 void expectFade(GameHarness& h, const std::string& from, const std::string& to);
 // A zoom: still in `from` half way (with the view grown as expectZoom says), in `to` at 900 ms.
 void expectZoomTo(GameHarness& h, const std::string& from, const std::string& to, double x, double y, double factor);
+
+// Enters each scene of a new game in turn, takes its screenshot (kept in $EMBERWAKE_SHOTS when
+// set, for a look by eye) and expects a picture over most of the middle of the stage.
+void expectEveryScenePaints(const std::vector<std::string>& scenes);
 
 // ---- what the game plays ----
 

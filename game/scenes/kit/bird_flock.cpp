@@ -6,9 +6,10 @@ BirdFlock::BirdFlock(WorldScene& s, BirdFlockSpec spec, bool& flown, engine::Gro
     : s_(s), spec_(std::move(spec)), flown_(flown) {
     engine::Group* into = parent ? parent : &s.content();
     auto& d = s.display();
-    auto sheet = d.newImageSheet(spec_.sheet, 138, 102, 14);
     for (int i = 0; i < 3; ++i) {
         const BirdPerch& b = spec_.birds[i];
+        // Some scenes send one bird the other way.
+        auto sheet = d.newImageSheet(b.sheet.empty() ? spec_.sheet : b.sheet, 138, 102, 14);
         auto sprite = d.newSprite(into, sheet, {{.name = "flying", .start = 1, .count = 14, .time = 300, .loopCount = 0}});
         sprite->name = "birdFlying" + std::to_string(i + 1);
         sprite->x = s.g.randomInt(b.xMin, b.xMax);

@@ -12,6 +12,7 @@ struct BirdPerch {
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // inclusive ranges of the perch
     double scale = 0.4;                          // perched, and the flight's start
     double targetX = 0;                          // the flight ends at (targetX, -10)
+    std::string sheet;                           // "" : the flock's sheet
 };
 
 struct BirdFlockSpec {

@@ -1,0 +1,185 @@
+// The mechanism in the wall of the seventh trail, worked in order inside one close-up: the valve
+// handle fitted and turned drops the cover; the pipes turned until they join; a second turn runs
+// the water and drops the pipe board; the stones pushed to the parchment's code drop the stone
+// board and uncover the brass cube. Neither stage ends the close-up.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/board_drop.hpp"
+#include "game/scenes/kit/grid_cells.hpp"
+#include "game/scenes/kit/tap_to_turn.hpp"
+#include "game/scenes/kit/toggle_grid.hpp"
+#include "game/scenes/kit/water_run.hpp"
+
+namespace game {
+namespace {
+
+class Trail7WallPuzzle : public kit::WorldScene {
+public:
+    explicit Trail7WallPuzzle(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "trail_7_wall_puzzle", .parent = "scenes.trail_7"}) {}
+
+    static const kit::PipeBoard& board() {
+        static const kit::PipeBoard b{.columns = 6,
+                                      .types = {"end", "elbow", "end", "3way", "straight", "start",  //
+                                                "elbow", "3way", "end", "3way", "end", "end",         //
+                                                "end", "3way", "3way", "3way", "3way", "elbow",       //
+                                                "end", "3way", "straight", "end", "elbow", "end"},
+                                      .inlet = 6};
+        return b;
+    }
+
+    static kit::TapToTurnSpec pipes() {
+        const std::string dir = "images/puzzles/trail_7_wall_1/tile_";
+        const std::vector<std::vector<int>> solved = {{0},   {180}, {0},  {0},   {0, 180}, {},    {90},  {90},
+                                                      {90},  {270}, {180}, {90},  {270},    {270}, {180}, {180},
+                                                      {0},   {270}, {0},   {180}, {0, 180}, {180}, {0},   {180}};
+        const auto at = kit::gridCells({231, 341, 451, 561, 671, 781}, {222, 332, 442, 552});
+        kit::TapToTurnSpec spec{.tileName = "pipe",
+                                .stateKey = "puzzleTrail7Wall1",
+                                .defaults = {90, 270, 180, 90, 90, 0, 270, 180, 180, 180, 270, 180, 0, 270, 180, 0, 270, 0, 90, 0, 90, 0, 90, 0},
+                                .solvedFlag = "trail7WallPuzzle1Solved"};
+        for (size_t i = 0; i < at.size(); ++i) {
+            const std::string& type = board().types[i];
+            spec.tiles.push_back({.picture = dir + type + ".jpg", .x = at[i].x, .y = at[i].y, .accepted = solved[i],
+                                  .second = dir + type + "_water.jpg", .tappable = type != "start"});
+        }
+        return spec;
+    }
+
+    static kit::ToggleGridSpec stones() {
+        std::vector<engine::Point> at;
+        for (double x : {286, 396, 506, 616, 726}) at.push_back({x, 277});
+        for (double x : {341, 451, 561, 671}) at.push_back({x, 387});
+        for (double x : {286, 396, 506, 616, 726}) at.push_back({x, 497});
+        return {.cellPicture = "images/puzzles/trail_7_wall_2/tile_shadow.png",
+                .cells = at,
+                .cellName = "stone",
+                .stateKey = "puzzleTrail7Wall2",
+                .pattern = {1, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0},
+                .onSound = "stoneGrindIn",
+                .offSound = "stoneGrindOut",
+                .onFactor = 0.45,
+                .offFactor = 0.45,
+                .solvedFlag = "trail7WallPuzzle2Solved"};
+    }
+
+private:
+    void build() override {
+        background();
+        cube_ = pickup({.item = "brass_cube", .x = 513, .y = 476, .takeText = "takeBrassCube", .takenFlag = "itemBrassCubeTaken",
+                        .appearsWhen = "trail7WallPuzzle2Solved"});
+
+        stoneBoard_ = group("stoneBoard");
+        picture("images/puzzles/trail_7_wall_2/bg.jpg", 506, 387, stoneBoard_.get());
+        auto stoneSpec = stones();
+        stoneSpec.onSolved = [this] { stage2Solved(); };
+        stones_ = std::make_unique<kit::ToggleGrid>(*this, stoneSpec, stoneBoard_.get());
+        stones_->setOpen(false);
+        stoneBoard_->alpha = 0;
+        bind([this] {
+            if (!step("trail7WallPuzzle1Hidden")) return;
+            stoneBoard_->alpha = 1;
+            stones_->setOpen(!step("trail7WallPuzzle2Solved"));
+        });
+        stoneDrop_ = std::make_unique<kit::BoardDrop>(*this, stoneBoard_,
+                                                      kit::BoardDropSpec{.goneWhen = "trail7WallPuzzle2Solved", .delay = 400,
+                                                                         .sound = "stoneSlidesDown", .giveX = 10, .giveY = 10,
+                                                                         .endY = 827, .slideMs = 3000});
+
+        pipeBoard_ = group("pipeBoard");
+        auto pipeSpec = pipes();
+        pipeSpec.live = [this] { return step("trail7HandleTurned") && !step("trail7WallPuzzle1Solved"); };
+        pipeSpec.onSolved = [this] { stage1Solved(); };
+        pipes_ = std::make_unique<kit::TapToTurn>(*this, pipeSpec, pipeBoard_.get());
+        pipeDrop_ = std::make_unique<kit::BoardDrop>(
+            *this, pipeBoard_,
+            kit::BoardDropSpec{.goneWhen = "trail7WallPuzzle1Hidden", .delay = 2200, .sound = "stoneSlidesDown", .giveX = 10,
+                               .giveY = 10, .endY = 450, .followUp = [this] { stones_->setOpen(true); }});
+
+        picture("images/puzzles/trail_7_wall_1/hole_shadow.png", 506, 387);
+        auto cover = picture("images/puzzles/trail_7_wall_1/door.jpg", 506, 387);
+        cover->name = "cover";
+        coverDrop_ = std::make_unique<kit::BoardDrop>(
+            *this, cover, kit::BoardDropSpec{.goneWhen = "trail7HandleTurned", .sound = "stoneSlidesDown", .giveY = 390, .endY = 827});
+        picture("images/puzzles/trail_7_wall_1/mask.png", g.screen.centerX, g.screen.centerY)->name = "frame";
+        shadow_ = overlay("images/objects/obj_trail_7_handle_shadow.jpg", 930, 243, "trail7HandlePlaced");
+        handle_ = overlay("images/objects/obj_trail_7_handle.png", 921, 216, "trail7HandlePlaced");
+        hotspot(930, 220, 170, 170, [this] { tapHandle(); })->name = "handleSpot";
+    }
+
+    engine::GroupRef group(const std::string& name) {
+        auto grp = display().newGroup(&content());
+        grp->name = name;
+        return grp;
+    }
+
+    void tapHandle() {
+        if (step("trail7WallPuzzle1Hidden")) return;
+        if (step("trail7HandleTurned") && !step("trail7WallPuzzle1Solved")) {
+            sfx("puzzleNotch", 1);
+            say("trail7HandleLocked");
+            return;
+        }
+        if (step("trail7WallPuzzle1Solved")) return runWater();
+        // Once fitted the handle turns, whatever is selected; the selection stays.
+        if (step("trail7HandlePlaced")) return turnHandle();
+        const std::string item = selected();
+        if (item == "valve_handle") {
+            take(item);
+            sfx("puzzleNotch", 1);
+            setStep("trail7HandlePlaced");
+            handle_->alpha = 1;
+            shadow_->alpha = 1;
+        } else if (!item.empty()) {
+            wrongItem();
+        } else {
+            say("trail7Handle");
+        }
+    }
+
+    void spin(double ms) {
+        auto handle = handle_;
+        tween(handle, {.time = ms, .rotation = -360, .onComplete = [handle] { handle->rotation = 0; }});
+    }
+
+    // The first turn: the cover door drops away from the pipes.
+    void turnHandle() {
+        setStep("trail7HandleTurned");
+        spin(2300);
+        coverDrop_->start();
+    }
+
+    void stage1Solved() {
+        sfx("tilesLock", 0.5);
+        kit::BoardDrop::jolt(*this, pipeBoard_, 10, 10);
+        setStep("trail7WallPuzzle1Solved");
+    }
+
+    // The second turn: the water runs through the joined pipes, then the pipe board drops.
+    void runWater() {
+        setStep("trail7WallPuzzle1Hidden");
+        stoneBoard_->alpha = 1;
+        sfx("puzzleWater", 1);
+        spin(2400);
+        kit::runWater(*this, board(), pipes_->angles(), pipes_->seconds());
+        pipeDrop_->start();
+    }
+
+    void stage2Solved() {
+        // Without the parchment in the satchel the reward is the same.
+        latchSolve({.solvedFlag = "trail7WallPuzzle2Solved", .removeItems = {"clue_temple_top_altar_parchment"}});
+        cube_->alpha = 1;
+        stoneDrop_->start();
+    }
+
+    std::shared_ptr<engine::Image> cube_, handle_, shadow_;
+    engine::GroupRef stoneBoard_, pipeBoard_;
+    std::unique_ptr<kit::ToggleGrid> stones_;
+    std::unique_ptr<kit::TapToTurn> pipes_;
+    std::unique_ptr<kit::BoardDrop> coverDrop_, pipeDrop_, stoneDrop_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.trail_7_wall_puzzle", Trail7WallPuzzle);
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// The pit across the ninth trail, crossed once the ladder lies in it.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/ambience.hpp"
+
+namespace game {
+namespace {
+
+class Trail9 : public kit::WorldScene {
+public:
+    explicit Trail9(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_9"}) {}
+
+private:
+    void build() override {
+        // Everything moves up together on a wide screen.
+        auto group = display().newGroup(&view());
+        group->name = "content";
+        if (g.device.isWide) group->y = -50;
+        auto* c = group.get();
+        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
+        g.core.showFallingLeaves(*c);
+        itemSpot(520, 600, 650, 350,
+                 {.wants = {"ladder"},
+                  .doneFlag = "trail9LadderPlaced",
+                  .whenDone = [this] { go({.target = "scenes.trail_10", .footsteps = true}); },
+                  .use = [this, ladder] {
+                      sfx("placeWood", 1);
+                      ladder->alpha = 1;
+                  },
+                  .describe = "trail9Pit"},
+                 c)
+            ->name = "pit";
+        exit({.x = 522, .y = 312, .w = 250, .h = 200, .move = kit::Move::Zoom, .target = "scenes.trail_8", .zoomX = 486,
+              .zoomY = 304, .footsteps = true, .name = "pathBack"}, c);
+    }
+
+    void onWillShow() override { kit::startBirdsong(*this); }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.trail_9", Trail9);
+
+}  // namespace game
