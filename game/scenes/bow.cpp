@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-namespace ease = engine::easing;
-
 class Bow : public kit::WorldScene {
 public:
     explicit Bow(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "bow"}) {}
@@ -23,9 +21,8 @@ private:
         boat_ = std::make_unique<kit::RockingBoat>(*this, "images/objects/obj_bow_boat.png", 540, 630);
 
         // The path bubble points left, toward the path.
-        bubble_ = g.hud.makeBubble(view(), g.core.getLangText("touchPathContinue"), 530, 270, false);
+        bubble_ = makeBubble("touchPathContinue", 530, 270);
         bubble_.group->name = "pathBubble";
-        bubble_.group->alpha = 0;
         bubble_.arrow->rotation = 90;
         bubble_.arrow->x = 530 - 180 - 9;
         bubble_.arrow->y = 270 - 50 + 35;
@@ -40,14 +37,8 @@ private:
         if (!boolean(g.settings, "tooltipTouchPathShown", false)) {
             // Written before it shows, so it shows once per installation.
             g.settings["tooltipTouchPathShown"] = true;
-            g.core.saveSettings();
-            auto group = bubble_.group;
-            bubbleTimer_ = after(600, [this, group] {
-                auto& tw = g.engine.tweens;
-                tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, group] {
-                    tw.to(group, {.time = 1000, .easing = ease::inOutBack, .x = -30});
-                }});
-            });
+            saveSettings();
+            bubbleTimer_ = after(600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
         }
         water_->start();
         stream_->start();

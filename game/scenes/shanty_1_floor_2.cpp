@@ -22,11 +22,10 @@ private:
         pickup({.item = "flag", .picture = "images/items/item_flag.jpg", .x = 340, .y = 172, .takeText = "takeFlag",
                 .takenFlag = "itemFlagTaken"});
 
-        hotspot(955, 220, 130, 150, [this] { zoomTo("scenes.shanty_1_floor_2_hooks", 891, 220, 4); });
-        hotspot(680, 370, 340, 130, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideUp("scenes.shanty_1_floor_1");
-        });
+        exit({.x = 955, .y = 220, .w = 130, .h = 150, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_1_floor_2_hooks", .zoomX = 891, .zoomY = 220});
+        exit({.x = 680, .y = 370, .w = 340, .h = 130, .move = kit::Move::SlideUp, .target = "scenes.shanty_1_floor_1",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
         hotspot(294, 334, 230, 150, [this] { say("shanty1Floor2Bed"); });
     }
 };

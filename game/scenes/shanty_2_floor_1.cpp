@@ -28,18 +28,18 @@ private:
         bind([this, tile] { if (step("itemSmallCarvedTileTaken")) tile->alpha = 0; });
         bind([this] { if (step("shanty2Floor1PianoOpen")) pianoDoor_->alpha = 0; });
 
-        pianoSpot_ = hotspot(190, 330, 300, 280, [this] { enterPuzzle("scenes.shanty_2_floor_1_piano_puzzle", 218, 320); },
-                             "shanty2Floor1PianoOpen");
+        pianoSpot_ = exit({.x = 190, .y = 330, .w = 300, .h = 280, .move = kit::Move::IntoPuzzle,
+                           .target = "scenes.shanty_2_floor_1_piano_puzzle", .zoomX = 218, .zoomY = 320,
+                           .offWhen = "shanty2Floor1PianoOpen"});
         pianoSpot_->name = "piano";
         kit::openThenEnterDoor(*this, {.flag = "shanty2DoorOpen", .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
                                        .goThrough = [this] { fadeTo("scenes.shanty_2_outside"); }});
         // Also once both stages are done: the cabinet can always be looked into again.
-        hotspot(679, 315, 200, 260, [this] { enterPuzzle("scenes.shanty_2_floor_1_cabinet", 679, 315); })->name = "cabinet";
+        exit({.x = 679, .y = 315, .w = 200, .h = 260, .move = kit::Move::IntoPuzzle,
+              .target = "scenes.shanty_2_floor_1_cabinet", .name = "cabinet"});
         for (auto [x, y] : {std::pair{420.0, 220.0}, {465.0, 320.0}, {510.0, 420.0}})
-            hotspot(x, y, 130, 100, [this] {
-                sfx("stepsFootsteps", 0.3);
-                slideDown("scenes.shanty_2_floor_2");
-            })->name = "stairs";
+            exit({.x = x, .y = y, .w = 130, .h = 100, .move = kit::Move::SlideDown, .target = "scenes.shanty_2_floor_2",
+                  .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true, .name = "stairs"});
 
         reveal({.flagA = "shanty2Floor1PianoPuzzleSolved",
                 .flagB = "shanty2Floor1PianoOpen",

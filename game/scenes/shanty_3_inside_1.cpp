@@ -37,7 +37,7 @@ private:
             bar_->alpha = 0;
         });
 
-        hotspot(75, 320, 150, 500, [this] { fadeTo("scenes.shanty_courtyard"); });
+        exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
         // Placing the bar completes its use here; the lift is a later tap that needs no item.
         itemSpot(550, 270, 380, 340,
                  kit::toolUse(*this, "large_pry_bar", "shanty3Inside1PryBarPlaced",
@@ -53,7 +53,8 @@ private:
                                .lockedSound = "tilesLock",
                                .lockedFactor = 0.5,
                                .onDescribe = [this] { jolt(); }}));
-        hotspot(820, 440, 130, 110, [this] { zoomTo("scenes.shanty_3_inside_1_shoes", 799, 403, 4); });
+        exit({.x = 820, .y = 440, .w = 130, .h = 110, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_3_inside_1_shoes", .zoomX = 799, .zoomY = 403});
         hotspot(930, 250, 190, 260, [this] { say("clothes"); });
     }
 

@@ -16,7 +16,7 @@ private:
                 .takenFlag = "itemLadderTaken"});
         auto cabinet = overlay("images/objects/obj_shanty_3_inside_2_cabinet_open.jpg", 384, 335, "shanty3Inside2CabinetOpen");
 
-        hotspot(512, 665, 740, 194, [this] { fadeTo("scenes.shanty_3_inside_1"); });
+        exit({.x = 512, .y = 665, .w = 740, .h = 194, .target = "scenes.shanty_3_inside_1"});
         hotspot(880, 440, 260, 170, [this] { say("shanty3Inside2Sacks"); });
         itemSpot(390, 337, 170, 390,
                  {.wants = {"iron_key"},

@@ -26,7 +26,8 @@ private:
         });
         auto chestOpen = overlay("images/objects/obj_shanty_beach_chest_open.jpg", 419, 316, "shantyBeachChestOpen", c);
 
-        hotspot(60, 420, 120, 480, [this] { slideRight("scenes.shanty_2_outside"); }, "", c);
+        exit({.x = 60, .y = 420, .w = 120, .h = 480, .move = kit::Move::SlideRight,
+              .target = "scenes.shanty_2_outside"}, c);
         itemSpot(419, 316, 220, 180,
                  {.wants = {"pewter_key"},
                   .doneFlag = "shantyBeachChestOpen",

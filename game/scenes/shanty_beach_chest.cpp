@@ -61,8 +61,8 @@ private:
 
     void opened() {
         auto& tw = g.engine.tweens;
-        g.core.removeCameraPhoto("shanty_2_floor_2");
-        setStep("shantyBeachChestPuzzleSolved");
+        // The open chest stays on screen, with the amulet to take.
+        latchSolve({.solvedFlag = "shantyBeachChestPuzzleSolved", .removePhotos = {"shanty_2_floor_2"}});
         reset_->alpha = 0;
         const auto& b = balls_->pieces();
         left_->insertKeepingScreenPlace(b[1]);

@@ -23,10 +23,8 @@ private:
                                         .flamesY = 201,
                                         .placedFlag = "wellTunnel1TorchPlaced",
                                         .litFlag = "wellTunnel1TorchLit"});
-        hotspot(512, 300, 160, 460, [this] {
-            sfx("climbUpRope", 0.5);
-            slideDown("scenes.shanty_courtyard");
-        })->name = "rope";
+        exit({.x = 512, .y = 300, .w = 160, .h = 460, .move = kit::Move::SlideDown, .target = "scenes.shanty_courtyard",
+              .sound = "climbUpRope", .soundFactor = 0.5, .soundFirst = true, .name = "rope"});
         hotspot(150, 420, 300, 460, [this] {
             if (step("wellTunnel1TorchLit")) slideRight("scenes.well_tunnel_2");
         })->name = "hallway";
