@@ -1,6 +1,7 @@
 // The first beach, its tunnel door and the two tunnels behind it.
 #include <gtest/gtest.h>
 
+#include "game/tables/defaults.hpp"
 #include "tests/support/play.hpp"
 
 using namespace testing_support;
@@ -271,5 +272,91 @@ TEST(Beach1Tunnel2, TheTabletAndTheCarving) {
     EXPECT_EQ(h.currentScene(), "scenes.beach_1_tunnel_2");
     EXPECT_EQ(alphaOf(h, "clue_beach_1_tunnel_2_tablet"), 0);
 }
+
+// ---------------------------------------------------------------- the ring door
+
+namespace ring_door {
+
+const char* kDoor = "scenes.beach_1_tunnel_1_door_puzzle";
+constexpr double kCX = 512, kCY = 385;
+
+GameOptions ringsAt(std::vector<int> angles) {
+    GameOptions o = seeded({{"beach1Tunnel1TorchPlaced", true}}, Json::array(), nullptr);
+    Json settings = game::tables::settings();
+    settings["currentScene"] = kDoor;
+    settings["checkDeviceLanguage"] = false;
+    settings["puzzleBeach1Tunnel1Door"] = angles;
+    o.save("table_settings.json", settings);
+    return o;
+}
+
+std::vector<int> savedRings(const GameHarness& h) {
+    return h.saved("table_settings.json")["puzzleBeach1Tunnel1Door"].get<std::vector<int>>();
+}
+
+TEST(Beach1Tunnel1DoorPuzzle, ATapTurnsAtMostOneRingWhereItsTurningAreaLies) {
+    struct Case {
+        std::vector<int> from;
+        double dx, dy;  // from the centre
+        int turns;      // the ring that turns, 0 : none
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 220, 0, 1},    // outside the disc of 180, on ring 1's right half
+        {{0, 0, 0}, -220, 0, 0},   // ring 1's area lies on the right only
+        {{0, 0, 0}, 140, 0, 0},    // inside the disc of 180, where ring 2's area is not
+        {{0, 0, 0}, -140, 0, 2},
+        {{0, 0, 0}, 50, 0, 3},
+        {{0, 0, 0}, -50, 0, 0},    // inside the disc of 90, left of ring 3's area
+        {{0, 180, 0}, 140, 0, 2},  // ring 2 turned half round: its area is on the right now
+        {{180, 0, 0}, -220, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from[0] << "," << c.from[1] << "," << c.from[2] << " at " << c.dx << "," << c.dy);
+        GameHarness h(ringsAt(c.from));
+        enterSettled(h, kDoor);
+        h.tap(kCX + c.dx, kCY + c.dy);
+        EXPECT_EQ(effectVolume(h, "pinSlideIn") >= 0, c.turns != 0);
+        h.advance(320);
+        auto expected = c.from;
+        if (c.turns) expected[c.turns - 1] += 45;
+        EXPECT_EQ(savedRings(h), expected);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(h.find("ring" + std::to_string(r))->rotation, expected[r - 1]) << r;
+    }
+}
+
+TEST(Beach1Tunnel1DoorPuzzle, ATurnSavesWhenItEndsAndASecondTapRestartsItForOneStep) {
+    GameHarness h(ringsAt({315, 0, 0}));
+    enterSettled(h, kDoor);
+    h.tap(kCX + 220, kCY);
+    expectEffect(h, "pinSlideIn", 1);
+    h.advance(150);
+    EXPECT_EQ(savedRings(h)[0], 315);
+    h.tap(kCX + 220, kCY);
+    EXPECT_EQ(effectCount(h, "pinSlideIn"), 2);  // the sound again
+    h.advance(320);
+    EXPECT_EQ(savedRings(h)[0], 0);  // 315 goes on to 0, one step for the two taps
+    EXPECT_EQ(h.find("ring1")->rotation, 0);
+}
+
+TEST(Beach1Tunnel1DoorPuzzle, TheLastRightAngleSolvesOnceAndTheRingsStillTurnOnTheWayOut) {
+    GameHarness h(ringsAt({225, 270, 135}));
+    h.game().slideshow = Json::array({"hut_3_inside_1_table"});
+    enterSettled(h, kDoor);
+    h.tap(kCX - 35, kCY + 35);  // ring 3's area, turned 135 degrees, lies down and to the left
+    h.advance(320);
+    EXPECT_TRUE(savedFlag(h, "beach1Tunnel1DoorPuzzleSolved"));
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
+    EXPECT_EQ(alphaOf(h, "btnBack"), 0);
+    h.tap(kCX, kCY + 140);  // ring 2, at 270, still turns
+    h.advance(320);
+    EXPECT_EQ(savedRings(h), (std::vector<int>{225, 315, 180}));
+    expectEffect(h, "turnCrankHandle", 0.5);
+    h.advance(700);
+    EXPECT_EQ(h.currentScene(), "scenes.beach_1_tunnel_1");
+    EXPECT_EQ(curtainChanges(h), 1);
+    EXPECT_TRUE(h.game().step("beach1Tunnel1DoorPuzzleSolved"));
+}
+
+}  // namespace ring_door
 
 }  // namespace

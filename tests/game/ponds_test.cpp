@@ -166,4 +166,55 @@ TEST(Pond2Cave, TheHatchetAndTheWayOut) {
     expectFade(h, "scenes.pond_2_cave", "scenes.pond_2");
 }
 
+
+// ---------------------------------------------------------------- the trunk lock
+
+constexpr double kHoleX = 653, kHoleY = 370;
+
+TEST(Pond2CaveTrunkLock, TheKeyholeAnswersWithoutTheKey) {
+    GameHarness h(seeded({}, {"rope"}));
+    enterSettled(h, "scenes.pond_2_cave_trunk_lock");
+    h.tap(kHoleX, kHoleY);
+    EXPECT_EQ(messageText(h), "The trunk is locked");
+    expectEffect(h, "chestLocked", 0.5);
+    h.advance(2000);
+    selectItem(h, "rope");
+    h.advance(1000);
+    h.tap(kHoleX, kHoleY);
+    EXPECT_TRUE(wrongItemText(messageText(h)));
+    EXPECT_EQ(effectVolume(h, "chestLocked"), -1);
+}
+
+TEST(Pond2CaveTrunkLock, TheKeyTurnsInTwoPicturesAndTheCloseUpIsLeftOnce) {
+    for (const bool backEarly : {false, true}) {
+        SCOPED_TRACE(backEarly);
+        GameHarness h(seeded({}, {"z_key"}));
+        enterSettled(h, "scenes.pond_2_cave_trunk_lock");
+        selectItem(h, "z_key");
+        h.tap(kHoleX, kHoleY);
+        expectEffect(h, "turnCrankHandle", 0.5);
+        EXPECT_TRUE(savedFlag(h, "pond2CaveTrunkUnlocked"));
+        EXPECT_FALSE(holds(h, "z_key"));
+        EXPECT_EQ(alphaOf(h, "key"), 1);
+        EXPECT_EQ(alphaOf(h, "keyTurned"), 0);
+        // Unlocked now: the keyhole says nothing more.
+        h.game().message.hide();
+        h.advance(300);
+        h.tap(kHoleX, kHoleY);
+        EXPECT_FALSE(messageShown(h));
+        if (backEarly) {
+            h.key("back");
+            h.advance(2000);
+        } else {
+            h.advance(450);
+            EXPECT_NEAR(alphaOf(h, "keyTurned"), 0.5, 0.1);
+            h.advance(420);
+            EXPECT_EQ(h.currentScene(), "scenes.pond_2_cave_trunk_lock");
+            h.advance(1300);
+        }
+        EXPECT_EQ(h.currentScene(), "scenes.pond_2_cave");
+        EXPECT_EQ(curtainChanges(h), 1);
+    }
+}
+
 }  // namespace
