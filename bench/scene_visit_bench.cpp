@@ -1,5 +1,6 @@
 // A timer-heavy visit of a world scene: enter it, let 200 late steps (tables and view halves) and
-// 200 view steps fall due, leave. The visit's scope must not make a step dearer as steps grow:
+// 200 view steps fall due, leave. Both scenes are cut-scene stages, which save nothing on show, so
+// the disk stays out of the figure. The visit's scope must not make a step dearer as steps grow:
 // the per-step cost at 50, 200 and 800 steps stays flat, and sits near the plain-timer baseline.
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ const char* const kQuiet = "scenes.bench_quiet";
 class Busy : public game::kit::WorldScene {
 public:
     Busy(game::Game& g, int steps, long& sink)
-        : WorldScene(g, {.kind = game::kit::Kind::CloseUp, .place = "bench_busy", .parent = kQuiet}), steps_(steps), sink_(sink) {}
+        : WorldScene(g, {.kind = game::kit::Kind::CutScene, .place = "bench_busy"}), steps_(steps), sink_(sink) {}
 
 private:
     void build() override {
@@ -32,7 +33,7 @@ private:
 
 class Quiet : public game::kit::WorldScene {
 public:
-    explicit Quiet(game::Game& g) : WorldScene(g, {.kind = game::kit::Kind::Location, .place = "bench_quiet"}) {}
+    explicit Quiet(game::Game& g) : WorldScene(g, {.kind = game::kit::Kind::CutScene, .place = "bench_quiet"}) {}
 
 private:
     void build() override {}

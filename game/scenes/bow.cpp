@@ -15,10 +15,10 @@ private:
         background("images/scenes/scene_bow.png");
         water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", g.screen.centerX, 508);
         stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
-        overlay("images/objects/obj_bow_shanty_1_door_open.jpg", 168, 186, "shanty1DoorOpen");
-        overlay("images/objects/obj_bow_shanty_2_door_open.jpg", 360, 183, "shanty2DoorOpen");
-        overlay("images/objects/obj_bow_shanty_2_window_open.jpg", 309, 168, "shanty2WindowOpen");
-        boat_ = std::make_unique<kit::RockingBoat>(*this, "images/objects/obj_bow_boat.png", 540, 630);
+        overlay(objectPath("shanty_1_door_open"), 168, 186, "shanty1DoorOpen");
+        overlay(objectPath("shanty_2_door_open"), 360, 183, "shanty2DoorOpen");
+        overlay(objectPath("shanty_2_window_open"), 309, 168, "shanty2WindowOpen");
+        boat_ = std::make_unique<kit::RockingBoat>(*this, objectPath("boat", ".png"), 540, 630);
 
         // The path bubble points left, toward the path.
         bubble_ = makeBubble("touchPathContinue", 530, 270);

@@ -12,12 +12,9 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_shanty_1_floor_1_drawer_open.jpg", 460, 292, "shanty1Floor1DrawerOpen");
-        overlay("images/objects/obj_shanty_1_floor_1_cabinet_open.jpg", 558, 332, "shanty1Floor1CabinetOpen");
-        auto tablet = overlay("images/objects/obj_shanty_1_floor_1_tablet.jpg", 541, 321, "shanty1Floor1CabinetOpen");
-        bind([this, tablet] {
-            if (step("itemShanty1Floor1TabletTaken")) tablet->alpha = 0;
-        });
+        overlay(objectPath("drawer_open"), 460, 292, "shanty1Floor1DrawerOpen");
+        overlay(objectPath("cabinet_open"), 558, 332, "shanty1Floor1CabinetOpen");
+        overlayUntil(objectPath("tablet"), 541, 321, "shanty1Floor1CabinetOpen", "itemShanty1Floor1TabletTaken");
 
         exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
         exit({.x = 370, .y = 270, .w = 380, .h = 300, .move = kit::Move::Zoom,

@@ -13,13 +13,12 @@ private:
     void build() override {
         background();
         // The wall with the carving, and the board over it; the bare wall is the background's.
-        auto wall = picture("images/objects/obj_shanty_1_floor_2_hooks_item.jpg", 954, 218);
-        auto board = picture("images/objects/obj_shanty_1_floor_2_hooks.jpg", 954, 218);
-        bind([this, wall, board] {
+        shownUntil(objectPath("hooks_item"), 954, 218, "itemStoneCarving2Taken");
+        auto board = picture(objectPath("hooks"), 954, 218);
+        bind([this, board] {
             if (step("shanty1Floor2HooksScrew1Removed") && step("shanty1Floor2HooksScrew2Removed")) board->alpha = 0;
-            if (step("itemStoneCarving2Taken")) wall->alpha = 0;
         });
-        pickup({.item = "flag", .picture = "images/items/item_flag.jpg", .x = 340, .y = 172, .takeText = "takeFlag",
+        pickup({.item = "flag", .x = 340, .y = 172, .takeText = "takeFlag",
                 .takenFlag = "itemFlagTaken"});
 
         exit({.x = 955, .y = 220, .w = 130, .h = 150, .move = kit::Move::Zoom,

@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_shanty_1_outside_door_open.jpg", 531, 360, "shanty1DoorOpen");
+        auto door = overlay(objectPath("door_open"), 531, 360, "shanty1DoorOpen");
 
         exit({.x = 110, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_3_outside"});

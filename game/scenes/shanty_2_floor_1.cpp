@@ -13,20 +13,18 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_shanty_2_floor_1_door_open.jpg", 945, 324, "shanty2DoorOpen");
-        carving_ = pickup({.item = "stone_carving_3", .picture = "images/items/item_stone_carving_3.jpg", .x = 147, .y = 250,
+        auto door = overlay(objectPath("door_open"), 945, 324, "shanty2DoorOpen");
+        carving_ = pickup({.item = "stone_carving_3", .x = 147, .y = 250,
                            .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving3Taken",
                            .appearsWhen = "shanty2Floor1PianoOpen"});
-        pianoDoor_ = picture("images/objects/obj_shanty_2_floor_1_piano_door.png", 147, 246);
+        pianoDoor_ = shownUntil(objectPath("piano_door", ".png"), 147, 246, "shanty2Floor1PianoOpen");
         pianoDoor_->name = "pianoDoor";
         // The front of the piano: the door slides down behind it.
-        picture("images/objects/obj_shanty_2_floor_1_piano_mask.png", 160, 440);
-        overlay("images/objects/obj_shanty_2_floor_1_cabinet_open.jpg", 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
-        overlay("images/objects/obj_shanty_2_floor_1_cabinet_puzzle_2_completed.jpg", 679, 315,
+        picture(objectPath("piano_mask", ".png"), 160, 440);
+        overlay(objectPath("cabinet_open"), 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
+        overlay(objectPath("cabinet_puzzle_2_completed"), 679, 315,
                 "shanty2Floor1CabinetPuzzle2Solved");
-        auto tile = overlay("images/objects/obj_shanty_2_floor_1_cabinet_tile.jpg", 679, 315, "shanty2Floor1CabinetPuzzle2Solved");
-        bind([this, tile] { if (step("itemSmallCarvedTileTaken")) tile->alpha = 0; });
-        bind([this] { if (step("shanty2Floor1PianoOpen")) pianoDoor_->alpha = 0; });
+        overlayUntil(objectPath("cabinet_tile"), 679, 315, "shanty2Floor1CabinetPuzzle2Solved", "itemSmallCarvedTileTaken");
 
         pianoSpot_ = exit({.x = 190, .y = 330, .w = 300, .h = 280, .move = kit::Move::IntoPuzzle,
                            .target = "scenes.shanty_2_floor_1_piano_puzzle", .zoomX = 218, .zoomY = 320,

@@ -41,7 +41,7 @@ private:
         layer_->name = "stage2";
         layer_->alpha = 0;
         picture(kFolder2 + "cabinet_open.jpg", g.screen.centerX, g.screen.centerY, layer_.get());
-        tile_ = pickup({.item = "small_carved_tile", .picture = "images/items/item_small_carved_tile.jpg", .x = 538, .y = 418,
+        tile_ = pickup({.item = "small_carved_tile", .x = 538, .y = 418,
                         .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTileTaken",
                         .appearsWhen = "shanty2Floor1CabinetPuzzle2Solved", .parent = layer_.get()});
         leftDoor_ = picture(kFolder2 + "door_left.png", kLeftDoorX, 340, layer_.get());

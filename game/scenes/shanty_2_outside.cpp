@@ -12,9 +12,9 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_shanty_2_outside_door_open.jpg", 594, 320, "shanty2DoorOpen");
-        overlay("images/objects/obj_shanty_2_outside_window_open.jpg", 397, 318, "shanty2WindowOpen");
-        overlay("images/objects/obj_shanty_2_outside_shanty_1_cdoor_open.jpg", 60, 260, "shanty1DoorOpen");
+        overlay(objectPath("door_open"), 594, 320, "shanty2DoorOpen");
+        overlay(objectPath("window_open"), 397, 318, "shanty2WindowOpen");
+        overlay(objectPath("shanty_1_cdoor_open"), 60, 260, "shanty1DoorOpen");
 
         exit({.x = 60, .y = 300, .w = 120, .h = 400, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_courtyard"});

@@ -15,18 +15,14 @@ private:
     void build() override {
         background();
         // The back room as it is, seen through the bars.
-        auto ladder = picture("images/objects/obj_shanty_3_inside_1_ladder.jpg", 556, 240);
-        overlay("images/objects/obj_shanty_3_inside_1_cabinet_open.jpg", 461, 258, "shanty3Inside2CabinetOpen");
-        auto paddle = overlay("images/objects/obj_shanty_3_inside_1_paddle.jpg", 462, 264, "shanty3Inside2CabinetOpen");
-        bind([this, ladder, paddle] {
-            if (step("itemLadderTaken")) ladder->alpha = 0;
-            if (step("itemPaddleTaken")) paddle->alpha = 0;
-        });
+        shownUntil(objectPath("ladder"), 556, 240, "itemLadderTaken");
+        overlay(objectPath("cabinet_open"), 461, 258, "shanty3Inside2CabinetOpen");
+        overlayUntil(objectPath("paddle"), 462, 264, "shanty3Inside2CabinetOpen", "itemPaddleTaken");
 
-        door_ = picture("images/objects/obj_shanty_3_inside_1_cell_door.png", 482, 422);
+        door_ = picture(objectPath("cell_door", ".png"), 482, 422);
         door_->anchorX = 0;
         door_->anchorY = 1;
-        bar_ = overlay("images/objects/obj_shanty_3_inside_1_pry_bar.png", 545, 433, "shanty3Inside1PryBarPlaced");
+        bar_ = overlay(objectPath("pry_bar", ".png"), 545, 433, "shanty3Inside1PryBarPlaced");
         bar_->anchorX = 0.12;
         bar_->anchorY = 0.99;
         bind([this] {

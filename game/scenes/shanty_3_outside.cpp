@@ -12,8 +12,8 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_shanty_3_outside_door_open.jpg", 487, 341, "shanty3DoorOpen");
-        overlay("images/objects/obj_shanty_3_outside_totem_wing.jpg", 31, 282, "trail1RightWingLifted");
+        auto door = overlay(objectPath("door_open"), 487, 341, "shanty3DoorOpen");
+        overlay(objectPath("totem_wing"), 31, 282, "trail1RightWingLifted");
 
         exit({.x = 125, .y = 350, .w = 250, .h = 500, .target = "scenes.trail_1"});
         kit::openThenEnterDoor(*this, {.flag = "shanty3DoorOpen", .open = door, .x = 490, .y = 350, .w = 120, .h = 240,

@@ -33,7 +33,7 @@ private:
     void build() override {
         const std::string dir = "images/puzzles/shanty_beach_chest/";
         background("images/scenes/scene_shanty_beach_chest_inside.jpg");
-        amulet_ = pickup({.item = "silver_amulet", .picture = "images/items/item_silver_amulet.jpg", .x = 540, .y = 340,
+        amulet_ = pickup({.item = "silver_amulet", .x = 540, .y = 340,
                           .takeText = "takeSilverAmulet", .takenFlag = "itemSilverAmuletTaken",
                           .appearsWhen = "shantyBeachChestPuzzleSolved"});
         // The door groups stand at the stage's origin, so they scale about its top-left corner.

@@ -15,10 +15,10 @@ public:
 private:
     void build() override {
         background();
-        auto door1 = overlay("images/objects/obj_shanty_courtyard_shanty_1_door_open.jpg", 690, 268, "shanty1DoorOpen");
-        auto door3 = overlay("images/objects/obj_shanty_courtyard_shanty_3_door_open.jpg", 303, 244, "shanty3DoorOpen");
-        overlay("images/objects/obj_shanty_courtyard_rope.jpg", 273, 405, "wellRopePlaced");
-        overlay("images/objects/obj_shanty_courtyard_totem_wing.jpg", 31, 195, "trail1RightWingLifted");
+        auto door1 = overlay(objectPath("shanty_1_door_open"), 690, 268, "shanty1DoorOpen");
+        auto door3 = overlay(objectPath("shanty_3_door_open"), 303, 244, "shanty3DoorOpen");
+        overlay(objectPath("rope"), 273, 405, "wellRopePlaced");
+        overlay(objectPath("totem_wing"), 31, 195, "trail1RightWingLifted");
 
         exit({.x = 75, .y = 240, .w = 150, .h = 350, .move = kit::Move::Zoom, .target = "scenes.trail_1", .zoomX = 130,
               .zoomY = 250, .footsteps = true});

@@ -18,15 +18,15 @@ private:
 
     void build() override {
         background();
-        overlay("images/objects/obj_well_cave_2_tile_1.jpg", 722, 370, "wellCave2BoxPuzzleTile1Placed");
-        overlay("images/objects/obj_well_cave_2_tile_2.jpg", 760, 392, "wellCave2BoxPuzzleTile2Placed");
-        door_ = picture("images/objects/obj_well_cave_2_door.jpg", 741, 380);
+        overlay(objectPath("tile_1"), 722, 370, "wellCave2BoxPuzzleTile1Placed");
+        overlay(objectPath("tile_2"), 760, 392, "wellCave2BoxPuzzleTile2Placed");
+        door_ = picture(objectPath("door"), 741, 380);
         door_->alpha = 0;
         // First, so that whatever lies in the cave is above it.
         exit({.x = 512, .w = 700, .target = "scenes.well_tunnel_2", .name = "bottomEdge", .alongBottom = true});
-        pickup({.item = "gaff", .picture = "images/items/item_gaff.jpg", .x = 250, .y = 520,
+        pickup({.item = "gaff", .x = 250, .y = 520,
                 .takeText = "takeGaff", .takenFlag = "itemGaffTaken"});
-        pickup({.item = "mirror_1", .picture = "images/items/item_mirror_1.jpg", .x = 500, .y = 300,
+        pickup({.item = "mirror_1", .x = 500, .y = 300,
                 .takeText = "takeMirror", .takenFlag = "itemMirror1Taken"});
         parchment_ = {"clue_well_cave_2_parchment", "takeParchment", "itemWellCave2ParchmentTaken",
                       picture("images/items/item_well_cave_2_parchment.jpg", 718, 402), nullptr};

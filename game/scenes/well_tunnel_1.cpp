@@ -13,10 +13,10 @@ private:
     void build() override {
         background();
         holder_ = std::make_unique<kit::TorchHolder>(
-            *this, kit::TorchHolderSpec{.torchPicture = "images/objects/obj_well_tunnel_1_torch.jpg",
+            *this, kit::TorchHolderSpec{.torchPicture = objectPath("torch"),
                                         .torchX = 770,
                                         .torchY = 300,
-                                        .darkPicture = "images/objects/obj_well_tunnel_1_hallway_black.png",
+                                        .darkPicture = objectPath("hallway_black", ".png"),
                                         .darkX = 150,
                                         .darkY = 420,
                                         .flamesX = 776,

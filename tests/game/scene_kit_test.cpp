@@ -126,6 +126,7 @@ TEST(SceneKitPictures, FollowTheirFlagsAtShow) {
                                   {.build = [](Fixture& s) {
                                       s.overlay(s.objectPath("open"), 100, 100, "kitFlag");
                                       s.shownUntil(s.objectPath("closed"), 300, 100, "kitFlag");
+                                      s.overlayUntil(s.objectPath("between"), 500, 100, "kitFlag", "itemRopeTaken");
                                       s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope",
                                                 .takenFlag = "itemRopeTaken", .appearsWhen = "kitFlag"});
                                   }}));
@@ -133,6 +134,7 @@ TEST(SceneKitPictures, FollowTheirFlagsAtShow) {
         EXPECT_EQ(alphaOf(h, "obj_kit_fixture_open"), c.overlay);
         EXPECT_EQ(alphaOf(h, "obj_kit_fixture_closed"), c.shownUntil);
         EXPECT_EQ(alphaOf(h, "rope"), c.pickup);
+        EXPECT_EQ(alphaOf(h, "obj_kit_fixture_between"), c.pickup);
         EXPECT_EQ(alphaOf(h, "background"), 1);
         h.tap(600, 600);
         EXPECT_EQ(holds(h, "rope"), c.pickup == 1);

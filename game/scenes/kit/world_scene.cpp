@@ -164,6 +164,18 @@ std::shared_ptr<engine::Image> WorldScene::shownUntil(const std::string& path, d
     return img;
 }
 
+std::shared_ptr<engine::Image> WorldScene::overlayUntil(const std::string& path, double x, double y,
+                                                        const std::string& from, const std::string& until,
+                                                        engine::Group* parent) {
+    auto img = overlay(path, x, y, from, parent);
+    std::weak_ptr<engine::Image> weak = img;
+    // Tested after the overlay's own flag.
+    bind([this, weak, until] {
+        if (auto i = weak.lock(); i && step(until)) i->alpha = 0;
+    });
+    return img;
+}
+
 std::shared_ptr<engine::Image> WorldScene::pickup(const Pickup& p) {
     auto img = picture(p.picture.empty() ? itemPath(p.item) : p.picture, p.x, p.y, p.parent);
     img->name = p.item;

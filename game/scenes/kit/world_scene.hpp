@@ -158,6 +158,9 @@ public:
     // Drawn once `flag` is set (at opacity 0 until then).
     std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, const std::string& flag,
                                            engine::Group* parent = nullptr);
+    // Drawn once `from` is set until `until` is set (a thing that appears, then is taken).
+    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, const std::string& from,
+                                                const std::string& until, engine::Group* parent = nullptr);
     // Drawn until `flag` is set (at opacity 0 from then on).
     std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, const std::string& flag,
                                               engine::Group* parent = nullptr);
