@@ -1,10 +1,15 @@
 #pragma once
 // A scene on the kit whose objects a test declares, and a plain location to come back to: the
 // kit's rules are tested on these rather than on a scene of the game.
+// A bare world scene for the kit's family tests: each test declares what the scene builds, the
+// way a scene file would, and enters it through the game.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/scenes/kit/world_scene.hpp"
+#include "game/tables/defaults.hpp"
 #include "tests/support/play.hpp"
 
 namespace kit_fixture {
@@ -62,17 +67,6 @@ inline Fixture* fixture(testing_support::GameHarness& h) {
 }
 
 }  // namespace kit_fixture
-
-// A bare world scene for the kit's family tests: each test declares what the scene builds, the
-// way a scene file would, and enters it through the game.
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "game/scenes/kit/world_scene.hpp"
-#include "game/tables/defaults.hpp"
-#include "tests/support/play.hpp"
 
 namespace testing_support {
 
