@@ -4,6 +4,7 @@
 
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/bird_flock.hpp"
+#include "game/scenes/kit/tablet.hpp"
 #include "game/scenes/kit/tools.hpp"
 #include "game/scenes/kit/water_side.hpp"
 
@@ -18,6 +19,7 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "beach_2");
+        lift_ = std::make_unique<kit::TabletLift>(*this, kit::tabletMember("beach_2"));
         flock_ = std::make_unique<kit::BirdFlock>(
             *this, kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
                                       .birds = {{{393, 452, 198, 223, 0.4, 880},
@@ -54,6 +56,7 @@ private:
 
     bool birdsFlown_ = false;  // once per run of the app; never saved
     std::unique_ptr<kit::WaterSide> water_;
+    std::unique_ptr<kit::TabletLift> lift_;
     std::unique_ptr<kit::BirdFlock> flock_;
     std::weak_ptr<engine::Image> screwdriver_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/tablet.hpp"
 #include "game/scenes/kit/water_side.hpp"
 
 namespace game {
@@ -16,6 +17,7 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "pond_1");
+        lift_ = std::make_unique<kit::TabletLift>(*this, kit::tabletMember("pond_1"));
         hotspot(100, 400, 200, 550, [this] { slideRight("scenes.trail_11"); })->name = "toTrail";
         hotspot(920, 400, 200, 550, [this] { slideLeft("scenes.pond_2"); })->name = "toPond2";
         hotspot(490, 190, 200, 200, [this] { enterPuzzle("scenes.pond_1_tablet_puzzle", 489, 217); })->name = "tablet";
@@ -27,6 +29,7 @@ private:
     void onWillHide() override { water_->willHide(); }
 
     std::unique_ptr<kit::WaterSide> water_;
+    std::unique_ptr<kit::TabletLift> lift_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/rumble_reveal.hpp"
 #include "game/scenes/kit/water_side.hpp"
 
 namespace game {
@@ -35,15 +36,15 @@ private:
         clue_->name = "slabClue";
         clue_->isHitTestable = false;
 
-        reveal({.flagA = "pond2PuzzleSolved",
-                .flagB = "pond2PuzzleClueShown",
-                .start = [this] { uncover(kSlabDownY); },
-                .play = [this] {
-                    g.core.shakeScreen(viewRef(), 120, 1);
-                    sfx("rumble2", 2);
-                    g.engine.tweens.to(slab_, {.time = 3000, .y = kSlabUpY});
-                },
-                .endState = [this] { uncover(kSlabUpY); }});
+        rumble_ = std::make_unique<kit::RumbleReveal>(*this);
+        bind([this] {
+            if (step("pond2PuzzleClueShown")) return uncover(kSlabUpY);
+            if (!step("pond2PuzzleSolved")) return;
+            uncover(kSlabDownY);
+            rumble_->start({.flag = "pond2PuzzleClueShown",
+                            .delay = 800,
+                            .moves = {{slab_, {.time = 3000, .y = kSlabUpY}}}});
+        });
     }
 
     // The clue can be opened as soon as the pond shows, before the slab has risen.
@@ -59,6 +60,7 @@ private:
     void onWillHide() override { water_->willHide(); }
 
     std::unique_ptr<kit::WaterSide> water_;
+    std::unique_ptr<kit::RumbleReveal> rumble_;
     std::shared_ptr<engine::Image> slab_, completed_;
     std::shared_ptr<engine::Rect> clue_;
 };
