@@ -18,7 +18,7 @@ private:
         auto door = overlay("images/objects/obj_beach_1_door.jpg", 709, 321, "beach1DoorOpen");
         reveal({.flagA = "beach1DoorPuzzleSolved", .flagB = "beach1DoorOpen", .play = [this, door] {
                     sfx("openHatch", 0.15);
-                    g.engine.tweens.to(door, {.time = 400, .alpha = 1});
+                    tween(door, {.time = 400, .alpha = 1});
                 }});
         flock_ = std::make_unique<kit::BirdFlock>(
             *this, kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
@@ -36,11 +36,9 @@ private:
                 enterPuzzle("scenes.beach_1_tunnel_entrance_puzzle", 702, 338);
             }
         })->name = "tunnelDoor";
-        hotspot(924, 350, 200, 400, [this] { slideLeft("scenes.beach_2"); })->name = "toBeach2";
-        hotspot(480, 300, 210, 300, [this] {
-            zoomTo("scenes.trail_11", 479, 316);
-            footsteps();
-        })->name = "toTrail";
+        exit({.x = 924, .y = 350, .w = 200, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.beach_2", .name = "toBeach2"});
+        exit({.x = 480, .y = 300, .w = 210, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_11", .zoomX = 479,
+              .zoomY = 316, .footsteps = true, .name = "toTrail"});
     }
 
     void onWillShow() override {

@@ -39,7 +39,7 @@ private:
         reveal({.flagA = "beach1Tunnel1DoorPuzzleSolved", .flagB = "beach1Tunnel1DoorOpen", .delay = 500,
                 .play = [this, door] {
                     sfx("doorOpen", 0.3);
-                    g.engine.tweens.to(door, {.time = 500, .alpha = 1});
+                    tween(door, {.time = 500, .alpha = 1});
                 }});
 
         hotspot(850, 350, 220, 550, [this] {
@@ -47,10 +47,8 @@ private:
             if (step("beach1Tunnel1DoorOpen")) slideLeft("scenes.beach_1_tunnel_2");
             else enterPuzzle("scenes.beach_1_tunnel_1_door_puzzle", 825, 336);
         })->name = "toTunnel2";
-        hotspot(160, 350, 280, 550, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideDown("scenes.beach_1");
-        })->name = "wayBack";
+        exit({.x = 160, .y = 350, .w = 280, .h = 550, .move = kit::Move::SlideDown, .target = "scenes.beach_1",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true, .name = "wayBack"});
         holder_->hotspot(448, 286, 84, 146);
     }
 

@@ -29,10 +29,12 @@ private:
                 .y = 507, .takeText = "takeStoneTablet", .takenFlag = "itemBeach1Tunnel2StoneTabletTaken"});
 
         hotspot(550, 420, 210, 170, [this] { fireplace(); })->name = "fireplace";
-        hotspot(140, 350, 220, 450, [this] { slideRight("scenes.beach_1_tunnel_1"); })->name = "wayBack";
+        exit({.x = 140, .y = 350, .w = 220, .h = 450, .move = kit::Move::SlideRight, .target = "scenes.beach_1_tunnel_1",
+              .name = "wayBack"});
         grate_ = hotspot(550, 250, 170, 110, [this] { grate(); }, "beach1Tunnel2DiamondRevealed");
         grate_->name = "grate";
-        hotspot(340, 228, 84, 110, [this] { zoomTo("scenes.beach_1_tunnel_2_clue", 339, 260); })->name = "carving";
+        exit({.x = 340, .y = 228, .w = 84, .h = 110, .move = kit::Move::Zoom, .target = "scenes.beach_1_tunnel_2_clue", .zoomX = 339,
+              .zoomY = 260, .name = "carving"});
     }
 
     void onWillShow() override {
@@ -51,17 +53,17 @@ private:
         if (item == "firewood") {
             sfx("placeWood", 1);
             firewood_->alpha = 1;
-            g.inventory.removeItemFromInventory(item);
+            take(item);
             setStep("beach1Tunnel2FirewoodPlaced");
         } else if (step("beach1Tunnel2FirewoodPlaced") && (item == "flint" || item == "lit_torch")) {
-            g.inventory.clearSelectedItem();  // both tools serve again
+            deselect();  // both tools serve again
             sfx("strikeMatch", 0.5);
             fire_->start();
             flames_->fadeIn(500);
             if (step("beach1Tunnel2CoalPlaced")) revealDiamond();
             setStep("beach1Tunnel2FireLit");
         } else if (!item.empty()) {
-            g.message.wrongItem();
+            wrongItem();
         } else {
             say("beach1Tunnel2Fireplace");
         }
@@ -72,7 +74,7 @@ private:
         if (selected() != "coal") return say("beach1Tunnel2Oven");
         sfx("puzzleButton", 0.5);
         coal_->alpha = 1;
-        g.inventory.removeItemFromInventory("coal");
+        take("coal");
         setStep("beach1Tunnel2CoalPlaced");
         if (step("beach1Tunnel2FirewoodPlaced") && step("beach1Tunnel2FireLit")) revealDiamond();
     }
@@ -85,8 +87,8 @@ private:
                           .view = [this] {
                               grate_->isHitTestable = false;
                               flames_->fadeOut(1000);
-                              for (auto& o : {firewood_, coal_}) g.engine.tweens.to(o, {.time = 1000, .alpha = 0});
-                              g.engine.tweens.to(diamond_, {.time = 1000, .alpha = 1});
+                              for (auto& o : {firewood_, coal_}) tween(o, {.time = 1000, .alpha = 0});
+                              tween(diamond_, {.time = 1000, .alpha = 1});
                               fire_->stop();
                           }});
     }

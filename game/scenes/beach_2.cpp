@@ -27,14 +27,16 @@ private:
                                                  {635, 695, 344, 387, 0.5, 980}}}},
             birdsFlown_);
 
-        hotspot(60, 350, 120, 400, [this] { slideRight("scenes.beach_1"); })->name = "toBeach1";
-        hotspot(240, 320, 130, 150, [this] { enterPuzzle("scenes.beach_2_tablet_puzzle", 239, 337); })->name = "tablet";
-        hotspot(240, 460, 110, 70, [this] { zoomTo("scenes.beach_2_tablet_slot", 241, 430); })->name = "slot";
+        exit({.x = 60, .y = 350, .w = 120, .h = 400, .move = kit::Move::SlideRight, .target = "scenes.beach_1", .name = "toBeach1"});
+        exit({.x = 240, .y = 320, .w = 130, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.beach_2_tablet_puzzle",
+              .zoomX = 239, .zoomY = 337, .name = "tablet"});
+        exit({.x = 240, .y = 460, .w = 110, .h = 70, .move = kit::Move::Zoom, .target = "scenes.beach_2_tablet_slot", .zoomX = 241,
+              .zoomY = 430, .name = "slot"});
         itemSpot(480, 460, 200, 78,
                  kit::toolUse(*this, "magnet", "itemScrewdriverFound",
                               {.use = [this] {
                                    sfx("moveCloth", 1);
-                                   if (auto s = screwdriver_.lock()) g.engine.tweens.to(s, {.time = 400, .alpha = 1});
+                                   if (auto s = screwdriver_.lock()) tween(s, {.time = 400, .alpha = 1});
                                },
                                .describe = "shantyBeachSandPile"}))
             ->name = "sandPile";

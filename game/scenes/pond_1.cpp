@@ -18,10 +18,12 @@ private:
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "pond_1");
         lift_ = std::make_unique<kit::TabletLift>(*this, kit::tabletMember("pond_1"));
-        hotspot(100, 400, 200, 550, [this] { slideRight("scenes.trail_11"); })->name = "toTrail";
-        hotspot(920, 400, 200, 550, [this] { slideLeft("scenes.pond_2"); })->name = "toPond2";
-        hotspot(490, 190, 200, 200, [this] { enterPuzzle("scenes.pond_1_tablet_puzzle", 489, 217); })->name = "tablet";
-        hotspot(485, 365, 140, 100, [this] { zoomTo("scenes.pond_1_tablet_slot", 487, 339); })->name = "slot";
+        exit({.x = 100, .y = 400, .w = 200, .h = 550, .move = kit::Move::SlideRight, .target = "scenes.trail_11", .name = "toTrail"});
+        exit({.x = 920, .y = 400, .w = 200, .h = 550, .move = kit::Move::SlideLeft, .target = "scenes.pond_2", .name = "toPond2"});
+        exit({.x = 490, .y = 190, .w = 200, .h = 200, .move = kit::Move::IntoPuzzle, .target = "scenes.pond_1_tablet_puzzle",
+              .zoomX = 489, .zoomY = 217, .name = "tablet"});
+        exit({.x = 485, .y = 365, .w = 140, .h = 100, .move = kit::Move::Zoom, .target = "scenes.pond_1_tablet_slot", .zoomX = 487,
+              .zoomY = 339, .name = "slot"});
     }
 
     void onWillShow() override { water_->willShow(); }

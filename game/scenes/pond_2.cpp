@@ -24,17 +24,14 @@ private:
         completed_ = picture("images/objects/obj_pond_2_puzzle_completed.png", 374, 466);
         completed_->alpha = 0;
 
-        hotspot(100, 400, 200, 550, [this] { slideRight("scenes.pond_1"); })->name = "toPond1";
-        hotspot(740, 220, 320, 270, [this] {
-            zoomTo("scenes.pond_2_cave", 713, 170);
-            footsteps();
-        })->name = "toCave";
+        exit({.x = 100, .y = 400, .w = 200, .h = 550, .move = kit::Move::SlideRight, .target = "scenes.pond_1", .name = "toPond1"});
+        exit({.x = 740, .y = 220, .w = 320, .h = 270, .move = kit::Move::Zoom, .target = "scenes.pond_2_cave", .zoomX = 713,
+              .zoomY = 170, .footsteps = true, .name = "toCave"});
         hotspot(400, 400, 200, 80, [this] {
             if (!step("pond2PuzzleSolved")) enterPuzzle("scenes.pond_2_puzzle", 410, 384);
         })->name = "jigsaw";
-        clue_ = hotspot(360, 320, 170, 100, [this] { zoomTo("scenes.pond_2_clue", 366, 310); });
-        clue_->name = "slabClue";
-        clue_->isHitTestable = false;
+        clue_ = exit({.x = 360, .y = 320, .w = 170, .h = 100, .move = kit::Move::Zoom, .target = "scenes.pond_2_clue", .zoomX = 366,
+                      .zoomY = 310, .name = "slabClue", .onlyWhen = "pond2PuzzleClueShown"});
 
         rumble_ = std::make_unique<kit::RumbleReveal>(*this);
         bind([this] {

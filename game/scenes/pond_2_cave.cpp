@@ -20,18 +20,16 @@ private:
         // The trunk counts as shut until its lid has opened.
         reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false, .play = [this, trunk] {
                     sfx("chestOpen", 0.4);
-                    g.engine.tweens.to(trunk, {.time = 500, .alpha = 1});
+                    tween(trunk, {.time = 500, .alpha = 1});
                 }});
 
-        hotspot(512, 660, 790, 190, [this] {
-            fadeTo("scenes.pond_2");
-            footsteps();
-        })->name = "wayOut";
+        exit({.x = 512, .w = 790, .move = kit::Move::Fade, .target = "scenes.pond_2", .footsteps = true, .name = "wayOut",
+              .alongBottom = true});
         hotspot(310, 350, 185, 380, [this, drawer] {
             if (step("pond2CaveTrunkDrawerOpen")) return zoomTo("scenes.pond_2_cave_drawer", 342, 310);
             if (!step("pond2CaveTrunkOpen")) return toLock();
             sfx("woodDoorSlide", 0.5);
-            g.engine.tweens.to(drawer, {.time = 200, .alpha = 1});
+            tween(drawer, {.time = 200, .alpha = 1});
             setStep("pond2CaveTrunkDrawerOpen");
         })->name = "trunkLeft";
         hotspot(495, 350, 185, 380, [this] {
