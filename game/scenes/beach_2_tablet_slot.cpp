@@ -1,21 +1,13 @@
 // The slot beneath the stone tablet of the second beach, which takes its stone.
-#include <memory>
-
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/tablet.hpp"
+#include "game/scenes/kit/tablet_scenes.hpp"
 
 namespace game {
 namespace {
 
-class Beach2TabletSlot : public kit::WorldScene {
+class Beach2TabletSlot : public kit::TabletSlotScene {
 public:
-    explicit Beach2TabletSlot(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::CloseUp, .place = "beach_2_tablet_slot", .parent = "scenes.beach_2"}) {}
-
-private:
-    void build() override { slot_ = std::make_unique<kit::TabletSlot>(*this, kit::tabletMember("beach_2")); }
-
-    std::unique_ptr<kit::TabletSlot> slot_;
+    explicit Beach2TabletSlot(Game& g) : TabletSlotScene(g, "beach_2") {}
 };
 
 }  // namespace

@@ -1,24 +1,13 @@
 // The stone tablet of the first pond: sixteen cells turned blank, left and right by taps.
-#include <memory>
-
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/tablet.hpp"
+#include "game/scenes/kit/tablet_scenes.hpp"
 
 namespace game {
 namespace {
 
-class Pond1TabletPuzzle : public kit::WorldScene {
+class Pond1TabletPuzzle : public kit::TabletPuzzleScene {
 public:
-    explicit Pond1TabletPuzzle(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "pond_1_tablet_puzzle", .parent = "scenes.pond_1"}) {}
-
-private:
-    void build() override {
-        background();
-        tablet_ = std::make_unique<kit::TabletPuzzle>(*this, kit::tabletMember("pond_1"));
-    }
-
-    std::unique_ptr<kit::TabletPuzzle> tablet_;
+    explicit Pond1TabletPuzzle(Game& g) : TabletPuzzleScene(g, "pond_1") {}
 };
 
 }  // namespace

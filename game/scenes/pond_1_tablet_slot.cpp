@@ -1,21 +1,13 @@
 // The slot beneath the stone tablet of the first pond, which takes its stone.
-#include <memory>
-
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/tablet.hpp"
+#include "game/scenes/kit/tablet_scenes.hpp"
 
 namespace game {
 namespace {
 
-class Pond1TabletSlot : public kit::WorldScene {
+class Pond1TabletSlot : public kit::TabletSlotScene {
 public:
-    explicit Pond1TabletSlot(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::CloseUp, .place = "pond_1_tablet_slot", .parent = "scenes.pond_1"}) {}
-
-private:
-    void build() override { slot_ = std::make_unique<kit::TabletSlot>(*this, kit::tabletMember("pond_1")); }
-
-    std::unique_ptr<kit::TabletSlot> slot_;
+    explicit Pond1TabletSlot(Game& g) : TabletSlotScene(g, "pond_1") {}
 };
 
 }  // namespace
