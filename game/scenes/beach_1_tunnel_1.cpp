@@ -40,7 +40,8 @@ private:
                 .play = [this, door] {
                     sfx("doorOpen", 0.3);
                     tween(door, {.time = 500, .alpha = 1});
-                }});
+                },
+                .at = kit::RevealAt::DidShow});
 
         hotspot(850, 350, 220, 550, [this] {
             if (!step("beach1Tunnel1TorchPlaced")) return;  // too dark to find the door
