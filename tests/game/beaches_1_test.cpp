@@ -357,6 +357,23 @@ TEST(Beach1Tunnel1DoorPuzzle, TheLastRightAngleSolvesOnceAndTheRingsStillTurnOnT
     EXPECT_TRUE(h.game().step("beach1Tunnel1DoorPuzzleSolved"));
 }
 
+TEST(Beach1Tunnel1DoorPuzzle, TheRingsResumeTheirAnglesAfterARestart) {
+    GameHarness first(ringsAt({0, 0, 0}));
+    enterSettled(first, kDoor);
+    first.tap(kCX + 220, kCY);
+    first.advance(320);
+    first.tap(kCX - 140, kCY);
+    first.key("escape");  // the second turn ends during the fade and is saved all the same
+    first.advance(900);
+    EXPECT_EQ(first.currentScene(), "scenes.beach_1_tunnel_1");
+
+    GameHarness h(restartFrom(first));
+    enterSettled(h, kDoor);
+    EXPECT_EQ(h.find("ring1")->rotation, 45);
+    EXPECT_EQ(h.find("ring2")->rotation, 45);
+    EXPECT_EQ(h.find("ring3")->rotation, 0);
+}
+
 }  // namespace ring_door
 
 }  // namespace
