@@ -1,7 +1,6 @@
 // The first beach: the tunnel door in the cliff with its reel lock, the way on to the second
 // beach and back up to the trail, the sea and three birds.
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/bird_flock.hpp"
 #include "game/scenes/kit/water_side.hpp"
 
 namespace game {
@@ -20,12 +19,11 @@ private:
                     sfx("openHatch", 0.15);
                     tween(door, {.time = 400, .alpha = 1});
                 }});
-        flock_ = std::make_unique<kit::BirdFlock>(
-            *this, kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
-                                      .birds = {{{694, 772, 141, 168, 0.4, 860},
-                                                 {828, 906, 194, 222, 0.4, 910},
-                                                 {957, 1005, 162, 195, 0.4, 980}}}},
-            birdsFlown_);
+        water_->birds(kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
+                                         .birds = {{{694, 772, 141, 168, 0.4, 860},
+                                                    {828, 906, 194, 222, 0.4, 910},
+                                                    {957, 1005, 162, 195, 0.4, 980}}}},
+                      birdsFlown_);
 
         hotspot(100, 350, 200, 400, [this] { say("beach1Rocks"); })->name = "rocks";
         hotspot(706, 350, 170, 110, [this] {
@@ -41,19 +39,11 @@ private:
               .zoomY = 316, .footsteps = true, .name = "toTrail"});
     }
 
-    void onWillShow() override {
-        flock_->start();
-        water_->willShow();
-    }
-
-    void onWillHide() override {
-        flock_->stop();
-        water_->willHide();
-    }
+    void onWillShow() override { water_->willShow(); }
+    void onWillHide() override { water_->willHide(); }
 
     bool birdsFlown_ = false;  // once per run of the app; never saved
     std::unique_ptr<kit::WaterSide> water_;
-    std::unique_ptr<kit::BirdFlock> flock_;
 };
 
 }  // namespace

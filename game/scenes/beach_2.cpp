@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/bird_flock.hpp"
 #include "game/scenes/kit/tablet.hpp"
 #include "game/scenes/kit/tools.hpp"
 #include "game/scenes/kit/water_side.hpp"
@@ -20,12 +19,11 @@ private:
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "beach_2");
         lift_ = std::make_unique<kit::TabletLift>(*this, kit::tabletMember("beach_2"));
-        flock_ = std::make_unique<kit::BirdFlock>(
-            *this, kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
-                                      .birds = {{{393, 452, 198, 223, 0.4, 880},
-                                                 {564, 618, 354, 394, 0.5, 900},
-                                                 {635, 695, 344, 387, 0.5, 980}}}},
-            birdsFlown_);
+        water_->birds(kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
+                                         .birds = {{{393, 452, 198, 223, 0.4, 880},
+                                                    {564, 618, 354, 394, 0.5, 900},
+                                                    {635, 695, 344, 387, 0.5, 980}}}},
+                      birdsFlown_);
 
         exit({.x = 60, .y = 350, .w = 120, .h = 400, .move = kit::Move::SlideRight, .target = "scenes.beach_1", .name = "toBeach1"});
         exit({.x = 240, .y = 320, .w = 130, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.beach_2_tablet_puzzle",
@@ -46,20 +44,12 @@ private:
                                .appearsWhen = "itemScrewdriverFound"});
     }
 
-    void onWillShow() override {
-        water_->willShow();
-        flock_->start();
-    }
-
-    void onWillHide() override {
-        water_->willHide();
-        flock_->stop();
-    }
+    void onWillShow() override { water_->willShow(); }
+    void onWillHide() override { water_->willHide(); }
 
     bool birdsFlown_ = false;  // once per run of the app; never saved
     std::unique_ptr<kit::WaterSide> water_;
     std::unique_ptr<kit::TabletLift> lift_;
-    std::unique_ptr<kit::BirdFlock> flock_;
     std::weak_ptr<engine::Image> screwdriver_;
 };
 

@@ -62,4 +62,52 @@ TEST(KitWaterSide, ThePondsWaitForTheEndOfTheirSlideBeforeTheWaterIsHeard) {
     }
 }
 
+
+TEST(KitWaterSide, TheBeachBirdsPerchInTheirRangesAndFlyOffToTheirTargets) {
+    struct Bird {
+        int xMin, xMax, yMin, yMax;
+        double scale, targetX;
+    };
+    struct Case {
+        const char* scene;
+        Bird birds[3];
+    };
+    const Case cases[] = {
+        {"scenes.beach_1", {{694, 772, 141, 168, 0.4, 860}, {828, 906, 194, 222, 0.4, 910}, {957, 1005, 162, 195, 0.4, 980}}},
+        {"scenes.beach_2", {{393, 452, 198, 223, 0.4, 880}, {564, 618, 354, 394, 0.5, 900}, {635, 695, 344, 387, 0.5, 980}}},
+    };
+    int flights = 0;
+    for (const auto& c : cases)
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(::testing::Message() << c.scene << " seed " << seed);
+            GameOptions o = seeded();
+            o.seed = seed;
+            GameHarness h(o);
+            enterSettled(h, c.scene);
+            std::vector<bool> perched;
+            for (int i = 0; i < 3; ++i) {
+                const Bird& b = c.birds[i];
+                auto sprite = h.find("birdFlying" + std::to_string(i + 1));
+                ASSERT_TRUE(sprite);
+                EXPECT_GE(sprite->x, b.xMin);
+                EXPECT_LE(sprite->x, b.xMax);
+                EXPECT_GE(sprite->y, b.yMin);
+                EXPECT_LE(sprite->y, b.yMax);
+                EXPECT_EQ(sprite->xScale, b.scale);
+                perched.push_back(alphaOf(h, "birdPerched" + std::to_string(i + 1)) > 0);
+            }
+            h.advance(4000 + 200 + 2000 + 50);  // the latest flight timer, the last start and the flight
+            for (int i = 0; i < 3; ++i) {
+                auto sprite = h.find("birdFlying" + std::to_string(i + 1));
+                if (!perched[i]) continue;
+                if (sprite->alpha == 0) continue;  // this visit's draw let the flock stay
+                EXPECT_EQ(sprite->x, c.birds[i].targetX) << i + 1;
+                EXPECT_EQ(sprite->y, -10) << i + 1;
+                EXPECT_EQ(sprite->xScale, 0.2) << i + 1;
+                ++flights;
+            }
+        }
+    EXPECT_GT(flights, 0);
+}
+
 }  // namespace

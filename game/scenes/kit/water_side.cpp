@@ -22,7 +22,7 @@ const WaterSideSpec* waterSide(const std::string& place) {
     return nullptr;
 }
 
-WaterSide::WaterSide(WorldScene& s, const std::string& place, engine::Group* parent) {
+WaterSide::WaterSide(WorldScene& s, const std::string& place, engine::Group* parent) : s_(s) {
     const WaterSideSpec* row = waterSide(place);
     if (!row) throw std::invalid_argument("no water at " + place);
     spec_ = *row;
@@ -30,7 +30,10 @@ WaterSide::WaterSide(WorldScene& s, const std::string& place, engine::Group* par
     sound_ = std::make_unique<AmbientLoop>(s, spec_.sound, spec_.factor);
 }
 
+void WaterSide::birds(BirdFlockSpec spec, bool& flown) { flock_ = std::make_unique<BirdFlock>(s_, std::move(spec), flown); }
+
 void WaterSide::willShow() {
+    if (flock_) flock_->start();
     water_->start();
     if (!spec_.soundOnDid) sound_->start();
 }
@@ -39,6 +42,9 @@ void WaterSide::didShow() {
     if (spec_.soundOnDid) sound_->start();
 }
 
-void WaterSide::willHide() { water_->stop(); }
+void WaterSide::willHide() {
+    water_->stop();
+    if (flock_) flock_->stop();
+}
 
 }  // namespace game::kit
