@@ -22,44 +22,44 @@ public:
 private:
     void build() override {
         background();
-        openPiano_ = overlay("images/objects/obj_hut_1_inside_piano_open.jpg", 170, 324, "hut1InsidePianoOpen");
-        star_ = pickup({.item = "brass_star", .picture = "images/items/item_brass_star.jpg", .x = 188, .y = 322,
+        openPiano_ = overlay(objectPath("piano_open"), 170, 324, "hut1InsidePianoOpen");
+        star_ = pickup({.item = "brass_star", .x = 188, .y = 322,
                         .takeText = "takeBrassStar", .takenFlag = "itemBrassStarTaken", .appearsWhen = "hut1InsidePianoOpen"});
         for (int r = 1; r <= 3; ++r) {
-            auto rope = picture("images/objects/obj_hut_1_inside_rope.png", kRopeX[r - 1], kRopeUp);
+            auto rope = picture(objectPath("rope", ".png"), kRopeX[r - 1], kRopeUp);
             rope->name = "rope" + std::to_string(r);
             ropes_[r - 1] = rope;
             itemUse(rope, {.wants = {"weight"}, .doneFlag = "hut1InsideCabinetPuzzleSolved",
                            .use = [this, r] { hang(r); }, .setsDoneFlag = false, .describe = "hut1InsideRope"});
         }
-        cabinet_ = picture("images/objects/obj_hut_1_inside_cabinet.png", 720, -138);
+        cabinet_ = picture(objectPath("cabinet", ".png"), 720, -138);
         cabinet_->name = "cabinet";
-        openCabinet_ = picture("images/objects/obj_hut_1_inside_cabinet_open.jpg", 720, 165);
+        openCabinet_ = picture(objectPath("cabinet_open"), 720, 165);
         openCabinet_->name = "cabinetOpen";
         openCabinet_->alpha = 0;
         onTouch(openCabinet_, [this](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began && !step("hut1InsideCabinetOpen")) openTheCabinet();
             return true;
         });
-        weight_ = picture("images/objects/obj_hut_1_inside_weight.png", kRopeX[0], kWeightHangs);
+        weight_ = picture(objectPath("weight", ".png"), kRopeX[0], kWeightHangs);
         weight_->name = "weight";
         weight_->alpha = 0;
         onTouch(weight_, [this](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) takeTheWeight();
             return true;
         });
-        inCabinet_[0] = pickup({.item = "stone_carving_5", .picture = "images/items/item_stone_carving_5.jpg", .x = 678, .y = 151,
+        inCabinet_[0] = pickup({.item = "stone_carving_5", .x = 678, .y = 151,
                                 .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving5Taken",
                                 .appearsWhen = "hut1InsideCabinetOpen"});
-        inCabinet_[1] = pickup({.item = "brass_hexagon", .picture = "images/items/item_brass_hexagon.jpg", .x = 788, .y = 152,
+        inCabinet_[1] = pickup({.item = "brass_hexagon", .x = 788, .y = 152,
                                 .takeText = "takeBrassHexagon", .takenFlag = "itemBrassHexagonTaken",
                                 .appearsWhen = "hut1InsideCabinetOpen"});
 
-        piano_ = hotspot(160, 320, 330, 280, [this] { enterPuzzle("scenes.hut_1_inside_piano_puzzle", 206, 373); },
-                         "hut1InsidePianoOpen");
-        piano_->name = "piano";
-        hotspot(512, 650, 1024, 220, [this] { fadeTo("scenes.hut_1_outside"); });
-        hotspot(942, 440, 155, 240, [this] { fadeTo("scenes.hut_1_outside"); });
+        piano_ = exit({.x = 160, .y = 320, .w = 330, .h = 280, .move = kit::Move::IntoPuzzle,
+                       .target = "scenes.hut_1_inside_piano_puzzle", .zoomX = 206, .zoomY = 373, .name = "piano",
+                       .offWhen = "hut1InsidePianoOpen"});
+        exit({.x = 512, .w = 1024, .target = "scenes.hut_1_outside", .name = "bottomEdge", .alongBottom = true});
+        exit({.x = 942, .y = 440, .w = 155, .h = 240, .target = "scenes.hut_1_outside"});
         wide(30);
 
         bind([this] {
@@ -81,14 +81,13 @@ private:
         reveal({.flagA = "hut1InsidePianoPuzzleSolved", .flagB = "hut1InsidePianoOpen", .play = [this] {
             piano_->isHitTestable = false;
             sfx("openHatch", 0.3);
-            for (const auto& pic : {openPiano_, star_}) g.engine.tweens.to(pic, {.time = 400, .alpha = 1});
+            for (const auto& pic : {openPiano_, star_}) tween(pic, {.time = 400, .alpha = 1});
         }});
     }
 
     // The weight hung on rope r; a rope other than the one already down is one input of the lock.
     void hang(int r) {
-        auto& tw = g.engine.tweens;
-        tw.cancel(weight_);
+        g.engine.tweens.cancel(weight_);
         sfx("placeWeight", 0.5);
         bool opened = false;
         if (step(ropeFlag(r, "Down"))) {
@@ -96,46 +95,43 @@ private:
         } else {
             weight_->y = kWeightDrops;
             sfx("ropeRetracting", 0.5);
-            tw.to(weight_, {.time = 1000, .y = kWeightHangs});
+            tween(weight_, {.time = 1000, .y = kWeightHangs});
             for (int o = 1; o <= 3; ++o) {
-                tw.cancel(ropes_[o - 1]);
-                tw.to(ropes_[o - 1], {.time = 1000, .y = o == r ? kRopeDown : kRopeUp});
+                g.engine.tweens.cancel(ropes_[o - 1]);
+                tween(ropes_[o - 1], {.time = 1000, .y = o == r ? kRopeDown : kRopeUp});
             }
             opened = lock_.record(r);
         }
         weight_->x = kRopeX[r - 1];
         weight_->alpha = 1;
         for (int o = 1; o <= 3; ++o) {
-            g.steps[ropeFlag(o, "Down")] = o == r;
-            g.steps[ropeFlag(o, "Weight")] = o == r;
+            setStep(ropeFlag(o, "Down"), o == r);
+            setStep(ropeFlag(o, "Weight"), o == r);
         }
-        g.core.saveSteps();
         if (opened) lowerTheCabinet();
     }
 
     void lowerTheCabinet() {
-        g.inventory.removeItemFromInventory("clue_beach_1_tunnel_2_tablet");
+        take("clue_beach_1_tunnel_2_tablet");
         setStep("hut1InsideCabinetPuzzleSolved");
         after(1000, [this] {
             sfx("slideWoodDoors", 0.8);
-            auto& tw = g.engine.tweens;
-            tw.to(cabinet_, {.time = 2000, .y = 138, .onComplete = [this] { openCabinet_->isHitTestable = true; }});
-            for (auto& rope : ropes_) tw.to(rope, {.time = 2000, .y = kRopeDown});
+            tween(cabinet_, {.time = 2000, .y = 138, .onComplete = [this] { openCabinet_->isHitTestable = true; }});
+            for (auto& rope : ropes_) tween(rope, {.time = 2000, .y = kRopeDown});
         });
     }
 
     void takeTheWeight() {
         // Not while it falls, and it hangs for good once the cabinet is down.
         if (step("hut1InsideCabinetPuzzleSolved") || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
-        g.inventory.addItemToInventory(weight_, "weight");
-        for (int r = 1; r <= 3; ++r) g.steps[ropeFlag(r, "Weight")] = false;
-        g.core.saveSteps();
+        give("weight", weight_);
+        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, "Weight"), false);
     }
 
     void openTheCabinet() {
         sfx("openHatch", 0.3);
-        g.engine.tweens.to(openCabinet_, {.time = 400, .alpha = 1});
-        for (auto& item : inCabinet_) g.engine.tweens.to(item, {.time = 400, .alpha = 1});
+        tween(openCabinet_, {.time = 400, .alpha = 1});
+        for (auto& item : inCabinet_) tween(item, {.time = 400, .alpha = 1});
         setStep("hut1InsideCabinetOpen");
     }
 

@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "valve_handle", .picture = "images/items/item_valve_handle.jpg", .x = 564, .y = 225,
+        pickup({.item = "valve_handle", .x = 564, .y = 225,
                 .takeText = "takeValveHandle", .takenFlag = "itemValveHandleTaken"});
     }
 };

@@ -15,24 +15,20 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_hut_2_outside_bridge.jpg", 872, 385, "hut2OutsideBridgeDown");
-        overlay("images/objects/obj_hut_2_outside_gear.jpg", 490, 483, "hut2InsideGearPlaced");
+        overlay(objectPath("bridge"), 872, 385, "hut2OutsideBridgeDown");
+        overlay(objectPath("gear"), 490, 483, "hut2InsideGearPlaced");
         g.core.showFallingLeaves(content());
-        hotspot(500, 470, 130, 200, [this] { zoomTo("scenes.hut_2_inside", 504, 434, 4); })->name = "door";
+        exit({.x = 500, .y = 470, .w = 130, .h = 200, .move = kit::Move::Zoom, .target = "scenes.hut_2_inside", .zoomX = 504,
+              .zoomY = 434, .name = "door"});
         for (auto [x, y, w, h] : {std::array<double, 4>{240, 405, 200, 350}, std::array<double, 4>{210, 115, 420, 230}})
-            hotspot(x, y, w, h, [this] {
-                sfx("stepsFootsteps", 0.5);
-                slideDown("scenes.hut_altar");
-            });
+            exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.hut_altar",
+                  .sound = "stepsFootsteps", .soundFactor = 0.5, .soundFirst = true});
         hotspot(830, 390, 390, 350, [this] {
             if (!step("hut2OutsideBridgeDown")) return say("hut2OutsideBridgeUp");
-            slideLeft("scenes.hut_3_outside");
-            sfx("ladderFootsteps", 0.5);
+            go({.move = kit::Move::SlideLeft, .target = "scenes.hut_3_outside", .sound = "ladderFootsteps", .soundFactor = 0.5});
         })->name = "bridge";
-        hotspot(660, 680, 460, 180, [this] {
-            fadeTo("scenes.hut_1_outside");
-            sfx("ladderFootsteps", 0.5);
-        });
+        exit({.x = 660, .y = 680, .w = 460, .h = 180, .target = "scenes.hut_1_outside", .sound = "ladderFootsteps",
+              .soundFactor = 0.5});
         wide(-30);
     }
 

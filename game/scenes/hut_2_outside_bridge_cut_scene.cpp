@@ -13,21 +13,20 @@ public:
 private:
     void build() override {
         background();
-        rope_ = picture("images/objects/obj_hut_2_outside_bridge_cut_scene_rope.png", 525, 20);
+        rope_ = picture(objectPath("rope", ".png"), 525, 20);
         rope_->anchorX = rope_->anchorY = 0;
-        bridge_ = picture("images/objects/obj_hut_2_outside_bridge_cut_scene_bridge.png", 753, 522);
+        bridge_ = picture(objectPath("bridge", ".png"), 753, 522);
         // It swings about its pivot on the bottom edge, a fifth of its width from the left.
         bridge_->anchorX = 0.2;
         bridge_->anchorY = 1;
-        picture("images/objects/obj_hut_2_outside_bridge_cut_scene_mask.jpg", 594, 135);
-        pulley_ = picture("images/objects/obj_hut_2_outside_bridge_cut_scene_pulley.png", 748, 256);
+        picture(objectPath("mask"), 594, 135);
+        pulley_ = picture(objectPath("pulley", ".png"), 748, 256);
     }
 
     void onDidShow() override {
-        auto& tw = g.engine.tweens;
-        tw.to(pulley_, {.time = 3000, .rotation = 360});
-        tw.to(bridge_, {.time = 3000, .rotation = 70});
-        tw.to(rope_, {.time = 3200, .x = 745, .y = 225});
+        tween(pulley_, {.time = 3000, .rotation = 360});
+        tween(bridge_, {.time = 3000, .rotation = 70});
+        tween(rope_, {.time = 3200, .x = 745, .y = 225});
         after(2800, [this] { fadeTo("scenes.hut_2_inside"); });
     }
 

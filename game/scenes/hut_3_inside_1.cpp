@@ -12,19 +12,20 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_hut_3_inside_1_flag.jpg", 577, 209, "hut3Inside1FlagPlaced");
-        auto table = overlay("images/objects/obj_hut_3_inside_1_table.jpg", 627, 206, "hut3Inside1TableLifted");
-        hotspot(920, 350, 190, 520, [this] { slideLeft("scenes.hut_3_inside_2"); });
-        hotspot(110, 350, 220, 520, [this] { fadeTo("scenes.hut_3_outside"); });
+        overlay(objectPath("flag"), 577, 209, "hut3Inside1FlagPlaced");
+        auto table = overlay(objectPath("table"), 627, 206, "hut3Inside1TableLifted");
+        exit({.x = 920, .y = 350, .w = 190, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.hut_3_inside_2"});
+        exit({.x = 110, .y = 350, .w = 220, .h = 520, .target = "scenes.hut_3_outside"});
         hotspot(620, 200, 360, 260, [this] {
-            if (step("hut3Inside1TableLifted")) zoomTo("scenes.hut_3_inside_1_table_clue", 636, 191);
-            else enterPuzzle("scenes.hut_3_inside_1_table_puzzle", 567, 185);
+            if (step("hut3Inside1TableLifted"))
+                go({.move = kit::Move::Zoom, .target = "scenes.hut_3_inside_1_table_clue", .zoomX = 636, .zoomY = 191});
+            else go({.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_1_table_puzzle", .zoomX = 567, .zoomY = 185});
         })->name = "table";
-        pickup({.item = "mirror_2", .picture = "images/items/item_mirror_2.jpg", .x = 418, .y = 372,
+        pickup({.item = "mirror_2", .x = 418, .y = 372,
                 .takeText = "takeMirror", .takenFlag = "itemMirror2Taken"});
         reveal({.flagA = "hut3Inside1PuzzleSolved", .flagB = "hut3Inside1TableLifted", .play = [this, table] {
             sfx("metalHandleUp", 0.5);
-            g.engine.tweens.to(table, {.time = 400, .alpha = 1});
+            tween(table, {.time = 400, .alpha = 1});
         }});
     }
 };

@@ -26,17 +26,17 @@ private:
             .onFactor = 0.45,
             .offFactor = 0.45,
             .fadeMs = 200,
+            .solvedFlag = "hut3Inside2PuzzleSolved",
+            .liveAfterSolve = true,
             .onSolved = [this] { solved(); }});
     }
 
     void solved() {
-        // The buttons stay live through the exit; a second match is no second solve.
-        if (step("hut3Inside2PuzzleSolved")) return;
         solve({.solvedFlag = "hut3Inside2PuzzleSolved", .removeItems = {"clue_shanty_1_floor_1_cabinet_tablet"}, .delay = 600,
                .sound = "keyInSlot", .atOnce = [this] {
                    after(400, [this] {
-                       sfx("stoneGrindIn", 0.45);
-                       for (int i : {3, 6, 8}) g.engine.tweens.to(grid_->cell(i), {.time = 200, .alpha = 1});
+                       play("stoneGrindIn", 0.45);
+                       for (int i : {3, 6, 8}) tween(grid_->cell(i), {.time = 200, .alpha = 1});
                    });
                }});
     }

@@ -14,15 +14,12 @@ private:
     void build() override {
         background();
         g.core.showFallingLeaves(content());
-        hotspot(900, 300, 240, 520, [this] {
-            sfx("stepsFootsteps", 0.3);
-            zoomTo("scenes.hut_4_outside", 890, 187, 4);
-        });
-        hotspot(130, 350, 260, 430, [this] {
-            slideRight("scenes.hut_2_outside");
-            sfx("ladderFootsteps", 0.5);
-        });
-        hotspot(520, 360, 170, 260, [this] { zoomTo("scenes.hut_3_inside_1", 522, 319, 4); })->name = "door";
+        exit({.x = 900, .y = 300, .w = 240, .h = 520, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside", .zoomX = 890,
+              .zoomY = 187, .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
+        exit({.x = 130, .y = 350, .w = 260, .h = 430, .move = kit::Move::SlideRight, .target = "scenes.hut_2_outside",
+              .sound = "ladderFootsteps", .soundFactor = 0.5});
+        exit({.x = 520, .y = 360, .w = 170, .h = 260, .move = kit::Move::Zoom, .target = "scenes.hut_3_inside_1", .zoomX = 522,
+              .zoomY = 319, .name = "door"});
     }
 };
 

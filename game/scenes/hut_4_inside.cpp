@@ -12,15 +12,13 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_hut_4_inside_puzzle_completed.jpg", 574, 299, "hut4InsidePuzzleSolved");
-        auto key = overlay("images/objects/obj_hut_4_inside_key.jpg", 574, 299, "hut4InsidePuzzleSolved");
-        bind([this, key] {
-            if (step("itemBrassKeyTaken")) key->alpha = 0;
-        });
+        overlay(objectPath("puzzle_completed"), 574, 299, "hut4InsidePuzzleSolved");
+        overlayUntil(objectPath("key"), 574, 299, "hut4InsidePuzzleSolved", "itemBrassKeyTaken");
         hotspot(900, 530, 220, 260, [this] { say("shanty3Inside2Sacks"); })->name = "sacks";
-        hotspot(110, 350, 220, 520, [this] { fadeTo("scenes.hut_4_outside"); });
-        hotspot(576, 294, 150, 150, [this] { enterPuzzle("scenes.hut_4_inside_chair_puzzle", 577, 296); })->name = "chair";
-        pickup({.item = "stone_carving_4", .picture = "images/items/item_stone_carving_4.jpg", .x = 913, .y = 176,
+        exit({.x = 110, .y = 350, .w = 220, .h = 520, .target = "scenes.hut_4_outside"});
+        exit({.x = 576, .y = 294, .w = 150, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.hut_4_inside_chair_puzzle",
+              .zoomX = 577, .zoomY = 296, .name = "chair"});
+        pickup({.item = "stone_carving_4", .x = 913, .y = 176,
                 .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving4Taken"});
     }
 };

@@ -12,15 +12,15 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "gold_figure", .picture = "images/items/item_gold_figure.jpg", .x = 883, .y = 470,
+        pickup({.item = "gold_figure", .x = 883, .y = 470,
                 .takeText = "takeGoldFigure", .takenFlag = "itemGoldFigureTaken"});
         g.core.showFallingLeaves(content());
-        hotspot(687, 504, 76, 76, [this] { zoomTo("scenes.hut_4_outside_clue", 687, 503, 4); })->name = "clue";
-        hotspot(260, 620, 240, 300, [this] {
-            sfx("stepsFootsteps", 0.3);
-            fadeTo("scenes.hut_3_outside");
-        });
-        hotspot(470, 420, 130, 240, [this] { zoomTo("scenes.hut_4_inside", 463, 396, 4); })->name = "door";
+        exit({.x = 687, .y = 504, .w = 76, .h = 76, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside_clue", .zoomX = 687,
+              .zoomY = 503, .name = "clue"});
+        exit({.x = 260, .y = 620, .w = 240, .h = 300, .target = "scenes.hut_3_outside", .sound = "stepsFootsteps",
+              .soundFactor = 0.3, .soundFirst = true});
+        exit({.x = 470, .y = 420, .w = 130, .h = 240, .move = kit::Move::Zoom, .target = "scenes.hut_4_inside", .zoomX = 463,
+              .zoomY = 396, .name = "door"});
     }
 };
 

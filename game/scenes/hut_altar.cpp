@@ -1,6 +1,7 @@
 // The altar hut below the second tree hut: three gongs struck with the mallet in the right order
 // slide the floor cover away.
 #include <array>
+#include <optional>
 
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/sequence_lock.hpp"
@@ -23,22 +24,21 @@ private:
             f->alpha = 0;
             flashes_[k - 1] = f;
         }
-        cover_ = picture("images/objects/obj_hut_altar_floor_cover.png", 347, 507);
+        cover_ = picture(objectPath("floor_cover", ".png"), 347, 507);
         cover_->name = "floorCover";
-        picture("images/objects/obj_hut_altar_mask.png", 371, 588);
-        pickup({.item = "small_carved_tile_2", .picture = "images/items/item_small_carved_tile_2.jpg", .x = 93, .y = 440,
+        picture(objectPath("mask", ".png"), 371, 588);
+        pickup({.item = "small_carved_tile_2", .x = 93, .y = 440,
                 .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTile2Taken"});
-        hotspot(815, 440, 340, 390, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideUp("scenes.hut_2_outside");
-        });
+        exit({.x = 815, .y = 440, .w = 340, .h = 390, .move = kit::Move::SlideUp, .target = "scenes.hut_2_outside",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
         const std::array<std::array<double, 4>, 3> gongAt{{{170, 300, 130, 160}, {340, 290, 140, 160}, {510, 300, 130, 160}}};
         for (int k = 1; k <= 3; ++k) {
             const auto& r = gongAt[k - 1];
             hotspot(r[0], r[1], r[2], r[3], [this, k] { strike(k); })->name = "gong" + std::to_string(k);
         }
         hotspot(350, 500, 250, 110, [this] {
-            if (step("hutAltarGongPuzzleSolved")) zoomTo("scenes.hut_altar_floor_clue", 346, 502, 4);
+            if (step("hutAltarGongPuzzleSolved"))
+                go({.move = kit::Move::Zoom, .target = "scenes.hut_altar_floor_clue", .zoomX = 346, .zoomY = 502});
             else say("hutAltarFloorCover");
         })->name = "floor";
         bind([this] {
@@ -53,24 +53,25 @@ private:
         if (flash->alpha != 0) return;
         if (selected() != "mallet") {
             if (selected().empty()) say("hutAltarGong");
-            else g.message.wrongItem();
+            else wrongItem();
             return;
         }
         sfx("gong" + std::to_string(k));
-        auto& tw = g.engine.tweens;
-        std::weak_ptr<engine::Image> weak = flash;
-        tw.to(flash, {.time = 500, .alpha = 1, .onComplete = [&tw, weak] {
-            if (auto f = weak.lock()) tw.to(f, {.time = 600, .alpha = 0});
-        }});
+        // In over 500 ms, out over 600: 1100 ms in all, during which this gong takes no strike.
+        g.engine.tweens.chain(flash, [](int step) -> std::optional<engine::TweenSpec> {
+            if (step == 0) return engine::TweenSpec{.time = 500, .alpha = 1};
+            if (step == 1) return engine::TweenSpec{.time = 600, .alpha = 0};
+            return std::nullopt;
+        });
         if (lock_.record(k)) open();
     }
 
     void open() {
-        g.core.removeCameraPhoto("beach_1_tunnel_2");
-        g.inventory.removeItemFromInventory("mallet");
+        removePhoto("beach_1_tunnel_2");
+        take("mallet");
         after(600, [this] {
             sfx("slideWoodDoors");
-            g.engine.tweens.to(cover_, {.time = 2000, .x = 357, .y = 600});
+            tween(cover_, {.time = 2000, .x = 357, .y = 600});
         });
         setStep("hutAltarGongPuzzleSolved");
     }

@@ -12,19 +12,14 @@ public:
 private:
     void build() override {
         background();
-        auto board = overlay("images/objects/obj_village_dial_puzzle_2.jpg", 517, 305, "villageDialPuzzle1Solved");
-        overlay("images/objects/obj_village_dial_puzzle_2_completed.jpg", 517, 305, "villageDialPuzzle2Solved");
-        bind([this, board] {
-            if (step("villageDialPuzzle2Solved")) board->alpha = 0;
-        });
-        pickup({.item = "mirror_4", .picture = "images/items/item_mirror_4.jpg", .x = 749, .y = 387,
+        overlayUntil(objectPath("puzzle_2"), 517, 305, "villageDialPuzzle1Solved", "villageDialPuzzle2Solved");
+        overlay(objectPath("puzzle_2_completed"), 517, 305, "villageDialPuzzle2Solved");
+        pickup({.item = "mirror_4", .x = 749, .y = 387,
                 .takeText = "takeMirror", .takenFlag = "itemMirror4Taken"});
         g.core.showFallingLeaves(content());
-        hotspot(512, 670, 660, 270, [this] {
-            fadeTo("scenes.village_stream");
-            footsteps();
-        });
-        hotspot(517, 302, 250, 250, [this] { enterPuzzle("scenes.village_dial_puzzle", 519, 302); })->name = "dial";
+        exit({.x = 512, .w = 660, .target = "scenes.village_stream", .footsteps = true, .name = "bottomEdge", .alongBottom = true});
+        exit({.x = 517, .y = 302, .w = 250, .h = 250, .move = kit::Move::IntoPuzzle, .target = "scenes.village_dial_puzzle",
+              .zoomX = 519, .zoomY = 302, .name = "dial"});
     }
 };
 

@@ -44,3 +44,110 @@ TEST(VillageDial, TheMirrorAndTheWayBackOverTheRocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the puzzle, stage 1
+
+double rotationOf(GameHarness& h, const std::string& name) { return h.find(name)->rotation; }
+
+TEST(VillageDialPuzzle, ADialTurnsAQuarterATapIgnoresTapsWhileTurningAndStoresZeroNotThreeSixty) {
+    GameHarness h(seeded());
+    enterSettled(h, "scenes.village_dial_puzzle");
+    ASSERT_TRUE(h.tap("dial1"));
+    expectEffect(h, "puzzleDiscTurn", 0.5);
+    h.advance(250);
+    ASSERT_TRUE(h.tap("dial1"));  // still turning: nothing
+    h.advance(300);
+    EXPECT_EQ(rotationOf(h, "dial1"), 90);
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleVillageDialPuzzle1"], Json::array({90, 0, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(h.tap("dial1"));
+        h.advance(550);
+    }
+    EXPECT_EQ(rotationOf(h, "dial1"), 0);
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleVillageDialPuzzle1"], Json::array({0, 0, 0, 0}));
+}
+
+TEST(VillageDialPuzzle, TheDialsStandingRightUncoverTheTilesAndStayLiveDuringTheDrop) {
+    GameHarness h(seeded());
+    h.settings()["puzzleVillageDialPuzzle1"] = {270, 180, 270, 0};
+    enterSettled(h, "scenes.village_dial_puzzle");
+    EXPECT_EQ(alphaOf(h, "tilesBoard"), 0);
+    ASSERT_TRUE(h.tap("dial4"));
+    h.advance(480);
+    EXPECT_FALSE(h.game().step("villageDialPuzzle1Solved"));  // tested when the turn ends
+    h.advance(40);
+    EXPECT_TRUE(savedFlag(h, "villageDialPuzzle1Solved"));
+    EXPECT_EQ(alphaOf(h, "tilesBoard"), 1);
+    ASSERT_TRUE(h.tap("dial1"));  // still turns and saves; the stage stays solved
+    h.advance(550);
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleVillageDialPuzzle1"], Json::array({0, 180, 270, 90}));
+    h.advance(60);  // 600 after the solving turn
+    expectEffect(h, "slideWoodDoors", 1);
+    h.advance(2400);
+    EXPECT_GE(h.find("dialBoard")->y, 768);
+    EXPECT_TRUE(h.game().step("villageDialPuzzle1Solved"));
+    EXPECT_TRUE(h.game().hud.groupHUDVisible);
+    EXPECT_EQ(h.currentScene(), "scenes.village_dial_puzzle");
+}
+
+TEST(VillageDialPuzzle, EntriesShowTheStageThatIsLeft) {
+    GameHarness one(seeded({{"villageDialPuzzle1Solved", true}}));
+    enterSettled(one, "scenes.village_dial_puzzle");
+    EXPECT_EQ(alphaOf(one, "dialBoard"), 0);
+    EXPECT_EQ(alphaOf(one, "tilesBoard"), 1);
+    one.tap(382, 264);  // where dial 1 was: a tile takes it
+    EXPECT_EQ(one.settings()["puzzleVillageDialPuzzle1"], Json::array({0, 0, 0, 0}));
+
+    GameHarness both(seeded({{"villageDialPuzzle1Solved", true}, {"villageDialPuzzle2Solved", true}, {"villageDialClueFound", true}}));
+    enterSettled(both, "scenes.village_dial_puzzle");
+    EXPECT_EQ(alphaOf(both, "dialBoard"), 0);
+    EXPECT_EQ(alphaOf(both, "tilesBoard"), 0);
+}
+
+// ---------------------------------------------------------------- the puzzle, stage 2
+
+// Every tile home but 14 and 15, which stand in each other's places.
+Json nearlyHome() {
+    Json list = Json::array();
+    for (double y : {285, 385, 485})
+        for (double x : {311, 411, 511, 611, 711}) list.push_back({x, y});
+    std::swap(list[13], list[14]);
+    return list;
+}
+
+TEST(VillageDialPuzzle, TheTilesHomeSwapPhotosGlowAndDropEvenWhenThePlayerLeaves) {
+    GameOptions o = seeded({{"villageDialPuzzle1Solved", true}});
+    o.save("table_slideshow.json", Json::array({"hut_3_top_tree"}));
+    GameHarness h(o);
+    h.settings()["puzzleVillageDialPuzzle2"] = nearlyHome();
+    enterSettled(h, "scenes.village_dial_puzzle");
+    ASSERT_TRUE(h.tap("tile14"));
+    ASSERT_TRUE(h.tap("tile15"));
+    EXPECT_TRUE(savedFlag(h, "villageDialPuzzle2Solved"));
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
+    h.advance(520);
+    expectEffect(h, "flashSound1", 0.8);
+    h.advance(520);
+    EXPECT_EQ(alphaOf(h, "solvedGlow"), 1);
+    h.advance(500);  // 1540
+    expectEffect(h, "slideWoodDoors", 1);
+    h.key("back");
+    h.advance(2300);  // 3840
+    EXPECT_EQ(h.currentScene(), "scenes.village_dial");
+    EXPECT_TRUE(savedFlag(h, "villageDialClueFound"));
+    h.advance(200);
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"village_dial"}));
+}
+
+TEST(VillageDialPuzzle, AnEntryAfterASolveWhosePhotoNeverCameFilesIt) {
+    GameHarness h(seeded({{"villageDialPuzzle1Solved", true}, {"villageDialPuzzle2Solved", true}}));
+    enterSettled(h, "scenes.village_dial_puzzle", 0);
+    h.frame();
+    EXPECT_TRUE(savedFlag(h, "villageDialClueFound"));
+    h.advance(250);
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"village_dial"}));
+}
+
+}  // namespace

@@ -145,13 +145,14 @@ TEST(Hut1InsideRopes, ARestartDrawsTheRopesAndTheCabinetFromTheFlags) {
 // ---------------------------------------------------------------- the piano
 
 TEST(Hut1Inside, ThePianoLeadsIntoItsPuzzleAndTheDoorsOut) {
-    GameHarness h(seeded());
+    GameHarness h(seeded({{"hut1OutsideFastTravelClosed", true}}));
     enterSettled(h, "scenes.hut_1_inside");
     h.tap(160, 320);
     EXPECT_EQ(h.settings()["currentScene"], "scenes.hut_1_inside");
     expectZoomTo(h, "scenes.hut_1_inside", "scenes.hut_1_inside_piano_puzzle", 206, 373, 4);
     settle(h);
     for (auto [x, y] : {std::pair{512.0, 700.0}, std::pair{942.0, 440.0}}) {
+        SCOPED_TRACE(x);
         enterSettled(h, "scenes.hut_1_inside");
         h.tap(x, y);
         expectFade(h, "scenes.hut_1_inside", "scenes.hut_1_outside");

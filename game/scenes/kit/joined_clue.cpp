@@ -27,9 +27,9 @@ std::shared_ptr<engine::Image> clueHalf(WorldScene& s, const ClueHalf& half, eng
         if (e.phase != engine::Phase::Began) return true;
         auto i = weak.lock();
         if (!i) return true;
-        if (s.step(half.otherFlag)) s.g.inventory.removeItemFromInventory(half.otherId);
+        if (s.step(half.otherFlag)) s.take(half.otherId);
         s.say(half.takeText);
-        s.g.inventory.addItemToInventory(i, id);
+        s.give(id, i);
         s.setStep(half.ownFlag);
         return true;
     });

@@ -1,0 +1,89 @@
+// The back of the chair in the fourth tree hut: eight knobs each turned half a turn or not; the
+// right pattern slides the door up and uncovers the brass key.
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/tap_to_turn.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::array<double, 8> kDefault{90, 135, 180, 225, 270, 315, 0, 45};
+constexpr std::array<double, 8> kTarget{270, 315, 180, 225, 90, 135, 0, 225};
+constexpr double kCentres[8][2] = {{512, 253}, {615, 297}, {657, 398}, {615, 501}, {512, 544}, {411, 501}, {366, 398}, {411, 297}};
+const char* const kKey = "puzzleHut4InsideChair";
+
+class Hut4InsideChairPuzzle : public kit::WorldScene {
+public:
+    explicit Hut4InsideChairPuzzle(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "hut_4_inside_chair_puzzle", .parent = "scenes.hut_4_inside"}) {}
+
+private:
+    void build() override {
+        background();
+        key_ = pickup({.item = "brass_key", .x = 489, .y = 398,
+                       .takeText = "takeBrassKey", .takenFlag = "itemBrassKeyTaken", .appearsWhen = "hut4InsidePuzzleSolved"});
+        door_ = display().newGroup(&content());
+        door_->name = "door";
+        picture("images/puzzles/hut_4_inside_chair/door.png", g.screen.centerX, g.screen.centerY, door_.get());
+        // Each knob flips between its saved angle and the opposite one, which is the pair of its
+        // default and other angle whichever of the two is saved.
+        const auto saved = savedAngles();
+        kit::TapToTurnSpec knobs{.tileName = "knob", .mode = kit::TurnMode::Flip, .step = 180, .sound = "keyInSlot",
+                                 .soundFactor = 0.5, .defaults = {saved.begin(), saved.end()},
+                                 .solvedFlag = "hut4InsidePuzzleSolved", .liveAfterSolve = true,
+                                 .live = [this] {
+                                     after(0, [this] { store(); });
+                                     return true;
+                                 },
+                                 .onSolved = [this] { opened(); }};
+        for (int i = 0; i < 8; ++i)
+            knobs.tiles.push_back({"images/puzzles/hut_4_inside_chair/knob.png", kCentres[i][0], kCentres[i][1],
+                                   {static_cast<int>(kTarget[i])}});
+        knobs_ = std::make_unique<kit::TapToTurn>(*this, std::move(knobs), door_.get());
+        picture("images/puzzles/hut_4_inside_chair/mask.png", g.screen.centerX, g.screen.centerY);
+        bind([this] {
+            if (!step("hut4InsidePuzzleSolved")) return;
+            door_->alpha = 0;
+            door_->isHitTestable = false;
+        });
+    }
+
+    // The saved angles; one that is neither the knob's default nor its other angle reads as the default.
+    std::array<double, 8> savedAngles() const {
+        std::array<double, 8> out = kDefault;
+        auto list = numbers(g.settings, kKey, {kDefault.begin(), kDefault.end()}, 8);
+        for (size_t i = 0; i < 8 && i < list.size(); ++i)
+            if (list[i] == kDefault[i] || list[i] == std::fmod(kDefault[i] + 180, 360)) out[i] = list[i];
+        return out;
+    }
+
+    void store() {
+        Json list = Json::array();
+        for (double a : knobs_->angles()) list.push_back(static_cast<long long>(a));
+        g.settings[kKey] = list;
+        saveSettings();
+    }
+
+    void opened() {
+        store();
+        if (!latchSolve({.solvedFlag = "hut4InsidePuzzleSolved", .removeItems = {"clue_trail_1_wood_tablet"}})) return;
+        after(600, [this] {
+            key_->alpha = 1;
+            play("slideWoodDoors");
+            tween(door_, {.time = 2000, .y = -768});
+        });
+    }
+
+    std::shared_ptr<engine::Image> key_;
+    engine::GroupRef door_;
+    std::unique_ptr<kit::TapToTurn> knobs_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.hut_4_inside_chair_puzzle", Hut4InsideChairPuzzle);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/scenes/kit/clue_photo.hpp"
+
+#include "game/scenes/kit/clue_view.hpp"
+
+namespace game::kit {
+
+void fileCluePhoto(WorldScene& s, const std::string& foundFlag, const std::string& photo, double delay) {
+    auto file = [&s, foundFlag, photo] {
+        if (s.step(foundFlag)) return;
+        s.setStep(foundFlag);
+        s.later(ClueView::kPhotoDelayMs, {.tables = [&game = s.g, photo] { game.core.showCameraAnimation(photo); }});
+    };
+    if (delay <= 0) file();
+    else s.later(delay, {.tables = file});
+}
+
+}  // namespace game::kit
