@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "beach_1");
-        auto door = overlay("images/objects/obj_beach_1_door.jpg", 709, 321, "beach1DoorOpen");
+        auto door = overlay(objectPath("door"), 709, 321, "beach1DoorOpen");
         reveal({.flagA = "beach1DoorPuzzleSolved", .flagB = "beach1DoorOpen", .play = [this, door] {
                     sfx("openHatch", 0.15);
                     tween(door, {.time = 400, .alpha = 1});

@@ -15,17 +15,17 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_beach_1_tunnel_1_door.jpg", 846, 361, "beach1Tunnel1DoorOpen");
+        auto door = overlay(objectPath("door"), 846, 361, "beach1Tunnel1DoorOpen");
         // The cork lies in the dark until the torch burns.
-        auto cork = pickup({.item = "cork", .picture = "images/items/item_cork.jpg", .x = 677, .y = 450,
+        auto cork = pickup({.item = "cork", .x = 677, .y = 450,
                             .takeText = "takeCork", .takenFlag = "itemCorkTaken",
                             .appearsWhen = "beach1Tunnel1TorchPlaced"});
         std::weak_ptr<engine::Image> weakCork = cork;
         holder_ = std::make_unique<kit::TorchHolder>(
-            *this, kit::TorchHolderSpec{.torchPicture = "images/objects/obj_beach_1_tunnel_1_torch.jpg",
+            *this, kit::TorchHolderSpec{.torchPicture = objectPath("torch"),
                                         .torchX = 454,
                                         .torchY = 248,
-                                        .darkPicture = "images/objects/obj_beach_1_tunnel_1_hallway_shadow.png",
+                                        .darkPicture = objectPath("hallway_shadow", ".png"),
                                         .darkX = g.screen.centerX,
                                         .darkY = g.screen.centerY,
                                         .flamesX = 460,

@@ -17,13 +17,13 @@ public:
 private:
     void build() override {
         background();
-        firewood_ = overlay("images/objects/obj_beach_1_tunnel_2_firewood.jpg", 551, 434, "beach1Tunnel2FirewoodPlaced");
-        coal_ = overlay("images/objects/obj_beach_1_tunnel_2_coal.jpg", 549, 266, "beach1Tunnel2CoalPlaced");
-        diamond_ = pickup({.item = "diamond", .picture = "images/objects/obj_beach_1_tunnel_2_diamond.jpg", .x = 549, .y = 266,
+        firewood_ = overlay(objectPath("firewood"), 551, 434, "beach1Tunnel2FirewoodPlaced");
+        coal_ = overlay(objectPath("coal"), 549, 266, "beach1Tunnel2CoalPlaced");
+        diamond_ = pickup({.item = "diamond", .picture = objectPath("diamond"), .x = 549, .y = 266,
                            .takeText = "takeDiamond", .takenFlag = "itemDiamondTaken",
                            .appearsWhen = "beach1Tunnel2DiamondRevealed"});
         flames_ = std::make_unique<kit::Flames>(*this, 560, 320, 1.3);
-        picture("images/objects/obj_beach_1_tunnel_2_mask.png", 550, 333);
+        picture(objectPath("mask", ".png"), 550, 333);
         fire_ = std::make_unique<kit::FireLoop>(*this, 0.2, 11, 400);
         pickup({.item = "clue_beach_1_tunnel_2_tablet", .picture = "images/items/item_beach_1_tunnel_2_tablet.jpg", .x = 812,
                 .y = 507, .takeText = "takeStoneTablet", .takenFlag = "itemBeach1Tunnel2StoneTabletTaken"});

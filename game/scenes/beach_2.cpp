@@ -39,7 +39,7 @@ private:
                                .describe = "shantyBeachSandPile"}))
             ->name = "sandPile";
         hotspot(750, 440, 300, 170, [this] { say("beach2BeachRight"); })->name = "beachRight";
-        screwdriver_ = pickup({.item = "screwdriver", .picture = "images/items/item_screwdriver.jpg", .x = 467, .y = 462,
+        screwdriver_ = pickup({.item = "screwdriver", .x = 467, .y = 462,
                                .takeText = "takeScrewdriver", .takenFlag = "itemScrewdriverTaken",
                                .appearsWhen = "itemScrewdriverFound"});
     }

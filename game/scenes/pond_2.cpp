@@ -19,9 +19,9 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "pond_2");
-        slab_ = picture("images/objects/obj_pond_2_puzzle_back.png", 361, kSlabDownY);
+        slab_ = picture(objectPath("puzzle_back", ".png"), 361, kSlabDownY);
         slab_->alpha = 0;
-        completed_ = picture("images/objects/obj_pond_2_puzzle_completed.png", 374, 466);
+        completed_ = picture(objectPath("puzzle_completed", ".png"), 374, 466);
         completed_->alpha = 0;
 
         exit({.x = 100, .y = 400, .w = 200, .h = 550, .move = kit::Move::SlideRight, .target = "scenes.pond_1", .name = "toPond1"});

@@ -13,9 +13,9 @@ public:
 private:
     void build() override {
         background();
-        auto trunk = overlay("images/objects/obj_pond_2_cave_trunk.jpg", 405, 329, "pond2CaveTrunkOpen");
-        auto drawer = overlay("images/objects/obj_pond_2_cave_trunk_drawer.jpg", 352, 361, "pond2CaveTrunkDrawerOpen");
-        pickup({.item = "hatchet", .picture = "images/items/item_hatchet.jpg", .x = 802, .y = 488, .takeText = "takeHatchet",
+        auto trunk = overlay(objectPath("trunk"), 405, 329, "pond2CaveTrunkOpen");
+        auto drawer = overlay(objectPath("trunk_drawer"), 352, 361, "pond2CaveTrunkDrawerOpen");
+        pickup({.item = "hatchet", .x = 802, .y = 488, .takeText = "takeHatchet",
                 .takenFlag = "itemHatchetTaken"});
         // The trunk counts as shut until its lid has opened.
         reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false, .play = [this, trunk] {
