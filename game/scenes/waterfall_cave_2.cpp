@@ -27,7 +27,7 @@ private:
                                                                                  .flamesY = 201,
                                                                                  .placedFlag = "waterfallCave2TorchPlaced",
                                                                                  .takesUnlitTorch = false,
-                                                                                 .burningFireFactor = 0.1,
+                                                                                 .fireFactorOnEntry = 0.1,
                                                                                  .fireFadeOutMs = 400,
                                                                                  .onLit = [this] { hallway_->isHitTestable = true; }});
         // Dark, the hallway gives no answer at all.
