@@ -1,0 +1,43 @@
+// The far shore of the lagoon: the canoe's landing, the carved stone and the hollow tree above.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/canoe.hpp"
+
+namespace game {
+namespace {
+
+class Lagoon2 : public kit::WorldScene {
+public:
+    explicit Lagoon2(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "lagoon_2", .fastTravelFlag = "lagoon2FastTravelClosed"}) {}
+
+private:
+    void build() override {
+        background();
+        water_ = std::make_unique<kit::LagoonWater>(*this, "images/objects/obj_lagoon_2_water", 667);
+        canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 300, .restY = 680, .movingFlag = "movingToLagoon1",
+                                                                    .arrivingFlag = "movingToLagoon2",
+                                                                    .otherShore = "scenes.lagoon_1"});
+        hotspot(640, 450, 160, 90, [this] { zoomTo("scenes.lagoon_2_clue", 636, 435); })->name = "stone";
+        hotspot(350, 620, 290, 250, [this] { canoe_->cross(200, 800, 1, 3000); })->name = "canoeSpot";
+    }
+
+    void onWillShow() override {
+        if (step("movingToLagoon2")) {
+            canoe_->arrive(200, 800, 1, 3000, -3, 1000);
+            // The canoe touches the sand over whatever scene shows by then.
+            later(2500, {.tables = [this] { sfx("canoeSand", 0.1); }});
+        }
+        water_->start();
+    }
+
+    void onWillHide() override { water_->stop(); }
+
+    std::unique_ptr<kit::LagoonWater> water_;
+    std::unique_ptr<kit::Canoe> canoe_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.lagoon_2", Lagoon2);
+
+}  // namespace game
