@@ -5,36 +5,83 @@
 
 namespace game::kit {
 
+namespace {
+double wrap(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+}  // namespace
+
 TapToTurn::TapToTurn(WorldScene& s, TapToTurnSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
     engine::Group* into = parent ? parent : &s.content();
-    const auto angles = stored();
+    angles_ = stored();
+    targets_ = angles_;
     turning_.assign(spec_.tiles.size(), false);
-    for (size_t i = 0; i < spec_.tiles.size(); ++i) {
-        const TurnTile& t = spec_.tiles[i];
-        auto tile = s.picture(t.picture, t.x, t.y, into);
-        tile->name = spec_.tileName + std::to_string(i + 1);
-        tile->rotation = angles[i];
-        tiles_.push_back(tile);
-        tile->addTouchListener([this, i](engine::TouchEvent& e) {
+    auto listen = [this](const engine::ObjRef& o, size_t i) {
+        o->addTouchListener([this, i](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) turn(static_cast<int>(i));
             return true;
         });
+    };
+    for (size_t i = 0; i < spec_.tiles.size(); ++i) {
+        const TurnTile& t = spec_.tiles[i];
+        const std::string name = spec_.tileName + std::to_string(i + 1);
+        auto tile = s.picture(t.picture, t.x, t.y, into);
+        tile->name = name;
+        tile->rotation = angles_[i];
+        tiles_.push_back(tile);
+        std::shared_ptr<engine::Image> second;
+        if (!t.second.empty()) {
+            second = s.picture(t.second, t.x, t.y, into);
+            second->name = name + "Second";
+            second->rotation = angles_[i];
+            second->alpha = 0;
+        }
+        seconds_.push_back(second);
+        if (t.tappable && t.area.empty()) listen(tile, i);
+    }
+    // Touch areas lie above every tile, each turning about its tile's centre.
+    areas_.resize(spec_.tiles.size());
+    for (size_t i = 0; i < spec_.tiles.size(); ++i) {
+        const TurnTile& t = spec_.tiles[i];
+        if (t.area.empty()) continue;
+        auto pivot = s.display().newGroup(into);
+        pivot->x = t.x;
+        pivot->y = t.y;
+        pivot->rotation = angles_[i];
+        double x0 = t.area[0].x, x1 = x0, y0 = t.area[0].y, y1 = y0;
+        for (const auto& p : t.area) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        auto area = s.display().newPolygon(pivot.get(), (x0 + x1) / 2, (y0 + y1) / 2, t.area);
+        area->name = spec_.tileName + std::to_string(i + 1) + "Area";
+        area->alpha = 0;
+        area->isHitTestable = t.tappable;
+        if (t.tappable) listen(area, i);
+        areas_[i] = pivot;
+        if (spec_.afterArea) spec_.afterArea(static_cast<int>(i + 1));
     }
 }
 
 bool TapToTurn::accepts(const std::vector<int>& accepted, double angle) {
-    double a = std::fmod(angle, 360.0);
-    if (a < 0) a += 360;
+    const double a = wrap(angle);
     return std::any_of(accepted.begin(), accepted.end(), [a](int v) { return std::abs(a - v) < 1e-6; });
 }
 
 std::vector<double> TapToTurn::stored() const {
-    auto angles = numbers(s_.g.settings, spec_.stateKey, spec_.defaults, spec_.tiles.size());
-    angles.resize(spec_.tiles.size(), 0);
+    const size_t n = spec_.tiles.size();
+    std::vector<double> defaults = spec_.defaults;
+    defaults.resize(n, 0);
+    if (spec_.stateKey.empty()) return defaults;
+    auto angles = numbers(s_.g.settings, spec_.stateKey, defaults, n);
+    angles.resize(n, 0);
     // An angle off the steps would leave its tile stuck: it reads as the default.
-    for (size_t i = 0; i < angles.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const double a = angles[i];
-        if (a < 0 || a >= 360 || std::fmod(a, spec_.step) != 0) angles[i] = i < spec_.defaults.size() ? spec_.defaults[i] : 0;
+        if (a < 0 || a >= 360 || std::fmod(a, spec_.step) != 0) angles[i] = defaults[i];
     }
     return angles;
 }
@@ -44,42 +91,106 @@ int TapToTurn::countedTiles() const {
 }
 
 int TapToTurn::acceptedTiles() const {
-    const auto angles = stored();
     int n = 0;
     for (size_t i = 0; i < spec_.tiles.size(); ++i)
         // A tile in mid-turn shows no angle yet: it counts when its turn ends.
-        if (!spec_.tiles[i].accepted.empty() && !turning_[i] && accepts(spec_.tiles[i].accepted, angles[i])) ++n;
+        if (!spec_.tiles[i].accepted.empty() && !turning_[i] && accepts(spec_.tiles[i].accepted, angles_[i])) ++n;
     return n;
 }
 
+bool TapToTurn::solvedBefore() const { return solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag)); }
+
+void TapToTurn::setRotation(int i, double r) {
+    tiles_[i]->rotation = r;
+    if (seconds_[i]) seconds_[i]->rotation = r;
+    if (areas_[i]) areas_[i]->rotation = r;
+}
+
 void TapToTurn::turn(int i) {
-    if (solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag))) return;
+    if (!spec_.tiles[i].tappable) return;
+    if (spec_.live && !spec_.live()) return;
+    if (!spec_.liveAfterSolve && solvedBefore()) return;
     auto& tile = tiles_[i];
-    if (tile->rotation >= 360) tile->rotation = 0;
-    if (turning_[i] || std::fmod(tile->rotation, spec_.step) != 0) return;
+    switch (spec_.mode) {
+    case TurnMode::Step:
+        if (tile->rotation >= 360) setRotation(i, 0);
+        if (turning_[i] || std::fmod(tile->rotation, spec_.step) != 0) return;
+        s_.sfx(spec_.sound, spec_.soundFactor);
+        startTurn(i, tile->rotation + spec_.step);
+        return;
+    case TurnMode::Restart:
+        // The target comes from the saved angle, so a second tap still moves one step only.
+        s_.sfx(spec_.sound, spec_.soundFactor);
+        startTurn(i, angles_[i] + spec_.step);
+        return;
+    case TurnMode::Flip: {
+        const double home = i < static_cast<int>(spec_.defaults.size()) ? spec_.defaults[i] : 0;
+        const double next = angles_[i] == home ? wrap(home + spec_.step) : home;
+        angles_[i] = next;
+        s_.sfx(spec_.sound, spec_.soundFactor);
+        store();
+        // Straight from where it stands to the new angle: half a turn either way.
+        for (const engine::ObjRef& o : {engine::ObjRef(tile), engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
+            if (!o) continue;
+            s_.g.engine.tweens.cancel(o);
+            s_.g.engine.tweens.to(o, {.time = spec_.turnMs, .rotation = next});
+        }
+        test();
+        return;
+    }
+    }
+}
+
+void TapToTurn::startTurn(int i, double target) {
     turning_[i] = true;
-    s_.g.engine.tweens.to(tile, {.time = spec_.turnMs, .rotation = tile->rotation + spec_.step, .onComplete = [this, i] { endTurn(i); }});
-    s_.sfx(spec_.sound, spec_.soundFactor);
+    targets_[i] = target;
+    for (const engine::ObjRef& o : {engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
+        if (!o) continue;
+        s_.g.engine.tweens.cancel(o);
+        s_.g.engine.tweens.to(o, {.time = spec_.turnMs, .rotation = target});
+    }
+    s_.g.engine.tweens.cancel(tiles_[i]);
+    s_.g.engine.tweens.to(tiles_[i], {.time = spec_.turnMs, .rotation = target, .onComplete = [this, i] { endTurn(i); }});
 }
 
 void TapToTurn::endTurn(int i) {
-    auto& tile = tiles_[i];
     turning_[i] = false;
-    double a = std::round(tile->rotation);
-    if (a >= 360) a -= 360;
-    tile->rotation = a;
-    auto angles = stored();
-    angles[i] = a;
+    const double a = wrap(std::round(targets_[i]));
+    setRotation(i, a);
+    angles_[i] = a;
+    store();
+    test();
+}
+
+void TapToTurn::store() {
+    if (spec_.stateKey.empty()) return;
     Json list = Json::array();
-    for (double v : angles) list.push_back(v == std::floor(v) ? Json(static_cast<long long>(v)) : Json(v));
+    for (double v : angles_) list.push_back(v == std::floor(v) ? Json(static_cast<long long>(v)) : Json(v));
     s_.g.settings[spec_.stateKey] = list;
     s_.g.core.saveSettings();
+}
+
+void TapToTurn::test() {
     // The solve comes once: a tile that ends its turn after the solving one only saves.
-    if (solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag))) return;
+    if (solvedBefore()) return;
     if (acceptedTiles() == countedTiles()) {
         solved_ = true;
         if (spec_.onSolved) spec_.onSolved();
     }
+}
+
+void TapToTurn::resetAll(double ms) {
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+        turning_[i] = false;
+        angles_[i] = 0;
+        targets_[i] = 0;
+        for (const engine::ObjRef& o : {engine::ObjRef(tiles_[i]), engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
+            if (!o) continue;
+            s_.g.engine.tweens.cancel(o);
+            s_.g.engine.tweens.to(o, {.time = ms, .rotation = 0.0});
+        }
+    }
+    store();
 }
 
 }  // namespace game::kit

@@ -1,0 +1,148 @@
+#include "game/scenes/kit/pairs.hpp"
+
+#include <algorithm>
+
+namespace game::kit {
+
+namespace {
+constexpr double kStep = 300;  // each half of a cell's turn
+
+std::vector<int> readMarks(const Json& settings, const std::string& key, int n) {
+    std::vector<int> out;
+    for (double v : numbers(settings, key, std::vector<double>(static_cast<size_t>(n), 0), static_cast<size_t>(n)))
+        out.push_back(v == 1 ? 1 : 0);
+    return out;
+}
+}  // namespace
+
+Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
+    const auto found = marks();
+    auto isFound = [&](size_t i) {
+        const int sym = spec_.symbols.at(i);
+        return sym >= 1 && sym <= static_cast<int>(found.size()) && found[static_cast<size_t>(sym - 1)] == 1;
+    };
+    for (size_t i = 0; i < spec_.cells.size(); ++i) {
+        auto face = s.picture(spec_.facePrefix + std::to_string(spec_.symbols.at(i)) + ".jpg", spec_.cells[i].x, spec_.cells[i].y, parent);
+        face->name = "face" + std::to_string(i + 1);
+        face->alpha = isFound(i) ? 1 : 0;
+        faces_.push_back(face);
+    }
+    for (size_t i = 0; i < spec_.cells.size(); ++i) {
+        auto shadow = s.picture(spec_.shadow, spec_.cells[i].x, spec_.cells[i].y, parent);
+        shadow->name = "shadow" + std::to_string(i + 1);
+        shadow->alpha = 0;
+        shadow->isHitTestable = !isFound(i);
+        const int cell = static_cast<int>(i + 1);
+        shadow->addTouchListener([this, cell](engine::TouchEvent& e) {
+            if (e.phase == engine::Phase::Began) tap(cell);
+            return true;
+        });
+        shadows_.push_back(shadow);
+    }
+    if (spec_.blockerW > 0) {
+        auto b = s.hotspot(spec_.blockerX, spec_.blockerY, spec_.blockerW, spec_.blockerH, nullptr, "", parent);
+        b->name = "blocker";
+        b->isHitTestable = false;
+        blocker_ = b;
+    }
+}
+
+void Pairs::useBlocker(std::shared_ptr<engine::Rect> blocker) { blocker_ = std::move(blocker); }
+
+int Pairs::symbols() const { return spec_.symbols.empty() ? 0 : *std::max_element(spec_.symbols.begin(), spec_.symbols.end()); }
+
+std::vector<int> Pairs::marks() const { return readMarks(s_.g.settings, spec_.stateKey, symbols()); }
+
+void Pairs::setBlocker(bool on) {
+    if (blocker_) blocker_->isHitTestable = on;
+}
+
+void Pairs::reveal(int cell) {
+    s_.sfx("tileChange", 1);
+    auto face = faces_[static_cast<size_t>(cell - 1)];
+    auto shadow = shadows_[static_cast<size_t>(cell - 1)];
+    auto& tw = s_.g.engine.tweens;
+    tw.cancel(shadow);
+    tw.cancel(face);
+    tw.to(shadow, {.time = kStep, .alpha = 1, .onComplete = [&tw, face, shadow] {
+                       tw.to(face, {.time = kStep, .alpha = 1});
+                       tw.to(shadow, {.time = kStep, .alpha = 0});
+                   }});
+}
+
+void Pairs::tap(int cell) {
+    const int sym = spec_.symbols.at(static_cast<size_t>(cell - 1));
+    auto found = marks();
+    if (found.at(static_cast<size_t>(sym - 1)) == 1) return;
+    if (first_ == 0) {
+        setBlocker(true);
+        reveal(cell);
+        s_.after(2 * kStep, [this] { setBlocker(false); });
+        first_ = cell;
+        return;
+    }
+    if (first_ == cell) return;
+    const int other = first_;
+    setBlocker(true);
+    reveal(cell);
+    if (spec_.symbols.at(static_cast<size_t>(other - 1)) == sym) {
+        shadows_[static_cast<size_t>(cell - 1)]->isHitTestable = false;
+        shadows_[static_cast<size_t>(other - 1)]->isHitTestable = false;
+        found[static_cast<size_t>(sym - 1)] = 1;
+        s_.g.settings[spec_.stateKey] = found;
+        s_.g.core.saveSettings();
+        first_ = 0;
+        s_.after(2 * kStep, [this] { setBlocker(false); });
+        scheduleTest();
+        return;
+    }
+    // A mismatch shows both cells for a moment, then turns them back.
+    s_.after(1400, [this, cell, other] {
+        s_.sfx("tileChange", 1);
+        auto& tw = s_.g.engine.tweens;
+        for (int c : {cell, other}) {
+            auto face = faces_[static_cast<size_t>(c - 1)];
+            auto shadow = shadows_[static_cast<size_t>(c - 1)];
+            tw.cancel(face);
+            tw.cancel(shadow);
+            tw.to(shadow, {.time = kStep, .alpha = 1});
+            tw.to(face, {.time = kStep, .alpha = 0});
+            tw.to(shadow, {.time = kStep, .delay = kStep, .alpha = 0});
+        }
+        first_ = 0;
+        s_.after(2 * kStep, [this] { setBlocker(false); });
+    });
+}
+
+void Pairs::scheduleTest() {
+    // A puzzle whose pairs are all found ends solved, also when the player has left before the
+    // test: the table half holds nothing of the view.
+    WorldScene* scene = &s_;
+    const engine::Owner visit = s_.visitOwner();
+    const std::string key = spec_.stateKey;
+    const int n = symbols();
+    const SolveExit exit = spec_.exit;
+    const bool exitAfterLeaving = spec_.exitAfterLeaving;
+    s_.later(spec_.testAfter, {.tables = [scene, visit, key, n, exit, exitAfterLeaving] {
+        Game& g = scene->g;
+        const auto found = readMarks(g.settings, key, n);
+        if (std::count(found.begin(), found.end(), 1) != n) return;
+        if (visit.alive()) {
+            scene->solve(exit);
+            return;
+        }
+        if (exit.solvedFlag.empty() || g.step(exit.solvedFlag)) return;
+        for (const auto& p : exit.removePhotos) g.core.removeCameraPhoto(p);
+        g.steps[exit.solvedFlag] = true;
+        g.core.saveSteps();
+        for (const auto& i : exit.removeItems) g.inventory.removeItemFromInventory(i);
+        const std::string target = exit.target.empty() ? scene->spec().parent : exit.target;
+        // The back action has switched the music already; only the way in is taken again.
+        if (exitAfterLeaving && g.engine.scenes.currentName() == target) {
+            g.hud.hide();
+            g.core.fadeToScene(target, exit.fadeMs);
+        }
+    }});
+}
+
+}  // namespace game::kit

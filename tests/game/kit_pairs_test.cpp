@@ -1,0 +1,215 @@
+// The pairs puzzle on a fixture scene: the pick rules and their timings, the blocker, the marks
+// that are saved, and a solve that lands once, also after the player has left.
+#include <gtest/gtest.h>
+
+#include "game/scenes/kit/pairs.hpp"
+#include "tests/game/kit_fixture.hpp"
+
+using namespace testing_support;
+using game::kit::Pairs;
+using game::kit::PairsSpec;
+
+namespace {
+
+const std::string kKey = "puzzleKitPairs";
+const std::string kSolved = "kitPairsSolved";
+
+// The first totem's layout; pairs are cells 1-14, 2-10, 4-16, 3-5, 6-12, 7-15, 8-9, 11-13.
+PairsSpec totem(bool exitAfterLeaving = false) {
+    return {.cells = game::kit::gridCells({361, 461, 561, 661}, {238, 338, 438, 538}),
+            .symbols = {1, 2, 4, 3, 4, 5, 6, 7, 7, 2, 8, 5, 8, 1, 6, 3},
+            .facePrefix = "images/puzzles/trail_1_totem_1/tile_",
+            .stateKey = kKey,
+            .blockerW = 700,
+            .blockerH = 700,
+            .exit = {.solvedFlag = kSolved, .sound = "turnCrankHandle", .soundFactor = 0.5},
+            .exitAfterLeaving = exitAfterLeaving};
+}
+
+void enterWith(GameHarness& h, PairsSpec spec) {
+    enterFixture(h, [spec](KitFixture& f) { f.make<Pairs>(f, spec); });
+}
+
+Json marks(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
+bool faceUp(GameHarness& h, int cell) { return alphaOf(h, "face" + std::to_string(cell)) == 1; }
+void tapCell(GameHarness& h, int cell) { h.tap("shadow" + std::to_string(cell)); }
+
+TEST(KitPairs, AMatchShowsBothFacesAndSavesItsMarkAtOnce) {
+    GameHarness h(seeded());
+    enterWith(h, totem());
+    tapCell(h, 1);
+    h.advance(300);
+    EXPECT_EQ(alphaOf(h, "shadow1"), 1);
+    EXPECT_EQ(alphaOf(h, "face1"), 0);
+    h.advance(320);
+    EXPECT_TRUE(faceUp(h, 1));
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 14);
+    EXPECT_EQ(marks(h), Json::array({1, 0, 0, 0, 0, 0, 0, 0}));
+    h.advance(620);
+    EXPECT_TRUE(faceUp(h, 14));
+    EXPECT_FALSE(takesTouches(h, "blocker"));
+    // A found pair ignores taps, and shows face up on the next entry.
+    tapCell(h, 1);
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    leaveAndReturn(h);
+    EXPECT_TRUE(faceUp(h, 1));
+    EXPECT_TRUE(faceUp(h, 14));
+    EXPECT_FALSE(faceUp(h, 2));
+    EXPECT_FALSE(takesTouches(h, "shadow1"));
+}
+
+TEST(KitPairs, AMismatchTurnsBackAfterFourteenHundredAndTheBoardWaitsTwoThousand) {
+    GameHarness h(seeded());
+    enterWith(h, totem());
+    tapCell(h, 1);
+    h.advance(620);
+    tapCell(h, 2);
+    h.advance(1390);
+    EXPECT_TRUE(faceUp(h, 1));
+    EXPECT_TRUE(faceUp(h, 2));
+    h.advance(320);
+    EXPECT_EQ(alphaOf(h, "face1"), 0);
+    EXPECT_EQ(alphaOf(h, "face2"), 0);
+    tapCell(h, 3);  // 1700 ms after the second pick: taken by the blocker
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow3"), 0);
+    h.advance(250);  // past 2000 ms
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    EXPECT_FALSE(takesTouches(h, "blocker"));
+    tapCell(h, 3);
+    h.advance(100);
+    EXPECT_GT(alphaOf(h, "shadow3"), 0);
+    EXPECT_FALSE(h.saved("table_settings.json").contains(kKey));
+}
+
+TEST(KitPairs, TheFirstPickTappedAgainStaysTheFirstPick) {
+    GameHarness h(seeded());
+    enterWith(h, totem());
+    tapCell(h, 1);
+    h.advance(700);
+    tapCell(h, 1);
+    h.advance(100);
+    EXPECT_TRUE(faceUp(h, 1));
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 14);
+    EXPECT_EQ(marks(h)[0], 1);
+}
+
+TEST(KitPairs, ACellTappedWhileTheFirstPickTurnsIsTakenByTheBlocker) {
+    GameHarness h(seeded());
+    enterWith(h, totem());
+    tapCell(h, 1);
+    h.advance(200);
+    tapCell(h, 2);
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow2"), 0);
+    h.advance(400);
+    tapCell(h, 2);
+    h.advance(100);
+    EXPECT_GT(alphaOf(h, "shadow2"), 0);
+}
+
+TEST(KitPairs, AnOpenPickIsNotSavedAndALeftMismatchShowsBothCovered) {
+    for (const std::vector<int> taps : {std::vector<int>{1}, std::vector<int>{1, 2}}) {
+        GameHarness h(seeded());
+        enterWith(h, totem());
+        for (int t : taps) {
+            tapCell(h, t);
+            h.advance(650);
+        }
+        leaveAndReturn(h);
+        EXPECT_FALSE(faceUp(h, 1));
+        EXPECT_FALSE(faceUp(h, 2));
+        tapCell(h, 14);  // a fresh first pick, not a match with cell 1
+        h.advance(650);
+        EXPECT_FALSE(h.saved("table_settings.json").contains(kKey));
+    }
+}
+
+// All but the pair of cells 11 and 13.
+const Json kSevenFound = Json::array({1, 1, 1, 1, 1, 1, 1, 0});
+
+TEST(KitPairs, TheLastPairSolvesEightHundredAfterItsTapWithTheSolveExit) {
+    GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
+    enterWith(h, totem());
+    tapCell(h, 11);
+    h.advance(650);
+    tapCell(h, 13);
+    h.advance(780);
+    EXPECT_FALSE(h.game().step(kSolved));
+    h.advance(40);
+    EXPECT_TRUE(savedFlag(h, kSolved));
+    EXPECT_EQ(alphaOf(h, "btnBack"), 0);
+    EXPECT_EQ(effectCount(h, "turnCrankHandle"), 1);
+    h.advance(1400);
+    EXPECT_EQ(h.currentScene(), kFixtureParent);
+}
+
+TEST(KitPairs, LeavingBeforeTheTestStillEndsTheGameSolved) {
+    GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
+    enterWith(h, totem());
+    tapCell(h, 11);
+    h.advance(650);
+    tapCell(h, 13);
+    h.advance(100);
+    h.key("back");
+    h.advance(1000);
+    EXPECT_EQ(h.currentScene(), kFixtureParent);
+    EXPECT_TRUE(savedFlag(h, kSolved));
+    h.advance(1500);
+    EXPECT_EQ(curtainChanges(h), 1);  // the totem member does not come back for the way out
+}
+
+TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
+    GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
+    auto spec = totem(true);
+    spec.exit.target = kFixtureParent;
+    enterWith(h, spec);
+    tapCell(h, 11);
+    h.advance(650);
+    tapCell(h, 13);
+    h.advance(100);
+    h.key("back");
+    h.advance(700);  // in the parent, 800 ms after the matching tap
+    ASSERT_EQ(h.currentScene(), kFixtureParent);
+    EXPECT_TRUE(savedFlag(h, kSolved));
+    const int before = curtainChanges(h);
+    h.advance(1400);
+    EXPECT_EQ(curtainChanges(h), before + 1);
+    EXPECT_EQ(h.currentScene(), kFixtureParent);
+}
+
+TEST(KitPairs, AMemberWithoutItsOwnBlockerUsesTheOneItIsGiven) {
+    GameHarness h(seeded());
+    std::shared_ptr<engine::Rect> door;
+    auto spec = totem();
+    spec.blockerW = 0;
+    enterFixture(h, [spec, &door](KitFixture& f) {
+        auto& pairs = f.make<Pairs>(f, spec);
+        door = f.hotspot(512, 384, 700, 700, nullptr);
+        door->name = "door";
+        door->isHitTestable = false;
+        pairs.useBlocker(door);
+    });
+    tapCell(h, 1);
+    EXPECT_TRUE(door->isHitTestable);
+    h.advance(620);
+    EXPECT_FALSE(door->isHitTestable);
+}
+
+TEST(KitPairs, ADamagedSaveReadsAsNothingFound) {
+    for (const Json& bad : {Json("x"), Json::array({1, 1}), Json::array({1, "1", 1, 1, 1, 1, 1, 1})}) {
+        SCOPED_TRACE(bad.dump());
+        GameHarness h(withState({}, {}, {{kKey, bad}}));
+        enterWith(h, totem());
+        for (int c = 1; c <= 16; ++c) EXPECT_FALSE(faceUp(h, c)) << c;
+        tapCell(h, 1);
+        h.advance(650);
+        tapCell(h, 14);
+        EXPECT_EQ(h.settings()[kKey], Json::array({1, 0, 0, 0, 0, 0, 0, 0}));
+    }
+}
+
+}  // namespace
