@@ -1,6 +1,6 @@
 // The first tunnel at the foot of the well rope; its left hallway is dark until a torch burns.
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/tools.hpp"
+#include "game/scenes/kit/fire.hpp"
 
 namespace game {
 namespace {

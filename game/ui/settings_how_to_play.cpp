@@ -9,7 +9,7 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/tools.hpp"
+#include "game/scenes/kit/fire.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {

@@ -1,10 +1,11 @@
 #pragma once
-// Tools that serve a fixed set of uses, the flames sprite, the fire loop and the torch holder.
+// Tools that serve a fixed set of uses.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/scenes/kit/fire.hpp"  // the torch sites reach the fire through the tools
 #include "game/scenes/kit/world_scene.hpp"
 
 namespace game::kit {
@@ -36,82 +37,5 @@ ItemUse toolUse(WorldScene& s, const std::string& tool, const std::string& siteF
 // The rule by hand, for sites that do not go through ItemUse: removes the tool at its last use,
 // otherwise deselects it or leaves it selected. True when the tool was removed.
 bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& siteFlag);
-
-// ---- flames and fire ----
-
-// The flames of a torch or a fire: frames 1 to 14 of the flames sheet over 2000 ms, looping;
-// made at opacity 0 and paused. Built in any view of the game (the tutorial shows them too) or
-// in a world scene, in its content group unless another parent is given.
-class Flames {
-public:
-    Flames(Game& g, engine::Group& parent, double x, double y, double xScale, double yScale);
-    Flames(WorldScene& s, double x, double y, double scale = 0.6, engine::Group* parent = nullptr);
-    Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent);
-    void show();                 // opacity 1 and playing
-    void fadeIn(double ms);      // playing, fading in
-    void hide();                 // opacity 0 and paused
-    const std::shared_ptr<engine::Sprite>& sprite() const { return sprite_; }
-
-private:
-    Game& g_;
-    std::shared_ptr<engine::Sprite> sprite_;
-};
-
-// "fire" looping on a channel of the scene's own at the sound volume times the factor; hide
-// "will" fades the channel out.
-class FireLoop {
-public:
-    FireLoop(WorldScene& s, double factor = 0.2, int fromChannel = 5, double fadeOutMs = 500);
-    void start();
-    int channel() const { return channel_; }
-
-private:
-    WorldScene& s_;
-    double factor_, fadeOutMs_;
-    int channel_;
-    bool started_ = false;
-};
-
-// ---- torch holder ----
-
-struct TorchHolderSpec {
-    std::string torchPicture;  // the torch in the holder (hidden until a torch is placed)
-    double torchX = 0, torchY = 0;
-    std::string darkPicture;   // the dark overlay over the passage (visible until the torch burns)
-    double darkX = 0, darkY = 0;
-    double flamesX = 0, flamesY = 0, flamesScale = 0.6;
-    std::string placedFlag;    // a torch is in the holder
-    std::string litFlag;       // it burns
-    bool takesUnlitTorch = true;  // the unlit torch can be laid in and lit there with the flint
-    std::string describe = "wellTunnel1TorchHolder";
-    double fireFactor = 0.2;
-    int fireChannelFrom = 11;
-    double darkFadeMs = 600;
-    std::function<void()> onLit;  // the member's own lines when the torch starts to burn
-};
-
-// The holder's pictures (torch, lit-torch giver, dark overlay, flames) are made at construction;
-// the hotspot by hotspot(), where the scene's drawing order puts it. Show "will" restores the
-// state from the flags.
-class TorchHolder {
-public:
-    TorchHolder(WorldScene& s, TorchHolderSpec spec, engine::Group* parent = nullptr);
-    std::shared_ptr<engine::Rect> hotspot(double x, double y, double w, double h);
-    bool burning() const;
-
-    const std::shared_ptr<engine::Image>& torch() const { return torch_; }
-    const std::shared_ptr<engine::Image>& dark() const { return dark_; }
-    Flames& flames() { return flames_; }
-    FireLoop& fire() { return fire_; }
-
-private:
-    void tap();
-    void light();
-    WorldScene& s_;
-    TorchHolderSpec spec_;
-    std::shared_ptr<engine::Image> torch_, giver_, dark_;
-    Flames flames_;
-    FireLoop fire_;
-};
 
 }  // namespace game::kit

@@ -1,0 +1,64 @@
+// The first tunnel behind the beach door: dark until a lit torch stands in its holder, which
+// shows the cork and the ring door to the second tunnel.
+#include <memory>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/fire.hpp"
+
+namespace game {
+namespace {
+
+class Beach1Tunnel1 : public kit::WorldScene {
+public:
+    explicit Beach1Tunnel1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "beach_1_tunnel_1"}) {}
+
+private:
+    void build() override {
+        background();
+        auto door = overlay("images/objects/obj_beach_1_tunnel_1_door.jpg", 846, 361, "beach1Tunnel1DoorOpen");
+        // The cork lies in the dark until the torch burns.
+        auto cork = pickup({.item = "cork", .picture = "images/items/item_cork.jpg", .x = 677, .y = 450,
+                            .takeText = "takeCork", .takenFlag = "itemCorkTaken",
+                            .appearsWhen = "beach1Tunnel1TorchPlaced"});
+        std::weak_ptr<engine::Image> weakCork = cork;
+        holder_ = std::make_unique<kit::TorchHolder>(
+            *this, kit::TorchHolderSpec{.torchPicture = "images/objects/obj_beach_1_tunnel_1_torch.jpg",
+                                        .torchX = 454,
+                                        .torchY = 248,
+                                        .darkPicture = "images/objects/obj_beach_1_tunnel_1_hallway_shadow.png",
+                                        .darkX = g.screen.centerX,
+                                        .darkY = g.screen.centerY,
+                                        .flamesX = 460,
+                                        .flamesY = 169,
+                                        .placedFlag = "beach1Tunnel1TorchPlaced",
+                                        .takesUnlitTorch = false,
+                                        .fireChannelFrom = 5,
+                                        .onLit = [this, weakCork] {
+                                            if (auto c = weakCork.lock(); c && !step("itemCorkTaken")) c->alpha = 1;
+                                        }});
+        reveal({.flagA = "beach1Tunnel1DoorPuzzleSolved", .flagB = "beach1Tunnel1DoorOpen", .delay = 500,
+                .play = [this, door] {
+                    sfx("doorOpen", 0.3);
+                    g.engine.tweens.to(door, {.time = 500, .alpha = 1});
+                }});
+
+        hotspot(850, 350, 220, 550, [this] {
+            if (!step("beach1Tunnel1TorchPlaced")) return;  // too dark to find the door
+            if (step("beach1Tunnel1DoorOpen")) slideLeft("scenes.beach_1_tunnel_2");
+            else enterPuzzle("scenes.beach_1_tunnel_1_door_puzzle", 825, 336);
+        })->name = "toTunnel2";
+        hotspot(160, 350, 280, 550, [this] {
+            sfx("stepsFootsteps", 0.3);
+            slideDown("scenes.beach_1");
+        })->name = "wayBack";
+        holder_->hotspot(448, 286, 84, 146);
+    }
+
+    std::unique_ptr<kit::TorchHolder> holder_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.beach_1_tunnel_1", Beach1Tunnel1);
+
+}  // namespace game

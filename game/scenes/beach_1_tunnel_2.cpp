@@ -1,0 +1,104 @@
+// The second beach tunnel: a fireplace that needs firewood, a flame and coal on its grate, after
+// which the heat turns the coal into a diamond; a stone tablet and a carving on the wall.
+#include <memory>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/fire.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kRevealMs = 2000;
+
+class Beach1Tunnel2 : public kit::WorldScene {
+public:
+    explicit Beach1Tunnel2(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "beach_1_tunnel_2"}) {}
+
+private:
+    void build() override {
+        background();
+        firewood_ = overlay("images/objects/obj_beach_1_tunnel_2_firewood.jpg", 551, 434, "beach1Tunnel2FirewoodPlaced");
+        coal_ = overlay("images/objects/obj_beach_1_tunnel_2_coal.jpg", 549, 266, "beach1Tunnel2CoalPlaced");
+        diamond_ = pickup({.item = "diamond", .picture = "images/objects/obj_beach_1_tunnel_2_diamond.jpg", .x = 549, .y = 266,
+                           .takeText = "takeDiamond", .takenFlag = "itemDiamondTaken",
+                           .appearsWhen = "beach1Tunnel2DiamondRevealed"});
+        flames_ = std::make_unique<kit::Flames>(*this, 560, 320, 1.3);
+        picture("images/objects/obj_beach_1_tunnel_2_mask.png", 550, 333);
+        fire_ = std::make_unique<kit::FireLoop>(*this, 0.2, 11, 400);
+        pickup({.item = "clue_beach_1_tunnel_2_tablet", .picture = "images/items/item_beach_1_tunnel_2_tablet.jpg", .x = 812,
+                .y = 507, .takeText = "takeStoneTablet", .takenFlag = "itemBeach1Tunnel2StoneTabletTaken"});
+
+        hotspot(550, 420, 210, 170, [this] { fireplace(); })->name = "fireplace";
+        hotspot(140, 350, 220, 450, [this] { slideRight("scenes.beach_1_tunnel_1"); })->name = "wayBack";
+        grate_ = hotspot(550, 250, 170, 110, [this] { grate(); }, "beach1Tunnel2DiamondRevealed");
+        grate_->name = "grate";
+        hotspot(340, 228, 84, 110, [this] { zoomTo("scenes.beach_1_tunnel_2_clue", 339, 260); })->name = "carving";
+    }
+
+    void onWillShow() override {
+        if (step("beach1Tunnel2DiamondRevealed")) {
+            firewood_->alpha = 0;
+            coal_->alpha = 0;
+        } else if (step("beach1Tunnel2FireLit")) {
+            fire_->start();
+            flames_->show();
+        }
+    }
+
+    void fireplace() {
+        if (step("beach1Tunnel2DiamondRevealed")) return;
+        const std::string item = selected();
+        if (item == "firewood") {
+            sfx("placeWood", 1);
+            firewood_->alpha = 1;
+            g.inventory.removeItemFromInventory(item);
+            setStep("beach1Tunnel2FirewoodPlaced");
+        } else if (step("beach1Tunnel2FirewoodPlaced") && (item == "flint" || item == "lit_torch")) {
+            g.inventory.clearSelectedItem();  // both tools serve again
+            sfx("strikeMatch", 0.5);
+            fire_->start();
+            flames_->fadeIn(500);
+            if (step("beach1Tunnel2CoalPlaced")) revealDiamond();
+            setStep("beach1Tunnel2FireLit");
+        } else if (!item.empty()) {
+            g.message.wrongItem();
+        } else {
+            say("beach1Tunnel2Fireplace");
+        }
+    }
+
+    void grate() {
+        if (step("beach1Tunnel2DiamondRevealed")) return;
+        if (selected() != "coal") return say("beach1Tunnel2Oven");
+        sfx("puzzleButton", 0.5);
+        coal_->alpha = 1;
+        g.inventory.removeItemFromInventory("coal");
+        setStep("beach1Tunnel2CoalPlaced");
+        if (step("beach1Tunnel2FirewoodPlaced") && step("beach1Tunnel2FireLit")) revealDiamond();
+    }
+
+    // Saved at once; the change itself comes later and is not stopped by leaving. Only the
+    // visit that asked for it touches the fire's channel, which is free again once it has gone.
+    void revealDiamond() {
+        setStep("beach1Tunnel2DiamondRevealed");
+        later(kRevealMs, {.tables = [this] { sfx("flashSound1", 0.5); },
+                          .view = [this] {
+                              grate_->isHitTestable = false;
+                              flames_->fadeOut(1000);
+                              for (auto& o : {firewood_, coal_}) g.engine.tweens.to(o, {.time = 1000, .alpha = 0});
+                              g.engine.tweens.to(diamond_, {.time = 1000, .alpha = 1});
+                              fire_->stop();
+                          }});
+    }
+
+    std::shared_ptr<engine::Image> firewood_, coal_, diamond_;
+    std::shared_ptr<engine::Rect> grate_;
+    std::unique_ptr<kit::Flames> flames_;
+    std::unique_ptr<kit::FireLoop> fire_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.beach_1_tunnel_2", Beach1Tunnel2);
+
+}  // namespace game

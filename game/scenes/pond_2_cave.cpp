@@ -1,0 +1,50 @@
+// The cave beside the second pond: the hatchet free to take and a trunk locked by the z-shaped
+// key, whose drawer holds the second half of the clay tablet.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class Pond2Cave : public kit::WorldScene {
+public:
+    explicit Pond2Cave(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "pond_2_cave"}) {}
+
+private:
+    void build() override {
+        background();
+        auto trunk = overlay("images/objects/obj_pond_2_cave_trunk.jpg", 405, 329, "pond2CaveTrunkOpen");
+        auto drawer = overlay("images/objects/obj_pond_2_cave_trunk_drawer.jpg", 352, 361, "pond2CaveTrunkDrawerOpen");
+        pickup({.item = "hatchet", .picture = "images/items/item_hatchet.jpg", .x = 802, .y = 488, .takeText = "takeHatchet",
+                .takenFlag = "itemHatchetTaken"});
+        // The trunk counts as shut until its lid has opened.
+        reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false, .play = [this, trunk] {
+                    sfx("chestOpen", 0.4);
+                    g.engine.tweens.to(trunk, {.time = 500, .alpha = 1});
+                }});
+
+        hotspot(512, 660, 790, 190, [this] {
+            fadeTo("scenes.pond_2");
+            footsteps();
+        })->name = "wayOut";
+        hotspot(310, 350, 185, 380, [this, drawer] {
+            if (step("pond2CaveTrunkDrawerOpen")) return zoomTo("scenes.pond_2_cave_drawer", 342, 310);
+            if (!step("pond2CaveTrunkOpen")) return toLock();
+            sfx("woodDoorSlide", 0.5);
+            g.engine.tweens.to(drawer, {.time = 200, .alpha = 1});
+            setStep("pond2CaveTrunkDrawerOpen");
+        })->name = "trunkLeft";
+        hotspot(495, 350, 185, 380, [this] {
+            if (step("pond2CaveTrunkOpen")) say("pond2CaveClothes");
+            else toLock();
+        })->name = "trunkRight";
+    }
+
+    void toLock() { zoomTo("scenes.pond_2_cave_trunk_lock", 455, 305); }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.pond_2_cave", Pond2Cave);
+
+}  // namespace game
