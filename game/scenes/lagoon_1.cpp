@@ -1,6 +1,7 @@
 // The near shore of the lagoon: the holed canoe without its paddle, and the far shore across.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/canoe.hpp"
+#include "game/scenes/kit/water_side.hpp"
 
 namespace game {
 namespace {
@@ -12,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        water_ = std::make_unique<kit::LagoonWater>(*this, "images/objects/obj_lagoon_1_water", 351);
+        water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_1");
         canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 189, .restY = 505, .movingFlag = "movingToLagoon2",
                                                                     .arrivingFlag = "movingToLagoon1",
                                                                     .otherShore = "scenes.lagoon_2"});
@@ -54,12 +55,12 @@ private:
             canoe_->arrive(440, 230, 0.2, 4000, 3, 0);
             after(3500, [this] { sfx("canoeSand", 0.1); });
         }
-        water_->start();
+        water_->willShow();
     }
 
-    void onWillHide() override { water_->stop(); }
+    void onWillHide() override { water_->willHide(); }
 
-    std::unique_ptr<kit::LagoonWater> water_;
+    std::unique_ptr<kit::WaterSide> water_;
     std::unique_ptr<kit::Canoe> canoe_;
 };
 

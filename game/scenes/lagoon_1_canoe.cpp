@@ -1,6 +1,6 @@
 // The canoe close up: the hole in its hull that the cork plugs.
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/canoe.hpp"
+#include "game/scenes/kit/water_side.hpp"
 
 namespace game {
 namespace {
@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        water_ = std::make_unique<kit::LagoonWater>(*this, "images/objects/obj_lagoon_1_canoe_water", 336);
+        water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_1_canoe");
         auto cork = overlay("images/objects/obj_lagoon_1_cork.jpg", 672, 395, "lagoon1CorkPlaced");
         itemSpot(670, 400, 150, 150,
                  {.wants = {"cork"},
@@ -26,10 +26,10 @@ private:
             ->name = "hole";
     }
 
-    void onWillShow() override { water_->start(); }
-    void onWillHide() override { water_->stop(); }
+    void onWillShow() override { water_->willShow(); }
+    void onWillHide() override { water_->willHide(); }
 
-    std::unique_ptr<kit::LagoonWater> water_;
+    std::unique_ptr<kit::WaterSide> water_;
 };
 
 }  // namespace

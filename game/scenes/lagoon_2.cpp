@@ -1,6 +1,7 @@
 // The far shore of the lagoon: the canoe's landing, the carved stone and the hollow tree above.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/canoe.hpp"
+#include "game/scenes/kit/water_side.hpp"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ public:
 private:
     void build() override {
         background();
-        water_ = std::make_unique<kit::LagoonWater>(*this, "images/objects/obj_lagoon_2_water", 667);
+        water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_2");
         canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 300, .restY = 680, .movingFlag = "movingToLagoon1",
                                                                     .arrivingFlag = "movingToLagoon2",
                                                                     .otherShore = "scenes.lagoon_1"});
@@ -27,12 +28,12 @@ private:
             // The canoe touches the sand over whatever scene shows by then.
             later(2500, {.tables = [this] { sfx("canoeSand", 0.1); }});
         }
-        water_->start();
+        water_->willShow();
     }
 
-    void onWillHide() override { water_->stop(); }
+    void onWillHide() override { water_->willHide(); }
 
-    std::unique_ptr<kit::LagoonWater> water_;
+    std::unique_ptr<kit::WaterSide> water_;
     std::unique_ptr<kit::Canoe> canoe_;
 };
 

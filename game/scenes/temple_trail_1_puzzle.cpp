@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/board_drop.hpp"
 #include "game/scenes/kit/dial.hpp"
 #include "game/tables/defaults.hpp"
 
@@ -86,12 +87,19 @@ private:
             });
         }
         wide(77, 0.8, 102);
+        drop_ = std::make_unique<kit::BoardDrop>(*this, boardGroup_,
+                                                 kit::BoardDropSpec{.goneWhen = "templeTrail1Puzzle1Solved",
+                                                                    .sound = "slideWoodDoors",
+                                                                    .giveX = 10,
+                                                                    .giveY = 10,
+                                                                    .endY = 827,
+                                                                    .onGiven = [this] {
+                                                                        for (auto& k : knobs_) k->alpha = 1;
+                                                                    }});
 
         bind([this] {
-            if (step("templeTrail1Puzzle1Solved")) {
-                boardGroup_->isVisible = false;
+            if (step("templeTrail1Puzzle1Solved"))
                 for (auto& k : knobs_) k->alpha = 1;
-            }
             const auto angles = numbers(g.settings, "puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
             for (int i = 0; i < 3; ++i) dials_[i]->setRotation(angles[i]);
         });
@@ -120,7 +128,7 @@ private:
         auto won = std::make_shared<bool>(false);
         later(300, {.tables = [this, won] { *won = testBoard(); },
                     .view = [this, won] {
-                        if (*won) dropBoard();
+                        if (*won) drop_->start();
                     }});
     }
 
@@ -129,15 +137,6 @@ private:
         if (step("templeTrail1Puzzle1Solved") || b[4] != "sym_1" || b[14] != "sym_2" || b[24] != "sym_3") return false;
         setStep("templeTrail1Puzzle1Solved");
         return true;
-    }
-
-    void dropBoard() {
-        sfx("slideWoodDoors", 1);
-        auto& tw = g.engine.tweens;
-        tw.to(boardGroup_, {.time = 300, .x = 10, .y = 10, .xScale = 0.98, .yScale = 0.98, .onComplete = [this] {
-            for (auto& k : knobs_) k->alpha = 1;
-            g.engine.tweens.to(boardGroup_, {.time = 2000, .y = 827});
-        }});
     }
 
     void released(int i, double rotation) {
@@ -165,6 +164,7 @@ private:
     };
     std::vector<Tile> tiles_;
     engine::GroupRef boardGroup_;
+    std::unique_ptr<kit::BoardDrop> drop_;
     std::array<std::shared_ptr<engine::Image>, 3> knobs_;
     std::array<std::unique_ptr<kit::Dial>, 3> dials_;
     int channel_ = 0;

@@ -2,14 +2,6 @@
 
 namespace game::kit {
 
-LagoonWater::LagoonWater(WorldScene& s, const std::string& frames, double y)
-    : water_(s, frames, s.g.screen.centerX, y), stream_(s, "abmienceWaterStream", 0.1) {}
-
-void LagoonWater::start() {
-    water_.start();
-    stream_.start();
-}
-
 Canoe::Canoe(WorldScene& s, ShoreSpec spec) : s_(s), spec_(std::move(spec)) {
     group_ = s.display().newGroup(&s.content());
     group_->name = "canoe";

@@ -1,24 +1,11 @@
 #pragma once
-// The canoe that carries the player across the lagoon, and the lapping water of its shores.
+// The canoe that carries the player across the lagoon.
 #include <memory>
 #include <string>
 
-#include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/world_scene.hpp"
 
 namespace game::kit {
-
-// The water loop and the stream sound of a lagoon scene, both from show "will" to hide "will".
-class LagoonWater {
-public:
-    LagoonWater(WorldScene& s, const std::string& frames, double y);  // frames at (centerX, y)
-    void start();
-    void stop() { water_.stop(); }
-    WaterLoop& loop() { return water_; }
-
-private:
-    WaterLoop water_;
-    AmbientLoop stream_;
-};
 
 // One shore's canoe: the hull with the paddle in it, resting at its shore on every entry. The
 // two moving flags tell the other shore to play the arrival.
