@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game.hpp"
+#include "game/tables/sounds.hpp"
 
 namespace game {
 
@@ -219,127 +220,7 @@ void Core::cancelSavePeriodically() {
 
 // ---------------------------------------------------------------- sound
 
-const std::vector<std::pair<std::string, std::string>>& Core::soundFXFiles() {
-    static const std::vector<std::pair<std::string, std::string>> files = {
-        {"harp1", "audio/sfx/harp_1.mp3"},
-        {"bling1", "audio/sfx/bling_1.mp3"},
-        {"button3", "audio/sfx/button_3.mp3"},
-        {"menuButtonClick", "audio/sfx/button_light_switch_02_stereo.wav"},
-        {"introLetter", "audio/sfx/intro_letter.mp3"},
-        {"inventoryClose", "audio/sfx/inventory_close.mp3"},
-        {"inventoryOpen", "audio/sfx/inventory_open.mp3"},
-        {"takeItem", "audio/sfx/take_item.mp3"},
-        {"rumble", "audio/sfx/rumble.mp3"},
-        {"rumble2", "audio/sfx/rumble_2.mp3"},
-        {"selectItem", "audio/sfx/select_item.mp3"},
-        {"cameraPhoto", "audio/sfx/camera_photo.mp3"},
-        {"cameraSwipeOn", "audio/sfx/camera_swipe_on.mp3"},
-        {"cameraSwipeOff", "audio/sfx/camera_swipe_off.mp3"},
-        {"fire", "audio/sfx/SFX_Fire.mp3"},
-        {"mapOpen", "audio/sfx/map_open.mp3"},
-        {"abmienceWaterStream", "audio/sfx/SFX_Ambience_Water_Stream.mp3"},
-        {"doorOpen", "audio/sfx/door_open.mp3"},
-        {"woodDoorSlide", "audio/sfx/wood_door_slide.mp3"},
-        {"placeWood", "audio/sfx/place_wood.mp3"},
-        {"chestLocked", "audio/sfx/chest_locked.mp3"},
-        {"chestOpen", "audio/sfx/chest_open.mp3"},
-        {"downRope", "audio/sfx/down_rope.mp3"},
-        {"woodChop", "audio/sfx/wood_chop.mp3"},
-        {"moveCloth", "audio/sfx/move_cloth.mp3"},
-        {"hatchLockedShut", "audio/sfx/hatch_locked_shut.mp3"},
-        {"ladderFootsteps", "audio/sfx/ladder_footsteps.mp3"},
-        {"stepsFootsteps", "audio/sfx/steps_footsteps.mp3"},
-        {"openHatch", "audio/sfx/open_hatch.mp3"},
-        {"turnCrankHandle", "audio/sfx/turn_crank_handle.mp3"},
-        {"caveDripping", "audio/sfx/cave_dripping.mp3"},
-        {"stoneGrindIn", "audio/sfx/stone_grind_in.mp3"},
-        {"stoneGrindOut", "audio/sfx/stone_grind_out.mp3"},
-        {"puzzlePieceSelect", "audio/sfx/puzzle_piece_select.mp3"},
-        {"puzzlePieceSwap", "audio/sfx/puzzle_piece_swap.mp3"},
-        {"puzzleNotch", "audio/sfx/puzzle_notch.mp3"},
-        {"placeBall", "audio/sfx/place_ball.mp3"},
-        {"chestPuzzleSlide", "audio/sfx/chest_puzzle_slide.mp3"},
-        {"placeAmulet", "audio/sfx/place_amulet.mp3"},
-        {"buttonPress", "audio/sfx/button_press.mp3"},
-        {"amuletLock", "audio/sfx/amulet_lock.mp3"},
-        {"crankAndSlide", "audio/sfx/crank_and_slide.mp3"},
-        {"tileGlowOn", "audio/sfx/tile_glow_on.mp3"},
-        {"tileGlowOff", "audio/sfx/tile_glow_off.mp3"},
-        {"keyInSlot", "audio/sfx/key_in_slot.mp3"},
-        {"puzzleButton", "audio/sfx/puzzle_button.mp3"},
-        {"stonesSliding", "audio/sfx/stones_sliding.mp3"},
-        {"wheelDialTurn", "audio/sfx/wheel_dial_turn.mp3"},
-        {"tileChange", "audio/sfx/tile_change.mp3"},
-        {"stoneSlidesDown", "audio/sfx/stone_slides_down.mp3"},
-        {"slideWoodDoors", "audio/sfx/slide_wood_doors.mp3"},
-        {"flash1", "audio/sfx/SFX_Trail_4_Puzzle_Amulet_Flash.mp3"},
-        {"flashSound1", "audio/sfx/SFX_Trail_4_Puzzle_Amulet_Flash.mp3"},
-        {"metalBoxOpen", "audio/sfx/metal_box_open.mp3"},
-        {"placePryBar", "audio/sfx/place_pry_bar.mp3"},
-        {"metalGateOpening", "audio/sfx/metal_gate_opening.mp3"},
-        {"puzzleDiscTurn", "audio/sfx/puzzle_disc_turn.mp3"},
-        {"tilesLock", "audio/sfx/tiles_lock.mp3"},
-        {"waterIntoPipes", "audio/sfx/water_into_pipes.mp3"},
-        {"metalHandleUp", "audio/sfx/metal_handle_up.mp3"},
-        {"metalHandleDown", "audio/sfx/metal_handle_down.mp3"},
-        {"electricSparks", "audio/sfx/SFX_Trail_7_Bomb_Fuse.mp3"},
-        {"stoneSlide2", "audio/sfx/stone_slide_2.mp3"},
-        {"placeDiamond", "audio/sfx/place_diamond.mp3"},
-        {"boatEnterWater", "audio/sfx/boat_enter_water.mp3"},
-        {"canoePlug", "audio/sfx/canoe_plug.mp3"},
-        {"canoeSand", "audio/sfx/canoe_sand.mp3"},
-        {"grapplingOnBar", "audio/sfx/grappling_on_bar.mp3"},
-        {"throwGrappling", "audio/sfx/throw_grappling.mp3"},
-        {"moveKnob", "audio/sfx/move_knob.mp3"},
-        {"gearTurning", "audio/sfx/gear_turning.mp3"},
-        {"pinSlideIn", "audio/sfx/pin_slide_in.mp3"},
-        {"placeWeight", "audio/sfx/place_weight.mp3"},
-        {"wavesCrashing", "audio/sfx/waves_crashing.mp3"},
-        {"slideStone", "audio/sfx/slide_stone.mp3"},
-        {"moveHoop", "audio/sfx/move_hoop.mp3"},
-        {"findTreasure", "audio/sfx/find_treasure.mp3"},
-        {"cutBush", "audio/sfx/cutting_bush.mp3"},
-        {"basketUpDown", "audio/sfx/basket_up_down.mp3"},
-        {"boardHittingGround", "audio/sfx/board_hitting_ground.mp3"},
-        {"boulderHittingGround", "audio/sfx/boulder_hitting_ground.mp3"},
-        {"boulderLifting", "audio/sfx/boulder_lifting.mp3"},
-        {"climbUpRope", "audio/sfx/climb_up_rope.mp3"},
-        {"gong1", "audio/sfx/gong_1.mp3"},
-        {"gong2", "audio/sfx/gong_2.mp3"},
-        {"gong3", "audio/sfx/gong_3.mp3"},
-        {"heavyDoorSliding", "audio/sfx/heavy_door_sliding.mp3"},
-        {"movingBranch", "audio/sfx/moving_branch.mp3"},
-        {"pianoKey1", "audio/sfx/piano_key_1.mp3"},
-        {"pianoKey2", "audio/sfx/piano_key_2.mp3"},
-        {"pianoKey3", "audio/sfx/piano_key_3.mp3"},
-        {"pianoKey4", "audio/sfx/piano_key_4.mp3"},
-        {"pianoKey5", "audio/sfx/piano_key_5.mp3"},
-        {"pianoKey6", "audio/sfx/piano_key_6.mp3"},
-        {"pianoKey7", "audio/sfx/piano_key_7.mp3"},
-        {"pianoKey8", "audio/sfx/piano_key_8.mp3"},
-        {"puzzleWater", "audio/sfx/puzzle_water.mp3"},
-        {"ropeDownWell", "audio/sfx/rope_down_well.mp3"},
-        {"ropeRetracting", "audio/sfx/rope_retracting.mp3"},
-        {"rushingWater", "audio/sfx/rushing_water.mp3"},
-        {"sawingPipe", "audio/sfx/sawing_pipe.mp3"},
-        {"spinningPuzzle", "audio/sfx/spinning_puzzle.mp3"},
-        {"totemBreakingOpen", "audio/sfx/totem_breaking_open.mp3"},
-        {"unscrewingScrews", "audio/sfx/unscrewing_screws.mp3"},
-        {"waterfall", "audio/sfx/waterfall.mp3"},
-        {"woodenBoardFalling", "audio/sfx/wooden_board_falling.mp3"},
-        {"footstepsGravel1", "audio/sfx/footsteps_gravel_1.mp3"},
-        {"footstepsGravel2", "audio/sfx/footsteps_gravel_2.mp3"},
-        {"footstepsGravel3", "audio/sfx/footsteps_gravel_3.mp3"},
-        {"footstepsGravel4", "audio/sfx/footsteps_gravel_4.mp3"},
-        {"footstepsGravel5", "audio/sfx/footsteps_gravel_5.mp3"},
-        {"footstepsStonePath", "audio/sfx/footsteps_stone_path.mp3"},
-        {"birdsChirpingFlying", "audio/sfx/birds_chirping_flying.mp3"},
-        {"ambienceBirds1", "audio/sfx/ambience_birds_1.mp3"},
-        {"ambienceBirds2", "audio/sfx/ambience_birds_2.mp3"},
-        {"ambienceBirds3", "audio/sfx/ambience_birds_3.mp3"},
-        {"strikeMatch", "audio/sfx/strike_match.mp3"},    };
-    return files;
-}
+const std::vector<std::pair<std::string, std::string>>& Core::soundFXFiles() { return tables::soundFX(); }
 
 void Core::setUpAudio() {
     auto& audio = *g_.engine.audio;
@@ -372,7 +253,12 @@ int Core::playSoundFX(const std::string& key, int loops, double factor) {
     return ch;
 }
 
-void Core::fadeOutAudioChannel(int channel, double ms) { g_.engine.audio->fadeOut(channel, ms); }
+void Core::fadeOutAudioChannel(int channel, double ms) {
+    // Channel 0 would fade every channel, the music too: a caller that found no free channel
+    // has nothing to fade.
+    if (channel <= 0) return;
+    g_.engine.audio->fadeOut(channel, ms);
+}
 
 void Core::playTrack(int channel, engine::SoundHandle track, double volume, double fadeIn) {
     g_.engine.audio->setVolume(channel, volume);

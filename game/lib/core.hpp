@@ -45,6 +45,7 @@ public:
     // ---- sound ----
     void setUpAudio();
     int playSoundFX(const std::string& key, int loops = 0, double factor = 1);
+    // A channel from 1 up; 0 (no channel found) does nothing.
     void fadeOutAudioChannel(int channel, double ms = 400);
     void playAudioMenu();
     void playAudioMain();
@@ -57,6 +58,7 @@ public:
     void fadeOutAudioPuzzle(double ms = 500);
     // The sound of an effect key (0 when the key is unknown).
     engine::SoundHandle soundFX(const std::string& key) const;
+    // The sound table (game/tables/sounds.hpp).
     static const std::vector<std::pair<std::string, std::string>>& soundFXFiles();
 
     // ---- texts ----

@@ -110,9 +110,7 @@ void Core::showFastTravelTooltip(const std::string& flagName) {
     tip->y = 0;
     tip->alpha = 0;
     g_.hud.fastTravelTooltipToucharea->isHitTestable = true;
-    tw.to(tip, {.time = 200, .alpha = 1, .onComplete = [&tw, tip] {
-        tw.to(tip, {.time = 1000, .easing = ease::inOutBack, .y = 30});
-    }});
+    g_.hud.bringBubbleIn(tip, {.y = 30});
 }
 
 bool Core::touchFastTravelToucharea(engine::TouchEvent& e) {

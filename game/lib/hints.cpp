@@ -207,17 +207,12 @@ void Hints::showCooldownTooltip() {
     if (tip->alpha > 0) return;
     if (tooltipRest_) g_.engine.timers.cancel(tooltipRest_);
     tooltipRest_ = 0;
-    g_.engine.tweens.to(tip, {.time = 200, .alpha = 1, .onComplete = [this] { slideCooldownTooltip(); }});
-}
-
-void Hints::slideCooldownTooltip() {
-    const auto& tip = g_.hud.btnHUDHintsCooldownTooltip.group;
-    g_.engine.tweens.to(tip, {.time = 1000, .easing = engine::easing::inOutBack, .y = 30, .onComplete = [this] {
-                                  tooltipRest_ = g_.engine.timers.performWithDelay(2000, [this] {
-                                      tooltipRest_ = 0;
-                                      fadeOutCooldownTooltip();
-                                  });
-                              }});
+    g_.hud.bringBubbleIn(tip, {.y = 30, .onComplete = [this] {
+                                   tooltipRest_ = g_.engine.timers.performWithDelay(2000, [this] {
+                                       tooltipRest_ = 0;
+                                       fadeOutCooldownTooltip();
+                                   });
+                               }});
 }
 
 void Hints::fadeOutCooldownTooltip() {

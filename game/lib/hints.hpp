@@ -48,7 +48,6 @@ public:
 
 private:
     void tick();
-    void slideCooldownTooltip();
     void fadeOutCooldownTooltip();
     int secondsLeft() const;
     bool cooldownOn() const;

@@ -64,6 +64,16 @@ void Hud::placeBubble(Bubble& b, double x, double y, bool arrowAtRight) {
     b.text->y = y;
 }
 
+void Hud::bringBubbleIn(const engine::GroupRef& group, engine::TweenSpec slide, engine::Owner owner) {
+    slide.time = 1000;
+    slide.easing = engine::easing::inOutBack;
+    g_.engine.tweens.chain(group, [slide](int step) -> std::optional<engine::TweenSpec> {
+        if (step == 0) return engine::TweenSpec{.time = 200, .alpha = 1};
+        if (step == 1) return slide;
+        return std::nullopt;
+    }, std::move(owner));
+}
+
 // ---------------------------------------------------------------- building
 
 void Hud::buildDrawer() {

@@ -82,6 +82,9 @@ public:
     // Builds a bubble pointing down from its left or right end.
     Bubble makeBubble(engine::Group& parent, const std::string& text, double x, double y, bool arrowAtRight);
     void placeBubble(Bubble& b, double x, double y, bool arrowAtRight);
+    // The way every bubble comes in: a 200 ms fade-in, then `slide` (its x or y, and its own
+    // onComplete) over 1000 ms with an in-out back easing. Ends with the group or the owner.
+    void bringBubbleIn(const engine::GroupRef& group, engine::TweenSpec slide, engine::Owner owner = {});
 
 private:
     void buildDrawer();

@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-namespace ease = engine::easing;
-
 class Bow : public kit::WorldScene {
 public:
     explicit Bow(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "bow"}) {}
@@ -17,15 +15,14 @@ private:
         background("images/scenes/scene_bow.png");
         water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", g.screen.centerX, 508);
         stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
-        overlay("images/objects/obj_bow_shanty_1_door_open.jpg", 168, 186, "shanty1DoorOpen");
-        overlay("images/objects/obj_bow_shanty_2_door_open.jpg", 360, 183, "shanty2DoorOpen");
-        overlay("images/objects/obj_bow_shanty_2_window_open.jpg", 309, 168, "shanty2WindowOpen");
-        boat_ = std::make_unique<kit::RockingBoat>(*this, "images/objects/obj_bow_boat.png", 540, 630);
+        overlay(objectPath("shanty_1_door_open"), 168, 186, "shanty1DoorOpen");
+        overlay(objectPath("shanty_2_door_open"), 360, 183, "shanty2DoorOpen");
+        overlay(objectPath("shanty_2_window_open"), 309, 168, "shanty2WindowOpen");
+        boat_ = std::make_unique<kit::RockingBoat>(*this, objectPath("boat", ".png"), 540, 630);
 
         // The path bubble points left, toward the path.
-        bubble_ = g.hud.makeBubble(view(), g.core.getLangText("touchPathContinue"), 530, 270, false);
+        bubble_ = makeBubble("touchPathContinue", 530, 270);
         bubble_.group->name = "pathBubble";
-        bubble_.group->alpha = 0;
         bubble_.arrow->rotation = 90;
         bubble_.arrow->x = 530 - 180 - 9;
         bubble_.arrow->y = 270 - 50 + 35;
@@ -40,14 +37,8 @@ private:
         if (!boolean(g.settings, "tooltipTouchPathShown", false)) {
             // Written before it shows, so it shows once per installation.
             g.settings["tooltipTouchPathShown"] = true;
-            g.core.saveSettings();
-            auto group = bubble_.group;
-            bubbleTimer_ = after(600, [this, group] {
-                auto& tw = g.engine.tweens;
-                tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, group] {
-                    tw.to(group, {.time = 1000, .easing = ease::inOutBack, .x = -30});
-                }});
-            });
+            saveSettings();
+            bubbleTimer_ = after(600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
         }
         water_->start();
         stream_->start();

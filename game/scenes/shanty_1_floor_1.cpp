@@ -12,19 +12,15 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_shanty_1_floor_1_drawer_open.jpg", 460, 292, "shanty1Floor1DrawerOpen");
-        overlay("images/objects/obj_shanty_1_floor_1_cabinet_open.jpg", 558, 332, "shanty1Floor1CabinetOpen");
-        auto tablet = overlay("images/objects/obj_shanty_1_floor_1_tablet.jpg", 541, 321, "shanty1Floor1CabinetOpen");
-        bind([this, tablet] {
-            if (step("itemShanty1Floor1TabletTaken")) tablet->alpha = 0;
-        });
+        overlay(objectPath("drawer_open"), 460, 292, "shanty1Floor1DrawerOpen");
+        overlay(objectPath("cabinet_open"), 558, 332, "shanty1Floor1CabinetOpen");
+        overlayUntil(objectPath("tablet"), 541, 321, "shanty1Floor1CabinetOpen", "itemShanty1Floor1TabletTaken");
 
-        hotspot(75, 320, 150, 500, [this] { fadeTo("scenes.shanty_courtyard"); });
-        hotspot(370, 270, 380, 300, [this] { zoomTo("scenes.shanty_1_floor_1_cabinet", 470, 300, 4); });
-        hotspot(760, 280, 330, 500, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideDown("scenes.shanty_1_floor_2");
-        });
+        exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
+        exit({.x = 370, .y = 270, .w = 380, .h = 300, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_1_floor_1_cabinet", .zoomX = 470, .zoomY = 300});
+        exit({.x = 760, .y = 280, .w = 330, .h = 500, .move = kit::Move::SlideDown, .target = "scenes.shanty_1_floor_2",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
     }
 };
 

@@ -13,13 +13,10 @@ public:
 private:
     void build() override {
         background();
-        door_ = picture("images/objects/obj_shanty_1_floor_1_cabinet_door.jpg", 807, 512);
-        drawer_ = overlay("images/objects/obj_shanty_1_floor_1_cabinet_drawer_open.jpg", 430, 338, "shanty1Floor1DrawerOpen");
+        door_ = shownUntil(objectPath("door"), 807, 512, "shanty1Floor1CabinetOpen");
+        drawer_ = overlay(objectPath("drawer_open"), 430, 338, "shanty1Floor1DrawerOpen");
         lock_ = picture("images/objects/obj_shanty_1_floor_1_lock.jpg", 630, 479);
         lock_->alpha = 0;
-        bind([this] {
-            if (step("shanty1Floor1CabinetOpen")) door_->alpha = 0;
-        });
 
         drawerSpot_ = hotspot(430, 300, 330, 110, [this] { openDrawer(); }, "shanty1Floor1DrawerOpen");
         itemSpot(620, 486, 110, 160,

@@ -13,20 +13,18 @@ private:
     void build() override {
         background();
         // The wall with the carving, and the board over it; the bare wall is the background's.
-        auto wall = picture("images/objects/obj_shanty_1_floor_2_hooks_item.jpg", 954, 218);
-        auto board = picture("images/objects/obj_shanty_1_floor_2_hooks.jpg", 954, 218);
-        bind([this, wall, board] {
+        shownUntil(objectPath("hooks_item"), 954, 218, "itemStoneCarving2Taken");
+        auto board = picture(objectPath("hooks"), 954, 218);
+        bind([this, board] {
             if (step("shanty1Floor2HooksScrew1Removed") && step("shanty1Floor2HooksScrew2Removed")) board->alpha = 0;
-            if (step("itemStoneCarving2Taken")) wall->alpha = 0;
         });
-        pickup({.item = "flag", .picture = "images/items/item_flag.jpg", .x = 340, .y = 172, .takeText = "takeFlag",
+        pickup({.item = "flag", .x = 340, .y = 172, .takeText = "takeFlag",
                 .takenFlag = "itemFlagTaken"});
 
-        hotspot(955, 220, 130, 150, [this] { zoomTo("scenes.shanty_1_floor_2_hooks", 891, 220, 4); });
-        hotspot(680, 370, 340, 130, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideUp("scenes.shanty_1_floor_1");
-        });
+        exit({.x = 955, .y = 220, .w = 130, .h = 150, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_1_floor_2_hooks", .zoomX = 891, .zoomY = 220});
+        exit({.x = 680, .y = 370, .w = 340, .h = 130, .move = kit::Move::SlideUp, .target = "scenes.shanty_1_floor_1",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
         hotspot(294, 334, 230, 150, [this] { say("shanty1Floor2Bed"); });
     }
 };

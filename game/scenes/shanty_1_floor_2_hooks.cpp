@@ -20,7 +20,7 @@ private:
     void build() override {
         const std::string dir = "images/puzzles/shanty_1_floor_2_hooks/";
         background();
-        carving_ = pickup({.item = "stone_carving_2", .picture = "images/items/item_stone_carving_2.jpg", .x = 512, .y = 364,
+        carving_ = pickup({.item = "stone_carving_2", .x = 512, .y = 364,
                            .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving2Taken"});
         board_ = picture(dir + "hooks.png", 0, 346);
         board_->x = 110 + board_->width / 2;  // placed by its left edge

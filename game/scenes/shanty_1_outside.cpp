@@ -12,13 +12,15 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_shanty_1_outside_door_open.jpg", 531, 360, "shanty1DoorOpen");
+        auto door = overlay(objectPath("door_open"), 531, 360, "shanty1DoorOpen");
 
-        hotspot(110, 400, 220, 500, [this] { slideRight("scenes.shanty_3_outside"); });
+        exit({.x = 110, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideRight,
+              .target = "scenes.shanty_3_outside"});
         kit::openThenEnterDoor(*this, {.flag = "shanty1DoorOpen", .open = door, .x = 530, .y = 370, .w = 150, .h = 230,
                                        .goThrough = [this] { fadeTo("scenes.shanty_1_floor_1"); }});
-        hotspot(910, 400, 220, 500, [this] { slideLeft("scenes.shanty_2_outside"); });
-        hotspot(512, 670, 570, 200, [this] { fadeTo("scenes.shanty_courtyard"); });
+        exit({.x = 910, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideLeft,
+              .target = "scenes.shanty_2_outside"});
+        exit({.x = 512, .y = 670, .w = 570, .h = 200, .target = "scenes.shanty_courtyard"});
         hotspot(470, 90, 180, 110, [this] { say("shanty1Sign"); });
     }
 };

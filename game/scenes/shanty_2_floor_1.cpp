@@ -13,33 +13,31 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay("images/objects/obj_shanty_2_floor_1_door_open.jpg", 945, 324, "shanty2DoorOpen");
-        carving_ = pickup({.item = "stone_carving_3", .picture = "images/items/item_stone_carving_3.jpg", .x = 147, .y = 250,
+        auto door = overlay(objectPath("door_open"), 945, 324, "shanty2DoorOpen");
+        carving_ = pickup({.item = "stone_carving_3", .x = 147, .y = 250,
                            .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving3Taken",
                            .appearsWhen = "shanty2Floor1PianoOpen"});
-        pianoDoor_ = picture("images/objects/obj_shanty_2_floor_1_piano_door.png", 147, 246);
+        pianoDoor_ = shownUntil(objectPath("piano_door", ".png"), 147, 246, "shanty2Floor1PianoOpen");
         pianoDoor_->name = "pianoDoor";
         // The front of the piano: the door slides down behind it.
-        picture("images/objects/obj_shanty_2_floor_1_piano_mask.png", 160, 440);
-        overlay("images/objects/obj_shanty_2_floor_1_cabinet_open.jpg", 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
-        overlay("images/objects/obj_shanty_2_floor_1_cabinet_puzzle_2_completed.jpg", 679, 315,
+        picture(objectPath("piano_mask", ".png"), 160, 440);
+        overlay(objectPath("cabinet_open"), 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
+        overlay(objectPath("cabinet_puzzle_2_completed"), 679, 315,
                 "shanty2Floor1CabinetPuzzle2Solved");
-        auto tile = overlay("images/objects/obj_shanty_2_floor_1_cabinet_tile.jpg", 679, 315, "shanty2Floor1CabinetPuzzle2Solved");
-        bind([this, tile] { if (step("itemSmallCarvedTileTaken")) tile->alpha = 0; });
-        bind([this] { if (step("shanty2Floor1PianoOpen")) pianoDoor_->alpha = 0; });
+        overlayUntil(objectPath("cabinet_tile"), 679, 315, "shanty2Floor1CabinetPuzzle2Solved", "itemSmallCarvedTileTaken");
 
-        pianoSpot_ = hotspot(190, 330, 300, 280, [this] { enterPuzzle("scenes.shanty_2_floor_1_piano_puzzle", 218, 320); },
-                             "shanty2Floor1PianoOpen");
+        pianoSpot_ = exit({.x = 190, .y = 330, .w = 300, .h = 280, .move = kit::Move::IntoPuzzle,
+                           .target = "scenes.shanty_2_floor_1_piano_puzzle", .zoomX = 218, .zoomY = 320,
+                           .offWhen = "shanty2Floor1PianoOpen"});
         pianoSpot_->name = "piano";
         kit::openThenEnterDoor(*this, {.flag = "shanty2DoorOpen", .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
                                        .goThrough = [this] { fadeTo("scenes.shanty_2_outside"); }});
         // Also once both stages are done: the cabinet can always be looked into again.
-        hotspot(679, 315, 200, 260, [this] { enterPuzzle("scenes.shanty_2_floor_1_cabinet", 679, 315); })->name = "cabinet";
+        exit({.x = 679, .y = 315, .w = 200, .h = 260, .move = kit::Move::IntoPuzzle,
+              .target = "scenes.shanty_2_floor_1_cabinet", .name = "cabinet"});
         for (auto [x, y] : {std::pair{420.0, 220.0}, {465.0, 320.0}, {510.0, 420.0}})
-            hotspot(x, y, 130, 100, [this] {
-                sfx("stepsFootsteps", 0.3);
-                slideDown("scenes.shanty_2_floor_2");
-            })->name = "stairs";
+            exit({.x = x, .y = y, .w = 130, .h = 100, .move = kit::Move::SlideDown, .target = "scenes.shanty_2_floor_2",
+                  .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true, .name = "stairs"});
 
         reveal({.flagA = "shanty2Floor1PianoPuzzleSolved",
                 .flagB = "shanty2Floor1PianoOpen",

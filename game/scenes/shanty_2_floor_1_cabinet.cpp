@@ -41,7 +41,7 @@ private:
         layer_->name = "stage2";
         layer_->alpha = 0;
         picture(kFolder2 + "cabinet_open.jpg", g.screen.centerX, g.screen.centerY, layer_.get());
-        tile_ = pickup({.item = "small_carved_tile", .picture = "images/items/item_small_carved_tile.jpg", .x = 538, .y = 418,
+        tile_ = pickup({.item = "small_carved_tile", .x = 538, .y = 418,
                         .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTileTaken",
                         .appearsWhen = "shanty2Floor1CabinetPuzzle2Solved", .parent = layer_.get()});
         leftDoor_ = picture(kFolder2 + "door_left.png", kLeftDoorX, 340, layer_.get());
@@ -81,8 +81,8 @@ private:
     }
 
     void solveStage1() {
-        g.core.removeCameraPhoto("trail_6");
-        setStep("shanty2Floor1CabinetPuzzle1Solved");
+        // The cabinet stays on screen after each of its two solves.
+        latchSolve({.solvedFlag = "shanty2Floor1CabinetPuzzle1Solved", .removePhotos = {"trail_6"}});
         sfx("keyInSlot", 2);
         // The cells react from this moment, while the layer is still coming in.
         layer_->isHitTestable = true;
@@ -92,20 +92,19 @@ private:
         });
         after(600, [this] {
             sfx("doorOpen", 0.3);
-            g.engine.tweens.to(layer_, {.time = 1000, .alpha = 1});
+            tween(layer_, {.time = 1000, .alpha = 1});
         });
     }
 
     void solveStage2() {
-        g.core.removeCameraPhoto("trail_10_cave");
-        setStep("shanty2Floor1CabinetPuzzle2Solved");
+        latchSolve({.solvedFlag = "shanty2Floor1CabinetPuzzle2Solved", .removePhotos = {"trail_10_cave"}});
         grid_->setOpen(false);
         after(500, [this] {
             if (!step("itemSmallCarvedTileTaken")) tile_->alpha = 1;
             grid_->hideCells();
             sfx("slideWoodDoors", 0.8);
-            g.engine.tweens.to(leftDoor_, {.time = 2000, .x = kLeftDoorOpenX});
-            g.engine.tweens.to(rightDoor_, {.time = 2000, .x = kRightDoorOpenX});
+            tween(leftDoor_, {.time = 2000, .x = kLeftDoorOpenX});
+            tween(rightDoor_, {.time = 2000, .x = kRightDoorOpenX});
         });
     }
 

@@ -12,12 +12,12 @@ public:
 private:
     void build() override {
         background();
-        hotspot(310, 151, 180, 140, [this] { zoomTo("scenes.shanty_2_floor_2_clue", 310, 151); });
-        hotspot(672, 405, 280, 200, [this] { zoomTo("scenes.shanty_2_floor_2_table", 672, 405); });
-        hotspot(150, 620, 300, 250, [this] {
-            sfx("stepsFootsteps", 0.3);
-            slideUp("scenes.shanty_2_floor_1");
-        });
+        exit({.x = 310, .y = 151, .w = 180, .h = 140, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_2_floor_2_clue"});
+        exit({.x = 672, .y = 405, .w = 280, .h = 200, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_2_floor_2_table"});
+        exit({.x = 150, .y = 620, .w = 300, .h = 250, .move = kit::Move::SlideUp, .target = "scenes.shanty_2_floor_1",
+              .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
     }
 };
 

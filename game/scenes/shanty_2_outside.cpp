@@ -12,13 +12,14 @@ public:
 private:
     void build() override {
         background();
-        overlay("images/objects/obj_shanty_2_outside_door_open.jpg", 594, 320, "shanty2DoorOpen");
-        overlay("images/objects/obj_shanty_2_outside_window_open.jpg", 397, 318, "shanty2WindowOpen");
-        overlay("images/objects/obj_shanty_2_outside_shanty_1_cdoor_open.jpg", 60, 260, "shanty1DoorOpen");
+        overlay(objectPath("door_open"), 594, 320, "shanty2DoorOpen");
+        overlay(objectPath("window_open"), 397, 318, "shanty2WindowOpen");
+        overlay(objectPath("shanty_1_cdoor_open"), 60, 260, "shanty1DoorOpen");
 
-        hotspot(60, 300, 120, 400, [this] { slideRight("scenes.shanty_courtyard"); });
-        hotspot(512, 700, 1024, 136, [this] { fadeTo("scenes.shanty_courtyard"); });
-        hotspot(962, 300, 124, 400, [this] { slideLeft("scenes.shanty_beach"); });
+        exit({.x = 60, .y = 300, .w = 120, .h = 400, .move = kit::Move::SlideRight,
+              .target = "scenes.shanty_courtyard"});
+        exit({.x = 512, .w = 1024, .target = "scenes.shanty_courtyard", .name = "bottomEdge", .alongBottom = true});
+        exit({.x = 962, .y = 300, .w = 124, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.shanty_beach"});
         // Locked from outside whatever is selected, until it is opened from inside.
         hotspot(594, 320, 140, 240, [this] {
             if (step("shanty2DoorOpen")) {

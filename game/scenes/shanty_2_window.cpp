@@ -28,7 +28,7 @@ private:
                 if (step(barFlag(n))) bars_[n - 1]->alpha = 0;
             });
         }
-        opening_ = hotspot(512, 380, 400, 460, [this] { fadeTo("scenes.shanty_2_floor_1"); });
+        opening_ = exit({.x = 512, .y = 380, .w = 400, .h = 460, .target = "scenes.shanty_2_floor_1"});
         opening_->name = "windowOpening";
         opening_->isHitTestable = false;
         for (int n = 1; n <= 4; ++n) {

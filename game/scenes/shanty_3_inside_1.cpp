@@ -15,18 +15,14 @@ private:
     void build() override {
         background();
         // The back room as it is, seen through the bars.
-        auto ladder = picture("images/objects/obj_shanty_3_inside_1_ladder.jpg", 556, 240);
-        overlay("images/objects/obj_shanty_3_inside_1_cabinet_open.jpg", 461, 258, "shanty3Inside2CabinetOpen");
-        auto paddle = overlay("images/objects/obj_shanty_3_inside_1_paddle.jpg", 462, 264, "shanty3Inside2CabinetOpen");
-        bind([this, ladder, paddle] {
-            if (step("itemLadderTaken")) ladder->alpha = 0;
-            if (step("itemPaddleTaken")) paddle->alpha = 0;
-        });
+        shownUntil(objectPath("ladder"), 556, 240, "itemLadderTaken");
+        overlay(objectPath("cabinet_open"), 461, 258, "shanty3Inside2CabinetOpen");
+        overlayUntil(objectPath("paddle"), 462, 264, "shanty3Inside2CabinetOpen", "itemPaddleTaken");
 
-        door_ = picture("images/objects/obj_shanty_3_inside_1_cell_door.png", 482, 422);
+        door_ = picture(objectPath("cell_door", ".png"), 482, 422);
         door_->anchorX = 0;
         door_->anchorY = 1;
-        bar_ = overlay("images/objects/obj_shanty_3_inside_1_pry_bar.png", 545, 433, "shanty3Inside1PryBarPlaced");
+        bar_ = overlay(objectPath("pry_bar", ".png"), 545, 433, "shanty3Inside1PryBarPlaced");
         bar_->anchorX = 0.12;
         bar_->anchorY = 0.99;
         bind([this] {
@@ -37,7 +33,7 @@ private:
             bar_->alpha = 0;
         });
 
-        hotspot(75, 320, 150, 500, [this] { fadeTo("scenes.shanty_courtyard"); });
+        exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
         // Placing the bar completes its use here; the lift is a later tap that needs no item.
         itemSpot(550, 270, 380, 340,
                  kit::toolUse(*this, "large_pry_bar", "shanty3Inside1PryBarPlaced",
@@ -53,7 +49,8 @@ private:
                                .lockedSound = "tilesLock",
                                .lockedFactor = 0.5,
                                .onDescribe = [this] { jolt(); }}));
-        hotspot(820, 440, 130, 110, [this] { zoomTo("scenes.shanty_3_inside_1_shoes", 799, 403, 4); });
+        exit({.x = 820, .y = 440, .w = 130, .h = 110, .move = kit::Move::Zoom,
+              .target = "scenes.shanty_3_inside_1_shoes", .zoomX = 799, .zoomY = 403});
         hotspot(930, 250, 190, 260, [this] { say("clothes"); });
     }
 

@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "flint", .picture = "images/items/item_flint.jpg", .x = 348, .y = 266, .takeText = "takeFlint",
+        pickup({.item = "flint", .x = 348, .y = 266, .takeText = "takeFlint",
                 .takenFlag = "itemFlintTaken"});
     }
 };

@@ -12,11 +12,11 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "ladder", .picture = "images/items/item_ladder.jpg", .x = 565, .y = 307, .takeText = "takeLadder",
+        pickup({.item = "ladder", .x = 565, .y = 307, .takeText = "takeLadder",
                 .takenFlag = "itemLadderTaken"});
-        auto cabinet = overlay("images/objects/obj_shanty_3_inside_2_cabinet_open.jpg", 384, 335, "shanty3Inside2CabinetOpen");
+        auto cabinet = overlay(objectPath("cabinet_open"), 384, 335, "shanty3Inside2CabinetOpen");
 
-        hotspot(512, 665, 740, 194, [this] { fadeTo("scenes.shanty_3_inside_1"); });
+        exit({.x = 512, .y = 665, .w = 740, .h = 194, .target = "scenes.shanty_3_inside_1"});
         hotspot(880, 440, 260, 170, [this] { say("shanty3Inside2Sacks"); });
         itemSpot(390, 337, 170, 390,
                  {.wants = {"iron_key"},
@@ -30,7 +30,7 @@ private:
                   .lockedSound = "hatchLockedShut",
                   .lockedFactor = 1});
         // Above the cabinet's hotspot, so that once shown it takes the taps on itself.
-        paddle_ = pickup({.item = "paddle", .picture = "images/items/item_paddle.jpg", .x = 385, .y = 340,
+        paddle_ = pickup({.item = "paddle", .x = 385, .y = 340,
                           .takeText = "takePaddle", .takenFlag = "itemPaddleTaken", .appearsWhen = "shanty3Inside2CabinetOpen"});
     }
 

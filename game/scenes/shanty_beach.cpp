@@ -20,13 +20,11 @@ private:
         auto* c = group.get();
 
         picture("images/scenes/scene_shanty_beach.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
-        auto vines = picture("images/objects/obj_shanty_beach_vines.jpg", 890, 330, c);
-        bind([this, vines] {
-            if (step("shantyBeachVinesCut")) vines->alpha = 0;
-        });
-        auto chestOpen = overlay("images/objects/obj_shanty_beach_chest_open.jpg", 419, 316, "shantyBeachChestOpen", c);
+        auto vines = shownUntil(objectPath("vines"), 890, 330, "shantyBeachVinesCut", c);
+        auto chestOpen = overlay(objectPath("chest_open"), 419, 316, "shantyBeachChestOpen", c);
 
-        hotspot(60, 420, 120, 480, [this] { slideRight("scenes.shanty_2_outside"); }, "", c);
+        exit({.x = 60, .y = 420, .w = 120, .h = 480, .move = kit::Move::SlideRight,
+              .target = "scenes.shanty_2_outside"}, c);
         itemSpot(419, 316, 220, 180,
                  {.wants = {"pewter_key"},
                   .doneFlag = "shantyBeachChestOpen",
@@ -62,7 +60,7 @@ private:
                                },
                                .describe = "shantyBeachSandPile"}),
                  c);
-        crank_ = pickup({.item = "crank", .picture = "images/items/item_crank.jpg", .x = 640, .y = 570,
+        crank_ = pickup({.item = "crank", .x = 640, .y = 570,
                          .takeText = "takeCrank", .takenFlag = "itemHandCrankTaken", .appearsWhen = "itemHandCrankFound",
                          .parent = c});
         auto rope = pickup({.item = "rope", .picture = "images/items/item_rope.png", .x = 200, .y = 600,

@@ -33,7 +33,7 @@ private:
     void build() override {
         const std::string dir = "images/puzzles/shanty_beach_chest/";
         background("images/scenes/scene_shanty_beach_chest_inside.jpg");
-        amulet_ = pickup({.item = "silver_amulet", .picture = "images/items/item_silver_amulet.jpg", .x = 540, .y = 340,
+        amulet_ = pickup({.item = "silver_amulet", .x = 540, .y = 340,
                           .takeText = "takeSilverAmulet", .takenFlag = "itemSilverAmuletTaken",
                           .appearsWhen = "shantyBeachChestPuzzleSolved"});
         // The door groups stand at the stage's origin, so they scale about its top-left corner.
@@ -61,8 +61,8 @@ private:
 
     void opened() {
         auto& tw = g.engine.tweens;
-        g.core.removeCameraPhoto("shanty_2_floor_2");
-        setStep("shantyBeachChestPuzzleSolved");
+        // The open chest stays on screen, with the amulet to take.
+        latchSolve({.solvedFlag = "shantyBeachChestPuzzleSolved", .removePhotos = {"shanty_2_floor_2"}});
         reset_->alpha = 0;
         const auto& b = balls_->pieces();
         left_->insertKeepingScreenPlace(b[1]);

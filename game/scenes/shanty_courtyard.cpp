@@ -15,27 +15,26 @@ public:
 private:
     void build() override {
         background();
-        auto door1 = overlay("images/objects/obj_shanty_courtyard_shanty_1_door_open.jpg", 690, 268, "shanty1DoorOpen");
-        auto door3 = overlay("images/objects/obj_shanty_courtyard_shanty_3_door_open.jpg", 303, 244, "shanty3DoorOpen");
-        overlay("images/objects/obj_shanty_courtyard_rope.jpg", 273, 405, "wellRopePlaced");
-        overlay("images/objects/obj_shanty_courtyard_totem_wing.jpg", 31, 195, "trail1RightWingLifted");
+        auto door1 = overlay(objectPath("shanty_1_door_open"), 690, 268, "shanty1DoorOpen");
+        auto door3 = overlay(objectPath("shanty_3_door_open"), 303, 244, "shanty3DoorOpen");
+        overlay(objectPath("rope"), 273, 405, "wellRopePlaced");
+        overlay(objectPath("totem_wing"), 31, 195, "trail1RightWingLifted");
 
-        hotspot(75, 240, 150, 350, [this] {
-            zoomTo("scenes.trail_1", 130, 250, 4);
-            footsteps();
-        });
+        exit({.x = 75, .y = 240, .w = 150, .h = 350, .move = kit::Move::Zoom, .target = "scenes.trail_1", .zoomX = 130,
+              .zoomY = 250, .footsteps = true});
         kit::openThenEnterDoor(*this, {.flag = "shanty1DoorOpen", .open = door1, .x = 680, .y = 293, .w = 230, .h = 230,
                                        .goThrough = [this] {
                                            zoomTo("scenes.shanty_1_floor_1", 694, 264, 4);
                                            sfx("ladderFootsteps", 0.5);
                                        }});
-        hotspot(928, 300, 180, 420, [this] { slideLeft("scenes.shanty_2_outside"); });
+        exit({.x = 928, .y = 300, .w = 180, .h = 420, .move = kit::Move::SlideLeft,
+              .target = "scenes.shanty_2_outside"});
         kit::openThenEnterDoor(*this, {.flag = "shanty3DoorOpen", .open = door3, .x = 300, .y = 220, .w = 240, .h = 250,
                                        .goThrough = [this] {
                                            zoomTo("scenes.shanty_3_inside_1", 304, 236, 4);
                                            sfx("ladderFootsteps", 0.5);
                                        }});
-        hotspot(770, 630, 500, 200, [this] { fadeTo("scenes.bow"); });
+        exit({.x = 770, .y = 630, .w = 500, .h = 200, .target = "scenes.bow"});
         hotspot(336, 455, 270, 160, [this] {
             if (step("wellRopePlaced")) {
                 sfx("downRope", 0.5);

@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         background();
-        auto rope = overlay("images/objects/obj_well_rope.jpg", 512, 390, "wellRopePlaced");
+        auto rope = overlay(objectPath("rope"), 512, 390, "wellRopePlaced");
         auto tie = [this, rope](bool sound) {
             if (sound) sfx("moveCloth", 1);
             g.engine.tweens.to(rope, {.time = 200, .alpha = 1});

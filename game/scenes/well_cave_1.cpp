@@ -12,9 +12,10 @@ public:
 private:
     void build() override {
         background();
-        pickup({.item = "large_pry_bar", .picture = "images/items/item_large_pry_bar.jpg", .x = 480, .y = 580,
+        pickup({.item = "large_pry_bar", .x = 480, .y = 580,
                 .takeText = "takeLargePryBar", .takenFlag = "itemLargePryBarTaken"});
-        hotspot(964, 400, 120, 500, [this] { slideLeft("scenes.well_tunnel_2"); })->name = "rightEdge";
+        exit({.x = 964, .y = 400, .w = 120, .h = 500, .move = kit::Move::SlideLeft, .target = "scenes.well_tunnel_2",
+              .name = "rightEdge"});
     }
 };
 

@@ -18,13 +18,15 @@ private:
 
     void build() override {
         background();
-        overlay("images/objects/obj_well_cave_2_tile_1.jpg", 722, 370, "wellCave2BoxPuzzleTile1Placed");
-        overlay("images/objects/obj_well_cave_2_tile_2.jpg", 760, 392, "wellCave2BoxPuzzleTile2Placed");
-        door_ = picture("images/objects/obj_well_cave_2_door.jpg", 741, 380);
+        overlay(objectPath("tile_1"), 722, 370, "wellCave2BoxPuzzleTile1Placed");
+        overlay(objectPath("tile_2"), 760, 392, "wellCave2BoxPuzzleTile2Placed");
+        door_ = picture(objectPath("door"), 741, 380);
         door_->alpha = 0;
-        pickup({.item = "gaff", .picture = "images/items/item_gaff.jpg", .x = 250, .y = 520,
+        // First, so that whatever lies in the cave is above it.
+        exit({.x = 512, .w = 700, .target = "scenes.well_tunnel_2", .name = "bottomEdge", .alongBottom = true});
+        pickup({.item = "gaff", .x = 250, .y = 520,
                 .takeText = "takeGaff", .takenFlag = "itemGaffTaken"});
-        pickup({.item = "mirror_1", .picture = "images/items/item_mirror_1.jpg", .x = 500, .y = 300,
+        pickup({.item = "mirror_1", .x = 500, .y = 300,
                 .takeText = "takeMirror", .takenFlag = "itemMirror1Taken"});
         parchment_ = {"clue_well_cave_2_parchment", "takeParchment", "itemWellCave2ParchmentTaken",
                       picture("images/items/item_well_cave_2_parchment.jpg", 718, 402), nullptr};
@@ -33,16 +35,15 @@ private:
             it->picture->name = it->item;
             it->picture->alpha = 0;
         }
-        hotspot(512, 710, 700, 110, [this] { fadeTo("scenes.well_tunnel_2"); })->name = "bottomEdge";
-        box_ = hotspot(741, 380, 220, 180, [this] { enterPuzzle("scenes.well_cave_2_box_puzzle", 741, 380, 4); },
-                       "wellCave2BoxOpen");
+        box_ = exit({.x = 741, .y = 380, .w = 220, .h = 180, .move = kit::Move::IntoPuzzle,
+                     .target = "scenes.well_cave_2_box_puzzle", .offWhen = "wellCave2BoxOpen"});
         box_->name = "box";
         // The parchment and the Z key are taken through hotspots of their own, which take
         // touches exactly while the box is open and the item still lies in it.
         for (auto* it : {&parchment_, &zKey_}) {
             it->spot = hotspot(it->picture->x, it->picture->y, 60, 60, [this, it] {
                 say(it->takeText);
-                g.inventory.addItemToInventory(it->picture, it->item);
+                give(it->item, it->picture);
                 setStep(it->takenFlag);
                 it->spot->isHitTestable = false;
             });
@@ -71,7 +72,7 @@ private:
     void showOpenBox(double fadeMs) {
         box_->isHitTestable = false;
         for (const auto& pic : {door_, parchment_.picture, zKey_.picture}) {
-            if (fadeMs > 0) g.engine.tweens.to(pic, {.time = fadeMs, .alpha = 1});
+            if (fadeMs > 0) tween(pic, {.time = fadeMs, .alpha = 1});
             else pic->alpha = 1;
         }
         for (auto* it : {&parchment_, &zKey_}) it->spot->isHitTestable = true;

@@ -13,20 +13,18 @@ private:
     void build() override {
         background();
         holder_ = std::make_unique<kit::TorchHolder>(
-            *this, kit::TorchHolderSpec{.torchPicture = "images/objects/obj_well_tunnel_1_torch.jpg",
+            *this, kit::TorchHolderSpec{.torchPicture = objectPath("torch"),
                                         .torchX = 770,
                                         .torchY = 300,
-                                        .darkPicture = "images/objects/obj_well_tunnel_1_hallway_black.png",
+                                        .darkPicture = objectPath("hallway_black", ".png"),
                                         .darkX = 150,
                                         .darkY = 420,
                                         .flamesX = 776,
                                         .flamesY = 201,
                                         .placedFlag = "wellTunnel1TorchPlaced",
                                         .litFlag = "wellTunnel1TorchLit"});
-        hotspot(512, 300, 160, 460, [this] {
-            sfx("climbUpRope", 0.5);
-            slideDown("scenes.shanty_courtyard");
-        })->name = "rope";
+        exit({.x = 512, .y = 300, .w = 160, .h = 460, .move = kit::Move::SlideDown, .target = "scenes.shanty_courtyard",
+              .sound = "climbUpRope", .soundFactor = 0.5, .soundFirst = true, .name = "rope"});
         hotspot(150, 420, 300, 460, [this] {
             if (step("wellTunnel1TorchLit")) slideRight("scenes.well_tunnel_2");
         })->name = "hallway";

@@ -11,22 +11,22 @@
 #include "game/scenes/kit/ambience.hpp"
 #include "game/ui/dialog_look.hpp"
 #include "game/ui/maker_links.hpp"
+#include "game/ui/screen.hpp"
 
 namespace game {
 namespace {
 
 namespace ease = engine::easing;
-using engine::Phase;
 
 const char* kCategory = "Main Menu Scene";
 
-class MainMenu : public engine::Scene {
+class MainMenu : public ui::ScreenScene {
 public:
-    explicit MainMenu(Game& g) : g_(g) {
+    explicit MainMenu(Game& g) : ScreenScene(g) {
         if (!g_.items.is_array()) g_.items = Json::array();
     }
 
-    void create(const engine::SceneEvent& e) override {
+    void build(const engine::SceneEvent& e) override {
         // Scene parameters come only after a game reset, whose confirmation stopped the saving.
         gameReset_ = false;
         if (e.params.is_object() && !e.params.empty()) {
@@ -48,23 +48,20 @@ public:
         buildLearnToPlay();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") return willShow();
-        if (e.phase == "did") didShow();
+    void onWillShow(const engine::SceneEvent&) override { willShow(); }
+    void onDidShow(const engine::SceneEvent&) override { didShow(); }
+
+    bool onBackKey() override {
+        askToExit();
+        return true;
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
+    void onWillHide(const engine::SceneEvent&) override {
         g_.newGameNotification.remove();
         g_.engine.tweens.cancel(bow_);
         water_->stop();
         clouds_->stop();
         stream_->stop();
-        for (auto& [object, id] : touches_)
-            if (auto o = object.lock()) o->removeTouchListener(id);
-        touches_.clear();
-        for (auto id : events_) g_.engine.events.off(id);
-        events_.clear();
         btnExitGame_->onRelease = nullptr;
     }
 
@@ -213,12 +210,12 @@ private:
             tw.to(btnExitGame_, {.time = 1000, .delay = 1200, .easing = ease::outBack, .y = g_.screen.screenTop + 38});
         }
 
-        events_.push_back(g_.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+        listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             g_.engine.tweens.cancel(btnExitGame_);
             for (auto& l : links_) g_.engine.tweens.cancel(l);
             placeAtRest();
             return false;
-        }));
+        });
         onTouch(btnStart_, [this] { tapStart(); });
         onTouch(btnContinue_, [this] { continueGame(); });
         onTouch(btnResetGame_, [this] {
@@ -250,23 +247,12 @@ private:
             onTouch(links_[i], [this, &link] { openMakerLink(g_, link, kCategory); });
         }
         // While the offer is up, nothing underneath may act.
-        const std::weak_ptr<engine::DisplayObject> bg = learnToPlayBg_;
-        touches_.emplace_back(bg, learnToPlayBg_->addTouchListener([](engine::TouchEvent&) { return true; }));
-        events_.push_back(g_.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
-            if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
-            askToExit();
-            return true;
-        }));
+        listeners_.onTouch(learnToPlayBg_, [](engine::TouchEvent&) { return true; });
     }
 
     // A tap handler on "began" that consumes the touch, on from show "did" to hide "will".
     void onTouch(const engine::ObjRef& object, std::function<void()> fn) {
-        const std::weak_ptr<engine::DisplayObject> weak = object;
-        const auto id = object->addTouchListener([fn = std::move(fn)](engine::TouchEvent& e) {
-            if (e.phase == Phase::Began) fn();
-            return true;
-        });
-        touches_.emplace_back(weak, id);
+        listeners_.onTap(object, std::move(fn));
     }
 
     // ---------------------------------------------------------------- actions
@@ -325,7 +311,6 @@ private:
                                                 });
     }
 
-    Game& g_;
     bool gameReset_ = false;
     engine::GroupRef bow_, learnToPlay_;
     std::unique_ptr<kit::WaterLoop> water_;
@@ -336,8 +321,6 @@ private:
     std::shared_ptr<engine::Button> btnExitGame_;
     std::shared_ptr<engine::Rect> learnToPlayBg_;
     std::vector<std::shared_ptr<engine::Image>> links_;
-    std::vector<std::pair<std::weak_ptr<engine::DisplayObject>, engine::ListenerId>> touches_;
-    std::vector<engine::ListenerId> events_;
     int exitAlert_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/widget/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -21,11 +22,11 @@ constexpr double kRowGap = 20;
 constexpr double kTopMargin = 40, kBottomMargin = 20;
 constexpr double kWheelFactor = 2;
 
-class Postcards : public engine::Scene {
+class Postcards : public ui::ScreenScene {
 public:
-    explicit Postcards(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit Postcards(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         rows_.clear();
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
@@ -53,24 +54,21 @@ public:
         back_ = look::addBackArrow(g_, view(), s.screenLeft + (g_.device.isWide ? 85 : 70), s.screenTop + 70, 0.7);
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            layOut();
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override { layOut(); }
+
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             back_->x = g_.screen.screenLeft + 70;
             back_->y = g_.screen.screenTop + 70;
             return false;
         });
         listeners_.onEvent("mouse", [this](const engine::RuntimeEvent& m) { return wheel(m); });
-        listeners_.onBackKey([this] { leave(); });
         listeners_.onTap(back_, [this] { leave(); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will") listeners_.clear();
+    bool onBackKey() override {
+        leave();
+        return true;
     }
 
 private:
@@ -231,8 +229,6 @@ private:
     // The gallery is opened over a world scene; without one there is only the menu to go to.
     void leave() { look::returnToGame(g_); }
 
-    Game& g_;
-    look::Listeners listeners_;
     std::shared_ptr<engine::Text> empty_;
     std::shared_ptr<engine::ScrollView> column_;
     std::shared_ptr<engine::Image> back_;

@@ -11,6 +11,7 @@
 #include "game/lib/game_reset.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/dialog_look.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -54,11 +55,11 @@ constexpr double kSilentUpTo = 256;
 
 const char* kCategory = "Settings Scene";
 
-class Settings : public engine::Scene {
+class Settings : public ui::ScreenScene {
 public:
-    explicit Settings(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit Settings(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         dialogState_ = DialogState::Hidden;
         leaving_ = false;
         saveStopped_ = false;
@@ -104,18 +105,17 @@ public:
         buildResetDialog();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            refresh();
-            // The main menu's Reset comes here for its confirmation; only this screen clears the mark.
-            const auto fromMenu = g_.engine.scenes.getVariable("resetGameFromMainMenu");
-            if (fromMenu.is_boolean() && fromMenu.get<bool>()) {
-                g_.engine.scenes.setVariable("resetGameFromMainMenu", false);
-                openResetDialog();
-            }
-            return;
+    void onWillShow(const engine::SceneEvent&) override {
+        refresh();
+        // The main menu's Reset comes here for its confirmation; only this screen clears the mark.
+        const auto fromMenu = g_.engine.scenes.getVariable("resetGameFromMainMenu");
+        if (fromMenu.is_boolean() && fromMenu.get<bool>()) {
+            g_.engine.scenes.setVariable("resetGameFromMainMenu", false);
+            openResetDialog();
         }
-        if (e.phase != "did") return;
+    }
+
+    void onDidShow(const engine::SceneEvent&) override {
         for (size_t i = 0; i < rowAreas_.size(); ++i) {
             const std::string key = kLanguages[i].key;
             // Inside the scroll view a row acts on a tap, so a drag of the list never changes it.
@@ -132,17 +132,20 @@ public:
             look::keepToTopEdge(g_, *back_, nullptr);
             return false;
         });
-        listeners_.onBackKey([this] {
-            if (leaving_) return;
-            // A confirmed reset ends in the main menu as a reset game, whichever way it is left.
-            if (dialogState_ == DialogState::Resetting) return returnAfterReset(true);
-            leave("ui.main_menu");
-        });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        listeners_.clear();
+    bool onBackKey() override {
+        if (leaving_) return true;
+        // A confirmed reset ends in the main menu as a reset game, whichever way it is left.
+        if (dialogState_ == DialogState::Resetting) {
+            returnAfterReset(true);
+            return true;
+        }
+        leave("ui.main_menu");
+        return true;
+    }
+
+    void onWillHide(const engine::SceneEvent&) override {
         // Left some other way while the reset ran: no late second change, and saving goes on.
         cancelReturn();
         if (saveStopped_) {
@@ -421,8 +424,6 @@ private:
         returnTimer_ = 0;
     }
 
-    Game& g_;
-    look::Listeners listeners_;
     DialogState dialogState_ = DialogState::Hidden;
     bool leaving_ = false;
     bool saveStopped_ = false;  // this screen stopped the periodic save and owes its restart

@@ -8,6 +8,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/maker_links.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -18,11 +19,11 @@ namespace look = settings_look;
 // Where the social links stand in the row.
 constexpr double kSocialX[kSocialLinks] = {487, 577, 667, 757};
 
-class Credits : public engine::Scene {
+class Credits : public ui::ScreenScene {
 public:
-    explicit Credits(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit Credits(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
         const bool wide = g_.device.isWide;
@@ -56,8 +57,7 @@ public:
         back_ = look::addCornerBackArrow(g_, view(), wide);
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase != "did") return;
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onTap(back_, [this] { leave("ui.settings_more_settings"); });
         for (size_t i = 0; i < icons_.size(); ++i) {
             const MakerLink& link = makerLinks()[i];
@@ -67,12 +67,12 @@ public:
             look::keepToTopEdge(g_, *back_, title_.get());
             return false;
         });
-        // The keys go one level further up than the arrow.
-        listeners_.onBackKey([this] { leave("ui.settings"); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will") listeners_.clear();
+    // The keys go one level further up than the arrow.
+    bool onBackKey() override {
+        leave("ui.settings");
+        return true;
     }
 
 private:
@@ -82,8 +82,6 @@ private:
         g_.core.fadeToScene(target);
     }
 
-    Game& g_;
-    look::Listeners listeners_;
     std::shared_ptr<engine::Text> title_;
     std::shared_ptr<engine::Image> back_;
     std::vector<std::shared_ptr<engine::Image>> icons_;

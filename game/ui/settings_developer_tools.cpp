@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/tables/defaults.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -37,11 +38,11 @@ std::vector<std::string> worldSceneNames() {
     return names;
 }
 
-class DeveloperTools : public engine::Scene {
+class DeveloperTools : public ui::ScreenScene {
 public:
-    explicit DeveloperTools(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit DeveloperTools(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         if (!built_) buildState();
         page_ = Page::Main;
         auto& d = g_.engine.display;
@@ -89,17 +90,14 @@ public:
                            }});
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase != "did") return;
-        listeners_.onBackKey([this] {
-            if (page_ != Page::Main) return closeList();
-            click();
-            g_.core.fadeToScene("ui.settings");
-        });
-    }
-
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will") listeners_.clear();
+    bool onBackKey() override {
+        if (page_ != Page::Main) {
+            closeList();
+            return true;
+        }
+        click();
+        g_.core.fadeToScene("ui.settings");
+        return true;
     }
 
 private:
@@ -228,8 +226,6 @@ private:
         slide(open, g_.screen.screenRight + g_.screen.centerX);
     }
 
-    Game& g_;
-    settings_look::Listeners listeners_;
 
     // Module state: built on the first opening in a run, kept across visits.
     bool built_ = false;

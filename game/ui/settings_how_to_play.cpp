@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/fire.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -53,11 +54,11 @@ constexpr int kFlamesSlide = 6, kPostcardSlide = 9;
 
 std::string slidePicture(const char* file) { return std::string("images/scenes_howtoplay/") + file; }
 
-class HowToPlay : public engine::Scene {
+class HowToPlay : public ui::ScreenScene {
 public:
-    explicit HowToPlay(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit HowToPlay(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         current_ = 1;
         stripMove_ = 0;
         auto& d = g_.engine.display;
@@ -98,12 +99,9 @@ public:
         markSlide();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            startCycle(1);
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override { startCycle(1); }
+
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onTap(back_, [this] { leave(); });
         for (int n = 1; n <= kSlides; ++n)
             listeners_.onTap(dots_[n - 1], [this, n] {
@@ -115,16 +113,18 @@ public:
         listeners_.onTap(nextZone_, [this] {
             if (current_ != kSlides) goToSlide(current_ + 1);
         });
-        listeners_.onBackKey([this] { leave(); });
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeOnResize();
             return false;
         });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        listeners_.clear();
+    bool onBackKey() override {
+        leave();
+        return true;
+    }
+
+    void onWillHide(const engine::SceneEvent&) override {
         // No cycle may start or run once the screen has gone.
         for (auto id : timers_) g_.engine.timers.cancel(id);
         timers_.clear();
@@ -304,8 +304,6 @@ private:
         });
     }
 
-    Game& g_;
-    look::Listeners listeners_;
     int current_ = 1;
     engine::GroupRef strip_;
     std::array<SlideView, kSlides> slides_;

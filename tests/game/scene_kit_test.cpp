@@ -1,17 +1,532 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/world_scene.hpp"
+#include "tests/game/kit_fixture.hpp"
 #include "tests/support/play.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
+namespace kit = game::kit;
 
 namespace {
 
+constexpr double kSpotX = 500, kSpotY = 400;
+const std::string kDescribe = "shanty2Sign", kDoneText = "shanty2DoorLocked";
+
+std::string text(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
+
 TEST(SceneKit, CamelCaseMapKeys) {
-    EXPECT_EQ(game::kit::camelCase("shanty_1_floor_1"), "shanty1Floor1");
-    EXPECT_EQ(game::kit::camelCase("bow"), "bow");
-    EXPECT_EQ(game::kit::camelCase("trail_10_cave"), "trail10Cave");
+    EXPECT_EQ(kit::camelCase("shanty_1_floor_1"), "shanty1Floor1");
+    EXPECT_EQ(kit::camelCase("bow"), "bow");
+    EXPECT_EQ(kit::camelCase("trail_10_cave"), "trail10Cave");
 }
+
+// ---------------------------------------------------------------- item use
+
+TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
+    struct Case {
+        const char* name;
+        bool done;
+        const char* select;   // "" : nothing selected
+        bool usedUp, staysSelected, wrongItemText;
+        // what follows
+        std::string message;  // text key, or "wrong"
+        bool flagSet, holdsRope;
+        const char* selectionAfter;
+        bool used;            // the use's own lines ran
+    };
+    const Case cases[] = {
+        {"nothing selected", false, "", true, false, true, kDescribe, false, true, "", false},
+        {"the wanted item", false, "rope", true, false, true, "", true, false, "", true},
+        {"another item", false, "magnet", true, false, true, "wrong", false, true, "magnet", false},
+        {"another item, no wrong-item step", false, "magnet", true, false, false, kDescribe, false, true, "magnet", false},
+        {"done, with the wanted item", true, "rope", true, false, true, kDoneText, true, true, "rope", false},
+        {"a tool that serves again", false, "rope", false, false, true, "", true, true, "", true},
+        {"a tool for the next hotspot", false, "rope", false, true, true, "", true, true, "rope", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int used = 0;
+        GameHarness h(withFixture(seeded({{"kitDone", c.done}}, {"rope", "magnet"}),
+                                  {.build = [&](Fixture& s) {
+                                      s.itemSpot(kSpotX, kSpotY, 200, 200,
+                                                 {.wants = {"rope"},
+                                                  .doneFlag = "kitDone",
+                                                  .doneText = kDoneText,
+                                                  .usedUp = [u = c.usedUp] { return u; },
+                                                  .staysSelected = c.staysSelected,
+                                                  .use = [&used] { ++used; },
+                                                  .wrongItemText = c.wrongItemText,
+                                                  .describe = kDescribe,
+                                                  .lockedSound = "chestLocked"});
+                                  }}));
+        enterSettled(h, kScene);
+        if (*c.select) selectItem(h, c.select);
+        h.tap(kSpotX, kSpotY);
+        if (c.message == "wrong") EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
+        else if (!c.message.empty()) EXPECT_EQ(messageText(h), text(h, c.message));
+        EXPECT_EQ(savedFlag(h, "kitDone"), c.flagSet);
+        EXPECT_EQ(holds(h, "rope"), c.holdsRope);
+        EXPECT_EQ(h.game().currentSelectedItem, c.selectionAfter);
+        EXPECT_EQ(used, c.used ? 1 : 0);
+        EXPECT_EQ(effectCount(h, "chestLocked"), c.message == kDescribe ? 1 : 0);
+    }
+}
+
+TEST(SceneKitItemUse, AnEffectThatLandsLaterLandsOnceAlsoAfterLeaving) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left before it lands" : "stayed");
+        int tables = 0, view = 0, done = 0;
+        GameHarness h(withFixture(seeded({}, {"rope"}),
+                                  {.build = [&](Fixture& s) {
+                                      s.itemSpot(kSpotX, kSpotY, 200, 200,
+                                                 {.wants = {"rope"},
+                                                  .doneFlag = "kitDone",
+                                                  .whenDone = [&done] { ++done; },
+                                                  .landsAfter = 400,
+                                                  .landed = {.tables = [&] { ++tables; }, .view = [&] { ++view; }}});
+                                  }}));
+        enterSettled(h, kScene);
+        selectItem(h, "rope");
+        h.tap(kSpotX, kSpotY);
+        // The tap: the item is deselected, nothing is written yet.
+        EXPECT_EQ(h.game().currentSelectedItem, "");
+        EXPECT_TRUE(holds(h, "rope"));
+        EXPECT_FALSE(savedFlag(h, "kitDone"));
+        // Meanwhile the hotspot answers as done.
+        h.tap(kSpotX, kSpotY);
+        EXPECT_EQ(done, 1);
+        if (leave) enterSettled(h, kHome);
+        h.advance(450);
+        EXPECT_EQ(tables, 1);
+        EXPECT_EQ(view, leave ? 0 : 1);
+        EXPECT_TRUE(savedFlag(h, "kitDone"));
+        EXPECT_FALSE(holds(h, "rope"));
+        h.advance(1000);
+        EXPECT_EQ(tables, 1);
+    }
+}
+
+// ---------------------------------------------------------------- pictures that follow flags
+
+TEST(SceneKitPictures, FollowTheirFlagsAtShow) {
+    struct Case {
+        const char* name;
+        bool flag, taken;
+        double overlay, shownUntil, pickup;
+    };
+    const Case cases[] = {
+        {"fresh", false, false, 0, 1, 0},
+        {"flag set", true, false, 1, 0, 1},
+        {"flag set, item taken", true, true, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(withFixture(seeded({{"kitFlag", c.flag}, {"itemRopeTaken", c.taken}}),
+                                  {.build = [](Fixture& s) {
+                                      s.overlay(s.objectPath("open"), 100, 100, "kitFlag");
+                                      s.shownUntil(s.objectPath("closed"), 300, 100, "kitFlag");
+                                      s.overlayUntil(s.objectPath("between"), 500, 100, "kitFlag", "itemRopeTaken");
+                                      s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope",
+                                                .takenFlag = "itemRopeTaken", .appearsWhen = "kitFlag"});
+                                  }}));
+        enterSettled(h, kScene);
+        EXPECT_EQ(alphaOf(h, "obj_kit_fixture_open"), c.overlay);
+        EXPECT_EQ(alphaOf(h, "obj_kit_fixture_closed"), c.shownUntil);
+        EXPECT_EQ(alphaOf(h, "rope"), c.pickup);
+        EXPECT_EQ(alphaOf(h, "obj_kit_fixture_between"), c.pickup);
+        EXPECT_EQ(alphaOf(h, "background"), 1);
+        h.tap(600, 600);
+        EXPECT_EQ(holds(h, "rope"), c.pickup == 1);
+    }
+}
+
+TEST(SceneKitPictures, AssetPathsComeFromThePlace) {
+    GameHarness h(withFixture({}, {}));
+    enterSettled(h, kScene);
+    auto* s = fixture(h);
+    EXPECT_EQ(s->scenePath(), "images/scenes/scene_kit_fixture.jpg");
+    EXPECT_EQ(s->scenePath("_inside", ".png"), "images/scenes/scene_kit_fixture_inside.png");
+    EXPECT_EQ(s->objectPath("door_open"), "images/objects/obj_kit_fixture_door_open.jpg");
+    EXPECT_EQ(kit::WorldScene::itemPath("z_key", ".png"), "images/items/item_z_key.png");
+}
+
+// ---------------------------------------------------------------- exits
+
+TEST(SceneKitExits, EachMoveLeadsToItsTarget) {
+    struct Case {
+        const char* name;
+        kit::Exit exit;
+        double ms;  // by when the target shows
+        bool switchesMusic;
+    };
+    const Case cases[] = {
+        {"fade", {.move = kit::Move::Fade}, 450, false},
+        {"slide left", {.move = kit::Move::SlideLeft}, 1350, false},
+        {"slide right", {.move = kit::Move::SlideRight}, 1350, false},
+        {"slide up", {.move = kit::Move::SlideUp}, 1350, false},
+        {"slide down", {.move = kit::Move::SlideDown}, 1350, false},
+        {"zoom", {.move = kit::Move::Zoom}, 900, false},
+        {"into a puzzle", {.move = kit::Move::IntoPuzzle}, 900, true},
+        {"white fade", {.move = kit::Move::FadeWhite, .fadeMs = 1200}, 1250, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::Exit e = c.exit;
+        e.x = 700, e.y = 300, e.w = 100, e.h = 100, e.target = kAway, e.sound = "doorOpen", e.soundFactor = 0.5;
+        GameHarness h(withFixture({}, {.build = [e](Fixture& s) { s.exit(e); }}));
+        h.game().core.playAudioMain();
+        enterSettled(h, kScene);
+        h.tap(700, 300);
+        expectEffect(h, "doorOpen", 0.5);
+        h.advance(c.ms);
+        EXPECT_EQ(h.currentScene(), kAway);
+        EXPECT_EQ(h.audio().getVolume(2) == 0 || !h.audio().isChannelPlaying(2), c.switchesMusic);
+    }
+}
+
+TEST(SceneKitExits, AZoomCentresTheHotspotUnlessGivenAPoint) {
+    for (const bool point : {false, true}) {
+        SCOPED_TRACE(point);
+        kit::Exit e{.x = 700, .y = 300, .w = 100, .h = 100, .move = kit::Move::Zoom, .target = kAway, .factor = 3};
+        if (point) e.zoomX = 650, e.zoomY = 280;
+        GameHarness h(withFixture({}, {.build = [e](Fixture& s) { s.exit(e); }}));
+        enterSettled(h, kScene);
+        h.tap(700, 300);
+        expectZoomTo(h, kScene, kAway, point ? 650 : 700, point ? 280 : 300, 3);
+    }
+}
+
+TEST(SceneKitExits, FlagsSwitchAnExitOnOrOff) {
+    struct Case {
+        bool flag;
+        bool offWhenTakes, onlyWhenTakes;
+    };
+    for (const auto& c : {Case{false, true, false}, Case{true, false, true}}) {
+        SCOPED_TRACE(c.flag);
+        GameHarness h(withFixture(seeded({{"kitFlag", c.flag}}), {.build = [](Fixture& s) {
+                                      s.exit({.x = 100, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "off", .offWhen = "kitFlag"});
+                                      s.exit({.x = 300, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "on", .onlyWhen = "kitFlag"});
+                                  }}));
+        enterSettled(h, kScene);
+        EXPECT_EQ(takesTouches(h, "off"), c.offWhenTakes);
+        EXPECT_EQ(takesTouches(h, "on"), c.onlyWhenTakes);
+        EXPECT_EQ(fixture(h)->exits().size(), 2u);
+    }
+}
+
+TEST(SceneKitExits, ABottomExitIsReachableAboveTheOpenSatchel) {
+    struct Case {
+        const char* name;
+        std::string scene, target;
+        bool wide, resized;  // wide from the start, or made wide after the scene was built
+    };
+    const Case cases[] = {
+        {"fixture", kScene, kAway, false, false},
+        {"fixture, wide", kScene, kAway, true, false},
+        {"fixture, resized", kScene, kAway, false, true},
+        {"second shanty outside", "scenes.shanty_2_outside", "scenes.shanty_courtyard", false, false},
+        {"second shanty outside, wide", "scenes.shanty_2_outside", "scenes.shanty_courtyard", true, false},
+        {"second cave", "scenes.well_cave_2", "scenes.well_tunnel_2", false, false},
+        {"second cave, wide", "scenes.well_cave_2", "scenes.well_tunnel_2", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOptions o = withFixture(seeded({}, {"rope"}), {.build = [](Fixture& s) {
+                                        s.exit({.x = 512, .w = 800, .target = kAway, .alongBottom = true});
+                                    }});
+        if (c.wide) o.width = 2048, o.height = 1024;
+        GameHarness h(o);
+        enterSettled(h, c.scene);
+        if (c.resized) {
+            h.resize(2048, 1024);
+            h.advance(50);
+        }
+        if (!c.resized) ASSERT_EQ(h.game().device.isWide, c.wide);
+        h.game().inventory.showItemsHolder();
+        h.advance(400);
+        const double bottom = h.game().screen.screenBottom;
+        // Where the closed satchel leaves the bottom edge free, the open one lies.
+        h.tap(512, bottom - 40);
+        h.advance(450);
+        EXPECT_EQ(h.currentScene(), c.scene);
+        h.tap(512, bottom - kit::WorldScene::kBottomBand + 30);
+        h.advance(450);
+        EXPECT_EQ(h.currentScene(), c.target);
+    }
+}
+
+// ---------------------------------------------------------------- two-flag reveal
+
+TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
+    struct Case {
+        const char* name;
+        kit::RevealAt at;
+        double delay;
+        bool setBAtOnce;
+        bool leaveEarly;
+        bool bBeforeDue;  // B saved before the reveal falls due
+        int plays;        // in the first visit
+    };
+    const Case cases[] = {
+        {"will, 800 ms", kit::RevealAt::WillShow, 800, true, false, true, 1},
+        {"will, left early", kit::RevealAt::WillShow, 800, true, true, true, 0},
+        {"will, B when it plays", kit::RevealAt::WillShow, 800, false, false, false, 1},
+        {"will, B when it plays, left early", kit::RevealAt::WillShow, 800, false, true, false, 0},
+        {"did, with a delay", kit::RevealAt::DidShow, 500, true, false, true, 1},
+        {"did, at once", kit::RevealAt::DidShow, 0, true, false, true, 1},
+        {"will, at once", kit::RevealAt::WillShow, 0, false, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int starts = 0, plays = 0, ends = 0;
+        kit::Reveal r{.flagA = "kitSolved", .flagB = "kitOpen", .delay = c.delay, .setBAtOnce = c.setBAtOnce,
+                      .start = [&] { ++starts; }, .endState = [&] { ++ends; }, .at = c.at};
+        r.play = [&] { ++plays; };
+        GameHarness h(withFixture(seeded({{"kitSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
+        h.enter(kScene);
+        h.advance(20);
+        if (c.delay == 0) EXPECT_EQ(plays, 1);
+        EXPECT_EQ(savedFlag(h, "kitOpen"), c.bBeforeDue);
+        if (c.leaveEarly) h.enter(kHome);
+        h.advance(c.delay + 50);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(plays, c.plays);
+        EXPECT_TRUE(savedFlag(h, "kitOpen"));
+        h.enter(kScene);
+        h.advance(c.delay + 50);
+        EXPECT_EQ(plays, c.plays);
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+// ---------------------------------------------------------------- solving
+
+TEST(SceneKitSolve, ALatchStaysAndAnExitLeavesOnce) {
+    struct Case {
+        const char* name;
+        bool latchOnly;
+        bool twice;
+        bool leaveFirst;  // the solve lands after the player has gone
+    };
+    const Case cases[] = {
+        {"latch", true, false, false},
+        {"latch twice", true, true, false},
+        {"solve exit", false, false, false},
+        {"solve exit twice", false, true, false},
+        {"solve after leaving", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(withFixture(seeded({}, {"clue_kit"}), {.spec = {.kind = kit::Kind::Puzzle}}));
+        h.game().slideshow = {"kit_photo"};
+        enterSettled(h, kScene, 400);
+        auto* s = fixture(h);
+        const kit::SolveExit exit{.solvedFlag = "kitSolved", .removePhotos = {"kit_photo"}, .removeItems = {"clue_kit"},
+                                  .delay = 300, .sound = "keyInSlot", .target = kAway};
+        if (c.leaveFirst) {
+            s->back();
+            h.advance(450);
+        }
+        for (int i = 0; i < (c.twice ? 2 : 1); ++i) c.latchOnly ? (void)s->latchSolve(exit) : s->solve(exit);
+        EXPECT_TRUE(savedFlag(h, "kitSolved"));
+        EXPECT_FALSE(holds(h, "clue_kit"));
+        EXPECT_TRUE(h.game().slideshow.empty());
+        if (c.leaveFirst) {
+            h.advance(2000);
+            EXPECT_EQ(h.currentScene(), kHome);
+            continue;
+        }
+        EXPECT_EQ(h.game().hud.groupHUDVisible, c.latchOnly);
+        EXPECT_EQ(s->backButton()->alpha, c.latchOnly ? 1 : 0);
+        h.advance(350);
+        EXPECT_EQ(effectCount(h, "keyInSlot"), c.latchOnly ? 0 : 1);
+        h.advance(1500);
+        EXPECT_EQ(h.currentScene(), c.latchOnly ? kScene : kAway);
+        if (c.latchOnly) {
+            // The latched puzzle still leaves by its back button.
+            h.key("escape");
+            h.advance(450);
+            EXPECT_EQ(h.currentScene(), kHome);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the back button and keys
+
+TEST(SceneKitBack, KeysLeaveACloseUpOnlyByBackOrEscape) {
+    struct Case {
+        kit::Kind kind;
+        const char* key;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {kit::Kind::CloseUp, "escape", true}, {kit::Kind::CloseUp, "back", true},  {kit::Kind::CloseUp, "a", false},
+        {kit::Kind::Puzzle, "back", true},    {kit::Kind::Location, "escape", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.kind == kit::Kind::Location ? " in a location" : ""));
+        GameHarness h(withFixture({}, {.spec = {.kind = c.kind}}));
+        enterSettled(h, kScene);
+        h.key(c.key);
+        EXPECT_EQ(effectCount(h, "menuButtonClick"), c.leaves ? 1 : 0);
+        h.advance(450);
+        EXPECT_EQ(h.currentScene(), c.leaves ? kHome : kScene);
+    }
+}
+
+TEST(SceneKitBack, TheButtonAndTheKeysTogetherLeaveOnce) {
+    GameHarness h(withFixture({}, {.spec = {.kind = kit::Kind::Puzzle}}));
+    enterSettled(h, kScene);
+    h.clearConsole();
+    h.key("back");
+    h.advance(100);
+    ASSERT_TRUE(h.tap("btnBack"));
+    h.key("escape");
+    EXPECT_EQ(mainStarts(h, 3000), 1);
+    EXPECT_EQ(curtainChanges(h), 1);
+    EXPECT_EQ(h.currentScene(), kHome);
+    EXPECT_EQ(h.settings()["currentSceneMusicType"], "main");
+}
+
+// ---------------------------------------------------------------- show "did"
+
+TEST(SceneKitShow, RecordsItselfItsMusicAndItsMapKeyByKind) {
+    struct Case {
+        kit::Kind kind;
+        const char* music;
+        bool mapKey, backButton;
+    };
+    const Case cases[] = {
+        {kit::Kind::Location, "main", true, false},
+        {kit::Kind::CloseUp, "main", false, true},
+        {kit::Kind::ClueView, "main", false, true},
+        {kit::Kind::Puzzle, "puzzle", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.music + std::string(c.mapKey ? " location" : " close-up"));
+        GameHarness h(withFixture({}, {.spec = {.kind = c.kind}}));
+        enterSettled(h, kScene);
+        EXPECT_EQ(h.saved("table_settings.json")["currentScene"], kScene);
+        EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], c.music);
+        EXPECT_EQ(h.saved("table_map.json").contains("kitFixture"), c.mapKey);
+        EXPECT_EQ(h.find("btnBack") != nullptr, c.backButton);
+        EXPECT_TRUE(h.game().hud.groupHUDVisible);
+    }
+}
+
+// ---------------------------------------------------------------- the HUD
+
+TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
+    struct Case {
+        const char* name;
+        kit::Kind kind;
+        bool showsHud, withoutHud;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"location", kit::Kind::Location, true, false, true},
+        {"close-up", kit::Kind::CloseUp, true, false, true},
+        {"cut scene", kit::Kind::CutScene, true, false, false},
+        {"end scene", kit::Kind::EndScene, true, false, false},
+        {"a stage without the HUD", kit::Kind::Location, false, false, false},
+        {"a visit without the HUD", kit::Kind::Location, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(withFixture({}, {.spec = {.kind = c.kind, .showsHud = c.showsHud}, .build = [w = c.withoutHud](Fixture& s) {
+                                           if (w) s.withoutHud();
+                                       }}));
+        h.game().hud.hide();
+        enterSettled(h, kScene);
+        EXPECT_EQ(h.game().hud.groupHUDVisible, c.shown);
+    }
+}
+
+// ---------------------------------------------------------------- sound channels
+
+TEST(SceneKitChannels, NoFreeChannelPlaysNothingAndStopsNothing) {
+    GameHarness h(withFixture({}, {.build = [](Fixture& s) {
+                                  const int ch = s.takeChannel(5);
+                                  s.playOnChannel(ch, "fire", 0.5);
+                              }}));
+    h.game().core.playAudioMain();
+    auto& audio = h.audio();
+    // Every channel the scene could take is busy.
+    for (int ch = 5; ch <= engine::Audio::kChannels; ++ch)
+        audio.play(h.game().core.soundFX("harp1"), {.channel = ch, .loops = -1});
+    enterSettled(h, kScene);
+    EXPECT_EQ(effectCount(h, "fire"), 0);
+    h.enter(kHome);
+    h.advance(600);
+    EXPECT_TRUE(audio.isChannelPlaying(2));
+    EXPECT_TRUE(audio.isChannelPlaying(5));
+    // The fade that a scene would ask for with the channel it did not get.
+    h.game().core.fadeOutAudioChannel(0, 100);
+    h.advance(200);
+    EXPECT_TRUE(audio.isChannelPlaying(2));
+    EXPECT_TRUE(audio.isChannelPlaying(5));
+}
+
+TEST(SceneKitChannels, AnOwnChannelLoopsWhileShownAndFadesOnLeaving) {
+    int channel = 0;
+    GameHarness h(withFixture({}, {.build = [&channel](Fixture& s) {
+                                  channel = s.takeChannel(7);
+                                  s.playOnChannel(channel, "fire", 0.5, 300);
+                              }}));
+    enterSettled(h, kScene);
+    EXPECT_GE(channel, 7);
+    EXPECT_EQ(effectChannel(h, "fire"), channel);
+    EXPECT_NEAR(h.audio().getVolume(channel), 0.375, 1e-9);
+    h.enter(kHome);
+    h.advance(350);
+    EXPECT_FALSE(h.audio().isChannelPlaying(channel));
+}
+
+// ---------------------------------------------------------------- time
+
+TEST(SceneKitTime, ViewStepsEndWithTheVisitAndLateTablesLand) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave);
+        int viewSteps = 0, tables = 0, views = 0;
+        GameHarness h(withFixture({}, {.build = [&](Fixture& s) {
+                                      s.after(300, [&viewSteps] { ++viewSteps; });
+                                      s.later(300, {.tables = [&tables] { ++tables; }, .view = [&views] { ++views; }});
+                                  }}));
+        enterSettled(h, kScene);
+        if (leave) h.enter(kHome);
+        h.advance(400);
+        EXPECT_EQ(viewSteps, leave ? 0 : 1);
+        EXPECT_EQ(views, leave ? 0 : 1);
+        EXPECT_EQ(tables, 1);
+    }
+}
+
+// ---------------------------------------------------------------- the verbs
+
+TEST(SceneKitVerbs, GiveTakesThePictureOnlyWhileItIsOnTheStage) {
+    std::weak_ptr<engine::DisplayObject> pic;
+    GameHarness h(withFixture({}, {.build = [&pic](Fixture& s) {
+                                  auto p = s.picture(s.itemPath("rope"), 600, 600);
+                                  p->name = "ropePicture";
+                                  pic = p;
+                              }}));
+    enterSettled(h, kScene);
+    auto* s = fixture(h);
+    s->give("rope", pic);
+    EXPECT_TRUE(holds(h, "rope"));
+    EXPECT_EQ(alphaOf(h, "ropePicture"), 0);
+    // A picture of a view that has gone: the item still arrives.
+    auto kept = pic.lock();
+    h.enter(kHome);
+    h.advance(50);
+    s->give("gaff", kept);
+    EXPECT_TRUE(holds(h, "gaff"));
+    s->take("rope");
+    EXPECT_FALSE(holds(h, "rope"));
+}
+
+// ---------------------------------------------------------------- the built scenes on the kit
 
 TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {
     GameHarness h;

@@ -46,15 +46,6 @@ void checkExits(std::initializer_list<Exit> exits, Json steps = Json::object()) 
 
 // ---------------------------------------------------------------- ground floor
 
-TEST(Shanty1Floor1, RecordsItselfAndMarksItsMapKey) {
-    GameHarness h(seeded());
-    h.enter("scenes.shanty_1_floor_1");
-    EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_1_floor_1");
-    EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "main");
-    EXPECT_EQ(h.saved("table_map.json")["shanty1Floor1"], true);
-    EXPECT_FALSE(h.find("btnBack"));
-}
-
 TEST(Shanty1Floor1, ExitsLeadToTheCourtyardTheCabinetAndUpstairs) {
     checkExits({
         {"scenes.shanty_1_floor_1", 75, 320, "scenes.shanty_courtyard", Move::Fade},

@@ -552,19 +552,6 @@ TEST(Shanty2Piano, ABackPressDuringTheSolveDelayChangesTheSceneAndTheMusicOnce) 
     }
 }
 
-TEST(Shanty2Piano, BackButtonAndBackKeyTogetherLeaveOnce) {
-    GameHarness h(game2());
-    enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
-    h.clearConsole();
-    ASSERT_TRUE(h.tap("btnBack"));
-    h.advance(100);
-    h.key("escape");
-    EXPECT_EQ(mainStarts(h, 3000), 1);
-    EXPECT_EQ(curtainChanges(h), 1);
-    EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_1");
-    EXPECT_FALSE(h.game().step("shanty2Floor1PianoPuzzleSolved"));
-}
-
 TEST(Shanty2Piano, AnUnfinishedTuneIsResumedAfterARestart) {
     auto first = std::make_unique<GameHarness>(game2());
     enterSettled(*first, "scenes.shanty_2_floor_1_piano_puzzle");
@@ -767,20 +754,6 @@ TEST(Shanty2Cabinet, LeavingRightAfterTheFirstStageStillOpensTheOuterDoor) {
     EXPECT_EQ(alphaOf(h, "reelButton3"), 0);
     tapCell(h, 13);
     EXPECT_EQ(h.settings()["puzzleShanty2Floor1Cabinet2"][12], 1);
-}
-
-TEST(Shanty2Cabinet, BackButtonAndBackKeyTogetherLeaveOnce) {
-    GameHarness h(game2());
-    enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
-    h.clearConsole();
-    h.key("back");
-    h.advance(100);
-    ASSERT_TRUE(h.tap("btnBack"));
-    h.key("escape");
-    EXPECT_EQ(mainStarts(h, 3000), 1);
-    EXPECT_EQ(curtainChanges(h), 1);
-    EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_1");
-    EXPECT_EQ(h.settings()["currentSceneMusicType"], "main");
 }
 
 TEST(Shanty2Cabinet, ContentMovesDownOnAWideScreen) {

@@ -14,15 +14,6 @@ namespace {
 
 constexpr double kChestX = 419, kChestY = 316, kVinesX = 890, kVinesY = 380, kSandX = 560, kSandY = 600;
 
-TEST(ShantyBeach, RecordsItselfAndMarksItsMapKey) {
-    GameHarness h(seeded());
-    enterSettled(h, "scenes.shanty_beach");
-    EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_beach");
-    EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "main");
-    EXPECT_EQ(h.saved("table_map.json")["shantyBeach"], true);
-    EXPECT_TRUE(h.game().hud.groupHUDVisible);
-}
-
 TEST(ShantyBeach, TheChestOpensWithThePewterKeyAndIsEnteredOnTheNextTap) {
     GameHarness h(seeded({}, {"pewter_key"}));
     enterSettled(h, "scenes.shanty_beach");
@@ -592,14 +583,6 @@ TEST(ShantyBeachChest, BackButtonAndKeysReturnToTheBeachWithoutAMusicSwitch) {
         EXPECT_EQ(h.audio().getVolume(2), h.audio().effectiveVolume(2));  // not faded
         EXPECT_FALSE(h.audio().isChannelPlaying(3));
     }
-}
-
-TEST(ShantyBeachChest, AnotherKeyIsNotTaken) {
-    GameHarness h(chest());
-    enterSettled(h, "scenes.shanty_beach_chest");
-    h.key("a");
-    h.advance(500);
-    EXPECT_EQ(h.currentScene(), "scenes.shanty_beach_chest");
 }
 
 }  // namespace

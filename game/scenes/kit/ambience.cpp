@@ -101,6 +101,37 @@ void DriftingClouds::start() {
 
 void DriftingClouds::stop() { g_.engine.tweens.to(clouds_, {.time = 100, .alpha = 0}); }
 
+const std::vector<CloudRow>& trail4Clouds() {
+    static const std::vector<CloudRow> rows = {{.x = -200, .y = 120, .alpha = 0.3, .driftMs = 150000}};
+    return rows;
+}
+
+const std::vector<CloudRow>& templeTopClouds() {
+    static const std::vector<CloudRow> rows = {{.x = 0, .y = 120, .alpha = 0.8, .driftMs = 250000},
+                                               {.x = -200, .y = 220, .alpha = 0.5, .scale = 1.5, .driftMs = 150000}};
+    return rows;
+}
+
+const std::vector<CloudRow>& templeTopAltarClouds() {
+    static const std::vector<CloudRow> rows = {{.x = 0, .y = 120, .alpha = 0.5, .driftMs = 150000}};
+    return rows;
+}
+
+TrailClouds::TrailClouds(WorldScene& s, const std::vector<CloudRow>& rows, engine::Group* parent) : g_(s.g), rows_(rows) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const CloudRow& r = rows_[i];
+        auto cloud = picture(g_, parent ? *parent : s.content(), "images/objects/obj_trail_4_clouds.png", r.x, r.y);
+        cloud->name = "cloud" + std::to_string(i + 1);
+        cloud->alpha = r.alpha;
+        cloud->setScale(r.scale);
+        clouds_.push_back(cloud);
+    }
+}
+
+void TrailClouds::start() {
+    for (size_t i = 0; i < clouds_.size(); ++i) g_.engine.tweens.to(clouds_[i], {.time = rows_[i].driftMs, .x = 1024});
+}
+
 void startBirdsong(WorldScene& s) {
     s.after(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/scenes/kit/world_scene.hpp"
 
@@ -71,6 +72,33 @@ public:
 private:
     Game& g_;
     std::shared_ptr<engine::Image> sky_, clouds_;
+};
+
+// Clouds of the trail-4 picture drifting slowly to x 1024, each from its start place. Members:
+// trail4Clouds() (scenes.trail_4), templeTopClouds() (scenes.temple_top, two clouds) and
+// templeTopAltarClouds() (scenes.temple_top_altar, behind its foreground).
+struct CloudRow {
+    double x = 0, y = 0;
+    double alpha = 1, scale = 1;
+    double driftMs = 150000;
+};
+const std::vector<CloudRow>& trail4Clouds();
+const std::vector<CloudRow>& templeTopClouds();
+const std::vector<CloudRow>& templeTopAltarClouds();
+
+class TrailClouds {
+public:
+    // The clouds in row order, over what the scene has drawn so far.
+    TrailClouds(WorldScene& s, const std::vector<CloudRow>& rows, engine::Group* parent = nullptr);
+    // Show "did", also in a cut-scene stage. The drift is not stopped on hide: it ends with the
+    // view, and the next view starts again from the start places.
+    void start();
+    const std::vector<std::shared_ptr<engine::Image>>& clouds() const { return clouds_; }
+
+private:
+    Game& g_;
+    std::vector<CloudRow> rows_;
+    std::vector<std::shared_ptr<engine::Image>> clouds_;
 };
 
 // One birdsong at a random moment of the visit.

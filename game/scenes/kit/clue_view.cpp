@@ -2,8 +2,6 @@
 
 namespace game::kit {
 
-namespace ease = engine::easing;
-
 namespace {
 // The background's centre sits this far above the bottom edge; the pointer under its left end
 // then points at the camera button of the open satchel.
@@ -18,12 +16,11 @@ void ClueView::build() {
     bubble_ = {};
     bubbleTimer_ = 0;
     if (clue_.cameraBubble) {
-        bubble_ = g.hud.makeBubble(view(), g.core.getLangText("touchCameraImage"), kBubbleX,
-                                   g.screen.screenBottom - kBubbleAboveBottom, false);
+        bubble_ = makeBubble("touchCameraImage", kBubbleX, g.screen.screenBottom - kBubbleAboveBottom);
         bubble_.group->name = "cameraBubble";
-        bubble_.group->alpha = 0;
         for (const auto& button : {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap})
             onHudTouch(button, [this](engine::TouchEvent&) { hideBubble(); });
+        onResize([this] { placeBubble(); });
     }
     if (!step(clue_.foundFlag)) {
         // The album entry is written even when the player leaves at once.
@@ -33,7 +30,7 @@ void ClueView::build() {
         if (clue_.cameraBubble && boolean(g.settings, "showTooltipTouchCamera", false)) {
             // Written before it shows, so it shows once per installation whatever happens next.
             g.settings["showTooltipTouchCamera"] = false;
-            g.core.saveSettings();
+            saveSettings();
             bubbleTimer_ = after(kBubbleDelayMs, [this] {
                 bubbleTimer_ = 0;
                 showBubble();
@@ -47,18 +44,8 @@ void ClueView::onWillShow() {
     if (bubble_.group) bubble_.group->toFront();
 }
 
-void ClueView::onDidShow() {
-    if (bubble_.group)
-        resize_ = g.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
-            placeBubble();
-            return false;
-        });
-}
-
 void ClueView::onWillHide() {
     hideBubble();
-    if (resize_) g.engine.events.off(resize_);
-    resize_ = 0;
 }
 
 void ClueView::showBubble() {
@@ -66,12 +53,7 @@ void ClueView::showBubble() {
     g.inventory.startItemNumber = 1;
     g.inventory.loadItems();
     g.inventory.showItemsHolder();
-    auto group = bubble_.group;
-    auto& tw = g.engine.tweens;
-    std::weak_ptr<engine::Group> weak = group;
-    tw.to(group, {.time = 200, .alpha = 1, .onComplete = [&tw, weak] {
-        if (auto gr = weak.lock()) tw.to(gr, {.time = 1000, .easing = ease::inOutBack, .y = 30});
-    }});
+    bringBubbleIn(bubble_, {.y = 30});
 }
 
 void ClueView::hideBubble() {

@@ -29,7 +29,6 @@ public:
 protected:
     void build() override;
     void onWillShow() override;
-    void onDidShow() override;
     void onWillHide() override;
     void onBack() override { hideBubble(); }
 
@@ -40,7 +39,6 @@ private:
     ClueSpec clue_;
     Bubble bubble_;
     engine::TimerId bubbleTimer_ = 0;
-    engine::ListenerId resize_ = 0;
 };
 
 }  // namespace game::kit

@@ -10,7 +10,7 @@ void openThenEnterDoor(WorldScene& s, const Door& d) {
             return;
         }
         s.sfx("doorOpen", 0.5);
-        if (auto o = weak.lock()) s.g.engine.tweens.to(o, {.time = 400, .alpha = 1});
+        if (auto o = weak.lock()) s.tween(o, {.time = 400, .alpha = 1});
         s.setStep(d.flag);
     });
 }

@@ -71,14 +71,14 @@ void DragSnap::store(int i, Point p) {
     for (const auto& q : stored()) list.push_back({coordinate(q.x), coordinate(q.y)});
     list[i] = {coordinate(p.x), coordinate(p.y)};
     s_.g.settings[spec_.stateKey] = list;
-    s_.g.core.saveSettings();
+    s_.saveSettings();
 }
 
 void DragSnap::reset() {
     Json list = Json::array();
     for (const auto& h : spec_.homes) list.push_back({coordinate(h.x), coordinate(h.y)});
     s_.g.settings[spec_.stateKey] = list;
-    s_.g.core.saveSettings();
+    s_.saveSettings();
     layOut();
 }
 

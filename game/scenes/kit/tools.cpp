@@ -48,11 +48,11 @@ ItemUse toolUse(WorldScene& s, const std::string& tool, const std::string& siteF
 
 bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& siteFlag) {
     if (lastUse(s.g, tool, siteFlag)) {
-        s.g.inventory.removeItemFromInventory(tool);
+        s.take(tool);
         return true;
     }
     const ToolSet* set = toolSet(tool);
-    if (!set || set->between == BetweenUses::Deselect) s.g.inventory.clearSelectedItem();
+    if (!set || set->between == BetweenUses::Deselect) s.deselect();
     return false;
 }
 

@@ -41,7 +41,11 @@ void WorldScene::create(const engine::SceneEvent&) {
     leaving_ = false;
     solving_ = false;
     exitPending_ = false;
+    latched_.clear();
+    hudOff_ = false;
     bindings_.clear();
+    didBindings_.clear();
+    exits_.clear();
     resizeFns_.clear();
     armed_.clear();
     ownChannels_.clear();
@@ -80,6 +84,7 @@ void WorldScene::show(const engine::SceneEvent& e) {
             return false;
         }, visit_);
     arm();
+    for (auto& b : didBindings_) b();
     onDidShow();
     if (hasBackButton())
         g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
@@ -87,7 +92,7 @@ void WorldScene::show(const engine::SceneEvent& e) {
             back();
             return true;
         }, visit_);
-    if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
+    if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene && spec_.showsHud && !hudOff_) g.hud.show();
 }
 
 void WorldScene::hide(const engine::SceneEvent& e) {
@@ -149,8 +154,30 @@ std::shared_ptr<engine::Image> WorldScene::overlay(const std::string& path, doub
     return img;
 }
 
+std::shared_ptr<engine::Image> WorldScene::shownUntil(const std::string& path, double x, double y,
+                                                      const std::string& flagName, engine::Group* parent) {
+    auto img = picture(path, x, y, parent);
+    std::weak_ptr<engine::Image> weak = img;
+    bind([this, weak, flagName] {
+        if (auto i = weak.lock(); i && step(flagName)) i->alpha = 0;
+    });
+    return img;
+}
+
+std::shared_ptr<engine::Image> WorldScene::overlayUntil(const std::string& path, double x, double y,
+                                                        const std::string& from, const std::string& until,
+                                                        engine::Group* parent) {
+    auto img = overlay(path, x, y, from, parent);
+    std::weak_ptr<engine::Image> weak = img;
+    // Tested after the overlay's own flag.
+    bind([this, weak, until] {
+        if (auto i = weak.lock(); i && step(until)) i->alpha = 0;
+    });
+    return img;
+}
+
 std::shared_ptr<engine::Image> WorldScene::pickup(const Pickup& p) {
-    auto img = picture(p.picture, p.x, p.y, p.parent);
+    auto img = picture(p.picture.empty() ? itemPath(p.item) : p.picture, p.x, p.y, p.parent);
     img->name = p.item;
     img->alpha = p.appearsWhen.empty() ? 1 : 0;
     std::weak_ptr<engine::Image> weak = img;
@@ -165,7 +192,7 @@ std::shared_ptr<engine::Image> WorldScene::pickup(const Pickup& p) {
         auto i = weak.lock();
         if (!i) return true;
         say(p.takeText);
-        g.inventory.addItemToInventory(i, p.item);
+        give(p.item, i);
         setStep(p.takenFlag);
         if (p.onTaken) p.onTaken();
         return true;
@@ -206,17 +233,24 @@ std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w,
 
 void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
     std::weak_ptr<engine::DisplayObject> weak = object;
-    onTouch(object, [this, weak, u](engine::TouchEvent& e) {
+    // A landing on its way counts as done work for the rest of this view.
+    auto landing = std::make_shared<bool>(false);
+    onTouch(object, [this, weak, u, landing](engine::TouchEvent& e) {
         if (e.phase != Phase::Began) return true;
         const std::string item = selected();
-        if (!u.doneFlag.empty() && step(u.doneFlag)) {
+        if (*landing || (!u.doneFlag.empty() && step(u.doneFlag))) {
             if (u.whenDone) u.whenDone();
             else if (!u.doneText.empty()) say(u.doneText);
             return true;
         }
         if (!item.empty() && std::find(u.wants.begin(), u.wants.end(), item) != u.wants.end()) {
-            if (!u.usedUp || u.usedUp()) g.inventory.removeItemFromInventory(item);
-            else if (!u.staysSelected) g.inventory.clearSelectedItem();
+            if (u.landsAfter > 0) {
+                land(weak, u, item);
+                *landing = true;
+                return true;
+            }
+            if (!u.usedUp || u.usedUp()) take(item);
+            else if (!u.staysSelected) deselect();
             if (u.use) u.use();
             if (u.setsDoneFlag && !u.doneFlag.empty()) setStep(u.doneFlag);
             if (u.offWhenDone)
@@ -224,7 +258,7 @@ void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
             return true;
         }
         if (!item.empty() && u.wrongItemText) {
-            g.message.wrongItem();
+            wrongItem();
             return true;
         }
         if (!u.describe.empty()) say(u.describe);
@@ -232,6 +266,23 @@ void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
         if (u.onDescribe) u.onDescribe();
         return true;
     });
+}
+
+void WorldScene::land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item) {
+    if (!u.staysSelected) deselect();
+    if (u.use) u.use();
+    // Whether the item is used up is read when the work lands, with the flags as they are then.
+    later(u.landsAfter, {.tables = [this, u, item] {
+                             const bool usedUp = !u.usedUp || u.usedUp();
+                             if (u.landed.tables) u.landed.tables();
+                             if (u.setsDoneFlag && !u.doneFlag.empty()) setStep(u.doneFlag);
+                             if (usedUp) take(item);
+                         },
+                         .view = [u, spot] {
+                             if (u.offWhenDone)
+                                 if (auto s = spot.lock()) s->isHitTestable = false;
+                             if (u.landed.view) u.landed.view();
+                         }});
 }
 
 void WorldScene::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {
@@ -246,15 +297,54 @@ void WorldScene::onHudTouch(const engine::ObjRef& hudObject, std::function<void(
 }
 
 void WorldScene::reveal(Reveal r) {
-    bind([this, r] {
+    auto test = [this, r] {
         if (step(r.flagA) && !step(r.flagB)) {
             if (r.setBAtOnce) setStep(r.flagB);
             if (r.start) r.start();
+            if (r.delay <= 0) {
+                if (!r.setBAtOnce) setStep(r.flagB);
+                if (r.play) r.play();
+                return;
+            }
             later(r.delay, {.tables = [this, r] { if (!r.setBAtOnce) setStep(r.flagB); }, .view = r.play});
         } else if (step(r.flagB) && r.endState) {
             r.endState();
         }
+    };
+    if (r.at == RevealAt::DidShow) bindDid(std::move(test));
+    else bind(std::move(test));
+}
+
+std::shared_ptr<engine::Rect> WorldScene::exit(Exit e, engine::Group* parent) {
+    if (e.zoomX == 0 && e.zoomY == 0) {
+        e.zoomX = e.x;
+        e.zoomY = e.y;
+    }
+    if (e.alongBottom) {
+        e.h = kBottomBand;
+        e.y = g.screen.screenBottom - kBottomBand / 2;
+    }
+    auto r = spot(e.x, e.y, e.w, e.h, e.offWhen, parent);
+    if (!e.name.empty()) r->name = e.name;
+    if (e.alongBottom) {
+        std::weak_ptr<engine::Rect> weak = r;
+        onResize([this, weak] {
+            if (auto s = weak.lock()) s->y = g.screen.screenBottom - kBottomBand / 2;
+        });
+    }
+    if (!e.onlyWhen.empty()) {
+        r->isHitTestable = false;
+        std::weak_ptr<engine::Rect> weak = r;
+        bind([this, weak, flagName = e.onlyWhen] {
+            if (auto s = weak.lock(); s && step(flagName)) s->isHitTestable = true;
+        });
+    }
+    onTouch(r, [this, e](engine::TouchEvent& t) {
+        if (t.phase == Phase::Began) go(e);
+        return true;
     });
+    exits_.push_back(std::move(e));
+    return r;
 }
 
 void WorldScene::wide(double dy, double scale, double dx) {
@@ -298,16 +388,32 @@ void WorldScene::back() {
     fadeTo(spec_.parent);
 }
 
+bool WorldScene::latchSolve(const SolveExit& s) {
+    if (solveLatched(s.solvedFlag)) return false;
+    latched_.push_back(s.solvedFlag);
+    // Progress first and always: a solve that lands after the player has gone still counts.
+    for (const auto& p : s.removePhotos) removePhoto(p);
+    if (!s.solvedFlag.empty()) setStep(s.solvedFlag);
+    for (const auto& i : s.removeItems) take(i);
+    return true;
+}
+
+bool WorldScene::solveLatched(const std::string& solvedFlag) const {
+    return std::find(latched_.begin(), latched_.end(), solvedFlag) != latched_.end();
+}
+
+void WorldScene::withoutHud() {
+    hudOff_ = true;
+    if (shown_) hideHud();
+}
+
 void WorldScene::solve(const SolveExit& s) {
     if (solving_) return;
     solving_ = true;
-    // Progress first and always: a solve that lands after the player has gone still counts.
-    for (const auto& p : s.removePhotos) g.core.removeCameraPhoto(p);
-    if (!s.solvedFlag.empty()) setStep(s.solvedFlag);
-    for (const auto& i : s.removeItems) g.inventory.removeItemFromInventory(i);
+    latchSolve(s);
     if (leaving_ || !shown_) return;
     leaving_ = true;
-    g.hud.hide();
+    hideHud();
     if (backButton_) backButton_->alpha = 0;
     if (s.atOnce) s.atOnce();
     pendingExit_ = s;
@@ -330,6 +436,52 @@ void WorldScene::exitAfterSolve() {
 }
 
 // ---------------------------------------------------------------- moves and state
+
+std::string WorldScene::scenePath(const std::string& suffix, const std::string& ext) const {
+    return "images/scenes/scene_" + spec_.place + suffix + ext;
+}
+
+std::string WorldScene::objectPath(const std::string& thing, const std::string& ext) const {
+    return "images/objects/obj_" + spec_.place + "_" + thing + ext;
+}
+
+std::string WorldScene::itemPath(const std::string& item, const std::string& ext) { return "images/items/item_" + item + ext; }
+
+void WorldScene::go(const Exit& e) {
+    if (!e.sound.empty() && e.soundFirst) sfx(e.sound, e.soundFactor);
+    switch (e.move) {
+        case Move::Fade: fadeTo(e.target, e.fadeMs); break;
+        case Move::SlideLeft: slideLeft(e.target); break;
+        case Move::SlideRight: slideRight(e.target); break;
+        case Move::SlideUp: slideUp(e.target); break;
+        case Move::SlideDown: slideDown(e.target); break;
+        case Move::Zoom: zoomTo(e.target, e.zoomX, e.zoomY, e.factor); break;
+        case Move::IntoPuzzle: enterPuzzle(e.target, e.zoomX, e.zoomY, e.factor); break;
+        case Move::FadeWhite: g.core.fadeWhiteToScene(e.target, e.fadeMs); break;
+    }
+    if (!e.sound.empty() && !e.soundFirst) sfx(e.sound, e.soundFactor);
+    if (e.footsteps) footsteps();
+}
+
+void WorldScene::give(const std::string& item, const std::weak_ptr<engine::DisplayObject>& picture) {
+    auto p = picture.lock();
+    // A picture of a view that has gone is not handed on: the satchel takes the item alone.
+    if (p && p->isRemoved()) p.reset();
+    g.inventory.addItemToInventory(p, item);
+}
+
+void WorldScene::take(const std::string& item) { g.inventory.removeItemFromInventory(item); }
+void WorldScene::deselect() { g.inventory.clearSelectedItem(); }
+void WorldScene::wrongItem() { g.message.wrongItem(); }
+void WorldScene::removePhoto(const std::string& photo) { g.core.removeCameraPhoto(photo); }
+void WorldScene::saveSettings() { g.core.saveSettings(); }
+void WorldScene::hideHud() { g.hud.hide(); }
+
+Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight) {
+    Bubble b = g.hud.makeBubble(view(), text(textKey), x, y, arrowAtRight);
+    b.group->alpha = 0;
+    return b;
+}
 
 void WorldScene::zoomTo(const std::string& target, double x, double y, double factor) {
     g.core.zoomFadeToScene(target, x, y, viewRef(), factor);

@@ -22,14 +22,47 @@ struct SceneSpec {
     std::string musicType;       // "" : "puzzle" for puzzle close-ups, else "main"
     bool switchesMusic = true;   // a puzzle close-up switches back to the main soundtrack on leaving
     std::string mapKey;          // "" : the place in lower camel case (locations and the end scene)
+    bool showsHud = true;        // false: the HUD stays hidden while the scene shows (cut-scene stages)
 };
 
 // "shanty_1_floor_1" -> "shanty1Floor1".
 std::string camelCase(const std::string& place);
 
+// A late step in two halves. `tables` runs when it falls due, whether the scene is still shown
+// or not (a reveal's flag, a ride's arrival); `view` then runs only while the visit that asked
+// for it lasts.
+struct LateStep {
+    std::function<void()> tables;
+    std::function<void()> view;
+};
+
+// The ways from one scene to the next.
+enum class Move { Fade, SlideLeft, SlideRight, SlideUp, SlideDown, Zoom, IntoPuzzle, FadeWhite };
+
+// A hotspot that leads elsewhere, as one declaration.
+struct Exit {
+    double x = 0, y = 0, w = 0, h = 0;  // the hotspot
+    Move move = Move::Fade;
+    std::string target;
+    double zoomX = 0, zoomY = 0;        // a zoom's fixed point (default: the hotspot's centre)
+    double factor = 4;                  // a zoom's factor
+    double fadeMs = 400;                // a fade's time each way
+    std::string sound;                  // played with the move: before it with soundFirst, else after
+    double soundFactor = 1;
+    bool soundFirst = false;
+    bool footsteps = false;             // a random gravel step right after the move begins
+    std::string name;                   // the hotspot's name ("" : "hotspot")
+    std::string offWhen;                // the hotspot stops taking touches once this flag is set
+    std::string onlyWhen;               // it takes touches only once this flag is set
+    // A way out along the bottom edge: its band (y and h are the kit's) reaches from the visible
+    // bottom edge to above the open satchel, so it is reachable with the satchel open, and it
+    // follows that edge on a resize.
+    bool alongBottom = false;
+};
+
 struct Pickup {
     std::string item;        // the item id it gives
-    std::string picture;     // its picture
+    std::string picture;     // its picture ("" : images/items/item_ + item + .jpg)
     double x = 0, y = 0;
     std::string takeText;    // text key shown when taken
     std::string takenFlag;   // progress flag set when taken
@@ -54,6 +87,12 @@ struct ItemUse {
     std::string lockedSound;          // rule 4: a locked sound, with its factor
     double lockedFactor = 1;
     std::function<void()> onDescribe; // rule 4: the scene's own extra (a jolt)
+    // Rule 2 with a landing: the item is deselected and `use` runs at the tap; the work lands
+    // `landsAfter` ms later, also when the player has left by then: the item's removal (when
+    // used up), doneFlag and `landed.tables`, then `landed.view` while the visit lasts. From the
+    // tap on, the hotspot answers by rule 1.
+    double landsAfter = 0;
+    LateStep landed;
 };
 
 struct SolveExit {
@@ -70,13 +109,17 @@ struct SolveExit {
                                             // scene's own animation) instead of the delay
 };
 
+// When a two-flag reveal is tested.
+enum class RevealAt { WillShow, DidShow };
+
 struct Reveal {
     std::string flagA, flagB;
-    double delay = 800;
+    double delay = 800;              // 0: `play` runs at once, right after `start`
     bool setBAtOnce = true;          // false: B is set when the reveal plays (also after leaving)
     std::function<void()> start;     // at once, when the reveal falls due
     std::function<void()> play;      // after the delay, only while the scene is still shown
     std::function<void()> endState;  // later visits: the end state at once
+    RevealAt at = RevealAt::WillShow;
 };
 
 class WorldScene : public engine::Scene {
@@ -115,6 +158,12 @@ public:
     // Drawn once `flag` is set (at opacity 0 until then).
     std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, const std::string& flag,
                                            engine::Group* parent = nullptr);
+    // Drawn once `from` is set until `until` is set (a thing that appears, then is taken).
+    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, const std::string& from,
+                                                const std::string& until, engine::Group* parent = nullptr);
+    // Drawn until `flag` is set (at opacity 0 from then on).
+    std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, const std::string& flag,
+                                              engine::Group* parent = nullptr);
     std::shared_ptr<engine::Image> pickup(const Pickup& p);
     // A rectangle at opacity 0 that takes touches; `tap` runs on "began" and the touch is consumed.
     // With `offWhen`, it stops taking touches once that flag is set.
@@ -130,11 +179,28 @@ public:
     void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
     // Runs in show "will" in declaration order (after the declared objects).
     void bind(std::function<void()> fn) { bindings_.push_back(std::move(fn)); }
+    // Runs in show "did", after the touches are on and before onDidShow.
+    void bindDid(std::function<void()> fn) { didBindings_.push_back(std::move(fn)); }
+    // A hotspot that leads to `e.target`; the declared exits are kept for the registry's checks.
+    std::shared_ptr<engine::Rect> exit(Exit e, engine::Group* parent = nullptr);
+    const std::vector<Exit>& exits() const { return exits_; }
+    // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
+    static constexpr double kBottomBand = 200;
     void reveal(Reveal r);
     // The wide-screen layout of the content group: shift, then scale.
     void wide(double dy, double scale = 1, double dx = 0);
 
+    // ---- asset paths from the scene's place ----
+    // "images/scenes/scene_" + place + suffix + ext.
+    std::string scenePath(const std::string& suffix = "", const std::string& ext = ".jpg") const;
+    // "images/objects/obj_" + place + "_" + thing + ext.
+    std::string objectPath(const std::string& thing, const std::string& ext = ".jpg") const;
+    // "images/items/item_" + item + ext.
+    static std::string itemPath(const std::string& item, const std::string& ext = ".jpg");
+
     // ---- moves ----
+    // The move of an exit, without its hotspot (for a hotspot that decides where it leads).
+    void go(const Exit& e);
     void zoomTo(const std::string& target, double x, double y, double factor = 4);
     void fadeTo(const std::string& target, double ms = 400);
     void slideLeft(const std::string& target) { g.core.slideLeftToScene(target); }
@@ -152,6 +218,14 @@ public:
     void finishSolve();
     // True once the scene is on its way out (back or solve): later ways out are ignored.
     bool leaving() const { return leaving_; }
+    // The solve's table changes alone, once per solved flag and view: flag, photos, items. The
+    // scene stays, with its HUD and back button (a puzzle that stays on screen, a lock inside a
+    // location, each stage of a two-stage puzzle). True the first time; solve() after a latch
+    // still takes the way out.
+    bool latchSolve(const SolveExit& s);
+    bool solveLatched(const std::string& solvedFlag = "") const;
+    // This visit shows without the HUD (hides it at once when already shown).
+    void withoutHud();
 
     // ---- state ----
     bool step(const std::string& flagName) const { return g.step(flagName); }
@@ -162,17 +236,32 @@ public:
     // "footstepsGravel" + 1..5 at 0.6 and friends.
     void footsteps() { sfx("footstepsGravel" + std::to_string(g.randomInt(1, 5)), 0.6); }
 
+    // ---- verbs: what a scene asks of the game ----
+    int play(const std::string& soundKey, double factor = 1, int loops = 0) { return sfx(soundKey, factor, loops); }
+    // Into the satchel; the picture (when still on the stage) goes to opacity 0.
+    void give(const std::string& item, const std::weak_ptr<engine::DisplayObject>& picture = {});
+    // Out of the satchel (which also clears the selection).
+    void take(const std::string& item);
+    void deselect();
+    // One of the three stock texts; the selection stays.
+    void wrongItem();
+    void removePhoto(const std::string& photo);
+    void saveSettings();
+    void hideHud();
+    std::string text(const std::string& textKey) const { return g.core.getLangText(textKey); }
+    // A hint bubble in the scene's view, hidden until brought in.
+    Bubble makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight = false);
+    // The bubbles' fade-in and slide, owned by the visit.
+    void bringBubbleIn(const Bubble& b, engine::TweenSpec slide) { g.hud.bringBubbleIn(b.group, std::move(slide), visit_); }
+    // The tween of an object of the view, dropped with the object.
+    engine::TweenId tween(const engine::ObjRef& object, engine::TweenSpec spec) { return g.engine.tweens.to(object, std::move(spec)); }
+
     // ---- time ----
     // A view step, owned by the visit: it runs only while the visit that asked for it lasts
     // (from create to hide "will" or the view's discard), and ends silently after that.
     engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
-    // A late step in two halves. `tables` runs when it falls due, whether the scene is still
-    // shown or not (a reveal's flag, a ride's arrival); `view` then runs only while the visit
-    // that asked for it lasts. Neither runs once the module itself is discarded (a game reset).
-    struct Late {
-        std::function<void()> tables;
-        std::function<void()> view;
-    };
+    // A late step (see LateStep). Neither half runs once the module itself is discarded (a game reset).
+    using Late = LateStep;
     engine::TimerId later(double ms, Late step);
     // The present visit, as an owner of timers, tween chains and listeners.
     engine::Owner visitOwner() const { return visit_; }
@@ -193,6 +282,7 @@ private:
     };
     std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, const std::string& offWhen,
                                        engine::Group* parent);
+    void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
     void placeBackButton(bool atCreate);
     void arm();
@@ -201,7 +291,8 @@ private:
     SceneSpec spec_;
     engine::GroupRef content_;
     std::shared_ptr<engine::Image> backButton_;
-    std::vector<std::function<void()>> bindings_;
+    std::vector<std::function<void()>> bindings_, didBindings_;
+    std::vector<Exit> exits_;
     std::vector<Armed> armed_;
     std::vector<std::pair<int, double>> ownChannels_;
     std::vector<std::function<void()>> resizeFns_;
@@ -213,6 +304,8 @@ private:
     bool leaving_ = false;
     bool solving_ = false;
     bool exitPending_ = false;
+    std::vector<std::string> latched_;
+    bool hudOff_ = false;
 };
 
 }  // namespace game::kit

@@ -1,0 +1,102 @@
+#include "game/scenes/kit/cut_scene.hpp"
+
+#include <algorithm>
+
+#include "game/scenes/kit/tablet.hpp"
+
+namespace game::kit {
+
+const CutSceneProtocol& streamCutScene() {
+    static const CutSceneProtocol p = [] {
+        CutSceneProtocol q{.returnKey = "villageStreamCutSceneCurrentScene",
+                           .pendingFlag = "villageStreamLiftingRocks",
+                           .doneFlag = "villageStreamRocksLifted",
+                           // A stream that cannot tell where the player came from stays where it
+                           // is: the stage fades to itself and shows again as an ordinary visit.
+                           .fallback = "scenes.village_stream"};
+        for (const auto& m : tabletMembers()) {
+            q.senders.push_back(m.slot());
+            q.set.push_back(m.placedFlag());
+        }
+        return q;
+    }();
+    return p;
+}
+
+const CutSceneProtocol& altarLightCutScene() {
+    static const CutSceneProtocol p{
+        .returnKey = "templeAltarCutSceneCurrentScene",
+        .pendingFlag = "templeTopAltarShowingCutScene",
+        .doneFlag = "templeInside2LightShown",
+        .senders = {"scenes.temple_pool_cell_1", "scenes.temple_pool_cell_2", "scenes.temple_pool_cell_3",
+                    "scenes.temple_top_altar"},
+        .fallback = "scenes.temple_inside_2",
+        .set = {"templeTopAltarDiamondPlaced", "goldFigurePlaced", "obsidianFigurePlaced", "silverFigurePlaced"}};
+    return p;
+}
+
+std::string returnScene(const Game& g, const CutSceneProtocol& p) {
+    const auto it = g.settings.find(p.returnKey);
+    if (it != g.settings.end() && it->is_string()) {
+        const std::string id = it->get<std::string>();
+        if (std::find(p.senders.begin(), p.senders.end(), id) != p.senders.end()) return id;
+    }
+    return p.fallback;
+}
+
+// ---------------------------------------------------------------- sender
+
+CutSceneSender::CutSceneSender(WorldScene& s, SenderSpec spec) : s_(s), spec_(std::move(spec)) {}
+
+bool CutSceneSender::sendIfComplete() {
+    const CutSceneProtocol& p = *spec_.protocol;
+    if (sent_ || s_.step(p.pendingFlag) || s_.step(p.doneFlag)) return false;
+    if (!std::all_of(p.set.begin(), p.set.end(), [this](const std::string& f) { return s_.step(f); })) return false;
+    sent_ = true;
+    for (auto& o : spec_.off)
+        if (o) o->isHitTestable = false;
+    s_.g.settings[p.returnKey] = s_.sceneId();
+    s_.g.core.saveSettings();
+    s_.setStep(p.pendingFlag);
+    s_.g.hud.hide();
+    if (s_.backButton()) s_.backButton()->alpha = 0;
+    // The way to the stage is part of the send: it follows also when the player has left the
+    // sender during the pause (the back key still works then).
+    WorldScene* s = &s_;
+    const SenderSpec spec = spec_;
+    s_.later(spec_.pause, {.tables = [s, spec] {
+                 if (spec.direct) s->g.engine.scenes.gotoScene(spec.stage);
+                 else s->g.core.fadeToScene(spec.stage, spec.fadeMs);
+             }});
+    return true;
+}
+
+// ---------------------------------------------------------------- stage
+
+CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {}
+
+bool CutSceneStage::due() const {
+    if (!s_.step(spec_.protocol->pendingFlag)) return false;
+    return !(spec_.unlessDone && !spec_.doneFlag.empty() && s_.step(spec_.doneFlag));
+}
+
+bool CutSceneStage::play() {
+    if (playing_ || !due()) return false;
+    playing_ = true;
+    for (auto& o : spec_.off)
+        if (o) o->isHitTestable = false;
+    const CutSceneProtocol& p = *spec_.protocol;
+    if (spec_.clearsPending) s_.g.steps[p.pendingFlag] = false;
+    if (!spec_.doneFlag.empty()) s_.g.steps[spec_.doneFlag] = true;
+    s_.g.core.saveSteps();
+    // The skeleton shows the HUD last in show "did"; a stage keeps it away from its first frame on.
+    s_.g.hud.hide();
+    s_.after(0, [this] { s_.g.hud.hide(); });
+    WorldScene* s = &s_;
+    const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
+    const double fadeMs = spec_.fadeMs;
+    s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->g.core.fadeToScene(next, fadeMs); }});
+    return true;
+}
+
+}  // namespace game::kit

@@ -1,0 +1,86 @@
+#pragma once
+// The remote cut scenes. A scene that completes a set is the sender: it stores its own id,
+// raises the protocol's pending flag, hides the HUD and after a pause hands the player to a
+// stage. A stage plays without input or HUD and then returns to the stored sender.
+//
+// The stream cut scene: senders scenes.trail_3_tablet_slot, scenes.beach_2_tablet_slot and
+// scenes.pond_1_tablet_slot; its stage scenes.village_stream.
+// The altar light cut scene: senders scenes.temple_pool_cell_1, scenes.temple_pool_cell_2,
+// scenes.temple_pool_cell_3 and scenes.temple_top_altar; stage 1 scenes.temple_top_altar,
+// stage 2 scenes.temple_inside_2.
+#include <string>
+#include <vector>
+
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game::kit {
+
+struct CutSceneProtocol {
+    std::string returnKey;             // settings entry: the sender's scene id
+    std::string pendingFlag;           // set by the sender: the cut scene is under way
+    std::string doneFlag;              // set by the last stage: the cut scene has played
+    std::vector<std::string> senders;  // the only scenes a stage returns to
+    std::string fallback;              // where a stage returns when the stored id is none of them
+    std::vector<std::string> set;      // the flags whose completion sends
+};
+
+const CutSceneProtocol& streamCutScene();
+const CutSceneProtocol& altarLightCutScene();
+
+// The scene a stage returns to: the stored sender, or the protocol's fallback when the stored
+// value is damaged or names another scene.
+std::string returnScene(const Game& g, const CutSceneProtocol& p);
+
+struct SenderSpec {
+    const CutSceneProtocol* protocol = nullptr;
+    std::string stage;                 // where the pause leads
+    double pause = 1500;
+    double fadeMs = 650;
+    bool direct = false;               // no fade: the scene manager changes straight to the stage
+                                       // (the altar shows itself again)
+    std::vector<engine::ObjRef> off;   // hotspots that stop taking touches at the send
+};
+
+class CutSceneSender {
+public:
+    CutSceneSender(WorldScene& s, SenderSpec spec);
+    // Sends when every flag of the protocol's set is on; call right after the scene's own flag
+    // is saved. Sends at most once: never again while the cut scene is pending or once it has
+    // played. True when it sent.
+    bool sendIfComplete();
+    bool sent() const { return sent_; }
+
+private:
+    WorldScene& s_;
+    SenderSpec spec_;
+    bool sent_ = false;
+};
+
+struct StageSpec {
+    const CutSceneProtocol* protocol = nullptr;
+    std::string doneFlag;              // set as the stage begins ("" : none)
+    bool unlessDone = false;           // the stage plays only while doneFlag is still off
+    bool clearsPending = true;         // false: a first stage that leaves the cut scene pending
+    std::string next;                  // "" : back to the stored sender
+    double endMs = 4000;
+    double fadeMs = 650;
+    std::vector<engine::ObjRef> off;   // hotspots that take no touches while it plays
+};
+
+class CutSceneStage {
+public:
+    CutSceneStage(WorldScene& s, StageSpec spec);
+    // Whether the stage is due: the pending flag is on (and, with unlessDone, doneFlag is off).
+    bool due() const;
+    // Call in show "did". When due: input off, HUD hidden, the flags saved before anything
+    // moves, and the way on after endMs (which runs even if the view has gone). True when it plays.
+    bool play();
+    bool playing() const { return playing_; }
+
+private:
+    WorldScene& s_;
+    StageSpec spec_;
+    bool playing_ = false;
+};
+
+}  // namespace game::kit
