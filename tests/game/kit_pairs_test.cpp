@@ -33,6 +33,12 @@ void enterWith(GameHarness& h, PairsSpec spec) {
 Json marks(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
 bool faceUp(GameHarness& h, int cell) { return alphaOf(h, "face" + std::to_string(cell)) == 1; }
 void tapCell(GameHarness& h, int cell) { h.tap("shadow" + std::to_string(cell)); }
+// The first pick, its 600 ms turn, then the second pick.
+void pick(GameHarness& h, int first, int second) {
+    tapCell(h, first);
+    h.advance(650);
+    tapCell(h, second);
+}
 
 TEST(KitPairs, AMatchShowsBothFacesAndSavesItsMarkAtOnce) {
     GameHarness h(seeded());
@@ -63,9 +69,7 @@ TEST(KitPairs, AMatchShowsBothFacesAndSavesItsMarkAtOnce) {
 TEST(KitPairs, AMismatchTurnsBackAfterFourteenHundredAndTheBoardWaitsTwoThousand) {
     GameHarness h(seeded());
     enterWith(h, totem());
-    tapCell(h, 1);
-    h.advance(620);
-    tapCell(h, 2);
+    pick(h, 1, 2);
     h.advance(1390);
     EXPECT_TRUE(faceUp(h, 1));
     EXPECT_TRUE(faceUp(h, 2));
@@ -134,9 +138,7 @@ const Json kSevenFound = Json::array({1, 1, 1, 1, 1, 1, 1, 0});
 TEST(KitPairs, TheLastPairSolvesEightHundredAfterItsTapWithTheSolveExit) {
     GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
     enterWith(h, totem());
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(780);
     EXPECT_FALSE(h.game().step(kSolved));
     h.advance(40);
@@ -150,9 +152,7 @@ TEST(KitPairs, TheLastPairSolvesEightHundredAfterItsTapWithTheSolveExit) {
 TEST(KitPairs, LeavingBeforeTheTestStillEndsTheGameSolved) {
     GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
     enterWith(h, totem());
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(100);
     h.key("back");
     h.advance(1000);
@@ -167,9 +167,7 @@ TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
     auto spec = totem(true);
     spec.exit.target = kFixtureParent;
     enterWith(h, spec);
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(100);
     h.key("back");
     h.advance(700);  // in the parent, 800 ms after the matching tap
@@ -205,9 +203,7 @@ TEST(KitPairs, ADamagedSaveReadsAsNothingFound) {
         GameHarness h(withState({}, {}, {{kKey, bad}}));
         enterWith(h, totem());
         for (int c = 1; c <= 16; ++c) EXPECT_FALSE(faceUp(h, c)) << c;
-        tapCell(h, 1);
-        h.advance(650);
-        tapCell(h, 14);
+        pick(h, 1, 14);
         EXPECT_EQ(h.settings()[kKey], Json::array({1, 0, 0, 0, 0, 0, 0, 0}));
     }
 }

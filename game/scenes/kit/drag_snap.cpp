@@ -25,9 +25,33 @@ DragSnap::DragSnap(WorldScene& s, DragSnapSpec spec, engine::Group* parent)
         auto piece = s.picture(spec_.pictures[i], home.x, home.y, parent_);
         piece->name = spec_.pieceName + std::to_string(i + 1);
         pieces_.push_back(piece);
-        s.onTouch(piece, [this, i](engine::TouchEvent& e) { return drag(static_cast<int>(i), e); });
+        if (spec_.touchShapes.empty())
+            s.onTouch(piece, [this, i](engine::TouchEvent& e) { return drag(static_cast<int>(i), e); });
+    }
+    // Touch shapes lie above every picture and move with their piece.
+    for (size_t i = 0; i < spec_.touchShapes.size() && i < pieces_.size(); ++i) {
+        auto shape = s.display().newPolygon(parent_, pieces_[i]->x, pieces_[i]->y, spec_.touchShapes[i]);
+        shape->name = spec_.pieceName + std::to_string(i + 1) + "Shape";
+        shape->alpha = 0;
+        shape->isHitTestable = true;
+        shapes_.push_back(shape);
+        s.onTouch(shape, [this, i](engine::TouchEvent& e) { return drag(static_cast<int>(i), e); });
     }
     s.bind([this] { layOut(); });
+}
+
+void DragSnap::place(int i, Point p) {
+    pieces_[i]->x = p.x;
+    pieces_[i]->y = p.y;
+    if (static_cast<size_t>(i) < shapes_.size()) {
+        shapes_[i]->x = p.x;
+        shapes_[i]->y = p.y;
+    }
+}
+
+void DragSnap::restack() {
+    for (auto& piece : pieces_) piece->toFront();
+    for (auto& shape : shapes_) shape->toFront();
 }
 
 int DragSnap::catchingPoint(const std::vector<Point>& points, double half, double x, double y) {
@@ -61,8 +85,7 @@ void DragSnap::layOut() {
     const auto at = stored();
     for (size_t i = 0; i < pieces_.size() && i < at.size(); ++i) {
         s_.g.engine.tweens.cancel(pieces_[i]);
-        pieces_[i]->x = at[i].x;
-        pieces_[i]->y = at[i].y;
+        place(static_cast<int>(i), at[i]);
     }
 }
 
@@ -86,30 +109,30 @@ bool DragSnap::drag(int i, engine::TouchEvent& e) {
     auto& piece = pieces_[i];
     auto& touch = s_.g.engine.touch;
     // A solved board's pieces take no more part: the touch goes on to what lies below.
-    if (solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag))) return false;
-    const bool focused = touch.focus().get() == piece.get();
+    const bool over = solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag));
+    if (over && !spec_.liveAfterSolve) return false;
+    const engine::ObjRef holder = static_cast<size_t>(i) < shapes_.size() ? engine::ObjRef(shapes_[i]) : engine::ObjRef(piece);
+    const bool focused = touch.focus().get() == holder.get();
     switch (e.phase) {
         case Phase::Began:
-            touch.setFocus(piece);
+            touch.setFocus(holder);
             s_.g.engine.tweens.cancel(piece);
             marks_[i] = {piece->x, piece->y};
             piece->setScale(spec_.liftScale);
             piece->toFront();
+            if (holder != piece) holder->toFront();
             break;
         case Phase::Moved:
             if (!focused) break;
-            piece->x = marks_[i].x + (e.x - e.xStart);
-            piece->y = marks_[i].y + (e.y - e.yStart);
+            place(i, {marks_[i].x + (e.x - e.xStart), marks_[i].y + (e.y - e.yStart)});
             break;
         case Phase::Ended:
         case Phase::Cancelled:
             if (!focused) break;
-            if (e.phase == Phase::Ended) {
-                piece->x = marks_[i].x + (e.x - e.xStart);
-                piece->y = marks_[i].y + (e.y - e.yStart);
-            }
+            if (e.phase == Phase::Ended) place(i, {marks_[i].x + (e.x - e.xStart), marks_[i].y + (e.y - e.yStart)});
             touch.clearFocus();
             piece->setScale(1);
+            if (spec_.restacks) restack();
             release(i);
             break;
     }
@@ -118,17 +141,28 @@ bool DragSnap::drag(int i, engine::TouchEvent& e) {
 
 void DragSnap::release(int i) {
     auto& piece = pieces_[i];
-    const int k = catchingPoint(spec_.points, spec_.snapHalf, piece->x, piece->y);
+    const Point at{piece->x, piece->y};
+    int k = -1;
+    if (spec_.ownPointOnly) {
+        if (static_cast<size_t>(i) < spec_.solution.size() && catchingPoint({spec_.solution[i]}, spec_.snapHalf, at.x, at.y) == 0)
+            k = i;
+    } else {
+        k = catchingPoint(spec_.points, spec_.snapHalf, at.x, at.y);
+    }
+    const auto& targets = spec_.ownPointOnly ? spec_.solution : spec_.points;
     if (k >= 0) {
-        piece->x = spec_.points[k].x;
-        piece->y = spec_.points[k].y;
+        place(i, targets[k]);
         s_.sfx(spec_.snapSound, spec_.snapFactor);
-        store(i, spec_.points[k]);
+        store(i, targets[k]);
+    } else if (spec_.staysWhereDropped) {
+        s_.sfx(spec_.snapSound, spec_.snapFactor);
+        store(i, at);
     } else {
         const Point back = stored()[i];
         s_.g.engine.tweens.to(piece, {.time = spec_.returnMs, .x = back.x, .y = back.y});
     }
-    if (!solved_ && isSolved()) {
+    const bool solvedBefore = !spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag);
+    if (!solved_ && !solvedBefore && isSolved()) {
         solved_ = true;
         if (spec_.onSolved) spec_.onSolved();
     }

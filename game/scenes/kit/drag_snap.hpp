@@ -25,6 +25,15 @@ struct DragSnapSpec {
     std::string stateKey;                  // settings entry: the pieces' stored places, [[x, y], ...]
     std::string solvedFlag;                // once set, the pieces take no more part
     std::function<void()> onSolved;        // the member's ending, after the release that solves
+    // The tangram's own rules:
+    std::vector<std::vector<engine::Point>> touchShapes;  // per piece, an invisible polygon about its
+                                           // centre that takes the touches instead of the picture
+    bool ownPointOnly = false;             // a piece is caught only by its own point of `solution`
+    bool staysWhereDropped = false;        // caught by nothing, it stays (and is stored) where dropped,
+                                           // and the sound plays on every drop
+    bool restacks = false;                 // on release, every piece back to piece order, the touch
+                                           // shapes above all pictures
+    bool liveAfterSolve = false;           // pieces still drag after the solve (it never comes twice)
 };
 
 class DragSnap {
@@ -41,6 +50,7 @@ public:
     void layOut();                              // every piece on its stored place, at once
     void reset();                               // the homes stored and saved, pieces there at once
     const std::vector<std::shared_ptr<engine::Image>>& pieces() const { return pieces_; }
+    const std::vector<std::shared_ptr<engine::Polygon>>& shapes() const { return shapes_; }
 
 private:
     bool drag(int i, engine::TouchEvent& e);
@@ -49,7 +59,10 @@ private:
     WorldScene& s_;
     DragSnapSpec spec_;
     engine::Group* parent_;
+    void place(int i, engine::Point p);
+    void restack();
     std::vector<std::shared_ptr<engine::Image>> pieces_;
+    std::vector<std::shared_ptr<engine::Polygon>> shapes_;
     std::vector<engine::Point> marks_;
     bool solved_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace game::kit {
 
@@ -21,11 +22,29 @@ std::vector<int> SequenceLock::inputs() const {
 }
 
 bool SequenceLock::record(int input) {
+    const bool wasSolved = solved();
     auto latest = inputs();
     const bool opened = recordInput(latest, input, spec_.code);
     g_.settings[spec_.stateKey] = latest;
     g_.core.saveSettings();
-    return opened;
+    return opened && !wasSolved;
+}
+
+const std::vector<std::pair<std::string, SequenceLockSpec>>& sequenceLockMembers() {
+    static const std::vector<std::pair<std::string, SequenceLockSpec>> members = {
+        {"ropes", {"puzzleHut1InsideCabinet", {1, 3, 2, 1}, "hut1InsideCabinetPuzzleSolved"}},
+        {"piano", {"puzzleHut1InsidePiano", {6, 7, 8, 8, 3, 2}, "hut1InsidePianoPuzzleSolved"}},
+        {"gongs", {"puzzleHutAltarGong", {1, 1, 2, 3, 2, 3}, "hutAltarGongPuzzleSolved"}},
+        {"hoops", {"puzzleTempleCourtPuzzle1", {2, 2, 1, 2, 2}, "templeCourtPuzzle1Solved"}},
+        {"buttons", {"puzzleTemplePoolRoom1", {4, 4, 1, 3}, "templePoolRoom1PuzzleSolved"}},
+    };
+    return members;
+}
+
+const SequenceLockSpec& sequenceLockMember(const std::string& name) {
+    for (const auto& [n, spec] : sequenceLockMembers())
+        if (n == name) return spec;
+    throw std::out_of_range("no sequence lock named " + name);
 }
 
 }  // namespace game::kit

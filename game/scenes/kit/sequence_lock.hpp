@@ -16,7 +16,13 @@ bool recordInput(std::vector<int>& latest, int input, const std::vector<int>& co
 struct SequenceLockSpec {
     std::string stateKey;   // a settings list, empty by default
     std::vector<int> code;  // its length is the lock's length N
+    std::string solvedFlag; // once set, an input still counts but never opens the lock again
 };
+
+// The locks of the tree huts and the temple, by name: "ropes", "piano", "gongs", "hoops",
+// "buttons". Each scene keeps its own rule of which touch is an input and what opening does.
+const SequenceLockSpec& sequenceLockMember(const std::string& name);
+const std::vector<std::pair<std::string, SequenceLockSpec>>& sequenceLockMembers();
 
 class SequenceLock {
 public:
@@ -24,8 +30,10 @@ public:
 
     // The saved inputs, oldest first (a damaged entry reads as none).
     std::vector<int> inputs() const;
-    // Records one input, saves the settings at once; true when this input opens the lock.
+    // Records one input, saves the settings at once; true when this input opens the lock
+    // (never while its solved flag is set).
     bool record(int input);
+    bool solved() const { return !spec_.solvedFlag.empty() && g_.step(spec_.solvedFlag); }
     const SequenceLockSpec& spec() const { return spec_; }
 
 private:
