@@ -1,6 +1,7 @@
 // The far shore of the lagoon: the canoe's landing, the carved stone and the hollow tree above.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/canoe.hpp"
+#include "game/scenes/kit/grappling_hook.hpp"
 #include "game/scenes/kit/water_side.hpp"
 
 namespace game {
@@ -18,6 +19,7 @@ private:
         canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 300, .restY = 680, .movingFlag = "movingToLagoon1",
                                                                     .arrivingFlag = "movingToLagoon2",
                                                                     .otherShore = "scenes.lagoon_1"});
+        hook_ = std::make_unique<kit::GrapplingHook>(*this, kit::lagoon2Hook());
         hotspot(640, 450, 160, 90, [this] { zoomTo("scenes.lagoon_2_clue", 636, 435); })->name = "stone";
         hotspot(350, 620, 290, 250, [this] { canoe_->cross(200, 800, 1, 3000); })->name = "canoeSpot";
     }
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<kit::WaterSide> water_;
     std::unique_ptr<kit::Canoe> canoe_;
+    std::unique_ptr<kit::GrapplingHook> hook_;
 };
 
 }  // namespace
