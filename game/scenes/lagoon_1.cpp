@@ -23,10 +23,7 @@ private:
             else say("lagoon1OtherSide");
         })->name = "farShore";
         hotspot(240, 430, 240, 230, [this] { tapCanoe(); })->name = "canoeSpot";
-        hotspot(512, 660, 500, 220, [this] {
-            fadeTo("scenes.temple_trail_2");
-            footsteps();
-        });
+        exit({.x = 512, .y = 660, .w = 500, .h = 220, .target = "scenes.temple_trail_2", .footsteps = true});
     }
 
     bool ready() const { return step("lagoon1PaddlePlaced") && step("lagoon1CorkPlaced"); }
@@ -37,7 +34,7 @@ private:
         const std::string item = selected();
         if (ready()) return cross();
         if (!step("lagoon1PaddlePlaced") && item == "paddle") {
-            g.inventory.removeItemFromInventory("paddle");
+            take("paddle");
             sfx("placeWood", 0.5);
             canoe_->paddle()->alpha = 1;
             setStep("lagoon1PaddlePlaced");
@@ -45,7 +42,7 @@ private:
         }
         // The hole is seen close up, whatever the player holds.
         if (!step("lagoon1CorkPlaced")) return zoomTo("scenes.lagoon_1_canoe", 300, 382);
-        if (!item.empty()) g.message.wrongItem();
+        if (!item.empty()) wrongItem();
         else say("lagoon1CanoePaddle");
     }
 

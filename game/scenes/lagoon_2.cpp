@@ -20,7 +20,8 @@ private:
                                                                     .arrivingFlag = "movingToLagoon2",
                                                                     .otherShore = "scenes.lagoon_1"});
         hook_ = std::make_unique<kit::GrapplingHook>(*this, kit::lagoon2Hook());
-        hotspot(640, 450, 160, 90, [this] { zoomTo("scenes.lagoon_2_clue", 636, 435); })->name = "stone";
+        exit({.x = 640, .y = 450, .w = 160, .h = 90, .move = kit::Move::Zoom, .target = "scenes.lagoon_2_clue", .zoomX = 636,
+              .zoomY = 435, .name = "stone"});
         hotspot(350, 620, 290, 250, [this] { canoe_->cross(200, 800, 1, 3000); })->name = "canoeSpot";
     }
 

@@ -1,6 +1,7 @@
 // Up in the hollow tree: the dry limb the hatchet cuts for firewood, and the locked cabinet in
 // the trunk that the gold key opens.
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 #include "game/scenes/kit/tools.hpp"
 
 namespace game {
@@ -12,10 +13,7 @@ public:
 
 private:
     void build() override {
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) group->y = 30;
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, 30);
 
         picture("images/scenes/scene_lagoon_2_tree.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
         auto open = overlay("images/objects/obj_lagoon_2_tree_trunk_open.jpg", 361, 291, "lagoon2TreeCabinetOpen", c);
@@ -38,23 +36,25 @@ private:
                                         auto l = weakLimb.lock();
                                         if (!l) return;
                                         sfx("woodChop", 1);
-                                        g.engine.tweens.to(stump, {.time = 500, .alpha = 1});
-                                        g.engine.tweens.to(l, {.time = 500, .alpha = 0});
+                                        tween(stump, {.time = 500, .alpha = 1});
+                                        tween(l, {.time = 500, .alpha = 0});
                                         say("takeFirewood");
-                                        g.inventory.addItemToInventory(l, "firewood");
+                                        give("firewood", l);
                                     },
                                     .describe = "lagoon2TreeLimb",
                                     .onDescribe = [this, weakLimb] { sway(weakLimb.lock()); }}));
 
-        hotspot(176, 473, 86, 140, [this] { zoomTo("scenes.lagoon_2_tree_clue", 172, 474); }, "", c)->name = "clueSpot";
-        hotspot(800, 390, 450, 490, [this] { fadeTo("scenes.lagoon_2"); }, "", c);
+        exit({.x = 176, .y = 473, .w = 86, .h = 140, .move = kit::Move::Zoom, .target = "scenes.lagoon_2_tree_clue", .zoomX = 172,
+              .zoomY = 474, .name = "clueSpot"},
+             c);
+        exit({.x = 800, .y = 390, .w = 450, .h = 490, .target = "scenes.lagoon_2"}, c);
         itemSpot(368, 386, 270, 230,
                  {.wants = {"gold_key"},
                   .doneFlag = "lagoon2TreeCabinetOpen",
                   .whenDone = [this] { zoomTo("scenes.lagoon_2_tree_trunk_inside", 347, 285); },
                   .use = [this, open, amulet, mirror] {
                       sfx("chestOpen", 0.2);
-                      for (const auto& p : {open, amulet, mirror}) g.engine.tweens.to(p, {.time = 400, .alpha = 1});
+                      for (const auto& p : {open, amulet, mirror}) tween(p, {.time = 400, .alpha = 1});
                   },
                   .describe = "lagoon2TreeCabinet",
                   .lockedSound = "hatchLockedShut",
@@ -67,8 +67,8 @@ private:
     void sway(const std::shared_ptr<engine::Image>& limb) {
         if (!limb || limb->rotation != 0) return;
         sfx("movingBranch", 0.5);
-        g.engine.tweens.to(limb, {.time = 200, .rotation = 2});
-        g.engine.tweens.to(limb, {.time = 200, .delay = 200, .rotation = 0});
+        tween(limb, {.time = 200, .rotation = 2});
+        tween(limb, {.time = 200, .delay = 200, .rotation = 0});
     }
 };
 

@@ -1,5 +1,7 @@
 // The temple court: two hoops that open the wall, the hole behind it, and the stone door in the
 // floor over the arrow dial.
+#include <array>
+
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/sequence_lock.hpp"
 #include "game/scenes/kit/world_scene.hpp"
@@ -36,7 +38,7 @@ private:
                 .flagB = "templeCourtFloorDoorMoved",
                 .play = [this, floorDoor] {
                     sfx("stonesSliding", 1);
-                    g.engine.tweens.to(floorDoor, {.time = 4000, .x = 800});
+                    tween(floorDoor, {.time = 4000, .x = 800});
                 },
                 .endState = [floorDoor] { floorDoor->alpha = 0; }});
 
@@ -49,12 +51,9 @@ private:
             });
         }
 
-        auto back = [this] {
-            slideRight("scenes.temple_trail_2");
-            sfx("footstepsStonePath", 0.5);
-        };
-        hotspot(70, 365, 140, 460, back);
-        hotspot(512, 670, 1024, 200, back);
+        for (auto [x, y, w, h] : {std::array{70.0, 365.0, 140.0, 460.0}, std::array{512.0, 670.0, 1024.0, 200.0}})
+            exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideRight, .target = "scenes.temple_trail_2",
+                  .sound = "footstepsStonePath", .soundFactor = 0.5});
         hotspot(570, 508, 230, 100, [this] {
             if (step("templeCourtFloorDoorMoved")) enterPuzzle("scenes.temple_court_floor_puzzle", 572, 504);
         })->name = "floor";
@@ -67,17 +66,15 @@ private:
     void pull(const std::shared_ptr<engine::Image>& hoop, int input, const std::shared_ptr<engine::Image>& wallDoor) {
         if (step("templeCourtPuzzle1Solved") || hoop->y != kHoopRestY) return;
         sfx("moveHoop", 0.8);
-        auto& tw = g.engine.tweens;
-        tw.to(hoop, {.time = 500, .y = kHoopLowY});
-        tw.to(hoop, {.time = 500, .delay = 500, .y = kHoopRestY});
+        tween(hoop, {.time = 500, .y = kHoopLowY});
+        tween(hoop, {.time = 500, .delay = 500, .y = kHoopRestY});
         if (!lock_.record(input)) return;
-        g.core.removeCameraPhoto("pond_2");
+        removePhoto("pond_2");
         setStep("templeCourtPuzzle1Solved");
         after(800, [this, wallDoor] {
-            auto& tw = g.engine.tweens;
             sfx("slideStone", 0.8);
-            tw.to(wallDoor, {.time = 200, .x = 198, .xScale = 0.9, .yScale = 0.9});
-            tw.to(wallDoor, {.time = 2000, .delay = 200, .y = 227});
+            tween(wallDoor, {.time = 200, .x = 198, .xScale = 0.9, .yScale = 0.9});
+            tween(wallDoor, {.time = 2000, .delay = 200, .y = 227});
         });
     }
 

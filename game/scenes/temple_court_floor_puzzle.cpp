@@ -38,7 +38,7 @@ private:
         auto a = angles();
         a[i] = angle;
         g.settings["puzzleTempleCourtFloor"] = a;
-        g.core.saveSettings();
+        saveSettings();
     }
 
     void build() override {
@@ -92,15 +92,15 @@ private:
         if (step("templeCourtPuzzle2Solved")) return;
         if (button_->alpha == 0) {
             sfx("buttonPress", 1);
-            g.engine.tweens.to(button_, {.time = 300, .alpha = 1});
+            tween(button_, {.time = 300, .alpha = 1});
             on_ = true;
             turning_ = lastArrow() % 3 + 1;
             g.settings["puzzleTempleCourtFloorLastArrowMoving"] = turning_;
-            g.core.saveSettings();
+            saveSettings();
             turn(turning_ - 1, ++run_);
         } else if (button_->alpha == 1) {
             sfx("buttonPress", 1);
-            g.engine.tweens.to(button_, {.time = 300, .alpha = 0});
+            tween(button_, {.time = 300, .alpha = 0});
             on_ = false;
             auto solved = std::make_shared<bool>(false);
             later(kTestMs, {.tables = [this, solved] { *solved = test(); },
@@ -117,7 +117,7 @@ private:
         const int to = (from + 45) % 360;
         sfx("puzzleNotch", 0.5);
         arrows_[i]->rotation = from;
-        g.engine.tweens.to(arrows_[i], {.time = kTurnMs, .rotation = from + 45.0});
+        tween(arrows_[i], {.time = kTurnMs, .rotation = from + 45.0});
         storeTimer_ = later(kTurnMs, {.tables = [this, i, to] {
                                           storeTimer_ = 0;
                                           store(i, to);
@@ -134,7 +134,7 @@ private:
     bool test() {
         const auto a = angles();
         if (step("templeCourtPuzzle2Solved") || a[0] != kSolution[0] || a[1] != kSolution[1] || a[2] != kSolution[2]) return false;
-        g.core.removeCameraPhoto("village_dial");
+        removePhoto("village_dial");
         setStep("templeCourtPuzzle2Solved");
         return true;
     }
@@ -146,14 +146,14 @@ private:
         if (!step("itemStaffTaken")) staff_->alpha = 1;
         after(300, [this] {
             sfx("stonesSliding", 2);
-            g.engine.tweens.to(board_, {.time = 4000, .y = 768});
+            tween(board_, {.time = 4000, .y = 768});
         });
     }
 
     void reset() {
         if (step("templeCourtPuzzle2Solved")) return;
         g.settings["puzzleTempleCourtFloor"] = std::array<int, 3>{0, 0, 0};
-        g.core.saveSettings();
+        saveSettings();
         on_ = false;
         ++run_;
         if (storeTimer_) g.engine.timers.cancel(storeTimer_);

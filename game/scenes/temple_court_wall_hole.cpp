@@ -27,16 +27,18 @@ private:
             if (e.phase != engine::Phase::Began || step("templeCourtWallHoleButtonPressed")) return true;
             setStep("templeCourtWallHoleButtonPressed");
             sfx("stoneGrindIn", 1);
-            g.engine.tweens.to(button, {.time = 300, .alpha = 0});
+            tween(button, {.time = 300, .alpha = 0});
             // Back to the court, unless the player has already gone another way.
             after(800, [this] {
                 if (!wentOn_) fadeTo("scenes.temple_court");
             });
             return true;
         });
-        hotspot(340, 530, 340, 120, [this] {
+        const kit::Exit clue{.x = 340, .y = 530, .w = 340, .h = 120, .move = kit::Move::Zoom,
+                             .target = "scenes.temple_court_wall_hole_clue", .zoomX = 343, .zoomY = 529, .factor = 3};
+        hotspot(clue.x, clue.y, clue.w, clue.h, [this, clue] {
             wentOn_ = true;
-            zoomTo("scenes.temple_court_wall_hole_clue", 343, 529, 3);
+            go(clue);
         })->name = "clueSpot";
     }
 

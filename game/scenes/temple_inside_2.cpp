@@ -2,6 +2,7 @@
 // once the beam reaches the staff the platform under it lifts with the skull medallion. Stage 2
 // of the altar light cut scene plays here.
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 #include "game/scenes/kit/cut_scene.hpp"
 #include "game/scenes/kit/rumble_reveal.hpp"
 
@@ -25,10 +26,7 @@ public:
 
 private:
     void build() override {
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) group->y = 20;
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, 20);
         picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         for (int b = 1; b <= 4; ++b)
             mirrors_[b - 1] = overlay(objectPath("mirror_" + std::to_string(b)), kBrackets[b - 1].mirrorX, kBrackets[b - 1].mirrorY,

@@ -54,10 +54,10 @@ private:
         auto h = heights();
         h[i] = h[i] == 1 ? 4 : h[i] - 1;
         g.engine.tweens.cancel(shafts_[i]);
-        g.engine.tweens.to(shafts_[i], {.time = 300, .y = shaftY(h[i])});
+        tween(shafts_[i], {.time = 300, .y = shaftY(h[i])});
         g.settings["puzzleTempleOutsideDoor"] = h;
         sfx("grapplingOnBar", 1);
-        g.core.saveSettings();
+        saveSettings();
         // The test lands also after a quick back: the winning heights are saved already.
         later(kTestAfterMs, {.tables = [this] { test(); }});
     }
@@ -69,7 +69,7 @@ private:
                .delay = 500,
                .atOnce = [this] {
                    sfx("keyInSlot", 1);
-                   for (auto& s : shafts_) g.engine.tweens.to(s, {.time = 500, .y = 850});
+                   for (auto& s : shafts_) tween(s, {.time = 500, .y = 850});
                }});
     }
 

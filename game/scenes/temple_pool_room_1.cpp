@@ -38,8 +38,8 @@ private:
                 .delay = 0,
                 .start = [this] {
                     sfx("boulderLifting", 0.6);
-                    g.engine.tweens.to(boulders_[0], {.time = 1500, .y = -200});
-                    g.engine.tweens.to(boulders_[1], {.time = 1000, .y = -290});
+                    tween(boulders_[0], {.time = 1500, .y = -200});
+                    tween(boulders_[1], {.time = 1000, .y = -290});
                 },
                 .endState = [this] {
                     for (auto& b : boulders_) b->alpha = 0;
@@ -48,10 +48,8 @@ private:
         hotspot(200, 337, 120, 130, [this] {
             if (!step("templePoolRoom1PuzzleButtonPushed")) enterPuzzle("scenes.temple_pool_room_1_puzzle", 212, 340);
         })->name = "panel";
-        hotspot(920, 350, 230, 600, [this] {
-            sfx("stepsFootsteps", 0.3);
-            fadeTo("scenes.temple_inside_1");
-        });
+        exit({.x = 920, .y = 350, .w = 230, .h = 600, .target = "scenes.temple_inside_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
+              .soundFirst = true});
         hotspot(512, 300, 360, 500, [this] {
             if (step("templePoolRoom1PuzzleButtonPushed")) return zoomTo("scenes.temple_pool_room_2", 513, 332);
             if (boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
@@ -60,20 +58,19 @@ private:
 
     // Both boulders drop with a thud and a jolt, and are hauled back up; at rest after 3800 ms.
     void trap() {
-        auto& tw = g.engine.tweens;
         const double dropAt[] = {100, 700}, liftAt[] = {2800, 2000};
         for (int i = 0; i < 2; ++i) {
             const auto& b = kBoulders[i];
-            tw.to(boulders_[i], {.time = 700, .delay = dropAt[i], .easing = ease::outBounce, .y = b.droppedY});
-            tw.to(shadows_[i], {.time = 500, .delay = dropAt[i], .alpha = 1});
+            tween(boulders_[i], {.time = 700, .delay = dropAt[i], .easing = ease::outBounce, .y = b.droppedY});
+            tween(shadows_[i], {.time = 500, .delay = dropAt[i], .alpha = 1});
             after(dropAt[i] + 200, [this] {
                 sfx("boulderHittingGround", 1);
                 g.core.shakeScreen(viewRef(), 5, 1);
             });
             after(liftAt[i], [this, i, b] {
                 sfx("boulderLifting", 0.6);
-                g.engine.tweens.to(boulders_[i], {.time = 1000, .y = b.restY});
-                g.engine.tweens.to(shadows_[i], {.time = 300, .alpha = 0});
+                tween(boulders_[i], {.time = 1000, .y = b.restY});
+                tween(shadows_[i], {.time = 300, .alpha = 0});
             });
         }
     }

@@ -48,11 +48,11 @@ private:
         if (step("templePoolRoom1PuzzleSolved")) return;
         sfx("buttonPress", 0.3);
         auto lit = buttons_[b - 1];
-        g.engine.tweens.to(lit, {.time = 300, .alpha = 1, .onComplete = [this, lit] {
-            g.engine.tweens.to(lit, {.time = 300, .alpha = 0});
+        tween(lit, {.time = 300, .alpha = 1, .onComplete = [this, lit] {
+            tween(lit, {.time = 300, .alpha = 0});
         }});
         if (!lock_.record(b)) return;
-        g.core.removeCameraPhoto("lagoon_2_tree");
+        removePhoto("lagoon_2_tree");
         setStep("templePoolRoom1PuzzleSolved");
         sfx("keyInSlot", 1);
         for (auto& button : buttons_) button->isHitTestable = false;

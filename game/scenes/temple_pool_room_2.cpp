@@ -46,8 +46,8 @@ private:
                     .flagB = d.liftedFlag,
                     .play = [this, door, emblem, d] {
                         sfx("heavyDoorSliding", 0.6);
-                        g.engine.tweens.to(door, {.time = 3000, .y = d.doorY - kRise});
-                        g.engine.tweens.to(emblem, {.time = 3000, .y = d.emblemY - kRise});
+                        tween(door, {.time = 3000, .y = d.doorY - kRise});
+                        tween(emblem, {.time = 3000, .y = d.emblemY - kRise});
                     },
                     .endState = [door, emblem] { door->alpha = emblem->alpha = 0; }});
             const std::string cell = "scenes.temple_pool_cell_" + std::to_string(i + 1);
@@ -57,8 +57,9 @@ private:
                 else enterPuzzle(closeUp, d.doorZoomX, d.doorZoomY);
             })->name = d.door;
         }
-        hotspot(512, 650, 1024, 220, [this] { fadeTo("scenes.temple_pool_room_1"); });
-        hotspot(980, 290, 78, 100, [this] { zoomTo("scenes.temple_pool_room_2_clue", 890, 293); })->name = "clueSpot";
+        exit({.x = 512, .y = 650, .w = 1024, .h = 220, .target = "scenes.temple_pool_room_1"});
+        exit({.x = 980, .y = 290, .w = 78, .h = 100, .move = kit::Move::Zoom, .target = "scenes.temple_pool_room_2_clue", .zoomX = 890,
+              .zoomY = 293, .name = "clueSpot"});
     }
 };
 

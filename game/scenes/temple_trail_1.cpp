@@ -1,6 +1,7 @@
 // The first temple trail: electric sparks bar the path to the temple until the trail puzzle
 // beside it is solved.
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 #include "game/scenes/kit/fire.hpp"
 
 namespace game {
@@ -12,10 +13,7 @@ public:
 
 private:
     void build() override {
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) group->y = -30;
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, -30);
         picture("images/scenes/scene_temple_trail_1.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
         sparks_ = std::make_unique<kit::SparksLoop>(
             *this,
@@ -32,10 +30,7 @@ private:
             zoomTo("scenes.temple_outside", 612, 386);
             footsteps();
         }, "", c)->name = "path";
-        hotspot(512, 670, 700, 190, [this] {
-            fadeTo("scenes.trail_8");
-            footsteps();
-        }, "", c);
+        exit({.x = 512, .y = 670, .w = 700, .h = 190, .target = "scenes.trail_8", .footsteps = true}, c);
     }
 
     void onWillShow() override {

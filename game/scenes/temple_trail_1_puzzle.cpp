@@ -118,11 +118,11 @@ private:
         if (!target) return;
         sfx("tileChange", 0.8);
         const auto at = cellCentre(target);
-        g.engine.tweens.to(tile, {.time = 200, .x = at.x, .y = at.y});
+        tween(tile, {.time = 200, .x = at.x, .y = at.y});
         b[target - 1] = b[c - 1];
         b[c - 1] = "";
         g.settings["puzzleTempleTrail1Puzzle1"] = b;
-        g.core.saveSettings();
+        saveSettings();
         cell = target;
         // The symbols home: the stage counts also when the player has just left.
         auto won = std::make_shared<bool>(false);
@@ -143,7 +143,7 @@ private:
         auto angles = numbers(g.settings, "puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
         angles[i] = rotation;
         g.settings["puzzleTempleTrail1Puzzle2"] = angles;
-        g.core.saveSettings();
+        saveSettings();
         for (int k = 0; k < 3; ++k)
             if (!(angles[k] > kWindows[k].first && angles[k] < kWindows[k].second)) return;
         for (auto& d : dials_) d->setEnabled(false);
@@ -153,7 +153,7 @@ private:
                .atOnce = [this] {
                    after(200, [this] {
                        sfx("turnCrankHandle", 0.5);
-                       for (auto& k : knobs_) g.engine.tweens.to(k, {.time = 400, .rotation = 0});
+                       for (auto& k : knobs_) tween(k, {.time = 400, .rotation = 0});
                    });
                }});
     }

@@ -17,18 +17,11 @@ private:
             kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_left.png",
                                .birds = {{{446, 496, 231, 252, 0.3, 267}, {632, 699, 207, 229, 0.4, 380}, {769, 835, 121, 136, 0.4, 505}}}},
             birdsFlown_);
-        hotspot(500, 340, 280, 300, [this] {
-            zoomTo("scenes.lagoon_1", 514, 353);
-            footsteps();
-        })->name = "toLagoon";
-        hotspot(860, 350, 340, 500, [this] {
-            slideLeft("scenes.temple_court");
-            sfx("footstepsStonePath", 0.5);
-        })->name = "toCourt";
-        hotspot(320, 640, 500, 250, [this] {
-            fadeTo("scenes.temple_outside");
-            footsteps();
-        })->name = "toFront";
+        exit({.x = 500, .y = 340, .w = 280, .h = 300, .move = kit::Move::Zoom, .target = "scenes.lagoon_1", .zoomX = 514, .zoomY = 353,
+              .footsteps = true, .name = "toLagoon"});
+        exit({.x = 860, .y = 350, .w = 340, .h = 500, .move = kit::Move::SlideLeft, .target = "scenes.temple_court",
+              .sound = "footstepsStonePath", .soundFactor = 0.5, .name = "toCourt"});
+        exit({.x = 320, .y = 640, .w = 500, .h = 250, .target = "scenes.temple_outside", .footsteps = true, .name = "toFront"});
     }
 
     void onWillShow() override { flock_->start(); }

@@ -44,9 +44,8 @@ void PoolDoor::build() {
                       .describe = "templePoolRoom2DoorDialLocked",
                       .lockedSound = "puzzleNotch",
                       .onDescribe = [this] {
-                          auto& tw = g.engine.tweens;
-                          tw.to(dialGroup_, {.time = 100, .rotation = 1});
-                          tw.to(dialGroup_, {.time = 100, .delay = 101, .rotation = 0});
+                          tween(dialGroup_, {.time = 100, .rotation = 1});
+                          tween(dialGroup_, {.time = 100, .delay = 101, .rotation = 0});
                       }});
 }
 
@@ -59,7 +58,7 @@ void PoolDoor::onWillShow() {
 
 void PoolDoor::pushBar(const std::shared_ptr<engine::Image>& bar, double x) {
     sfx("pinSlideIn", 1);
-    g.engine.tweens.to(bar, {.time = 500, .x = x});
+    tween(bar, {.time = 500, .x = x});
 }
 
 void PoolDoor::release(double r) {
@@ -74,7 +73,7 @@ void PoolDoor::release(double r) {
     }
     if (!leftPin_ || !rightPin_ || step(door_.solvedFlag)) return;
     drag_->isHitTestable = false;
-    g.engine.tweens.to(dialGroup_, {.time = 1000, .rotation = 0});
+    tween(dialGroup_, {.time = 1000, .rotation = 0});
     solve({.solvedFlag = door_.solvedFlag, .delay = 1000});
 }
 
