@@ -1,5 +1,6 @@
 #include "game/lib/hud.hpp"
 
+#include "engine/input/keys.hpp"
 #include "engine/widget/widgets.hpp"
 
 #include <algorithm>
@@ -429,7 +430,7 @@ void Hud::addListeners() {
     });
     // The keys close the help dialog only once it is fully shown; otherwise they pass on.
     keyListener_ = g_.engine.events.on("key", [this, &core](const engine::RuntimeEvent& e) {
-        if (e.phase != "down" || (e.keyName != "back" && e.keyName != "escape")) return false;
+        if (!engine::isBackKeyDown(e)) return false;
         if (!groupHelpDialog || groupHelpDialog->alpha != 1) return false;
         core.closeHelpDialog();
         return true;

@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/dialog_look.hpp"
+#include "game/ui/screen.hpp"
 
 namespace game {
 namespace {
@@ -14,11 +15,11 @@ namespace look = dialog_look;
 constexpr double kHandX = 230, kHandY = 580;
 constexpr double kCycleMs = 6600;
 
-class PostcardsIntroduction : public engine::Scene {
+class PostcardsIntroduction : public ui::ScreenScene {
 public:
-    explicit PostcardsIntroduction(Game& g) : g_(g) {}
+    explicit PostcardsIntroduction(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         closed_ = false;
@@ -64,18 +65,12 @@ public:
                                              .name = "btnOkay", .onRelease = [this] { ok(); }});
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "did") startCycle();
-    }
+    void onDidShow(const engine::SceneEvent&) override { startCycle(); }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        g_.engine.print("hiding overlay");
-        cancelTimers();
-    }
+    void onWillHide(const engine::SceneEvent&) override { g_.engine.print("hiding overlay"); }
 
 private:
-    // One cycle of the hand; the last timer starts the next.
+    // One cycle of the hand; the last timer starts the next. Its steps end with the visit.
     void startCycle() {
         auto& tw = g_.engine.tweens;
         auto& timers = g_.engine.timers;
@@ -89,11 +84,12 @@ private:
             tw.cancel(s);
             s->alpha = 0;
         }
-        timers_[0] = timers.performWithDelay(1000, [this] { press(170, 660, 300, false); });
-        timers_[1] = timers.performWithDelay(1500, [this] { g_.engine.tweens.to(steps_[0], {.time = 1000, .alpha = 1}); });
-        timers_[2] = timers.performWithDelay(3500, [this] { press(400, 500, 400, true); });
-        timers_[3] = timers.performWithDelay(4100, [this] { g_.engine.tweens.to(steps_[1], {.time = 1000, .alpha = 1}); });
-        timers_[4] = timers.performWithDelay(kCycleMs, [this] { startCycle(); });
+        const engine::Owner visit = visitOwner();
+        timers_[0] = timers.performWithDelay(1000, [this] { press(170, 660, 300, false); }, visit);
+        timers_[1] = timers.performWithDelay(1500, [this] { g_.engine.tweens.to(steps_[0], {.time = 1000, .alpha = 1}); }, visit);
+        timers_[2] = timers.performWithDelay(3500, [this] { press(400, 500, 400, true); }, visit);
+        timers_[3] = timers.performWithDelay(4100, [this] { g_.engine.tweens.to(steps_[1], {.time = 1000, .alpha = 1}); }, visit);
+        timers_[4] = timers.performWithDelay(kCycleMs, [this] { startCycle(); }, visit);
     }
 
     // The hand goes to a spot while shrinking, then back to its rest at full size.
@@ -121,7 +117,6 @@ private:
         look::closeOverlay(g_);
     }
 
-    Game& g_;
     std::array<std::shared_ptr<engine::Image>, 2> steps_{};
     std::shared_ptr<engine::Image> hand_;
     std::array<engine::TimerId, 5> timers_{};

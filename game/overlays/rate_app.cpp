@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/dialog_look.hpp"
+#include "game/ui/screen.hpp"
 
 namespace game {
 namespace {
@@ -12,11 +13,11 @@ namespace look = dialog_look;
 
 const char* kCategory = "Rate App Overlay";
 
-class RateApp : public engine::Scene {
+class RateApp : public ui::ScreenScene {
 public:
-    explicit RateApp(Game& g) : g_(g) {}
+    explicit RateApp(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         answered_ = false;
@@ -47,8 +48,8 @@ public:
         button("btnNoThanks", cx + 250, cy + 150, look::Tone::Grey, [this] { answer("Pressed No Thanks button", true, false); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will" && stars_) stars_->isHitTestable = false;
+    void onWillHide(const engine::SceneEvent&) override {
+        if (stars_) stars_->isHitTestable = false;
     }
 
 private:
@@ -68,7 +69,6 @@ private:
         if (rate) g_.urls.openRateAppURL();
     }
 
-    Game& g_;
     std::shared_ptr<engine::Rect> stars_;
     bool answered_ = false;
 };

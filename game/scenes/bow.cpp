@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
-        background("images/scenes/scene_bow.png");
+        background(scenePath("", ".png"));
         water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", g.screen.centerX, 508);
         stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
         overlay(objectPath("shanty_1_door_open"), 168, 186, "shanty1DoorOpen");
@@ -34,12 +34,8 @@ private:
     }
 
     void onWillShow() override {
-        if (!boolean(g.settings, "tooltipTouchPathShown", false)) {
-            // Written before it shows, so it shows once per installation.
-            g.settings["tooltipTouchPathShown"] = true;
-            saveSettings();
+        if (oneTime("tooltipTouchPathShown", false))
             bubbleTimer_ = after(600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
-        }
         water_->start();
         stream_->start();
         boat_->start();

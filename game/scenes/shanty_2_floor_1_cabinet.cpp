@@ -30,7 +30,7 @@ private:
             .pressFactor = 0.5,
             .code = {4, 9, 7, 3},
             .onSolved = [this] { solveStage1(); }});
-        picture("images/scenes/scene_shanty_2_floor_1_cabinet_locked.png", g.screen.centerX, g.screen.centerY)->name = "lockFront";
+        picture(scenePath("_locked", ".png"), g.screen.centerX, g.screen.centerY)->name = "lockFront";
         auto unsolved = [this] { return !step("shanty2Floor1CabinetPuzzle1Solved"); };
         reels_->advanceButton(1, kFolder1 + "btn_1.jpg", 355, 252, unsolved);
         reels_->advanceButton(2, kFolder1 + "btn_2.jpg", 665, 252, unsolved);

@@ -29,9 +29,11 @@ private:
             sfx("chestLocked", 0.2);
             say("shanty2DoorLocked");
         });
-        hotspot(397, 318, 160, 140, [this] {
-            zoomTo(step("shanty2WindowOpen") ? "scenes.shanty_2_floor_1" : "scenes.shanty_2_window", 397, 318);
-        });
+        // The window: a look at its bars, or in through it once they are cut.
+        exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_window",
+              .offWhen = "shanty2WindowOpen"});
+        exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_floor_1",
+              .onlyWhen = "shanty2WindowOpen"});
         hotspot(780, 470, 160, 100, [this] { say("shanty2Sign"); });
     }
 };

@@ -19,7 +19,7 @@ private:
         if (g.device.isWide) group->y = -30;
         auto* c = group.get();
 
-        picture("images/scenes/scene_shanty_beach.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         auto vines = shownUntil(objectPath("vines"), 890, 330, "shantyBeachVinesCut", c);
         auto chestOpen = overlay(objectPath("chest_open"), 419, 316, "shantyBeachChestOpen", c);
 

@@ -32,7 +32,7 @@ public:
 private:
     void build() override {
         const std::string dir = "images/puzzles/shanty_beach_chest/";
-        background("images/scenes/scene_shanty_beach_chest_inside.jpg");
+        background(scenePath("_inside"));
         amulet_ = pickup({.item = "silver_amulet", .x = 540, .y = 340,
                           .takeText = "takeSilverAmulet", .takenFlag = "itemSilverAmuletTaken",
                           .appearsWhen = "shantyBeachChestPuzzleSolved"});
@@ -43,7 +43,7 @@ private:
         left_ = display().newGroup(&content());
         left_->name = "doorLeft";
         picture(dir + "door_left.png", 452, 345, left_.get());
-        picture("images/scenes/scene_shanty_beach_chest.png", g.screen.centerX, g.screen.centerY)->name = "chestFrame";
+        picture(scenePath("", ".png"), g.screen.centerX, g.screen.centerY)->name = "chestFrame";
 
         auto spec = balls();
         spec.onSolved = [this] { opened(); };

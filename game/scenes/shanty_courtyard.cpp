@@ -35,14 +35,11 @@ private:
                                            sfx("ladderFootsteps", 0.5);
                                        }});
         exit({.x = 770, .y = 630, .w = 500, .h = 200, .target = "scenes.bow"});
-        hotspot(336, 455, 270, 160, [this] {
-            if (step("wellRopePlaced")) {
-                sfx("downRope", 0.5);
-                slideUp("scenes.well_tunnel_1");
-            } else {
-                zoomTo("scenes.well", 334, 411, 4);
-            }
-        });
+        // The well: a look into it, or down its rope once the rope is tied.
+        exit({.x = 336, .y = 455, .w = 270, .h = 160, .move = kit::Move::Zoom, .target = "scenes.well", .zoomX = 334,
+              .zoomY = 411, .offWhen = "wellRopePlaced"});
+        exit({.x = 336, .y = 455, .w = 270, .h = 160, .move = kit::Move::SlideUp, .target = "scenes.well_tunnel_1",
+              .sound = "downRope", .soundFactor = 0.5, .soundFirst = true, .onlyWhen = "wellRopePlaced"});
     }
 
     void onWillShow() override { kit::startBirdsong(*this); }

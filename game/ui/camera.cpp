@@ -5,6 +5,7 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -21,11 +22,11 @@ bool isPhotoId(const std::string& id) {
     return std::regex_match(id, form);
 }
 
-class CameraAlbum : public engine::Scene {
+class CameraAlbum : public ui::ScreenScene {
 public:
-    explicit CameraAlbum(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit CameraAlbum(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         album_ = d.newGroup(&view());
         album_->name = "cameraAlbum";
@@ -46,12 +47,9 @@ public:
         placeClose();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            layOut();
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override { layOut(); }
+
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeClose();
             return false;
@@ -61,12 +59,6 @@ public:
         listeners_.onTap(close_, [this] { look::returnToGame(g_); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        listeners_.clear();
-        for (engine::TimerId t : noticeTimers_) g_.engine.timers.cancel(t);
-        noticeTimers_.clear();
-    }
 
 private:
     std::shared_ptr<engine::Rect> area(const char* name, double x) {
@@ -192,21 +184,18 @@ private:
         tw.cancel(notice_);
         tw.to(notice_, {.time = 200, .alpha = 1});
         auto notice = notice_;
-        noticeTimers_.push_back(g_.engine.timers.performWithDelay(3000, [&tw, notice] {
+        g_.engine.timers.performWithDelay(3000, [&tw, notice] {
             tw.cancel(notice);
             tw.to(notice, {.time = 1500, .alpha = 0});
-        }));
+        }, visitOwner());
     }
 
-    Game& g_;
     engine::GroupRef album_;
     std::shared_ptr<engine::Image> notice_, close_;
     std::shared_ptr<engine::Text> counter_;
     std::shared_ptr<engine::Rect> next_, previous_;
     std::vector<std::shared_ptr<engine::Image>> photos_;
     int current_ = 1;
-    std::vector<engine::TimerId> noticeTimers_;
-    look::Listeners listeners_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -16,30 +17,29 @@ bool isClueId(const std::string& id) {
     return std::regex_match(id, form);
 }
 
-class ClueViewer : public engine::Scene {
+class ClueViewer : public ui::ScreenScene {
 public:
-    explicit ClueViewer(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit ClueViewer(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         close_ = g_.engine.display.newImage(&view(), "images/hud/hud_btn_close.png");
         close_->name = "cluesBtnClose";
         close_->setScale(0.9);
         placeClose();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            const std::string clue = text(e.params, "clue");
-            if (isClueId(clue)) {
-                auto picture = g_.engine.display.newImage(&view(), "images/clues/" + clue + ".jpg");
-                picture->name = "cluePicture";
-                picture->x = g_.screen.centerX;
-                picture->y = g_.screen.centerY;
-            }
-            close_->toFront();
-            return;
+    void onWillShow(const engine::SceneEvent& e) override {
+        const std::string clue = text(e.params, "clue");
+        if (isClueId(clue)) {
+            auto picture = g_.engine.display.newImage(&view(), "images/clues/" + clue + ".jpg");
+            picture->name = "cluePicture";
+            picture->x = g_.screen.centerX;
+            picture->y = g_.screen.centerY;
         }
-        if (e.phase != "did") return;
+        close_->toFront();
+    }
+
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeClose();
             return false;
@@ -47,9 +47,6 @@ public:
         listeners_.onTap(close_, [this] { look::returnToGame(g_); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will") listeners_.clear();
-    }
 
 private:
     void placeClose() {
@@ -57,9 +54,7 @@ private:
         close_->y = g_.screen.screenTop + 70;
     }
 
-    Game& g_;
     std::shared_ptr<engine::Image> close_;
-    look::Listeners listeners_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/map_tiles.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -21,11 +22,11 @@ constexpr double kTapSlop = 5;  // content units an end point may lie from the s
 constexpr double kStageWidth = 1024, kStageHeight = 768;
 constexpr double kButtonShown = 0.8, kButtonDimmed = 0.3;
 
-class MapScreen : public engine::Scene {
+class MapScreen : public ui::ScreenScene {
 public:
-    explicit MapScreen(Game& g) : g_(g) {}
+    explicit MapScreen(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         step_ = savedStep();
         busy_ = false;
@@ -83,59 +84,43 @@ public:
         placeButtons();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            pulse();
-            const int tile = map::markerTile(g_.setting("currentScene"));
-            const engine::Point m = tile ? map::tileCentre(tile) : engine::Point{0, 0};
-            marker_->x = m.x;
-            marker_->y = m.y;
-            if (g_.mapScenes.is_object())
-                for (const auto& [key, marked] : g_.mapScenes.items())
-                    if (marked.is_boolean() && marked.get<bool>())
-                        for (int n : map::tilesUncoveredBy(key)) covers_[n - 1]->alpha = 0;
-            // Bounds follow the scale and the screen, both of which may have changed since the
-            // last visit.
-            computeBounds();
-            const double s = scale();
-            mapGroup_->x = clampX(g_.screen.centerX - m.x * s);
-            mapGroup_->y = clampY(g_.screen.centerY - m.y * s);
-            centerPointX = m.x;
-            centerPointY = m.y;
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override {
+        pulse();
+        const int tile = map::markerTile(g_.setting("currentScene"));
+        const engine::Point m = tile ? map::tileCentre(tile) : engine::Point{0, 0};
+        marker_->x = m.x;
+        marker_->y = m.y;
+        if (g_.mapScenes.is_object())
+            for (const auto& [key, marked] : g_.mapScenes.items())
+                if (marked.is_boolean() && marked.get<bool>())
+                    for (int n : map::tilesUncoveredBy(key)) covers_[n - 1]->alpha = 0;
+        // Bounds follow the scale and the screen, both of which may have changed since the
+        // last visit.
+        computeBounds();
+        const double s = scale();
+        mapGroup_->x = clampX(g_.screen.centerX - m.x * s);
+        mapGroup_->y = clampY(g_.screen.centerY - m.y * s);
+        centerPointX = m.x;
+        centerPointY = m.y;
+    }
+
+    void onDidShow(const engine::SceneEvent&) override {
         g_.engine.tweens.to(close_, {.time = 400, .xScale = 1, .yScale = 1});
-        resize_ = g_.engine.events.on("resize", [this](const engine::RuntimeEvent&) {
+        listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeButtons();
             computeVerticalBounds();
             return false;
         });
-        zoomIn_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) zoom(+1);
-            return true;
-        });
-        zoomOut_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) zoom(-1);
-            return true;
-        });
-        close_->addTouchListener([this](engine::TouchEvent& t) {
-            if (t.phase == Phase::Began) closeMap();
-            return true;
-        });
-        mapGroup_->addTouchListener([this](engine::TouchEvent& t) { return touchMap(t); });
+        listeners_.onTap(zoomIn_, [this] { zoom(+1); });
+        listeners_.onTap(zoomOut_, [this] { zoom(-1); });
+        listeners_.onTap(close_, [this] { closeMap(); });
+        listeners_.onTouch(mapGroup_, [this](engine::TouchEvent& t) { return touchMap(t); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
+    void onWillHide(const engine::SceneEvent&) override {
         auto& tw = g_.engine.tweens;
         tw.cancel(glow_);
         tw.cancel(glow2_);
-        g_.engine.events.off(resize_);
-        resize_ = 0;
-        for (const engine::ObjRef& o : {engine::ObjRef(zoomIn_), engine::ObjRef(zoomOut_), engine::ObjRef(close_),
-                                        engine::ObjRef(mapGroup_)})
-            o->removeTouchListeners();
         if (g_.engine.touch.focus() == mapGroup_) g_.engine.touch.clearFocus();
         dragging_ = false;
         // A zoom cut short by leaving must not keep the next visit from zooming.
@@ -286,14 +271,12 @@ private:
         g_.core.fadeToScene(settings_look::sceneToReturnTo(g_));
     }
 
-    Game& g_;
     int step_ = kDefaultStep;
     bool busy_ = false;
     double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     engine::GroupRef mapGroup_, marker_;
     std::vector<engine::ObjRef> covers_;
     std::shared_ptr<engine::Image> glow_, glow2_, shadow_, close_, zoomIn_, zoomOut_;
-    engine::ListenerId resize_ = 0;
     bool dragging_ = false;
     double offsetX_ = 0, offsetY_ = 0, startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/end_screens.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -25,11 +26,11 @@ constexpr double kColumn = 330;
 constexpr double kTopRow = 315, kBottomRow = 515;
 constexpr int kSamsung = 4;
 
-class MoreGames : public engine::Scene {
+class MoreGames : public ui::ScreenScene {
 public:
-    explicit MoreGames(Game& g) : g_(g), spinner_(g), listeners_(g.engine) {}
+    explicit MoreGames(Game& g) : ScreenScene(g), spinner_(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         const Screen& s = g_.screen;
         const bool w = g_.device.isWide || g_.flags.publishOnDesktop;
 
@@ -82,17 +83,16 @@ public:
         back_ = look::addBackArrow(g_, view(), s.screenLeft + (w ? 85 : 70), s.screenTop + (w ? 40 : 70), w ? 0.6 : 0.8);
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            // Always entered from another screen; without one, the resume scene.
-            cameFrom_ = g_.engine.scenes.previousName();
-            if (cameFrom_.empty() || cameFrom_ == "ui.more_games") cameFrom_ = g_.setting("currentScene");
-            if (cameFrom_.empty()) cameFrom_ = "ui.main_menu";
-            spinner_.start();
-            g_.core.playSoundFX("harp1", 0, 2);
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override {
+        // Always entered from another screen; without one, the resume scene.
+        cameFrom_ = g_.engine.scenes.previousName();
+        if (cameFrom_.empty() || cameFrom_ == "ui.more_games") cameFrom_ = g_.setting("currentScene");
+        if (cameFrom_.empty()) cameFrom_ = "ui.main_menu";
+        spinner_.start();
+        g_.core.playSoundFX("harp1", 0, 2);
+    }
+
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             const Screen& s = g_.screen;
             back_->x = s.screenLeft + 70;
@@ -106,10 +106,8 @@ public:
         });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
+    void onWillHide(const engine::SceneEvent&) override {
         spinner_.stop();
-        listeners_.clear();
         for (auto& p : pictures_) p->removeTouchListeners();
         pictures_.clear();
     }
@@ -121,9 +119,7 @@ private:
         g_.urls.openGameURL(key);
     }
 
-    Game& g_;
     end_screens::Spinner spinner_;
-    look::Listeners listeners_;
     std::shared_ptr<engine::Text> title_;
     std::shared_ptr<engine::ScrollView> row_;
     std::vector<engine::GroupRef> pictures_;

@@ -6,6 +6,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/end_screens.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -14,11 +15,11 @@ namespace {
 namespace look = settings_look;
 const char* kCategory = "Related Games Scene";
 
-class RelatedGames : public engine::Scene {
+class RelatedGames : public ui::ScreenScene {
 public:
-    explicit RelatedGames(Game& g) : g_(g), spinner_(g), listeners_(g.engine) {}
+    explicit RelatedGames(Game& g) : ScreenScene(g), spinner_(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
         const bool w = wide();
@@ -50,13 +51,12 @@ public:
                                          }});
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase == "will") {
-            spinner_.start();
-            g_.core.playSoundFX("harp1", 0, 2);
-            return;
-        }
-        if (e.phase != "did") return;
+    void onWillShow(const engine::SceneEvent&) override {
+        spinner_.start();
+        g_.core.playSoundFX("harp1", 0, 2);
+    }
+
+    void onDidShow(const engine::SceneEvent&) override {
         g_.core.saveCurrentScene("ui.related_games", "story");
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             placeOnResize();
@@ -66,11 +66,7 @@ public:
         listeners_.onTap(right_, [this] { openGame("emberwake_2", "Pressed Emberwake 2 image"); });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        spinner_.stop();
-        listeners_.clear();
-    }
+    void onWillHide(const engine::SceneEvent&) override { spinner_.stop(); }
 
 private:
     bool wide() const { return g_.device.isWide || g_.flags.publishOnDesktop; }
@@ -99,9 +95,7 @@ private:
         }
     }
 
-    Game& g_;
     end_screens::Spinner spinner_;
-    look::Listeners listeners_;
     std::shared_ptr<engine::Text> title_, prompt_;
     engine::GroupRef left_, right_;
     std::shared_ptr<engine::Button> noThanks_;

@@ -1,5 +1,6 @@
 #include "game/ui/screen.hpp"
 
+#include "engine/input/keys.hpp"
 #include "game/game.hpp"
 
 namespace game::ui {
@@ -21,8 +22,7 @@ void ScreenScene::show(const engine::SceneEvent& e) {
     if (e.phase != "did") return;
     onDidShow(e);
     listeners_.onEvent("key", [this](const engine::RuntimeEvent& k) {
-        if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
-        return onBackKey();
+        return engine::isBackKeyDown(k) && onBackKey();
     });
 }
 

@@ -100,14 +100,6 @@ void Listeners::onTap(const engine::ObjRef& object, std::function<void()> fn) {
     });
 }
 
-void Listeners::onBackKey(std::function<void()> fn) {
-    onEvent("key", [fn = std::move(fn)](const engine::RuntimeEvent& k) {
-        if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
-        fn();
-        return true;
-    });
-}
-
 void Listeners::onEvent(const std::string& name, engine::RuntimeListener fn) { events_.push_back(engine_.events.on(name, std::move(fn))); }
 
 void Listeners::clear() {

@@ -61,8 +61,6 @@ public:
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
     // Acts when a touch begins on the object; every phase is consumed.
     void onTap(const engine::ObjRef& object, std::function<void()> fn);
-    // "back" or "escape" going down; the key is consumed. Other keys pass on.
-    void onBackKey(std::function<void()> fn);
     void onEvent(const std::string& name, engine::RuntimeListener fn);
     void clear();
 

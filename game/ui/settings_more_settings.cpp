@@ -8,6 +8,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/dialog_look.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -28,11 +29,11 @@ const std::string& accessCode() {
 
 constexpr int kTapsToReveal = 5;
 
-class MoreSettings : public engine::Scene {
+class MoreSettings : public ui::ScreenScene {
 public:
-    explicit MoreSettings(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit MoreSettings(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
         const bool wide = g_.device.isWide;
@@ -84,24 +85,25 @@ public:
         buildDialog();
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase != "did") return;
+    void onDidShow(const engine::SceneEvent&) override {
         listeners_.onTap(back_, [this] { leave("ui.settings"); });
         listeners_.onTap(versionArea_, [this] {
             ++tapCount_;
             if (tapCount_ >= kTapsToReveal) btnDeveloperTools_->alpha = 1;
         });
         listeners_.onTouch(dimmer_, [](engine::TouchEvent&) { return true; });
-        listeners_.onBackKey([this] { leave("ui.settings"); });
         listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
             look::keepToTopEdge(g_, *back_, title_.get());
             return false;
         });
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        listeners_.clear();
+    bool onBackKey() override {
+        leave("ui.settings");
+        return true;
+    }
+
+    void onWillHide(const engine::SceneEvent&) override {
         cancelFieldTimer();
         removeField();
     }
@@ -216,8 +218,6 @@ private:
         fieldTimer_ = 0;
     }
 
-    Game& g_;
-    look::Listeners listeners_;
     // Kept for the whole run: a rebuilt view does not start the count again.
     int tapCount_ = 0;
     std::shared_ptr<engine::Text> title_;

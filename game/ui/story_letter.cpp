@@ -35,9 +35,9 @@ void slideContinueButtonIn(Game& g, const engine::GroupRef& button) {
 
 // ---------------------------------------------------------------- the letter
 
-StoryLetter::StoryLetter(Game& g, LetterLook look) : g_(g), look_(std::move(look)), listeners_(g.engine) {}
+StoryLetter::StoryLetter(Game& g, LetterLook look) : ScreenScene(g), look_(std::move(look)) {}
 
-void StoryLetter::create(const engine::SceneEvent&) {
+void StoryLetter::build(const engine::SceneEvent&) {
     continued_ = false;
     auto& d = g_.engine.display;
     const Screen& s = g_.screen;
@@ -77,24 +77,16 @@ void StoryLetter::buildTranslationBox() {
 }
 
 engine::TimerId StoryLetter::after(double ms, std::function<void()> fn) {
-    const auto id = g_.engine.timers.performWithDelay(ms, std::move(fn));
-    timers_.push_back(id);
-    return id;
+    return g_.engine.timers.performWithDelay(ms, std::move(fn), visitOwner());
 }
 
-void StoryLetter::cancelTimers() {
-    for (auto id : timers_) g_.engine.timers.cancel(id);
-    timers_.clear();
-}
-
-void StoryLetter::show(const engine::SceneEvent& e) {
+void StoryLetter::onWillShow(const engine::SceneEvent&) {
     auto& tw = g_.engine.tweens;
-    if (e.phase == "will") {
-        if (g_.core.langNotEnglish())
-            after(6000, [this, &tw] { tw.to(translationBox_, {.time = 1000, .alpha = 1}); });
-        return;
-    }
-    if (e.phase != "did") return;
+    if (g_.core.langNotEnglish()) after(6000, [this, &tw] { tw.to(translationBox_, {.time = 1000, .alpha = 1}); });
+}
+
+void StoryLetter::onDidShow(const engine::SceneEvent&) {
+    auto& tw = g_.engine.tweens;
     g_.core.saveCurrentScene(look_.sceneId, "story");
     listeners_.onEvent("resize", [this](const engine::RuntimeEvent&) {
         continue_->y = continueButtonRestY(g_);
@@ -121,12 +113,6 @@ void StoryLetter::show(const engine::SceneEvent& e) {
         slideContinueButtonIn(g_, continue_);
         letterShown();
     });
-}
-
-void StoryLetter::hide(const engine::SceneEvent& e) {
-    if (e.phase != "will") return;
-    listeners_.clear();
-    cancelTimers();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -36,33 +37,30 @@ struct LetterLook {
     double wideBoxHeight = 445;    // the box's height on a wide screen
 };
 
-class StoryLetter : public engine::Scene {
+class StoryLetter : public ui::ScreenScene {
 public:
     StoryLetter(Game& g, LetterLook look);
 
-    void create(const engine::SceneEvent&) override;
-    void show(const engine::SceneEvent& e) override;
-    void hide(const engine::SceneEvent& e) override;
-
 protected:
+    void build(const engine::SceneEvent&) override;
+    void onWillShow(const engine::SceneEvent&) override;
+    void onDidShow(const engine::SceneEvent&) override;
+
     // The Continue's touch, once per visit.
     virtual void continueTapped() = 0;
     // At 6000 ms, when the letter has become opaque.
     virtual void letterShown() {}
 
+    // A step of the visit: it ends silently when the letter is left.
     engine::TimerId after(double ms, std::function<void()> fn);
 
-    Game& g_;
     LetterLook look_;
     std::shared_ptr<engine::Image> itemsInside_, itemsAbove_, photo_, letter_;
     engine::GroupRef continue_, translationBox_;
 
 private:
     void buildTranslationBox();
-    void cancelTimers();
 
-    settings_look::Listeners listeners_;
-    std::vector<engine::TimerId> timers_;
     bool continued_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/maker_links.hpp"
+#include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
 namespace game {
@@ -21,11 +22,11 @@ const char* kCategory = "Thank You Scene";
 // The social links' places either side of the centre.
 constexpr double kSocialDx[kSocialLinks] = {-135, -45, 45, 135};
 
-class ThankYou : public engine::Scene {
+class ThankYou : public ui::ScreenScene {
 public:
-    explicit ThankYou(Game& g) : g_(g), listeners_(g.engine) {}
+    explicit ThankYou(Game& g) : ScreenScene(g) {}
 
-    void create(const engine::SceneEvent&) override {
+    void build(const engine::SceneEvent&) override {
         icons_.clear();
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
@@ -85,8 +86,7 @@ public:
         }
     }
 
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase != "did") return;
+    void onDidShow(const engine::SceneEvent&) override {
         g_.core.saveCurrentScene("ui.thank_you", "story");
         for (auto& [icon, link] : icons_) {
             const MakerLink* l = link;
@@ -94,11 +94,7 @@ public:
         }
     }
 
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase != "will") return;
-        listeners_.clear();
-        icons_.clear();
-    }
+    void onWillHide(const engine::SceneEvent&) override { icons_.clear(); }
 
 private:
     void act(const std::string& action) {
@@ -132,8 +128,6 @@ private:
                            .onRelease = std::move(fn)});
     }
 
-    Game& g_;
-    look::Listeners listeners_;
     std::vector<std::pair<std::shared_ptr<engine::Image>, const MakerLink*>> icons_;
 };
 

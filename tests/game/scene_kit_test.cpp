@@ -63,8 +63,11 @@ TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
         enterSettled(h, kScene);
         if (*c.select) selectItem(h, c.select);
         h.tap(kSpotX, kSpotY);
-        if (c.message == "wrong") EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
-        else if (!c.message.empty()) EXPECT_EQ(messageText(h), text(h, c.message));
+        if (c.message == "wrong") {
+            EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
+        } else if (!c.message.empty()) {
+            EXPECT_EQ(messageText(h), text(h, c.message));
+        }
         EXPECT_EQ(savedFlag(h, "kitDone"), c.flagSet);
         EXPECT_EQ(holds(h, "rope"), c.holdsRope);
         EXPECT_EQ(h.game().currentSelectedItem, c.selectionAfter);
@@ -149,6 +152,20 @@ TEST(SceneKitPictures, AssetPathsComeFromThePlace) {
     EXPECT_EQ(s->scenePath("_inside", ".png"), "images/scenes/scene_kit_fixture_inside.png");
     EXPECT_EQ(s->objectPath("door_open"), "images/objects/obj_kit_fixture_door_open.jpg");
     EXPECT_EQ(kit::WorldScene::itemPath("z_key", ".png"), "images/items/item_z_key.png");
+}
+
+TEST(SceneKitPictures, AnItemAlreadyInTheSatchelIsOnlyHiddenWhenTaken) {
+    GameHarness h(withFixture(seeded({}, {"rope"}), {.build = [](Fixture& s) {
+                                  s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope", .takenFlag = "itemRopeTaken"});
+                              }}));
+    enterSettled(h, kScene);
+    h.tap(600, 600);
+    EXPECT_EQ(messageText(h), text(h, "takeRope"));
+    EXPECT_TRUE(savedFlag(h, "itemRopeTaken"));
+    EXPECT_EQ(alphaOf(h, "rope"), 0);
+    EXPECT_EQ(h.saved("table_items.json"), Json::array({"rope"}));
+    EXPECT_EQ(effectCount(h, "takeItem"), 0);
+    EXPECT_FALSE(h.game().inventory.itemsHolderOpen);
 }
 
 // ---------------------------------------------------------------- exits
@@ -242,7 +259,9 @@ TEST(SceneKitExits, ABottomExitIsReachableAboveTheOpenSatchel) {
             h.resize(2048, 1024);
             h.advance(50);
         }
-        if (!c.resized) ASSERT_EQ(h.game().device.isWide, c.wide);
+        if (!c.resized) {
+            ASSERT_EQ(h.game().device.isWide, c.wide);
+        }
         h.game().inventory.showItemsHolder();
         h.advance(400);
         const double bottom = h.game().screen.screenBottom;
@@ -286,7 +305,9 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
         GameHarness h(withFixture(seeded({{"kitSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
         h.enter(kScene);
         h.advance(20);
-        if (c.delay == 0) EXPECT_EQ(plays, 1);
+        if (c.delay == 0) {
+            EXPECT_EQ(plays, 1);
+        }
         EXPECT_EQ(savedFlag(h, "kitOpen"), c.bBeforeDue);
         if (c.leaveEarly) h.enter(kHome);
         h.advance(c.delay + 50);
@@ -389,6 +410,54 @@ TEST(SceneKitBack, TheButtonAndTheKeysTogetherLeaveOnce) {
     EXPECT_EQ(h.settings()["currentSceneMusicType"], "main");
 }
 
+TEST(SceneKitBack, TheButtonStandsAtItsPlaceAndMovesOnAResize) {
+    struct Case {
+        bool wide, resized;
+        double dx, scale;  // from the visible left edge
+    };
+    const Case cases[] = {{false, false, 60, 0.8}, {false, true, 65, 0.8}, {true, false, 85, 0.7}, {true, true, 85, 0.7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wide ? "wide" : "narrow") + (c.resized ? ", resized" : ""));
+        GameOptions o = withFixture({}, {.spec = {.kind = kit::Kind::CloseUp}});
+        if (c.wide) o.width = 2048, o.height = 1024;
+        GameHarness h(o);
+        enterSettled(h, kScene);
+        if (c.resized) {
+            h.resize(c.wide ? 2048 : 1024, c.wide ? 1024 : 768);
+            h.advance(50);
+        }
+        auto button = fixture(h)->backButton();
+        const auto& screen = h.game().screen;
+        EXPECT_DOUBLE_EQ(button->x, screen.screenLeft + c.dx);
+        EXPECT_DOUBLE_EQ(button->y, screen.screenBottom - 175);
+        EXPECT_DOUBLE_EQ(button->xScale, c.scale);
+    }
+}
+
+TEST(SceneKitBack, APuzzleSwitchesTheMusicBackUnlessItRunsUnderTheMainSoundtrack) {
+    struct Case {
+        const char* name;
+        kit::Kind kind;
+        bool switchesMusic;
+        int mainStarts;
+    };
+    const Case cases[] = {
+        {"puzzle", kit::Kind::Puzzle, true, 1},
+        {"puzzle under the main soundtrack", kit::Kind::Puzzle, false, 0},
+        {"close-up", kit::Kind::CloseUp, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(withFixture({}, {.spec = {.kind = c.kind, .switchesMusic = c.switchesMusic}}));
+        h.game().core.playAudioPuzzle();
+        enterSettled(h, kScene, 2100);
+        h.key("escape");
+        EXPECT_EQ(mainStarts(h, 2500), c.mainStarts);
+        EXPECT_EQ(h.audio().isChannelPlaying(3), c.mainStarts == 0);
+        EXPECT_EQ(h.currentScene(), kHome);
+    }
+}
+
 // ---------------------------------------------------------------- show "did"
 
 TEST(SceneKitShow, RecordsItselfItsMusicAndItsMapKeyByKind) {
@@ -415,6 +484,36 @@ TEST(SceneKitShow, RecordsItselfItsMusicAndItsMapKeyByKind) {
     }
 }
 
+TEST(SceneKitShow, AFastTravelPointShowsItsTooltipOnTheFirstVisitOnly) {
+    GameHarness h(withFixture({}, {.spec = {.fastTravelFlag = "kitFastTravelClosed"}}));
+    enterSettled(h, kScene);
+    EXPECT_TRUE(savedFlag(h, "kitFastTravelClosed"));
+    expectEffect(h, "bling1", 0.6);
+    h.advance(2000);
+    h.enter(kHome);
+    h.advance(50);
+    h.enter(kScene);
+    h.advance(50);
+    EXPECT_EQ(effectCount(h, "bling1"), 0);
+}
+
+TEST(SceneKitShow, LeavingHidesTheMessageLine) {
+    for (const auto kind : {kit::Kind::Location, kit::Kind::CutScene}) {
+        SCOPED_TRACE(kind == kit::Kind::CutScene ? "cut scene" : "location");
+        GameHarness h(withFixture({}, {.spec = {.kind = kind}, .build = [](Fixture& s) {
+                                      s.hotspot(500, 400, 100, 100, [scene = &s] { scene->say(kDescribe); });
+                                  }}));
+        enterSettled(h, kScene);
+        h.tap(500, 400);
+        h.advance(300);
+        ASSERT_TRUE(messageShown(h));
+        h.enter(kHome);
+        h.advance(600);
+        // A cut-scene stage leaves the line to whoever comes next.
+        EXPECT_EQ(messageShown(h), kind == kit::Kind::CutScene);
+    }
+}
+
 // ---------------------------------------------------------------- the HUD
 
 TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
@@ -437,9 +536,15 @@ TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
         GameHarness h(withFixture({}, {.spec = {.kind = c.kind, .showsHud = c.showsHud}, .build = [w = c.withoutHud](Fixture& s) {
                                            if (w) s.withoutHud();
                                        }}));
-        h.game().hud.hide();
-        enterSettled(h, kScene);
-        EXPECT_EQ(h.game().hud.groupHUDVisible, c.shown);
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE(before ? "after a scene with the HUD" : "after one without");
+            if (before) h.game().hud.show();
+            else h.game().hud.hide();
+            enterSettled(h, kScene);
+            // A scene without the HUD hides it; the cut scene and the end scene leave it to their callers.
+            const bool left = c.kind == kit::Kind::CutScene || c.kind == kit::Kind::EndScene;
+            EXPECT_EQ(h.game().hud.groupHUDVisible, c.shown || (before && left));
+        }
     }
 }
 
@@ -524,6 +629,28 @@ TEST(SceneKitVerbs, GiveTakesThePictureOnlyWhileItIsOnTheStage) {
     EXPECT_TRUE(holds(h, "gaff"));
     s->take("rope");
     EXPECT_FALSE(holds(h, "rope"));
+}
+
+TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {
+    struct Case {
+        bool pending;
+        Json stored;  // null: missing
+        bool first;
+    };
+    const Case cases[] = {{false, nullptr, true}, {false, false, true}, {false, true, false},
+                          {true, nullptr, false}, {true, true, true},   {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pending ? "pending true" : "pending false") + ", stored " + c.stored.dump());
+        GameHarness h(withFixture({}, {}));
+        if (!c.stored.is_null()) h.settings()["kitNotice"] = c.stored;
+        enterSettled(h, kScene);
+        auto* s = fixture(h);
+        EXPECT_EQ(s->oneTime("kitNotice", c.pending), c.first);
+        if (c.first) {
+            EXPECT_EQ(h.saved("table_settings.json")["kitNotice"], !c.pending);
+        }
+        EXPECT_FALSE(s->oneTime("kitNotice", c.pending));
+    }
 }
 
 // ---------------------------------------------------------------- the built scenes on the kit

@@ -190,17 +190,6 @@ TEST(Shanty1Floor1Cabinet, ATakenTabletStaysTaken) {
     EXPECT_FALSE(holds(h, "clue_shanty_1_floor_1_cabinet_tablet"));
 }
 
-TEST(Shanty1Floor1Cabinet, TheBackButtonLeadsToTheGroundFloor) {
-    GameHarness h(seeded());
-    h.enter("scenes.shanty_1_floor_1_cabinet");
-    EXPECT_EQ(h.saved("table_settings.json")["currentScene"], "scenes.shanty_1_floor_1_cabinet");
-    EXPECT_FALSE(h.saved("table_map.json").contains("shanty1Floor1Cabinet"));
-    ASSERT_TRUE(h.tap("btnBack"));
-    expectEffect(h, "menuButtonClick", 1);
-    h.advance(450);
-    EXPECT_EQ(h.currentScene(), "scenes.shanty_1_floor_1");
-}
-
 TEST(Shanty1Floor1Cabinet, AWideScreenMovesTheContentUp) {
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide);

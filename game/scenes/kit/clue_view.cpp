@@ -27,10 +27,7 @@ void ClueView::build() {
         const std::string photo = clue_.photo;
         later(kPhotoDelayMs, {.tables = [&game = g, photo] { game.core.showCameraAnimation(photo); }});
         setStep(clue_.foundFlag);
-        if (clue_.cameraBubble && boolean(g.settings, "showTooltipTouchCamera", false)) {
-            // Written before it shows, so it shows once per installation whatever happens next.
-            g.settings["showTooltipTouchCamera"] = false;
-            saveSettings();
+        if (clue_.cameraBubble && oneTime("showTooltipTouchCamera", true)) {
             bubbleTimer_ = after(kBubbleDelayMs, [this] {
                 bubbleTimer_ = 0;
                 showBubble();

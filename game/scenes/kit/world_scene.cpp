@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/input/keys.hpp"
+
 namespace game::kit {
 
 using engine::Phase;
@@ -88,11 +90,12 @@ void WorldScene::show(const engine::SceneEvent& e) {
     onDidShow();
     if (hasBackButton())
         g.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
-            if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
+            if (!engine::isBackKeyDown(k)) return false;
             back();
             return true;
         }, visit_);
-    if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene && spec_.showsHud && !hudOff_) g.hud.show();
+    if (!spec_.showsHud || hudOff_) hideHud();
+    else if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
 }
 
 void WorldScene::hide(const engine::SceneEvent& e) {
@@ -130,7 +133,7 @@ void WorldScene::disarm() {
 // ---------------------------------------------------------------- objects
 
 std::shared_ptr<engine::Image> WorldScene::background(const std::string& pic) {
-    auto bg = picture(pic.empty() ? "images/scenes/scene_" + spec_.place + ".jpg" : pic, g.screen.centerX, g.screen.centerY);
+    auto bg = picture(pic.empty() ? scenePath() : pic, g.screen.centerX, g.screen.centerY);
     bg->name = "background";
     return bg;
 }
@@ -476,6 +479,13 @@ void WorldScene::wrongItem() { g.message.wrongItem(); }
 void WorldScene::removePhoto(const std::string& photo) { g.core.removeCameraPhoto(photo); }
 void WorldScene::saveSettings() { g.core.saveSettings(); }
 void WorldScene::hideHud() { g.hud.hide(); }
+
+bool WorldScene::oneTime(const std::string& key, bool pending) {
+    if (boolean(g.settings, key, false) != pending) return false;
+    g.settings[key] = !pending;
+    saveSettings();
+    return true;
+}
 
 Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight) {
     Bubble b = g.hud.makeBubble(view(), text(textKey), x, y, arrowAtRight);

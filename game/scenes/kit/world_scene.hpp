@@ -247,6 +247,10 @@ public:
     void wrongItem();
     void removePhoto(const std::string& photo);
     void saveSettings();
+    // A one-time notice kept in the settings: true while `key` still reads `pending` (a missing
+    // key reads false). It is then flipped and saved at once, before anything shows, so the
+    // notice comes once per installation whatever happens next.
+    bool oneTime(const std::string& key, bool pending);
     void hideHud();
     std::string text(const std::string& textKey) const { return g.core.getLangText(textKey); }
     // A hint bubble in the scene's view, hidden until brought in.
