@@ -2,7 +2,8 @@
 // only the frame in which the change happens is timed (goal: under 3 ms), that is the new
 // scene's create and show, the old one's hide and the removal of its view, and the frame drawn.
 // The 400 ms of curtain on either side are waited out untimed. With a game in progress the
-// change also counts toward the overlays and saves the settings, which waits for the disk.
+// change also counts toward the overlays and saves the settings; the save is handed to the
+// writer thread, so the frame does not wait for the disk (compare the two arguments).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

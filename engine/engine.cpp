@@ -172,6 +172,8 @@ void Engine::handle(const PlatformEvent& pe) {
             e.name = "system";
             e.type = pe.kind == K::Suspend ? "applicationSuspend" : pe.kind == K::Resume ? "applicationResume" : "applicationExit";
             events.dispatch(e);
+            // What the listeners saved is on disk before the process may be frozen or ended.
+            if (pe.kind != K::Resume) files.flush();
             if (pe.kind == K::Quit) quit_ = true;
             break;
         }
@@ -233,6 +235,7 @@ int Engine::run() {
         e.type = "applicationExit";
         events.dispatch(e);
     }
+    files.flush();
     return 0;
 }
 

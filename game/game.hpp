@@ -72,11 +72,12 @@ public:
 
     // Every scene id registered for the game.
     void registerScenes();
+    // Each saved table that reads whole replaces its default (start-up; the loaders' fuzzer).
+    void loadSavedTables();
 
 private:
     void printBanner();
     void installListeners();
-    void loadSavedTables();
     std::vector<engine::ListenerId> listeners_;
 };
 

@@ -1,26 +1,25 @@
 #include "engine/io/files.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/io/save_writer.hpp"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 
 namespace {
-
-// Unique across every Files object of the process, so two of them on one folder never share a
-// temporary name.
-std::atomic<unsigned long long> tempCounter{0};
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -55,6 +54,45 @@ Files::Files(fs::path resourceDir, fs::path documentsDir)
     fs::create_directories(documents_, ec);
     caches_ = documents_ / ".caches";
     temporary_ = documents_ / ".tmp";
+    removeLeftovers();
+    writer_ = std::make_unique<SaveWriter>([this](const fs::path& target, const std::string& bytes) {
+        writeNow(target, bytes.data(), bytes.size());  // a save that cannot be written is skipped
+    });
+}
+
+Files::~Files() { writer_.reset(); }
+
+void Files::flush() { writer_->flush(); }
+size_t Files::pendingSaves() const { return writer_->pending(); }
+void Files::waitFor(const fs::path& path) const { writer_->flush(path); }
+
+bool Files::isLeftoverName(const std::string& fileName) {
+    static const std::regex pattern(R"(.+\.tmp-([A-Za-z0-9]{6}|[0-9]+-[0-9]+))");
+    return std::regex_match(fileName, pattern);
+}
+
+void Files::removeLeftovers() const {
+    // Only the game's own temporary names, only plain files: a killed run's half-written saves.
+    for (const fs::path& folder : {documents_, caches_, temporary_}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code entryEc;
+            if (it->is_regular_file(entryEc) && !it->is_symlink(entryEc) && isLeftoverName(it->path().filename().string()))
+                fs::remove(it->path(), entryEc);
+        }
+    }
+}
+
+int Files::makeTemporary(const fs::path& target, fs::path& temp) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string name = (target.parent_path() / (target.filename().string() + ".tmp-XXXXXX")).string();
+        int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            temp = name;
+            return fd;
+        }
+    }
+    return -1;
 }
 
 fs::path Files::dir(Directory d) const {
@@ -93,15 +131,19 @@ std::optional<fs::path> Files::pathFor(const std::string& name, Directory d) con
 
 bool Files::exists(const std::string& name, Directory d) const {
     auto path = pathFor(name, d);
+    if (!path) return false;
+    waitFor(*path);
     std::error_code ec;
-    return path && fs::exists(*path, ec);
+    return fs::exists(*path, ec);
 }
 
 std::optional<std::string> Files::readText(const std::string& name, Directory d) const {
     auto path = pathFor(name, d);
     if (!path) return std::nullopt;
+    waitFor(*path);
     std::error_code ec;
     if (!fs::is_regular_file(*path, ec)) return std::nullopt;
+    if (failRead && failRead(*path)) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -119,15 +161,17 @@ bool Files::writeBytes(const std::string& name, Directory d, const void* data, s
     if (d == Directory::Resource) return false;
     auto target = pathFor(name, d);
     if (!target) return false;
+    waitFor(*target);  // a waiting save must not land over this later write
+    return writeNow(*target, data, size);
+}
 
+bool Files::writeNow(const fs::path& target, const void* data, size_t size) const {
     std::error_code ec;
-    fs::create_directories(target->parent_path(), ec);
+    fs::create_directories(target.parent_path(), ec);
     if (ec) return false;
 
-    fs::path temp = target->parent_path() /
-                    (target->filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(tempCounter.fetch_add(1)));
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fs::path temp;
+    int fd = makeTemporary(target, temp);
     if (fd < 0) return false;
 
     auto giveUp = [&] {
@@ -137,7 +181,7 @@ bool Files::writeBytes(const std::string& name, Directory d, const void* data, s
     };
 
     const char* bytes = static_cast<const char*>(data);
-    if (failWrite && failWrite(*target)) {
+    if (failWrite && failWrite(target)) {
         writeAll(fd, bytes, size / 2);
         return giveUp();
     }
@@ -147,17 +191,18 @@ bool Files::writeBytes(const std::string& name, Directory d, const void* data, s
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), target->c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(target->parent_path());
+    syncFolder(target.parent_path());
     return true;
 }
 
 bool Files::remove(const std::string& name, Directory d) {
     auto path = pathFor(name, d);
     if (!path) return false;
+    waitFor(*path);
     std::error_code ec;
     auto status = fs::symlink_status(*path, ec);
     if (!fs::exists(status)) return true;
@@ -180,27 +225,94 @@ std::vector<std::string> Files::listResource(const std::string& folder) const {
     return names;
 }
 
-std::optional<nlohmann::json> Files::readJson(const std::string& name, Directory d) const {
-    auto text = readText(name, d);
-    if (!text) return std::nullopt;
-    auto value = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+bool nestingWithin(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') --depth;
+    }
+    return true;
+}
+
+std::optional<nlohmann::json> parseJson(const std::string& text, const JsonLimits& limits) {
+    // Too deep is damaged before the parser builds anything: writing such a value back would
+    // recurse once per level.
+    if (text.size() > limits.maxBytes || !nestingWithin(text, limits.maxDepth)) return std::nullopt;
+    auto value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
 }
 
-bool Files::writeJson(const std::string& name, Directory d, const nlohmann::json& value) {
-    // Replace rather than throw on a string that is not valid UTF-8: a save must not crash the game.
-    return writeText(name, d, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+JsonFile Files::loadJson(const std::string& name, Directory d, const JsonLimits& limits) const {
+    JsonFile result;
+    auto path = pathFor(name, d);
+    if (!path) return result;
+    waitFor(*path);
+    std::error_code ec;
+    const auto status = fs::status(*path, ec);
+    if (!fs::exists(status)) return result;
+    result.status = JsonFile::Status::Damaged;
+    // A file far larger than any save is not read at all.
+    if (!fs::is_regular_file(status) || fs::file_size(*path, ec) > limits.maxBytes || ec) return result;
+    auto text = readText(name, d);
+    if (!text) return result;
+    auto value = parseJson(*text, limits);
+    if (!value) return result;
+    result.status = JsonFile::Status::Loaded;
+    result.value = std::move(*value);
+    return result;
 }
 
-fs::path Files::chooseDocumentsDir(int argc, char** argv) {
-    const std::string option = "--documents";
-    for (int i = 1; i < argc && argv[i]; ++i) {
-        std::string arg = argv[i];
-        if (arg == option && i + 1 < argc && argv[i + 1] && *argv[i + 1]) return argv[i + 1];
-        if (arg.rfind(option + "=", 0) == 0 && arg.size() > option.size() + 1)
-            return arg.substr(option.size() + 1);
-    }
+std::optional<nlohmann::json> Files::readJson(const std::string& name, Directory d) const {
+    auto file = loadJson(name, d);
+    if (file.status != JsonFile::Status::Loaded) return std::nullopt;
+    return std::move(file.value);
+}
+
+namespace {
+std::string jsonText(const nlohmann::json& value) {
+    // Replace rather than throw on a string that is not valid UTF-8: a save must not crash the game.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+}  // namespace
+
+bool Files::writeJson(const std::string& name, Directory d, const nlohmann::json& value) {
+    return writeText(name, d, jsonText(value));
+}
+
+bool Files::saveJson(const std::string& name, Directory d, const nlohmann::json& value) {
+    if (d == Directory::Resource) return false;
+    auto target = pathFor(name, d);
+    if (!target) return false;
+    writer_->queue(*target, jsonText(value));
+    return true;
+}
+
+bool Files::keepAside(const std::string& name, Directory d) {
+    if (d == Directory::Resource) return false;
+    auto path = pathFor(name, d);
+    if (!path) return false;
+    waitFor(*path);
+    fs::path aside = *path;
+    aside += ".damaged";
+    std::error_code ec;
+    // Renaming works for a file that cannot be read, too.
+    if (!fs::is_directory(fs::symlink_status(aside, ec))) fs::remove(aside, ec);
+    if (::rename(path->c_str(), aside.c_str()) != 0) return false;
+    syncFolder(path->parent_path());
+    return true;
+}
+
+fs::path Files::defaultDocumentsDir() {
     if (const char* env = std::getenv("EMBERWAKE_DOCUMENTS"); env && *env) return env;
     // Relative values of XDG_DATA_HOME are to be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')

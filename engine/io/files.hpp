@@ -1,8 +1,12 @@
 #pragma once
 // The four directories of the game and JSON files in them. Writes are atomic: a temporary file
-// in the same folder is written, synced and renamed over the old one.
+// of a unique name in the same folder is written, synced and renamed over the old one. Saves
+// (saveJson) are written behind the frame by a writer thread; every other access to a file
+// first waits for that file's waiting save.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +15,35 @@
 
 namespace engine {
 
+class SaveWriter;
+
 enum class Directory { Documents, Caches, Temporary, Resource };
+
+// What a JSON file may be before it is decoded at all: bigger or deeper reads as damaged.
+struct JsonLimits {
+    std::uintmax_t maxBytes = 64u << 20;
+    int maxDepth = 256;
+};
+
+// A file read for its JSON: missing, damaged (unreadable, over the limits, not JSON), or loaded.
+struct JsonFile {
+    enum class Status { Missing, Damaged, Loaded } status = Status::Missing;
+    nlohmann::json value;
+};
+
+// Text that is JSON within the limits; nullopt otherwise. The depth is checked before parsing.
+std::optional<nlohmann::json> parseJson(const std::string& text, const JsonLimits& limits = {});
+// Whether no array or object in the text is nested deeper than maxDepth (strings are skipped).
+bool nestingWithin(const std::string& text, int maxDepth);
 
 class Files {
 public:
     // resourceDir holds data/ and assets/; documentsDir is created when missing.
+    // Temporary files that a killed run left behind are removed here.
     Files(std::filesystem::path resourceDir, std::filesystem::path documentsDir);
+    ~Files();  // writes every waiting save
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     std::filesystem::path dir(Directory d) const;
     // A full path for a plain name inside a directory; std::nullopt when `name` would leave the
@@ -34,17 +61,43 @@ public:
 
     // Missing or undecodable file: nullopt.
     std::optional<nlohmann::json> readJson(const std::string& name, Directory d) const;
+    JsonFile loadJson(const std::string& name, Directory d, const JsonLimits& limits = {}) const;
     bool writeJson(const std::string& name, Directory d, const nlohmann::json& value);
+    // Hands the JSON text to the writer thread and returns at once; false only for a name or
+    // directory that can never be written. A write that fails there is skipped quietly.
+    bool saveJson(const std::string& name, Directory d, const nlohmann::json& value);
+    // Moves a file aside as "<name>.damaged", replacing an older copy; true when it was moved.
+    bool keepAside(const std::string& name, Directory d);
 
-    // Test hook: when set and returning true for a path, the write fails at that point
-    // (after the temporary file is partly written), as a full disk would.
+    // Waits until every save handed over so far is on disk (suspend, exit).
+    void flush();
+    size_t pendingSaves() const;
+
+    // Test hooks. failWrite: when set and returning true for a path, the write fails at that
+    // point (after the temporary file is partly written), as a full disk would. failRead: the
+    // file exists but cannot be opened, as one without read permission. Both may run on the
+    // writer thread: set them while no save is waiting.
     std::function<bool(const std::filesystem::path&)> failWrite;
+    std::function<bool(const std::filesystem::path&)> failRead;
 
-    // The documents directory: --documents DIR, else $EMBERWAKE_DOCUMENTS, else the user's data folder.
-    static std::filesystem::path chooseDocumentsDir(int argc, char** argv);
+    // The game's own temporary names: "<file>.tmp-" and six letters or digits (older versions:
+    // "<file>.tmp-<pid>-<counter>").
+    static bool isLeftoverName(const std::string& fileName);
+    // Creates a temporary file of a unique name beside `target`, trying a fresh name once more
+    // when the first cannot be made. Returns the descriptor (or -1) and sets `temp`.
+    static int makeTemporary(const std::filesystem::path& target, std::filesystem::path& temp);
+
+    // The documents directory when the command line names none: $EMBERWAKE_DOCUMENTS, else
+    // $XDG_DATA_HOME/emberwake, else ~/.local/share/emberwake.
+    static std::filesystem::path defaultDocumentsDir();
 
 private:
+    bool writeNow(const std::filesystem::path& target, const void* data, size_t size) const;
+    void waitFor(const std::filesystem::path& path) const;
+    void removeLeftovers() const;
+
     std::filesystem::path resource_, documents_, caches_, temporary_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <curl/curl.h>
@@ -51,8 +52,6 @@ HttpResponse failure(std::string message, int status = 0) {
     return r;
 }
 
-std::atomic<unsigned long long> downloadCounter{0};
-
 }  // namespace
 
 struct Http::Impl {
@@ -62,6 +61,7 @@ struct Http::Impl {
         bool isDownload = false;
         HttpOptions options;
         Callback done;
+        bool isCheck = false;  // no transfer: only options.check over the file
     };
     struct Result {
         Callback done;
@@ -117,7 +117,7 @@ struct Http::Impl {
                 queue.pop_front();
                 running = 1;
             }
-            HttpResponse response = perform(job);
+            HttpResponse response = job.isCheck ? checkKept(job) : perform(job);
             std::lock_guard lock(mutex);
             running = 0;
             if (stopping) return;  // nobody is left to hear about it
@@ -184,6 +184,38 @@ struct Http::Impl {
         return code;
     }
 
+    // The whole file, or nullopt when it cannot be read or is larger than maxBytes.
+    static std::optional<std::string> readBounded(const fs::path& path, size_t maxBytes) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::nullopt;
+        std::string bytes;
+        char buffer[65536];
+        while (true) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || bytes.size() + static_cast<size_t>(n) > maxBytes) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        return bytes;
+    }
+
+    HttpResponse checkKept(const Job& job) {
+        auto path = files.pathFor(job.fileName, Directory::Documents);
+        if (!path) return failure("invalid file name");
+        std::error_code ec;
+        if (!fs::is_regular_file(*path, ec)) return failure("no such file");
+        auto bytes = readBounded(*path, job.options.maxBytes);
+        std::string problem = bytes ? (job.options.check ? job.options.check(*bytes) : "") : "unreadable or too large";
+        if (problem.empty()) return {};
+        fs::remove(*path, ec);
+        return failure(problem);
+    }
+
     HttpResponse perform(const Job& job) {
         Transfer transfer;
         transfer.impl = this;
@@ -196,10 +228,7 @@ struct Http::Impl {
             finalPath = *target;
             std::error_code ec;
             fs::create_directories(finalPath.parent_path(), ec);
-            tempPath = finalPath.parent_path() /
-                       (finalPath.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                        std::to_string(downloadCounter.fetch_add(1)));
-            transfer.fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            transfer.fd = Files::makeTemporary(finalPath, tempPath);
             if (transfer.fd < 0) return failure("cannot create the download file");
         }
 
@@ -253,6 +282,15 @@ struct Http::Impl {
 
         bool keep = !response.isError && ::fsync(transfer.fd) == 0;
         keep = (::close(transfer.fd) == 0) && keep;
+        if (keep && job.options.check) {
+            // Checked here, on the worker: a picture that only decodes on the main loop could stall a frame.
+            auto bytes = readBounded(tempPath, job.options.maxBytes);
+            std::string problem = bytes ? job.options.check(*bytes) : "cannot read the download file";
+            if (!problem.empty()) {
+                ::unlink(tempPath.c_str());
+                return failure(problem, response.status);
+            }
+        }
         if (keep && ::rename(tempPath.c_str(), finalPath.c_str()) == 0) return response;
         ::unlink(tempPath.c_str());
         if (!response.isError) response = failure("cannot store the download file", response.status);
@@ -293,6 +331,19 @@ void Http::download(const std::string& url, const std::string& fileName,
     if (!hasWebScheme(url)) return impl_->finishNow(std::move(done), failure("only http and https URLs are fetched"));
     if (!impl_->multi) return impl_->finishNow(std::move(done), failure("network unavailable"));
     impl_->enqueue({url, fileName, true, options, std::move(done)});
+}
+
+void Http::checkFile(const std::string& fileName, FileCheck check, std::function<void(const HttpResponse&)> done,
+                     size_t maxBytes) {
+    if (!plainDownloadName(fileName) || !impl_->files.pathFor(fileName, Directory::Documents))
+        return impl_->finishNow(std::move(done), failure("invalid file name"));
+    Impl::Job job;
+    job.fileName = fileName;
+    job.options.maxBytes = maxBytes;
+    job.options.check = std::move(check);
+    job.done = std::move(done);
+    job.isCheck = true;
+    impl_->enqueue(std::move(job));
 }
 
 void Http::poll() {

@@ -17,10 +17,15 @@ struct HttpResponse {
     std::string errorMessage;
 };
 
+// Runs on the worker over a file's whole content: "" when the file may be kept, else why not.
+using FileCheck = std::function<std::string(const std::string& bytes)>;
+
 struct HttpOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     size_t maxBytes = 8 * 1024 * 1024;
+    // Downloads only: a finished download that fails the check is not kept and fails.
+    FileCheck check;
 };
 
 class Http {
@@ -37,6 +42,12 @@ public:
     // (no separators, no ".."); the file appears whole or not at all. A non-2xx answer fails.
     void download(const std::string& url, const std::string& fileName,
                   std::function<void(const HttpResponse&)> done, HttpOptions options = {});
+
+    // Runs `check` over a file of the documents directory on the worker, so that a frame never
+    // waits for it; a file that fails (or is larger than maxBytes) is removed. Fails when the
+    // file is missing.
+    void checkFile(const std::string& fileName, FileCheck check, std::function<void(const HttpResponse&)> done,
+                   size_t maxBytes = 8 * 1024 * 1024);
 
     // Runs the callbacks of finished requests; called once per frame on the main loop.
     void poll();

@@ -167,18 +167,50 @@ bool validDirectory(engine::Directory d) {
 }
 }  // namespace
 
+namespace {
+// A save file may be at most this big and this deep: far beyond any table the game writes
+// (settings are three levels deep), close enough that a damaged file is refused at once.
+constexpr engine::JsonLimits kSaveLimits{.maxBytes = 1u << 20, .maxDepth = 16};
+
+// The shape of each of the six save files; a file of another shape is damaged.
+std::optional<bool> savedAsObject(const std::string& fileName) {
+    static const std::map<std::string, bool> shapes = {
+        {"table_settings.json", true}, {"table_steps.json", true},      {"table_map.json", true},
+        {"table_items.json", false},   {"table_slideshow.json", false}, {"table_postcards.json", false}};
+    auto it = shapes.find(fileName);
+    return it == shapes.end() ? std::nullopt : std::optional<bool>(it->second);
+}
+}  // namespace
+
+std::optional<Json> Core::readSaveFile(const engine::Files& files, const std::string& fileName, engine::Directory dir,
+                                       bool* damaged) {
+    auto file = files.loadJson(fileName, dir, kSaveLimits);
+    if (file.status == engine::JsonFile::Status::Loaded) {
+        const auto wantObject = savedAsObject(fileName);
+        if (!wantObject || (*wantObject ? file.value.is_object() : file.value.is_array())) return std::move(file.value);
+    }
+    if (damaged) *damaged = file.status != engine::JsonFile::Status::Missing;
+    return std::nullopt;
+}
+
 void Core::saveTable(const Json& table, const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to save a table to an invalid location");
-    g_.engine.files.writeJson(fileName, dir, table);  // a file that cannot be written is skipped
+    // The first write over a damaged or unreadable file keeps it aside for the player.
+    if (damaged_.erase({dir, fileName})) g_.engine.files.keepAside(fileName, dir);
+    g_.engine.files.saveJson(fileName, dir, table);  // written behind the frame; a failed write is skipped
 }
 
 std::optional<Json> Core::loadTable(const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to load a table from an invalid location");
-    return g_.engine.files.readJson(fileName, dir);
+    bool damaged = false;
+    auto table = readSaveFile(g_.engine.files, fileName, dir, &damaged);
+    if (damaged && dir != engine::Directory::Resource) damaged_.insert({dir, fileName});
+    return table;
 }
 
 bool Core::deleteTable(const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to delete a table from an invalid location");
+    if (damaged_.erase({dir, fileName})) g_.engine.files.keepAside(fileName, dir);
     g_.engine.files.remove(fileName, dir);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -33,7 +34,13 @@ public:
     // ---- tables ----
     // directory: Documents by default; any other value than the four raises.
     void saveTable(const Json& table, const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    // Nothing for a file that is missing, damaged (unreadable, too big or deep, not JSON, one of
+    // the six tables in the wrong shape); a damaged file is kept aside before it is first replaced.
     std::optional<Json> loadTable(const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    // The reading half of loadTable, on its own (the fuzzer's way in). `damaged` tells a file
+    // that is there but unusable from a missing one.
+    static std::optional<Json> readSaveFile(const engine::Files& files, const std::string& fileName,
+                                            engine::Directory dir, bool* damaged = nullptr);
     bool deleteTable(const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
     void saveSettings();
     void saveSteps();
@@ -108,6 +115,7 @@ private:
     engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
     engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
     engine::TimerId periodicSave_ = 0;
+    std::set<std::pair<engine::Directory, std::string>> damaged_;  // loaded as damaged, not yet replaced
     double gameplayBookedUntil_ = 0;  // the millisecond clock's reading at the last booking
     std::map<std::string, engine::SoundHandle> soundFX_;
     engine::SoundHandle soundtrackMenu_ = 0, soundtrackMain_ = 0, soundtrackPuzzle_ = 0;

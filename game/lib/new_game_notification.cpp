@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "game/game.hpp"
+#include "game/lib/picture_check.hpp"
 
 namespace game {
 
@@ -133,7 +134,21 @@ std::optional<Notice> NewGameNotification::savedNotice() {
     return saved ? Notice::from(*saved) : std::nullopt;
 }
 
+engine::FileCheck NewGameNotification::iconCheck() {
+    return [](const std::string& bytes) { return pictureProblem(bytes, kMaxIconSide); };
+}
+
 void NewGameNotification::getServerVariableAndImage() {
+    // A kept icon that does not decode whole is removed, so that the notice fetches it again. The
+    // worker takes the check before the notice, so the answer finds the file already judged.
+    if (auto saved = savedNotice(); saved && saved->newGameAvailable &&
+                                    g_.engine.files.exists(saved->imageFileName, engine::Directory::Documents)) {
+        std::weak_ptr<bool> alive = alive_;
+        const std::string name = saved->imageFileName;
+        g_.engine.http.checkFile(name, iconCheck(), [this, alive, name](const engine::HttpResponse& r) {
+            if (auto a = alive.lock(); a && *a && r.isError) g_.engine.assets.forget(name, engine::Directory::Documents);
+        }, imageOptions.maxBytes);
+    }
     const long long now = static_cast<long long>(std::floor(g_.engine.wallTime()));
     const std::string url = noticeURL + (noticeURL.find('?') == std::string::npos ? "?" : "&") + "t=" + std::to_string(now);
     std::weak_ptr<bool> alive = alive_;
@@ -177,22 +192,16 @@ void NewGameNotification::received(const engine::HttpResponse& r) {
     g_.engine.print("image downloading: " + notice->imageURL);
     std::weak_ptr<bool> alive = alive_;
     const std::string name = notice->imageFileName;
+    // The worker decodes the icon whole before keeping it; the menu only ever meets a sound picture.
+    engine::HttpOptions options = imageOptions;
+    options.check = iconCheck();
     g_.engine.http.download(notice->imageURL, name, [this, alive, name](const engine::HttpResponse& d) {
         if (auto a = alive.lock(); a && *a) downloadEnded(d, name);
-    }, imageOptions);
+    }, options);
 }
 
 void NewGameNotification::downloadEnded(const engine::HttpResponse& r, const std::string& fileName) {
-    auto& files = g_.engine.files;
-    std::string failure = r.isError ? (r.errorMessage.empty() ? "download failed" : r.errorMessage) : "";
-    if (failure.empty()) {
-        // The file is shown as a picture later: only a real icon of a sensible size stays.
-        const auto bytes = files.readText(fileName, engine::Directory::Documents);
-        if (!bytes || !usableIcon(*bytes)) {
-            files.remove(fileName, engine::Directory::Documents);
-            failure = "not a PNG or JPEG picture of at most " + std::to_string(kMaxIconSide) + " pixels a side";
-        }
-    }
+    const std::string failure = r.isError ? (r.errorMessage.empty() ? "download failed" : r.errorMessage) : "";
     g_.engine.assets.forget(fileName, engine::Directory::Documents);
     g_.engine.print(failure.empty() ? "Image download complete." : "Error downloading image: " + echo(failure));
     // Finished or failed, the splash may go on.

@@ -49,8 +49,11 @@ public:
     static constexpr const char* kSavedFile = "new_game_notification.json";
     // A plain file name of safe characters with a picture's extension.
     static bool safeImageFileName(const std::string& name);
-    // A PNG or JPEG whose size a badge icon may have (at most kMaxIconSide on each side).
+    // The header of a PNG or JPEG whose size a badge icon may have (at most kMaxIconSide on each
+    // side): the menu's cheap look at an icon that was decoded whole before it was kept.
     static bool usableIcon(const std::string& bytes);
+    // The whole decoding that a downloaded or kept icon must pass, run on the download's worker.
+    static engine::FileCheck iconCheck();
     static constexpr int kMaxIconSide = 2048;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 namespace game {
 
@@ -47,9 +49,14 @@ std::vector<double> numbers(const Json& t, const std::string& key, const std::ve
 std::vector<std::string> stringList(const Json& list) {
     std::vector<std::string> out;
     if (!list.is_array()) return out;
-    for (const auto& v : list)
-        if (v.is_string() && std::find(out.begin(), out.end(), v.get<std::string>()) == out.end())
-            out.push_back(v.get<std::string>());
+    // A set of what is kept: a long saved list must not take quadratic time at start.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(list.size());
+    for (const auto& v : list) {
+        if (!v.is_string()) continue;
+        const auto& id = v.get_ref<const std::string&>();
+        if (seen.insert(id).second) out.push_back(id);
+    }
     return out;
 }
 

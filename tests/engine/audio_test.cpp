@@ -53,7 +53,10 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
     put16(b, v & 0xFFFF);
     put16(b, v >> 16);
 }
-void putTag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+// Byte by byte: a range insert here sets off a false overflow warning in GCC 12.
+void putTag(std::vector<uint8_t>& b, const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 
 // PCM WAV with a quiet tone. `claimedData` overrides the data size in the header, as streaming
 // writers leave it.

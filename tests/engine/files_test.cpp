@@ -5,8 +5,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -256,36 +260,174 @@ private:
 
 }  // namespace
 
-TEST(FilesDocumentsDir, CommandLineThenEnvironmentThenUserDataFolder) {
+TEST(FilesDocumentsDir, EnvironmentThenUserDataFolder) {
     struct Case {
-        std::vector<std::string> args;
         const char* documentsEnv;
         const char* xdg;
         const char* home;
         fs::path expected;
     };
     const Case cases[] = {
-        {{"--documents", "/a"}, "/env", "/xdg", "/home/u", "/a"},
-        {{"--fullscreen", "--documents=/b"}, "/env", "/xdg", "/home/u", "/b"},
-        {{"--documents"}, "/env", "/xdg", "/home/u", "/env"},  // option without a value
-        {{"--documents="}, "/env", "/xdg", "/home/u", "/env"},
-        {{}, "/env", "/xdg", "/home/u", "/env"},
-        {{}, "", "/xdg", "/home/u", "/xdg/emberwake"},
-        {{}, nullptr, "/xdg", "/home/u", "/xdg/emberwake"},
-        {{}, nullptr, "relative", "/home/u", "/home/u/.local/share/emberwake"},
-        {{}, nullptr, nullptr, "/home/u", "/home/u/.local/share/emberwake"},
+        {"/env", "/xdg", "/home/u", "/env"},
+        {"", "/xdg", "/home/u", "/xdg/emberwake"},
+        {nullptr, "/xdg", "/home/u", "/xdg/emberwake"},
+        {nullptr, "relative", "/home/u", "/home/u/.local/share/emberwake"},
+        {nullptr, nullptr, "/home/u", "/home/u/.local/share/emberwake"},
     };
     for (const auto& c : cases) {
         EnvGuard env;
         env.set("EMBERWAKE_DOCUMENTS", c.documentsEnv);
         env.set("XDG_DATA_HOME", c.xdg);
         env.set("HOME", c.home);
-        std::vector<std::string> storage = {"emberwake"};
-        storage.insert(storage.end(), c.args.begin(), c.args.end());
-        std::vector<char*> argv;
-        for (auto& s : storage) argv.push_back(s.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(Files::chooseDocumentsDir(static_cast<int>(storage.size()), argv.data()), c.expected)
-            << "case expecting " << c.expected;
+        EXPECT_EQ(Files::defaultDocumentsDir(), c.expected) << "case expecting " << c.expected;
     }
+}
+
+// ---------------------------------------------------------------- damaged files and leftovers
+
+TEST_F(FilesTest, JsonTooBigOrTooDeepReadsAsDamagedBeforeItIsParsed) {
+    const std::string deep = "{\"x\":" + std::string(80000, '[') + std::string(80000, ']') + "}";
+    struct Case {
+        const char* label;
+        std::optional<std::string> content;  // nullopt: no file
+        engine::JsonFile::Status status;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, engine::JsonFile::Status::Missing},
+        {"sound", R"({"a":[1,{"b":[2]}]})", engine::JsonFile::Status::Loaded},
+        {"nested 80000 deep", deep, engine::JsonFile::Status::Damaged},
+        {"deep brackets inside a string only", "{\"x\":\"" + std::string(500, '[') + "\"}", engine::JsonFile::Status::Loaded},
+        {"an escaped quote does not end the string", "{\"x\":\"\\\"" + std::string(300, '[') + "\"}",
+         engine::JsonFile::Status::Loaded},
+        {"larger than the limit", "[" + std::string(2000, ' ') + "]", engine::JsonFile::Status::Damaged},
+        {"not JSON", "{{", engine::JsonFile::Status::Damaged},
+    };
+    const engine::JsonLimits limits{.maxBytes = 1000, .maxDepth = 16};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove(root / "documents" / "t.json");
+        if (c.content) put(root / "documents" / "t.json", *c.content);
+        EXPECT_EQ(files->loadJson("t.json", Directory::Documents, limits).status, c.status);
+    }
+    // Within the limits by one level and one byte.
+    EXPECT_TRUE(engine::parseJson(std::string(16, '[') + std::string(16, ']'), limits));
+    EXPECT_FALSE(engine::parseJson(std::string(17, '[') + std::string(17, ']'), limits));
+}
+
+TEST(FilesLeftovers, AStartRemovesOnlyTheGamesOwnTemporaryNames) {
+    const fs::path root = freshFolder("leftovers");
+    const fs::path docs = root / "documents";
+    const std::vector<std::string> leftovers = {"table_steps.json.tmp-4242-0", "table_map.json.tmp-aB3dE9",
+                                                ".caches/cached.json.tmp-17-3", ".tmp/x.png.tmp-Zz09Aa"};
+    const std::vector<std::string> kept = {"table_steps.json", "notes.tmp", "table_map.json.tmp-", "a.tmp-12",
+                                           "b.json.tmp-abc", "c.json.tmp-1234567", ".caches/cached.json"};
+    for (const auto& n : leftovers) put(docs / n, "half");
+    for (const auto& n : kept) put(docs / n, "mine");
+    fs::create_directories(docs / "folder.json.tmp-1-2");  // not a file: not ours to remove
+    Files files(root / "resource", docs);
+    for (const auto& n : leftovers) EXPECT_FALSE(fs::exists(docs / n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(docs / n)) << n;
+    EXPECT_TRUE(fs::is_directory(docs / "folder.json.tmp-1-2"));
+    fs::remove_all(root);
+}
+
+TEST_F(FilesTest, TemporaryNamesOfEarlierRunsNeverBlockASave) {
+    // What a killed run with this process id would have left, made after the start's clean-up.
+    for (int i = 0; i < 50; ++i)
+        put(root / "documents" / ("t.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(i)), "half");
+    EXPECT_TRUE(files->writeJson("t.json", Directory::Documents, {{"a", 1}}));
+    files->saveJson("t.json", Directory::Documents, {{"a", 2}});
+    EXPECT_EQ(files->readJson("t.json", Directory::Documents), (nlohmann::json{{"a", 2}}));
+}
+
+TEST_F(FilesTest, KeepAsideMovesTheFileOverAnOlderCopy) {
+    put(root / "documents" / "t.json", "second damage");
+    put(root / "documents" / "t.json.damaged", "first damage");
+    EXPECT_TRUE(files->keepAside("t.json", Directory::Documents));
+    EXPECT_FALSE(fs::exists(root / "documents" / "t.json"));
+    std::ifstream in(root / "documents" / "t.json.damaged");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "second damage");
+    EXPECT_FALSE(files->keepAside("t.json", Directory::Documents));  // nothing left to move
+    EXPECT_FALSE(files->keepAside("t.json", Directory::Resource));
+}
+
+// ---------------------------------------------------------------- saves behind the frame
+
+TEST_F(FilesTest, SavesAreWrittenBehindAndEveryOtherUseOfTheFileWaitsForThem) {
+    // A slow disk: each write takes a while on the writer thread.
+    files->failWrite = [](const fs::path&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return false;
+    };
+    for (int i = 0; i < 5; ++i) files->saveJson("a.json", Directory::Documents, {{"n", i}});
+    files->saveJson("b.json", Directory::Documents, {{"n", 9}});
+    // A read, an existence test, a direct write and a removal each see the newest save first.
+    EXPECT_EQ(files->readJson("a.json", Directory::Documents), (nlohmann::json{{"n", 4}}));
+    EXPECT_TRUE(files->exists("b.json", Directory::Documents));
+    files->saveJson("a.json", Directory::Documents, {{"n", 5}});
+    EXPECT_TRUE(files->writeJson("a.json", Directory::Documents, {{"n", 6}}));
+    files->flush();
+    EXPECT_EQ(files->readJson("a.json", Directory::Documents), (nlohmann::json{{"n", 6}}));
+    files->saveJson("b.json", Directory::Documents, {{"n", 10}});
+    EXPECT_TRUE(files->remove("b.json", Directory::Documents));
+    files->flush();
+    EXPECT_FALSE(fs::exists(root / "documents" / "b.json"));
+    EXPECT_EQ(files->pendingSaves(), 0u);
+    EXPECT_FALSE(files->saveJson("a.json", Directory::Resource, {}));
+    EXPECT_FALSE(files->saveJson("../a.json", Directory::Documents, {}));
+}
+
+TEST(FilesSaveWriter, WaitingSavesAreWrittenWhenTheFilesGo) {
+    const fs::path root = freshFolder("writer");
+    {
+        Files files(root / "resource", root / "documents");
+        files.failWrite = [](const fs::path&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        };
+        for (int i = 0; i < 20; ++i) files.saveJson("f" + std::to_string(i) + ".json", Directory::Documents, {{"n", i}});
+    }
+    for (int i = 0; i < 20; ++i) {
+        std::ifstream in(root / "documents" / ("f" + std::to_string(i) + ".json"));
+        EXPECT_EQ(nlohmann::json::parse(in, nullptr, false), (nlohmann::json{{"n", i}})) << i;
+    }
+    fs::remove_all(root);
+}
+
+// A process killed at any moment of its saves leaves every file whole: the old table or the new.
+TEST(FilesKilledDuringSaves, EveryFileStaysWhole) {
+    const fs::path root = freshFolder("kills");
+    const fs::path docs = root / "documents";
+    std::mt19937 dice(7);
+    for (int run = 0; run < 60; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Files files(root / "resource", docs);
+            for (int n = 0;; ++n) {
+                for (const char* name : {"table_steps.json", "table_items.json", "table_map.json"}) {
+                    nlohmann::json t = nlohmann::json::object();
+                    for (int k = 0; k < 50 + n % 200; ++k) t["k" + std::to_string(k)] = n;
+                    files.saveJson(name, Directory::Documents, t);
+                }
+                if (n % 3 == 0) files.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 6000)(dice)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (const char* name : {"table_steps.json", "table_items.json", "table_map.json"}) {
+            if (!fs::exists(docs / name)) continue;  // killed before its first save
+            std::ifstream in(docs / name);
+            const auto table = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_TRUE(table.is_object()) << name << " torn in run " << run;
+            EXPECT_GE(table.size(), 50u);
+        }
+    }
+    // The next start clears what the kills left half-written.
+    Files files(root / "resource", docs);
+    for (const auto& e : fs::directory_iterator(docs)) EXPECT_FALSE(Files::isLeftoverName(e.path().filename().string()));
+    fs::remove_all(root);
 }

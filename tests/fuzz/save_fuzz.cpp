@@ -3,29 +3,13 @@
 // Damaged saves must leave start-up normal: no crash, no unhandled error, tables of the right
 // shape, and a sound file at the next save.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/table_checks.hpp"
 #include "tests/support/game_harness.hpp"
 
-namespace {
-
-const char* const kFiles[] = {"table_settings.json", "table_steps.json", "table_items.json",
-                              "table_slideshow.json", "table_map.json", "table_postcards.json"};
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "save_fuzz: %s\n", what.c_str());
-    std::abort();
-}
-
-void expectStrings(const nlohmann::json& list, const char* name) {
-    if (!list.is_array()) fail(std::string(name) + " is not a list");
-    for (const auto& v : list)
-        if (!v.is_string()) fail(std::string(name) + " holds a value that is not an id");
-}
-
-}  // namespace
+using fuzz_checks::fail;
+using fuzz_checks::kFiles;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -38,12 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     testing_support::GameHarness h(o);
     auto& g = h.game();
-    if (!g.settings.is_object()) fail("settings is not an object");
-    if (!g.steps.is_object()) fail("steps is not an object");
-    if (!g.mapScenes.is_object()) fail("mapScenes is not an object");
-    expectStrings(g.items, "items");
-    expectStrings(g.slideshow, "slideshow");
-    expectStrings(g.postcards, "postcards");
+    fuzz_checks::expectTablesInShape(g);
     if (h.currentScene().empty()) fail("no first scene");
 
     h.advance(3500);  // the splash and its fade, or a few seconds of the resumed scene

@@ -30,11 +30,10 @@ GameOptions stream(GameOptions o) {
     addFixture(o, {.kind = Kind::Location, .place = "village_stream"}, [](FixtureScene& s) {
         s.background();
         auto probe = s.probe(512, 384, 1024, 768);
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &game::kit::streamCutScene(),
-                                                                                       .doneFlag = "villageStreamRocksLifted",
-                                                                                       .unlessDone = true,
-                                                                                       .off = {probe}}));
-        s.whenShown([&stage] { stage.play(); });
+        s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &game::kit::streamCutScene(),
+                                                                       .doneFlag = "villageStreamRocksLifted",
+                                                                       .unlessDone = true,
+                                                                       .off = {probe}}));
     });
     return o;
 }
@@ -157,18 +156,16 @@ GameOptions altarScenes(GameOptions o) {
         // The altar shows itself again, straight through the scene manager, once its own
         // placement animation has run.
         auto off = placing(s, "templeTopAltarDiamondPlaced", {.stage = "scenes.temple_top_altar", .pause = 5000, .direct = true});
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &altar,
-                                                                                       .clearsPending = false,
-                                                                                       .next = "scenes.temple_inside_2",
-                                                                                       .off = off}));
-        s.whenShown([&stage] { stage.play(); });
+        s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &altar,
+                                                                       .clearsPending = false,
+                                                                       .next = "scenes.temple_inside_2",
+                                                                       .off = off}));
     });
     addFixture(o, {.kind = Kind::Location, .place = "temple_inside_2"}, [](FixtureScene& s) {
         s.background();
         auto probe = s.probe(512, 384, 1024, 768);
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(
+        s.keep(std::make_unique<CutSceneStage>(
             s, game::kit::StageSpec{.protocol = &altar, .doneFlag = "templeInside2LightShown", .off = {probe}}));
-        s.whenShown([&stage] { stage.play(); });
     });
     return o;
 }
@@ -266,6 +263,22 @@ TEST(KitAltarCutScene, AStoredSceneThatIsNoSenderLeavesThePlayerInTheSecondHall)
         EXPECT_TRUE(hudUp(h));
         h.tap(512, 384);
         EXPECT_EQ(shownFixture(h).taps, 1);
+    }
+}
+
+TEST(KitAltarCutScene, ASecondTestNeverSendsAgain) {
+    // Pending, or played already: a placing tap that finds the set complete sends nothing.
+    for (const char* state : {"templeTopAltarShowingCutScene", "templeInside2LightShown"}) {
+        SCOPED_TRACE(state);
+        Json steps = {{state, true}};
+        for (const auto& [scene, f] : kPlacements) steps[f] = true;
+        GameHarness h(altarScenes(seeded(steps, Json::array(), settingsWith("templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_1"))));
+        enterSettled(h, "scenes.temple_pool_cell_3", 500);
+        h.tap(512, 395);
+        h.advance(2500);
+        EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_3");
+        EXPECT_EQ(h.game().settings["templeAltarCutSceneCurrentScene"], "scenes.temple_pool_cell_1");
+        EXPECT_TRUE(hudUp(h));
     }
 }
 

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 #include <unistd.h>
+
+#include <jpeglib.h>
+#include <zlib.h>
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
@@ -44,7 +49,7 @@ std::string pngClaiming(uint32_t w, uint32_t h) {
     return b;
 }
 
-// The start of a JPEG: its marker, an application segment and the frame header.
+// The start of a JPEG: its marker, an application segment and the frame header, and no picture.
 std::string jpegHeader(uint16_t w, uint16_t h) {
     std::string b = "\xff\xd8\xff\xe0";
     b += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
@@ -56,6 +61,58 @@ std::string jpegHeader(uint16_t w, uint16_t h) {
     b += static_cast<char>(w & 0xff);
     b += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
     b += "\xff\xd9";
+    return b;
+}
+
+// A whole grey JPEG of w x h.
+std::string jpeg(int w, int h) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = w;
+    info.image_height = h;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3, 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+void putChunk(std::string& b, const std::string& type, const std::string& body) {
+    auto put32 = [&](uint32_t v) {
+        for (int i = 3; i >= 0; --i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put32(static_cast<uint32_t>(body.size()));
+    const std::string typed = type + body;
+    b += typed;
+    put32(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// An 8 x 8 RGBA PNG whose picture data inflates to `dataBytes` (8 * 33 for a sound one).
+std::string pngInflatingTo(size_t dataBytes) {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    putChunk(b, "IHDR", std::string("\x00\x00\x00\x08\x00\x00\x00\x08\x08\x06\x00\x00\x00", 13));
+    const std::string raw(dataBytes, '\0');
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+              static_cast<uLong>(raw.size()), 9);
+    packed.resize(packedSize);
+    putChunk(b, "IDAT", packed);
+    putChunk(b, "IEND", "");
     return b;
 }
 
@@ -192,7 +249,14 @@ TEST(NewGameNotice, IconsThatAreRealPicturesOfAnIconsSizeAreKept) {
         bool kept;
     };
     const Case cases[] = {{"a PNG", "icon.png", png(), true},
-                          {"a JPEG header of 512 x 512", "icon.jpg", jpegHeader(512, 512), true},
+                          {"a JPEG of 16 x 16", "icon.jpg", jpeg(16, 16), true},
+                          {"a PNG made here", "icon.png", pngInflatingTo(8 * 33), true},
+                          {"a JPEG that is only its header", "icon.jpg", jpegHeader(512, 512), false},
+                          {"a JPEG cut inside its picture", "icon.jpg", [] { auto j = jpeg(256, 256); return j.substr(0, j.size() - 40); }(), false},
+                          {"a PNG cut after its header", "icon.png", png().substr(0, 33), false},
+                          {"a PNG cut inside its data", "icon.png", png().substr(0, 50), false},
+                          {"a PNG with a bad checksum", "icon.png", [] { auto b = png(); b[30] ^= 1; return b; }(), false},
+                          {"a PNG of 8 x 8 whose data inflates to 16 MB", "icon.png", pngInflatingTo(16u << 20), false},
                           {"a JPEG of 9000 x 9000", "icon.jpeg", jpegHeader(9000, 9000), false},
                           {"a PNG claiming 30000 x 30000", "icon.png", pngClaiming(30000, 30000), false},
                           {"a PNG claiming no width", "icon.png", pngClaiming(0, 8), false},
@@ -414,6 +478,24 @@ TEST(NewGameNotice, TheServerTurnsTheSavedNoticeOffAndOnWithoutANewDownload) {
         EXPECT_EQ(menuTitle(h), "The Wayfarer");
     }
     EXPECT_EQ(server.requests(kIconPath), 0);
+}
+
+TEST(NewGameNotice, AKeptIconThatDoesNotDecodeIsRemovedAndFetchedAgain) {
+    TestHttpServer server;
+    const auto saved = notice(server.url(kIconPath));
+    server.route(kNoticePath, TestReply::text(200, saved.dump()));
+    server.route(kIconPath, TestReply::text(200, png()));
+    GameOptions o = askingServer(server);
+    o.save("new_game_notification.json", saved);
+    o.documents["wayfarer_icon.png"] = png().substr(0, 40);  // a download cut short by an older version
+    GameHarness h(o);
+    ASSERT_TRUE(settled(h));
+    EXPECT_EQ(server.requests(kIconPath), 1);
+    EXPECT_TRUE(h.printed("Image download complete."));
+    EXPECT_EQ(h.readDocument("wayfarer_icon.png"), png());
+    h.skipSplash();
+    ASSERT_EQ(h.currentScene(), "ui.main_menu");
+    EXPECT_NE(inMenu(h, "newGameBadge"), nullptr);
 }
 
 TEST(NewGameNotice, WithNoSavedNoticeTheMenuShowsNoBadgeAndSaysSo) {

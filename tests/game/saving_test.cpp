@@ -306,6 +306,73 @@ TEST(DamagedSaves, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     }
 }
 
+// A file the game cannot use is damaged: it starts on that table's defaults, keeps the file aside
+// once before its first save replaces it, and loses nothing of the other tables.
+TEST(DamagedSaves, ADamagedFileIsKeptAsideOnceAndNothingElseIsLost) {
+    const std::map<std::string, Json> tables = {
+        {"table_settings.json", settingsInGame("scenes.bow")},
+        {"table_steps.json", {{"itemRopeTaken", true}, {"wellRopePlaced", false}}},
+        {"table_items.json", {"rope", "gaff"}},
+        {"table_slideshow.json", {"trail_6"}},
+        {"table_map.json", {{"bow", true}, {"shantyCourtyard", true}}},
+        {"table_postcards.json", {"postcard_2026-1-2_3.4.5.png"}},
+    };
+    for (const auto& [file, good] : tables) {
+        const std::string pad(2u << 20, 'x');
+        const std::pair<std::string, std::string> damages[] = {
+            {"nested 80000 deep", "{\"x\":" + std::string(80000, '[') + std::string(80000, ']') + "}"},
+            {"far larger than any save", good.is_object() ? Json{{"pad", pad}}.dump() : Json{pad}.dump()},
+            {"unreadable", good.dump()},
+            {"not JSON", "{{"},
+        };
+        for (const auto& [kind, content] : damages) {
+            SCOPED_TRACE(file + ": " + kind);
+            GameOptions o;
+            for (const auto& [name, value] : tables) o.documents[name] = value.dump();
+            o.documents[file] = content;
+            const bool unreadable = kind == "unreadable";
+            const std::string damagedFile = file;
+            if (unreadable)
+                o.beforeStartUp = [damagedFile](game::Game& g) {
+                    g.engine.files.failRead = [damagedFile](const std::filesystem::path& p) {
+                        return p.filename() == damagedFile;
+                    };
+                };
+            GameHarness h(o);
+            h.advance(1000);
+            auto& g = h.game();
+            g.engine.files.flush();
+            g.engine.files.failRead = nullptr;
+            for (const auto& [name, value] : tables) {
+                if (name == file) continue;
+                EXPECT_EQ(tableFor(g, name), value) << name;
+                EXPECT_EQ(h.saved(name), value) << name;
+            }
+            EXPECT_EQ(tableFor(g, file), defaultFor(file));
+
+            g.core.saveTable(tableFor(g, file), file);
+            EXPECT_EQ(h.saved(file), tableFor(g, file));
+            EXPECT_EQ(h.readDocument(file + ".damaged"), content);
+            // Kept aside once: later saves leave the copy alone.
+            g.core.saveTable(tableFor(g, file), file);
+            g.engine.files.flush();
+            EXPECT_EQ(h.readDocument(file + ".damaged"), content);
+            EXPECT_TRUE(h.engine().unhandledErrors.empty());
+        }
+    }
+}
+
+TEST(DamagedSaves, RepeatedIdsInALongListAreKeptOnceInTheirFirstOrder) {
+    Json items = Json::array(), expected = Json::array();
+    for (int i = 0; i < 1000; ++i) expected.push_back("item" + std::to_string(i));
+    for (int round = 0; round < 60; ++round)
+        for (const auto& id : expected) items.push_back(id);
+    GameOptions o;
+    o.save("table_items.json", items);
+    GameHarness h(o);
+    EXPECT_EQ(h.game().items, expected);
+}
+
 // ---------------------------------------------------------------- file operations
 
 TEST(TableFiles, RoundTripInTheWritableDirectories) {

@@ -28,7 +28,9 @@ nlohmann::json GameHarness::saved(const std::string& file) const {
     return j ? *j : nlohmann::json();
 }
 
-bool GameHarness::savedExists(const std::string& file) const { return std::filesystem::exists(documents() / file); }
+bool GameHarness::savedExists(const std::string& file) const {
+    return engine_->files.exists(file, engine::Directory::Documents);  // waits for a save on its way
+}
 
 bool GameHarness::printed(const std::string& line) const {
     for (const auto& l : engine_->console)

@@ -162,7 +162,13 @@ engine::Color Harness::pixelAt(double x, double y) {
     return {r / 255.0, g / 255.0, b / 255.0, a / 255.0};
 }
 
+const std::filesystem::path& Harness::documents() const {
+    if (engine_) engine_->files.flush();
+    return docs_.path();
+}
+
 std::string Harness::readDocument(const std::string& name) const {
+    engine_->files.flush();  // what the game has saved is on disk first
     std::ifstream in(docs_.path() / name, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

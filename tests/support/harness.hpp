@@ -36,7 +36,8 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::HeadlessPlatform& platform() { return *platform_; }
-    const std::filesystem::path& documents() const { return docs_.path(); }
+    // The documents folder, with every save the game has handed over already on disk.
+    const std::filesystem::path& documents() const;
 
     void advance(double ms) { engine_->advance(ms); }
     // A frame's worth of time, for input that should settle.

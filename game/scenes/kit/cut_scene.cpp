@@ -56,9 +56,9 @@ bool CutSceneSender::sendIfComplete() {
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     s_.g.settings[p.returnKey] = s_.sceneId();
-    s_.g.core.saveSettings();
+    s_.saveSettings();
     s_.setStep(p.pendingFlag);
-    s_.g.hud.hide();
+    s_.hideHud();
     if (s_.backButton()) s_.backButton()->alpha = 0;
     // The way to the stage is part of the send: it follows also when the player has left the
     // sender during the pause (the back key still works then).
@@ -66,37 +66,35 @@ bool CutSceneSender::sendIfComplete() {
     const SenderSpec spec = spec_;
     s_.later(spec_.pause, {.tables = [s, spec] {
                  if (spec.direct) s->g.engine.scenes.gotoScene(spec.stage);
-                 else s->g.core.fadeToScene(spec.stage, spec.fadeMs);
+                 else s->fadeTo(spec.stage, spec.fadeMs);
              }});
     return true;
 }
 
 // ---------------------------------------------------------------- stage
 
-CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {}
+CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {
+    s.bindDid([this] { play(); });
+}
 
 bool CutSceneStage::due() const {
     if (!s_.step(spec_.protocol->pendingFlag)) return false;
     return !(spec_.unlessDone && !spec_.doneFlag.empty() && s_.step(spec_.doneFlag));
 }
 
-bool CutSceneStage::play() {
-    if (playing_ || !due()) return false;
+void CutSceneStage::play() {
+    if (playing_ || !due()) return;
     playing_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     const CutSceneProtocol& p = *spec_.protocol;
-    if (spec_.clearsPending) s_.g.steps[p.pendingFlag] = false;
-    if (!spec_.doneFlag.empty()) s_.g.steps[spec_.doneFlag] = true;
-    s_.g.core.saveSteps();
-    // The skeleton shows the HUD last in show "did"; a stage keeps it away from its first frame on.
-    s_.g.hud.hide();
-    s_.after(0, [this] { s_.g.hud.hide(); });
+    if (spec_.clearsPending) s_.setStep(p.pendingFlag, false);
+    if (!spec_.doneFlag.empty()) s_.setStep(spec_.doneFlag);
+    s_.withoutHud();
     WorldScene* s = &s_;
     const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
-    s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->g.core.fadeToScene(next, fadeMs); }});
-    return true;
+    s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
 }
 
 }  // namespace game::kit
