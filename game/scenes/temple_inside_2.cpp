@@ -151,7 +151,7 @@ private:
 
     // Stage 2: the light arrives along the first segment.
     void onDidShow() override {
-        if (!stage_->play()) return;
+        if (!stage_->playing()) return;
         after(800, [this] {
             play("flashSound1", 1);
             tween(full_[0], {.time = 1000, .alpha = 1});

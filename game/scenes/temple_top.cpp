@@ -20,8 +20,6 @@ private:
               .sound = "ladderFootsteps", .soundFactor = 0.5, .soundFirst = true, .name = "ladder"});
     }
 
-    void onFirstDid() override { clouds_->start(); }
-
     std::unique_ptr<kit::TrailClouds> clouds_;
 };
 

@@ -65,11 +65,9 @@ private:
                                   .off = off});
     }
 
-    void onFirstDid() override { clouds_->start(); }
-
     // Stage 1: the diamond lights up, and the light goes down into the second hall.
     void onDidShow() override {
-        if (!stage_->play()) return;
+        if (!stage_->playing()) return;
         after(800, [this] {
             play("flashSound1", 0.8);
             tween(glow_, {.time = 1000, .alpha = 1});
