@@ -2,8 +2,9 @@
 // that are saved, and a solve that lands once, also after the player has left.
 #include <gtest/gtest.h>
 
+#include "game/scenes/kit/board_drop.hpp"
 #include "game/scenes/kit/pairs.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::Pairs;
@@ -177,6 +178,64 @@ TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
     h.advance(1400);
     EXPECT_EQ(curtainChanges(h), before + 1);
     EXPECT_EQ(h.currentScene(), kFixtureParent);
+}
+
+// The first totem as its scene declares it: the amulet door's rectangle is the blocker, and the
+// door drops away once the amulet lies in it.
+void enterTotem(GameHarness& h) {
+    auto spec = totem();
+    spec.blockerW = 0;
+    enterFixture(h, [spec](KitFixture& f) {
+        auto& pairs = f.make<Pairs>(f, spec);
+        auto door = f.display().newGroup(&f.content());
+        door->name = "door";
+        door->x = 512;
+        door->y = 384;
+        f.picture("images/puzzles/trail_1_totem_1/door.jpg", 0, 5, door.get());
+        auto amulet = f.picture("images/puzzles/trail_1_totem_1/amulet.jpg", 2, 18, door.get());
+        amulet->alpha = 0;
+        auto& drop = f.make<game::kit::BoardDrop>(f, door, game::kit::BoardDropSpec{.goneWhen = "kitAmuletPlaced", .delay = 500,
+                                                  .sound = "slideWoodDoors", .soundFactor = 0.5, .giveY = 394, .endY = 889});
+        auto rect = f.itemSpot(512, 384, 700, 700,
+                               {.wants = {"totem_1_amulet"},
+                                .doneFlag = "kitAmuletPlaced",
+                                .use = [&f, amulet, &drop] {
+                                    f.sfx("puzzleNotch", 0.5);
+                                    amulet->alpha = 1;
+                                    drop.start();
+                                },
+                                .offWhenDone = true,
+                                .describe = "wellCave2BoxTileMissing"});
+        rect->name = "doorRect";
+        pairs.useBlocker(rect);
+    });
+}
+
+TEST(KitPairs, TheAmuletDoorLetsTheCellsPlayAtOnceWhileItDrops) {
+    GameHarness h(seeded({}, {"totem_1_amulet"}));
+    enterTotem(h);
+    tapCell(h, 1);
+    EXPECT_EQ(messageText(h), "A tile is missing here");
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    selectItem(h, "totem_1_amulet");
+    tapCell(h, 1);  // lays the amulet; the cell does not turn
+    EXPECT_FALSE(holds(h, "totem_1_amulet"));
+    EXPECT_EQ(alphaOf(h, "amulet"), 1);
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 1);  // the door still stands, but takes no taps
+    h.advance(100);
+    EXPECT_GT(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 2);  // taken by the door rectangle as the blocker: no text, no turn
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow2"), 0);
+    h.advance(2600);
+    EXPECT_EQ(h.find("door")->y, 889);
+    tapCell(h, 14);  // the first pick is still cell 1
+    EXPECT_EQ(marks(h)[0], 1);
+    leaveAndReturn(h);
+    EXPECT_EQ(alphaOf(h, "door"), 0);
+    EXPECT_FALSE(takesTouches(h, "doorRect"));
 }
 
 TEST(KitPairs, AMemberWithoutItsOwnBlockerUsesTheOneItIsGiven) {
