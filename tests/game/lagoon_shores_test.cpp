@@ -242,21 +242,11 @@ TEST(LagoonWater, EachSceneRunsItsWaterAndStreamUntilItIsLeft) {
 
 // ---------------------------------------------------------------- the far shore
 
-TEST(Lagoon2, OffersFastTravelAndLeadsToItsStone) {
+TEST(Lagoon2, OffersFastTravelAndMarksItsKey) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.lagoon_2", 1300);
     EXPECT_TRUE(savedFlag(h, "lagoon2FastTravelClosed"));
-    h.tap(10, 10);  // the notice goes
     EXPECT_EQ(h.saved("table_map.json")["lagoon2"], true);
-    h.tap(640, 450);
-    expectZoomTo(h, "scenes.lagoon_2", "scenes.lagoon_2_clue", 636, 435, 4);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"lagoon_2_stone"}));
-    EXPECT_TRUE(savedFlag(h, "lagoon2ClueFound"));
-    h.advance(5000);  // the photo is taken
-    h.key("back");
-    h.advance(900);
-    EXPECT_EQ(h.currentScene(), "scenes.lagoon_2");
 }
 
 }  // namespace

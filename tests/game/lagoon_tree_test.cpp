@@ -110,18 +110,10 @@ TEST(Lagoon2Tree, TheOpenCabinetShowsWhatIsStillInIt) {
     }
 }
 
-TEST(Lagoon2Tree, LeadsToItsClueAndDownToTheShore) {
+TEST(Lagoon2Tree, LeadsDownToTheShore) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.lagoon_2_tree");
     EXPECT_EQ(h.saved("table_map.json")["lagoon2Tree"], true);
-    h.tap(176, 473);
-    expectZoomTo(h, "scenes.lagoon_2_tree", "scenes.lagoon_2_tree_clue", 172, 474, 4);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"lagoon_2_tree"}));
-    h.advance(5000);  // the photo is taken
-    h.key("escape");
-    h.advance(900);
-    EXPECT_EQ(h.currentScene(), "scenes.lagoon_2_tree");
     h.tap(800, 390);
     expectFade(h, "scenes.lagoon_2_tree", "scenes.lagoon_2");
 }

@@ -231,18 +231,6 @@ TEST(TemplePoolCell, EachSlotTakesOnlyItsOwnFigureWhichGlowsAtOnce) {
     }
 }
 
-TEST(TemplePoolCell, TheFirstCellLeadsToItsClue) {
-    GameHarness h(seeded());
-    enterSettled(h, "scenes.temple_pool_cell_1");
-    h.tap(90, 440);
-    expectZoomTo(h, "scenes.temple_pool_cell_1", "scenes.temple_pool_cell_1_clue", 130, 452, 4);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"temple_pool_cell_1"}));
-    h.key("escape");
-    h.advance(900);
-    EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_1");
-}
-
 // ---------------------------------------------------------------- the altar light cut scene
 
 // From the last placement to the return: the altar's stage 1, the hall's stage 2, the sender.

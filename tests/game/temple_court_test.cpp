@@ -121,7 +121,7 @@ TEST(TempleCourt, TheSolvedFloorAndTheTakenFigureAreGone) {
 
 // ---------------------------------------------------------------- the wall hole
 
-TEST(TempleCourtWallHole, GivesItsItemsAndItsClue) {
+TEST(TempleCourtWallHole, GivesItsItems) {
     GameHarness h(seeded({{"templeCourtPuzzle1Solved", true}}));
     enterSettled(h, "scenes.temple_court_wall_hole");
     h.tap(676, 509);
@@ -131,13 +131,8 @@ TEST(TempleCourtWallHole, GivesItsItemsAndItsClue) {
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"gold_key", "silver_figure"}));
     EXPECT_TRUE(savedFlag(h, "itemGoldKeyTaken"));
     EXPECT_TRUE(savedFlag(h, "itemSilverFigureTaken"));
-    h.tap(340, 530);
-    expectZoomTo(h, "scenes.temple_court_wall_hole", "scenes.temple_court_wall_hole_clue", 343, 529, 3);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"temple_court_wall_hole"}));
-    h.key("escape");
-    h.advance(900);
-    EXPECT_EQ(h.currentScene(), "scenes.temple_court_wall_hole");
+    h.enter("scenes.temple_court_wall_hole");
+    h.frame();
     EXPECT_EQ(alphaOf(h, "gold_key"), 0);
     EXPECT_EQ(alphaOf(h, "silver_figure"), 0);
 }

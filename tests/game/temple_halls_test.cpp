@@ -200,19 +200,13 @@ TEST(TempleInside2, EnteredWithEverythingInPlaceTheHallLifts500MsAfterItsShow) {
     expectEffect(h, "rumble2", 2);
 }
 
-TEST(TempleInside2, GivesTheHookAndLeadsToItsClueAndBack) {
+TEST(TempleInside2, GivesTheHookAndLeadsBackToTheFirstHall) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.temple_inside_2");
     EXPECT_EQ(h.saved("table_map.json")["templeInside2"], true);
     h.tap(117, 499);
     EXPECT_EQ(messageText(h), "You take the grappling hook");
     EXPECT_TRUE(holds(h, "grappling"));
-    h.tap(60, 250);
-    expectZoomTo(h, "scenes.temple_inside_2", "scenes.temple_inside_2_clue", 130, 255, 4);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"temple_inside_2"}));
-    h.advance(5000);
-    h.key("escape");
     h.advance(1000);
     h.tap(960, 350);
     h.advance(1400);

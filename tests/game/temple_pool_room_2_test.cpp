@@ -229,19 +229,12 @@ TEST(TemplePoolRoom2, ASolvedDoorRisesOnceOnTheNextShowing) {
     }
 }
 
-TEST(TemplePoolRoom2, OffersFastTravelAndLeadsToItsClueAndBack) {
+TEST(TemplePoolRoom2, OffersFastTravelAndLeadsBackToTheFirstPoolRoom) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.temple_pool_room_2", 1300);
     EXPECT_TRUE(savedFlag(h, "templePoolRoom2FastTravelClosed"));
     EXPECT_EQ(h.saved("table_map.json")["templePoolRoom2"], true);
     h.tap(10, 10);
-    h.tap(980, 290);
-    expectZoomTo(h, "scenes.temple_pool_room_2", "scenes.temple_pool_room_2_clue", 890, 293, 4);
-    h.advance(300);
-    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"temple_pool_room_2"}));
-    h.advance(5000);  // the photo is taken
-    h.key("escape");
-    h.advance(900);
     h.tap(512, 650);
     expectFade(h, "scenes.temple_pool_room_2", "scenes.temple_pool_room_1");
 }

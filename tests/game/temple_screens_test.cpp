@@ -50,4 +50,50 @@ TEST(TempleScreens, EverySceneOfTheAreaIsBuiltAndPaintsAPicture) {
     }
 }
 
+// Each clue view: the way in from its scene, its photo and found flag, the way back.
+TEST(TempleClueViews, EachFilesItsPhotoOnceAndLeadsBack) {
+    struct Case {
+        const char* from;
+        Json steps;
+        double x, y;
+        const char* clue;
+        double zoomX, zoomY, factor;
+        const char* photo;
+        const char* foundFlag;
+    };
+    const Case cases[] = {
+        {"scenes.lagoon_2", {{"lagoon2FastTravelClosed", true}}, 640, 450, "scenes.lagoon_2_clue", 636, 435, 4, "lagoon_2_stone",
+         "lagoon2ClueFound"},
+        {"scenes.lagoon_2_tree", Json::object(), 176, 473, "scenes.lagoon_2_tree_clue", 172, 474, 4, "lagoon_2_tree",
+         "lagoon2TreeClueFound"},
+        {"scenes.temple_court_wall_hole", {{"templeCourtPuzzle1Solved", true}}, 340, 530, "scenes.temple_court_wall_hole_clue", 343,
+         529, 3, "temple_court_wall_hole", "templeCourtWallHoleClueFound"},
+        {"scenes.temple_inside_2", Json::object(), 60, 250, "scenes.temple_inside_2_clue", 130, 255, 4, "temple_inside_2",
+         "templeInside2ClueFound"},
+        {"scenes.temple_pool_room_2", {{"templePoolRoom2FastTravelClosed", true}}, 980, 290, "scenes.temple_pool_room_2_clue", 890, 293,
+         4, "temple_pool_room_2", "templePoolRoom2ClueFound"},
+        {"scenes.temple_pool_cell_1", Json::object(), 90, 440, "scenes.temple_pool_cell_1_clue", 130, 452, 4, "temple_pool_cell_1",
+         "templePoolCell1ClueFound"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clue);
+        GameHarness h(seeded(c.steps));
+        enterSettled(h, c.from);
+        h.tap(c.x, c.y);
+        expectZoomTo(h, c.from, c.clue, c.zoomX, c.zoomY, c.factor);
+        h.advance(300);
+        EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({c.photo}));
+        EXPECT_TRUE(savedFlag(h, c.foundFlag));
+        h.advance(5000);  // the photo is taken
+        h.key("escape");
+        h.advance(900);
+        EXPECT_EQ(h.currentScene(), c.from);
+        // A second visit files nothing more.
+        h.advance(1000);
+        h.tap(c.x, c.y);
+        h.advance(2000);
+        EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({c.photo}));
+    }
+}
+
 }  // namespace
