@@ -50,6 +50,37 @@ TEST(TempleScreens, EverySceneOfTheAreaIsBuiltAndPaintsAPicture) {
     }
 }
 
+// On a wide screen these scenes move their whole picture; the others keep it in place.
+TEST(TempleScreens, OnAWideScreenTheShiftedScenesMoveTheirPicture) {
+    struct Case {
+        const char* scene;
+        double dx, dy, scale;
+    };
+    const Case cases[] = {
+        {"scenes.lagoon_2_tree", 0, 30, 1},
+        {"scenes.temple_trail_1", 0, -30, 1},
+        {"scenes.temple_inside_2", 0, 20, 1},
+        {"scenes.temple_trail_1_puzzle", 102, 77, 0.8},
+    };
+    for (const bool isWide : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + (isWide ? " wide" : ""));
+            GameOptions o = seeded();
+            if (isWide) {
+                o.width = 2048;
+                o.height = 1024;
+            }
+            GameHarness h(o);
+            enterSettled(h, c.scene);
+            auto content = h.find("content");
+            ASSERT_TRUE(content);
+            EXPECT_EQ(content->x, isWide ? c.dx : 0);
+            EXPECT_EQ(content->y, isWide ? c.dy : 0);
+            EXPECT_EQ(content->xScale, isWide ? c.scale : 1);
+            EXPECT_TRUE(h.find("background")->parent() == content.get());
+        }
+}
+
 // Each clue view: the way in from its scene, its photo and found flag, the way back.
 TEST(TempleClueViews, EachFilesItsPhotoOnceAndLeadsBack) {
     struct Case {
