@@ -1,0 +1,45 @@
+#include "game/scenes/kit/canoe.hpp"
+
+namespace game::kit {
+
+Canoe::Canoe(WorldScene& s, ShoreSpec spec) : s_(s), spec_(std::move(spec)) {
+    group_ = s.display().newGroup(&s.content());
+    group_->name = "canoe";
+    group_->x = spec_.restX;
+    group_->y = spec_.restY;
+    s.picture("images/objects/obj_lagoon_1_canoe.png", 0, 0, group_.get());
+    paddle_ = s.picture("images/objects/obj_lagoon_1_paddle.png", 102, -62, group_.get());
+}
+
+bool Canoe::resting() const { return !crossing_ && group_->x == spec_.restX && group_->y == spec_.restY; }
+
+void Canoe::rock(double tilt, double delay) {
+    auto& tw = s_.g.engine.tweens;
+    tw.to(group_, {.time = 1000, .delay = delay, .rotation = tilt});
+    tw.to(group_, {.time = 1000, .delay = delay + 1000, .rotation = 0});
+}
+
+void Canoe::cross(double x, double y, double scale, double ms) {
+    if (!resting()) return;
+    crossing_ = true;
+    s_.g.hud.hide();
+    s_.setStep(spec_.movingFlag);
+    s_.sfx("boatEnterWater", 0.5);
+    rock(3, 0);
+    s_.g.engine.tweens.to(group_, {.time = ms, .x = x, .y = y, .xScale = scale, .yScale = scale});
+    // The flag is saved: a crossing cut short still arrives at the next entry of the other
+    // shore, so the fade belongs to this visit.
+    const std::string target = spec_.otherShore;
+    s_.after(kFadeAfterMs, [this, target] { s_.fadeTo(target); });
+}
+
+void Canoe::arrive(double x, double y, double scale, double ms, double tilt, double rockDelay) {
+    s_.setStep(spec_.arrivingFlag, false);
+    group_->x = x;
+    group_->y = y;
+    group_->setScale(scale);
+    rock(tilt, rockDelay);
+    s_.g.engine.tweens.to(group_, {.time = ms, .x = spec_.restX, .y = spec_.restY, .xScale = 1, .yScale = 1});
+}
+
+}  // namespace game::kit

@@ -1,0 +1,57 @@
+// Before the temple: the door that the shafts open, the ladder up to the roof and the trails.
+#include <array>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class TempleOutside : public kit::WorldScene {
+public:
+    explicit TempleOutside(Game& g)
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "temple_outside", .fastTravelFlag = "templeOutsideFastTravelClosed"}) {}
+
+private:
+    void build() override {
+        background();
+        auto door = picture("images/objects/obj_temple_outside_door.jpg", 731, 338);
+        picture("images/objects/obj_temple_outside_door_mask.png", 701, 339);
+        auto flash = picture("images/objects/obj_temple_outside_door_flash.png", 786, 380);
+        flash->xScale = 0.5;
+        flash->alpha = 0;
+        overlay("images/objects/obj_temple_outside_puzzle_completed.jpg", 177, 322, "templeOutsideDoorPuzzleSolved");
+        reveal({.flagA = "templeOutsideDoorPuzzleSolved",
+                .flagB = "templeOutsideDoorOpen",
+                .play = [this, door, flash] {
+                    sfx("slideWoodDoors", 0.2);
+                    sfx("flashSound1", 1);
+                    tween(door, {.time = 2000, .x = 691});
+                    tween(flash, {.time = 500, .alpha = 1});
+                    tween(flash, {.time = 2000, .xScale = 1, .onComplete = [this, flash] { tween(flash, {.time = 500, .alpha = 0}); }});
+                },
+                .endState = [door] { door->alpha = 0; }});
+
+        hotspot(180, 340, 140, 260, [this] {
+            if (!step("templeOutsideDoorPuzzleSolved")) enterPuzzle("scenes.temple_outside_door_puzzle", 182, 320);
+        })->name = "doorPuzzle";
+        for (auto [x, y, w, h] : {std::array{460.0, 230.0, 330.0, 450.0}, std::array{700.0, 110.0, 150.0, 200.0}})
+            exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.temple_top", .sound = "ladderFootsteps",
+                  .soundFactor = 0.5, .soundFirst = true, .name = "ladder"});
+        hotspot(730, 330, 140, 170, [this] {
+            if (step("templeOutsideDoorOpen")) return zoomTo("scenes.temple_inside_1", 732, 329);
+            zoomTo("scenes.temple_outside_door", 732, 329);
+            footsteps();
+        })->name = "doorway";
+        exit({.x = 480, .y = 675, .w = 600, .h = 180, .target = "scenes.temple_trail_1", .footsteps = true});
+        for (auto [x, y, w, h] : {std::array{930.0, 400.0, 180.0, 440.0}, std::array{750.0, 510.0, 180.0, 120.0}})
+            exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::Zoom, .target = "scenes.temple_trail_2", .zoomX = 890, .zoomY = 367,
+                  .footsteps = true});
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.temple_outside", TempleOutside);
+
+}  // namespace game

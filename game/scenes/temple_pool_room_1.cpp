@@ -1,0 +1,85 @@
+// The first pool room: two boulders hang over the passage to the second pool room until the
+// button panel beside it is finished.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+namespace ease = engine::easing;
+
+struct Boulder {
+    double restY, scale, shadowY, droppedY;
+};
+const Boulder kBoulders[] = {{50, 0.7, 465, 280}, {-90, 1, 533, 270}};
+constexpr double kX = 510, kShadowX = 506;
+
+class TemplePoolRoom1 : public kit::WorldScene {
+public:
+    explicit TemplePoolRoom1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "temple_pool_room_1"}) {}
+
+private:
+    void build() override {
+        background();
+        for (int i = 0; i < 2; ++i) {
+            const auto& b = kBoulders[i];
+            auto shadow = picture("images/objects/obj_temple_pool_room_1_boulder_shadow.png", kShadowX, b.shadowY);
+            shadow->name = "shadow" + std::to_string(i + 1);
+            shadow->setScale(b.scale);
+            shadow->alpha = 0;
+            auto boulder = picture("images/objects/obj_temple_pool_room_1_boulder.png", kX, b.restY);
+            boulder->name = "boulder" + std::to_string(i + 1);
+            boulder->setScale(b.scale);
+            shadows_[i] = shadow;
+            boulders_[i] = boulder;
+        }
+        reveal({.flagA = "templePoolRoom1PuzzleButtonPushed",
+                .flagB = "templePoolRoom1BouldersLifted",
+                .delay = 0,
+                .start = [this] {
+                    sfx("boulderLifting", 0.6);
+                    tween(boulders_[0], {.time = 1500, .y = -200});
+                    tween(boulders_[1], {.time = 1000, .y = -290});
+                },
+                .endState = [this] {
+                    for (auto& b : boulders_) b->alpha = 0;
+                }});
+
+        hotspot(200, 337, 120, 130, [this] {
+            if (!step("templePoolRoom1PuzzleButtonPushed")) enterPuzzle("scenes.temple_pool_room_1_puzzle", 212, 340);
+        })->name = "panel";
+        exit({.x = 920, .y = 350, .w = 230, .h = 600, .target = "scenes.temple_inside_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
+              .soundFirst = true});
+        hotspot(512, 300, 360, 500, [this] {
+            if (step("templePoolRoom1PuzzleButtonPushed")) return zoomTo("scenes.temple_pool_room_2", 513, 332);
+            if (boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
+        })->name = "passage";
+    }
+
+    // Both boulders drop with a thud and a jolt, and are hauled back up; at rest after 3800 ms.
+    void trap() {
+        const double dropAt[] = {100, 700}, liftAt[] = {2800, 2000};
+        for (int i = 0; i < 2; ++i) {
+            const auto& b = kBoulders[i];
+            tween(boulders_[i], {.time = 700, .delay = dropAt[i], .easing = ease::outBounce, .y = b.droppedY});
+            tween(shadows_[i], {.time = 500, .delay = dropAt[i], .alpha = 1});
+            after(dropAt[i] + 200, [this] {
+                sfx("boulderHittingGround", 1);
+                g.core.shakeScreen(viewRef(), 5, 1);
+            });
+            after(liftAt[i], [this, i, b] {
+                sfx("boulderLifting", 0.6);
+                tween(boulders_[i], {.time = 1000, .y = b.restY});
+                tween(shadows_[i], {.time = 300, .alpha = 0});
+            });
+        }
+    }
+
+    std::array<std::shared_ptr<engine::Image>, 2> boulders_, shadows_;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.temple_pool_room_1", TemplePoolRoom1);
+
+}  // namespace game

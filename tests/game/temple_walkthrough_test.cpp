@@ -1,0 +1,333 @@
+// The lagoon and the temple played through by taps, from the eighth trail's way in to the
+// platform of the second hall. What the other areas give comes in the saved tables, as a
+// returning player brings it, and the game goes on from Continue.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <unordered_map>
+
+#include "tests/support/play.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+// The taps that bring the three symbol tiles of the trail puzzle home from the default board:
+// a search over where the empty cell and the three symbols are (the plain tiles do not matter).
+std::vector<int> tileTaps() {
+    using State = std::array<int, 4>;  // empty, sym_1, sym_2, sym_3 (cells 1..25)
+    auto key = [](const State& s) { return ((s[0] * 26 + s[1]) * 26 + s[2]) * 26 + s[3]; };
+    const State start = {13, 21, 11, 1};
+    std::unordered_map<int, std::pair<int, int>> from;  // state -> (previous state, tapped cell)
+    std::unordered_map<int, State> states;
+    std::deque<State> queue = {start};
+    from[key(start)] = {-1, 0};
+    states[key(start)] = start;
+    while (!queue.empty()) {
+        const State s = queue.front();
+        queue.pop_front();
+        if (s[1] == 5 && s[2] == 15 && s[3] == 25) {
+            std::vector<int> taps;
+            for (int k = key(s); from[k].first != -1; k = from[k].first) taps.insert(taps.begin(), from[k].second);
+            return taps;
+        }
+        const int e = s[0];
+        for (int n : {e - 5, e + 1, e + 5, e - 1}) {
+            if (n < 1 || n > 25 || (n == e + 1 && e % 5 == 0) || (n == e - 1 && e % 5 == 1)) continue;
+            State t = s;
+            t[0] = n;
+            for (int i = 1; i < 4; ++i)
+                if (s[i] == n) t[i] = e;
+            if (from.count(key(t))) continue;
+            from[key(t)] = {key(s), n};
+            queue.push_back(t);
+        }
+    }
+    return {};
+}
+
+class TempleWalkthrough : public ::testing::Test {
+protected:
+    std::unique_ptr<GameHarness> h;
+
+    // A way on, once the curtain of the last change has gone, with the satchel closed; the
+    // promotional overlays that fall due on the way are closed the way a player closes them.
+    void go(double x, double y, const std::string& to, double ms = 2200) {
+        settle();
+        if (h->game().inventory.itemsHolderOpen) {
+            h->tap("satchelOpen");
+            h->advance(300);
+        }
+        h->tap(x, y);
+        h->advance(ms);
+        ASSERT_EQ(h->currentScene(), to);
+        settle();
+    }
+    void settle() {
+        h->advance(900);
+        const std::string overlay = h->engine().scenes.overlayName();
+        if (overlay.empty()) return;
+        auto* s = h->engine().scenes.getScene(overlay);
+        ASSERT_TRUE(s && s->hasView() && h->tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay")));
+        h->advance(600);
+    }
+    void use(const std::string& item, double x, double y) {
+        settle();
+        selectItem(*h, item);
+        h->tap(x, y);
+        h->advance(300);
+        ASSERT_FALSE(holds(*h, item)) << item;
+    }
+    void back(const std::string& to) {
+        h->key("escape");
+        h->advance(1000);
+        ASSERT_EQ(h->currentScene(), to);
+        settle();
+    }
+    void turnKnob(engine::Point p, double by) {
+        h->press(p.x + 10, p.y);
+        h->frame();
+        for (int k = 1; k <= 18; ++k) {
+            const double r = by * k / 18 * std::numbers::pi / 180;
+            h->move(p.x + 100 * std::cos(r), p.y + 100 * std::sin(r));
+            h->frame();
+        }
+        h->release(p.x + 100 * std::cos(by * std::numbers::pi / 180), p.y + 100 * std::sin(by * std::numbers::pi / 180));
+        h->frame();
+    }
+    void turnDial(double by) {
+        const int steps = static_cast<int>(std::ceil(std::abs(by) / 10));
+        auto at = [](double deg) {
+            return engine::Point{511 + 200 * std::cos(deg * std::numbers::pi / 180), 384 + 200 * std::sin(deg * std::numbers::pi / 180)};
+        };
+        h->press(at(0).x, at(0).y);
+        h->frame();
+        for (int k = 1; k <= steps; ++k) {
+            h->move(at(by * k / steps).x, at(by * k / steps).y);
+            h->frame();
+        }
+        h->release(at(by).x, at(by).y);
+        h->frame();
+        h->advance(600);
+    }
+};
+
+TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
+    const Json steps = {{"templeOutsideFastTravelClosed", true}, {"lagoon2FastTravelClosed", true},
+                        {"templePoolRoom2FastTravelClosed", true}};
+    const Json items = {"paddle", "cork", "hatchet", "clue_well_cave_2_parchment", "stone_carving_1", "stone_carving_2",
+                        "stone_carving_3", "stone_carving_4", "stone_carving_5", "mirror_1", "mirror_2", "mirror_4", "brass_cube",
+                        "brass_star", "brass_hexagon", "gold_figure", "obsidian_figure", "diamond"};
+    h = std::make_unique<GameHarness>(seeded(steps, items));
+    enterSettled(*h, "scenes.temple_trail_1", 600);
+
+    // The trail puzzle: the tiles, then the knobs; the sparks go out.
+    go(300, 360, "scenes.temple_trail_1_puzzle");
+    const auto taps = tileTaps();
+    ASSERT_FALSE(taps.empty());
+    for (int cell : taps) {
+        h->tap(269.0 + (cell - 1) % 5 * 100, 182.0 + (cell - 1) / 5 * 100);
+        h->advance(250);
+    }
+    h->advance(2500);
+    ASSERT_TRUE(savedFlag(*h, "templeTrail1Puzzle1Solved"));
+    turnKnob({271, 272}, -45);
+    turnKnob({753, 272}, 90);
+    turnKnob({509, 485}, -135);
+    h->advance(1500);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_trail_1");
+    ASSERT_TRUE(savedFlag(*h, "templeTrail1SparksStopped"));
+
+    // The door puzzle opens the temple front.
+    go(650, 360, "scenes.temple_outside");
+    go(180, 340, "scenes.temple_outside_door_puzzle");
+    for (int shaft : {2, 2, 2, 3, 4, 4}) {
+        h->tap(209.0 + (shaft - 1) * 200, h->find("shaft" + std::to_string(shaft))->y);
+        h->advance(350);
+    }
+    h->advance(1500);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_outside");
+    h->advance(1000);
+
+    // Across the lagoon, for its stone.
+    go(930, 400, "scenes.temple_trail_2");
+    go(500, 340, "scenes.lagoon_1");
+    use("paddle", 240, 430);
+    go(240, 430, "scenes.lagoon_1_canoe");
+    use("cork", 670, 400);
+    back("scenes.lagoon_1");
+    go(500, 160, "scenes.lagoon_2", 3500);
+    h->advance(3000);
+    go(640, 450, "scenes.lagoon_2_clue");
+    h->advance(5000);
+    back("scenes.lagoon_2");
+    EXPECT_TRUE(savedFlag(*h, "lagoon2ClueFound"));
+
+    // Into the temple: the carvings drain the first hall; the second hall gives the hook.
+    go(350, 650, "scenes.lagoon_1", 3500);
+    h->advance(1000);
+    go(512, 660, "scenes.temple_trail_2");
+    go(320, 640, "scenes.temple_outside");
+    go(730, 330, "scenes.temple_inside_1");
+    for (int k = 1; k <= 5; ++k) use("stone_carving_" + std::to_string(k), 520, 217);
+    h->advance(6500);
+    ASSERT_TRUE(savedFlag(*h, "templeInside1CarvingWaterGone"));
+    go(85, 350, "scenes.temple_inside_2");
+    h->tap(117, 499);
+    ASSERT_TRUE(holds(*h, "grappling"));
+    for (auto [mirror, bracket] : {std::pair{"mirror_1", 3}, std::pair{"mirror_2", 4}, std::pair{"mirror_4", 1}}) {
+        const engine::Point at[] = {{0, 0}, {200, 148}, {825, 148}, {200, 388}, {825, 388}};
+        use(mirror, at[bracket].x, at[bracket].y);
+    }
+
+    // Up the hollow tree with the hook: the limb, the cabinet needs the court's gold key.
+    go(960, 350, "scenes.temple_inside_1");
+    go(940, 350, "scenes.temple_outside");
+    go(930, 400, "scenes.temple_trail_2");
+    go(860, 350, "scenes.temple_court");
+    for (double x : {792, 792, 352, 792, 792}) {
+        h->tap(x, 201);
+        h->advance(1050);
+    }
+    ASSERT_TRUE(savedFlag(*h, "templeCourtPuzzle1Solved"));
+    h->advance(3000);
+    go(200, 335, "scenes.temple_court_wall_hole");
+    h->advance(800);
+    h->tap(676, 509);
+    h->tap(853, 326);
+    h->tap(525, 291);
+    h->advance(2000);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_court");
+    h->advance(5000);
+    go(570, 508, "scenes.temple_court_floor_puzzle");
+    for (int steps : {5, 2, 7}) {
+        h->tap(511, 392);
+        h->advance(600.0 * steps - 150);
+        h->tap(511, 392);
+        h->advance(700);
+    }
+    ASSERT_TRUE(savedFlag(*h, "templeCourtPuzzle2Solved"));
+    h->advance(4500);
+    h->tap(671, 429);
+    ASSERT_TRUE(holds(*h, "staff"));
+    back("scenes.temple_court");
+    h->advance(1000);
+    go(70, 365, "scenes.temple_trail_2");
+    go(500, 340, "scenes.lagoon_1");
+    go(500, 160, "scenes.lagoon_2", 3500);
+    h->advance(3000);
+    use("grappling", 290, 200);
+    go(290, 200, "scenes.lagoon_2_tree");
+    use("gold_key", 368, 386);
+    go(368, 386, "scenes.lagoon_2_tree_trunk_inside");
+    h->tap(227, 481);
+    h->tap(610, 503);
+    ASSERT_TRUE(holds(*h, "mirror_3"));
+    back("scenes.lagoon_2_tree");
+    selectItem(*h, "hatchet");
+    h->tap(190, 185);
+    ASSERT_TRUE(holds(*h, "firewood"));
+
+    // The pool rooms: the panel, the three doors, the figures in their cells.
+    go(800, 390, "scenes.lagoon_2");
+    go(350, 650, "scenes.lagoon_1", 3500);
+    h->advance(1000);
+    go(512, 660, "scenes.temple_trail_2");
+    go(320, 640, "scenes.temple_outside");
+    go(730, 330, "scenes.temple_inside_1");
+    go(518, 410, "scenes.temple_pool_room_1");
+    go(200, 337, "scenes.temple_pool_room_1_puzzle");
+    for (int b : {4, 4, 1, 3}) {
+        const engine::Point at[] = {{0, 0}, {272, 240}, {518, 240}, {272, 486}, {518, 486}};
+        h->tap(at[b].x, at[b].y);
+        h->advance(100);
+    }
+    h->advance(400);
+    go(758, 365, "scenes.temple_pool_room_1", 1500);
+    h->advance(1600);
+    go(512, 300, "scenes.temple_pool_room_2");
+    const char* emblems[] = {"brass_cube", "brass_star", "brass_hexagon"};
+    const engine::Point doors[] = {{170, 310}, {500, 300}, {825, 310}};
+    for (int d = 0; d < 3; ++d) {
+        go(doors[d].x, doors[d].y, "scenes.temple_pool_room_2_door_" + std::to_string(d + 1));
+        use(emblems[d], 511, 384);
+        turnDial(-90);  // 270
+        turnDial(180);  // 450: 90
+        h->advance(1800);
+        ASSERT_EQ(h->currentScene(), "scenes.temple_pool_room_2");
+        h->advance(4000);
+    }
+    for (int d = 1; d <= 3; ++d) {
+        EXPECT_TRUE(savedFlag(*h, "templePoolRoom2Door" + std::to_string(d) + "PuzzleSolved")) << d;
+        EXPECT_TRUE(savedFlag(*h, "templePoolRoom2Door" + std::to_string(d) + "Lifted")) << d;
+    }
+    go(doors[0].x, doors[0].y, "scenes.temple_pool_cell_1");
+    use("gold_figure", 512, 395);
+    h->tap(841, 530);
+    go(512, 650, "scenes.temple_pool_room_2");
+    go(doors[1].x, doors[1].y, "scenes.temple_pool_cell_2");
+    use("obsidian_figure", 512, 395);
+    h->tap(661, 516);
+    h->tap(173, 537);
+    go(512, 650, "scenes.temple_pool_room_2");
+    go(doors[2].x, doors[2].y, "scenes.temple_pool_cell_3");
+    h->tap(170, 537);
+    ASSERT_TRUE(holds(*h, "fire_stone"));
+
+    // The silver figure completes the figures; the diamond, laid last on the altar, sends the light.
+    use("silver_figure", 512, 395);
+    EXPECT_FALSE(savedFlag(*h, "templeTopAltarShowingCutScene"));
+    go(512, 650, "scenes.temple_pool_room_2");
+    go(512, 650, "scenes.temple_pool_room_1");
+    go(920, 350, "scenes.temple_inside_1");
+    go(940, 350, "scenes.temple_outside");
+    go(460, 230, "scenes.temple_top");
+    go(680, 320, "scenes.temple_top_altar");
+    go(515, 300, "scenes.temple_top_altar_puzzle");
+    const std::vector<int> pairs = {1, 4, 2, 3, 5, 3, 1, 8, 2, 8, 6, 7, 6, 4, 5, 7};
+    for (int sym = 1; sym <= 8; ++sym)
+        for (int c = 1, found = 0; c <= 16 && found < 2; ++c)
+            if (pairs[c - 1] == sym) {
+                h->tap(362.0 + (c - 1) % 4 * 100, 227.0 + (c - 1) / 4 * 100);
+                h->advance(650);
+                ++found;
+            }
+    h->advance(2000);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_top_altar");
+    h->advance(6000);
+    use("diamond", 515, 300);
+    h->advance(5200);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_top_altar");
+    h->advance(4800);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_inside_2");
+    h->advance(4800);
+    ASSERT_EQ(h->currentScene(), "scenes.temple_top_altar");
+    EXPECT_TRUE(savedFlag(*h, "templeInside2LightShown"));
+
+    // Back in the second hall the last mirror and the staff carry the light: the platform rises.
+    h->advance(1000);
+    go(512, 645, "scenes.temple_top");
+    go(450, 620, "scenes.temple_outside");
+    go(730, 330, "scenes.temple_inside_1");
+    go(85, 350, "scenes.temple_inside_2");
+    use("mirror_3", 825, 148);
+    use("staff", 512, 460);
+    EXPECT_TRUE(savedFlag(*h, "templeInside2PlatformLifted"));
+    h->advance(4500);
+    go(512, 460, "scenes.temple_inside_2_platform_slot");
+    h->advance(800);
+    h->tap(515, 451);
+    EXPECT_TRUE(holds(*h, "skull_medallion"));
+    // What the area gives that the player carries on, and what it has used up.
+    for (const char* kept : {"hatchet", "firewood", "totem_1_amulet", "water_stone", "wind_stone", "totem_2_amulet", "fire_stone",
+                             "skull_medallion"})
+        EXPECT_TRUE(holds(*h, kept)) << kept;
+    for (const char* gone : {"paddle", "cork", "gold_key", "staff", "grappling", "diamond", "silver_figure", "mirror_3", "brass_star",
+                             "clue_well_cave_2_parchment"})
+        EXPECT_FALSE(holds(*h, gone)) << gone;
+}
+
+}  // namespace
