@@ -208,7 +208,6 @@ std::shared_ptr<engine::Rect> WorldScene::spot(double x, double y, double w, dou
     auto r = display().newRect(parent ? parent : &content(), x, y, w, h);
     r->alpha = 0;
     r->isHitTestable = true;
-    r->name = "hotspot";
     if (!offWhen.empty()) {
         std::weak_ptr<engine::Rect> weak = r;
         bind([this, weak, offWhen] {
@@ -328,7 +327,8 @@ std::shared_ptr<engine::Rect> WorldScene::exit(Exit e, engine::Group* parent) {
         e.y = g.screen.screenBottom - kBottomBand / 2;
     }
     auto r = spot(e.x, e.y, e.w, e.h, e.offWhen, parent);
-    if (!e.name.empty()) r->name = e.name;
+    // Named for where it leads, as the guides drawn without the art show it.
+    r->name = !e.name.empty() ? e.name : "to " + (e.target.rfind("scenes.", 0) == 0 ? e.target.substr(7) : e.target);
     if (e.alongBottom) {
         std::weak_ptr<engine::Rect> weak = r;
         onResize([this, weak] {

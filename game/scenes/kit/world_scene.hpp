@@ -52,7 +52,7 @@ struct Exit {
     double soundFactor = 1;
     bool soundFirst = false;
     bool footsteps = false;             // a random gravel step right after the move begins
-    std::string name;                   // the hotspot's name ("" : "hotspot")
+    std::string name;                   // the hotspot's name ("" : "to " and the target's place)
     std::string offWhen;                // the hotspot stops taking touches once this flag is set
     std::string onlyWhen;               // it takes touches only once this flag is set
     // A way out along the bottom edge: its band (y and h are the kit's) reaches from the visible
