@@ -300,6 +300,23 @@ TEST(KitTapToTurn, FlipKnobsSwitchBetweenTheirTwoAnglesAndTestAtOnce) {
     EXPECT_EQ(p.solves, 1);  // matched again, solved once
 }
 
+// A flipping knob's two angles come back from the save whatever its default is; any other
+// angle reads as the default.
+TEST(KitTapToTurn, FlipKnobsComeBackAtEitherOfTheirTwoAngles) {
+    GameHarness h(withState(Json::object(), Json::array(), {{kKey, {315, 315, 100}}}));
+    Probe p;
+    TapToTurnSpec spec{.tiles = {{"knob.png", 300, 300, {}}, {"knob.png", 500, 300, {}}, {"knob.png", 700, 300, {}}},
+                       .tileName = "knob",
+                       .mode = TurnMode::Flip,
+                       .step = 180,
+                       .stateKey = kKey,
+                       .defaults = {135, 315, 45}};
+    enterWith(h, p, spec, false);
+    EXPECT_EQ(rotationOf(h, "knob1"), 315);  // the default plus the step
+    EXPECT_EQ(rotationOf(h, "knob2"), 315);  // the default
+    EXPECT_EQ(rotationOf(h, "knob3"), 45);   // neither: the default
+}
+
 TEST(KitTapToTurn, AFlipKnobTappedInMidTurnTurnsBackFromWhereItStands) {
     GameHarness h(seeded());
     Probe p;

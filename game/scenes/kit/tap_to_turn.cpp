@@ -78,10 +78,14 @@ std::vector<double> TapToTurn::stored() const {
     if (spec_.stateKey.empty()) return defaults;
     auto angles = numbers(s_.g.settings, spec_.stateKey, defaults, n);
     angles.resize(n, 0);
-    // An angle off the steps would leave its tile stuck: it reads as the default.
+    // An angle the tile cannot reach would leave it stuck: it reads as the default. A flipping
+    // tile has two angles, its default and the default plus the step, whatever the default is.
     for (size_t i = 0; i < n; ++i) {
         const double a = angles[i];
-        if (a < 0 || a >= 360 || std::fmod(a, spec_.step) != 0) angles[i] = defaults[i];
+        const bool reachable = spec_.mode == TurnMode::Flip
+                                   ? std::abs(a - defaults[i]) < 1e-6 || std::abs(a - wrap(defaults[i] + spec_.step)) < 1e-6
+                                   : std::fmod(a, spec_.step) == 0;
+        if (a < 0 || a >= 360 || !reachable) angles[i] = defaults[i];
     }
     return angles;
 }
