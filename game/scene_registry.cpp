@@ -48,6 +48,8 @@ RegisterScene::RegisterScene(const char* id, SceneFactory factory) { entries().p
 
 void Game::registerScenes() {
     for (const auto& e : sceneRegistry()) {
+        // An id registered before start-up (a test's fixture in a scene's place) keeps its module.
+        if (engine.scenes.isRegistered(e.id)) continue;
         SceneFactory f = e.factory;
         engine.scenes.registerScene(e.id, [this, f] { return f(*this); });
     }
