@@ -269,4 +269,20 @@ TEST(KitAltarCutScene, AStoredSceneThatIsNoSenderLeavesThePlayerInTheSecondHall)
     }
 }
 
+TEST(KitAltarCutScene, ASecondTestNeverSendsAgain) {
+    // Pending, or played already: a placing tap that finds the set complete sends nothing.
+    for (const char* state : {"templeTopAltarShowingCutScene", "templeInside2LightShown"}) {
+        SCOPED_TRACE(state);
+        Json steps = {{state, true}};
+        for (const auto& [scene, f] : kPlacements) steps[f] = true;
+        GameHarness h(altarScenes(seeded(steps, Json::array(), settingsWith("templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_1"))));
+        enterSettled(h, "scenes.temple_pool_cell_3", 500);
+        h.tap(512, 395);
+        h.advance(2500);
+        EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_3");
+        EXPECT_EQ(h.game().settings["templeAltarCutSceneCurrentScene"], "scenes.temple_pool_cell_1");
+        EXPECT_TRUE(hudUp(h));
+    }
+}
+
 }  // namespace

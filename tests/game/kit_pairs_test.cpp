@@ -2,8 +2,9 @@
 // that are saved, and a solve that lands once, also after the player has left.
 #include <gtest/gtest.h>
 
+#include "game/scenes/kit/board_drop.hpp"
 #include "game/scenes/kit/pairs.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::Pairs;
@@ -33,6 +34,12 @@ void enterWith(GameHarness& h, PairsSpec spec) {
 Json marks(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
 bool faceUp(GameHarness& h, int cell) { return alphaOf(h, "face" + std::to_string(cell)) == 1; }
 void tapCell(GameHarness& h, int cell) { h.tap("shadow" + std::to_string(cell)); }
+// The first pick, its 600 ms turn, then the second pick.
+void pick(GameHarness& h, int first, int second) {
+    tapCell(h, first);
+    h.advance(650);
+    tapCell(h, second);
+}
 
 TEST(KitPairs, AMatchShowsBothFacesAndSavesItsMarkAtOnce) {
     GameHarness h(seeded());
@@ -63,9 +70,7 @@ TEST(KitPairs, AMatchShowsBothFacesAndSavesItsMarkAtOnce) {
 TEST(KitPairs, AMismatchTurnsBackAfterFourteenHundredAndTheBoardWaitsTwoThousand) {
     GameHarness h(seeded());
     enterWith(h, totem());
-    tapCell(h, 1);
-    h.advance(620);
-    tapCell(h, 2);
+    pick(h, 1, 2);
     h.advance(1390);
     EXPECT_TRUE(faceUp(h, 1));
     EXPECT_TRUE(faceUp(h, 2));
@@ -134,9 +139,7 @@ const Json kSevenFound = Json::array({1, 1, 1, 1, 1, 1, 1, 0});
 TEST(KitPairs, TheLastPairSolvesEightHundredAfterItsTapWithTheSolveExit) {
     GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
     enterWith(h, totem());
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(780);
     EXPECT_FALSE(h.game().step(kSolved));
     h.advance(40);
@@ -150,9 +153,7 @@ TEST(KitPairs, TheLastPairSolvesEightHundredAfterItsTapWithTheSolveExit) {
 TEST(KitPairs, LeavingBeforeTheTestStillEndsTheGameSolved) {
     GameHarness h(withState({}, {}, {{kKey, kSevenFound}}));
     enterWith(h, totem());
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(100);
     h.key("back");
     h.advance(1000);
@@ -167,9 +168,7 @@ TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
     auto spec = totem(true);
     spec.exit.target = kFixtureParent;
     enterWith(h, spec);
-    tapCell(h, 11);
-    h.advance(650);
-    tapCell(h, 13);
+    pick(h, 11, 13);
     h.advance(100);
     h.key("back");
     h.advance(700);  // in the parent, 800 ms after the matching tap
@@ -179,6 +178,64 @@ TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
     h.advance(1400);
     EXPECT_EQ(curtainChanges(h), before + 1);
     EXPECT_EQ(h.currentScene(), kFixtureParent);
+}
+
+// The first totem as its scene declares it: the amulet door's rectangle is the blocker, and the
+// door drops away once the amulet lies in it.
+void enterTotem(GameHarness& h) {
+    auto spec = totem();
+    spec.blockerW = 0;
+    enterFixture(h, [spec](KitFixture& f) {
+        auto& pairs = f.make<Pairs>(f, spec);
+        auto door = f.display().newGroup(&f.content());
+        door->name = "door";
+        door->x = 512;
+        door->y = 384;
+        f.picture("images/puzzles/trail_1_totem_1/door.jpg", 0, 5, door.get());
+        auto amulet = f.picture("images/puzzles/trail_1_totem_1/amulet.jpg", 2, 18, door.get());
+        amulet->alpha = 0;
+        auto& drop = f.make<game::kit::BoardDrop>(f, door, game::kit::BoardDropSpec{.goneWhen = "kitAmuletPlaced", .delay = 500,
+                                                  .sound = "slideWoodDoors", .soundFactor = 0.5, .giveY = 394, .endY = 889});
+        auto rect = f.itemSpot(512, 384, 700, 700,
+                               {.wants = {"totem_1_amulet"},
+                                .doneFlag = "kitAmuletPlaced",
+                                .use = [&f, amulet, &drop] {
+                                    f.sfx("puzzleNotch", 0.5);
+                                    amulet->alpha = 1;
+                                    drop.start();
+                                },
+                                .offWhenDone = true,
+                                .describe = "wellCave2BoxTileMissing"});
+        rect->name = "doorRect";
+        pairs.useBlocker(rect);
+    });
+}
+
+TEST(KitPairs, TheAmuletDoorLetsTheCellsPlayAtOnceWhileItDrops) {
+    GameHarness h(seeded({}, {"totem_1_amulet"}));
+    enterTotem(h);
+    tapCell(h, 1);
+    EXPECT_EQ(messageText(h), "A tile is missing here");
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    selectItem(h, "totem_1_amulet");
+    tapCell(h, 1);  // lays the amulet; the cell does not turn
+    EXPECT_FALSE(holds(h, "totem_1_amulet"));
+    EXPECT_EQ(alphaOf(h, "amulet"), 1);
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 1);  // the door still stands, but takes no taps
+    h.advance(100);
+    EXPECT_GT(alphaOf(h, "shadow1"), 0);
+    tapCell(h, 2);  // taken by the door rectangle as the blocker: no text, no turn
+    h.advance(100);
+    EXPECT_EQ(alphaOf(h, "shadow2"), 0);
+    h.advance(2600);
+    EXPECT_EQ(h.find("door")->y, 889);
+    tapCell(h, 14);  // the first pick is still cell 1
+    EXPECT_EQ(marks(h)[0], 1);
+    leaveAndReturn(h);
+    EXPECT_EQ(alphaOf(h, "door"), 0);
+    EXPECT_FALSE(takesTouches(h, "doorRect"));
 }
 
 TEST(KitPairs, AMemberWithoutItsOwnBlockerUsesTheOneItIsGiven) {
@@ -205,9 +262,7 @@ TEST(KitPairs, ADamagedSaveReadsAsNothingFound) {
         GameHarness h(withState({}, {}, {{kKey, bad}}));
         enterWith(h, totem());
         for (int c = 1; c <= 16; ++c) EXPECT_FALSE(faceUp(h, c)) << c;
-        tapCell(h, 1);
-        h.advance(650);
-        tapCell(h, 14);
+        pick(h, 1, 14);
         EXPECT_EQ(h.settings()[kKey], Json::array({1, 0, 0, 0, 0, 0, 0, 0}));
     }
 }

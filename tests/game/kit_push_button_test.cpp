@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/push_button.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::PushButton;

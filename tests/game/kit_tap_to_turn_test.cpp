@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/tap_to_turn.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::TapToTurn;
@@ -220,6 +220,51 @@ TEST(KitTapToTurn, AResetTurnsEveryTileBackCuttingATurnShort) {
     h.tap("tile3");
     h.advance(520);
     EXPECT_EQ(rotationOf(h, "tile3"), 90);
+}
+
+// ---------------------------------------------------------------- the members' tables
+
+struct MemberRow {
+    const char* name;
+    TurnMode mode;
+    double step, turnMs;
+    std::vector<double> defaults;
+    std::vector<std::vector<int>> accepted;
+    std::vector<int> taps;  // how often each tile is tapped, in tile order
+};
+
+const MemberRow kMembers[] = {
+    {"the second totem's path", TurnMode::Step, 90, 300,
+     {0, 0, 270, 180, 90, 0, 0, 90, 0, 90, 270, 180, 180, 90, 0, 90},
+     {{90}, {90, 270}, {180}, {}, {270}, {90}, {270}, {}, {}, {0, 180}, {}, {90}, {}, {0}, {90, 270}, {270}},
+     {1, 1, 3, 0, 2, 1, 3, 0, 0, 1, 0, 3, 0, 3, 1, 2}},
+    {"the village dials", TurnMode::Step, 90, 500, {0, 0, 0, 0}, {{270}, {180}, {270}, {90}}, {3, 2, 3, 1}},
+    {"the timed door's dials", TurnMode::Step, 90, 500, {0, 0, 0, 0}, {{90}, {270}, {180}, {270}}, {1, 3, 2, 3}},
+    {"the ring door", TurnMode::Restart, 45, 300, {0, 0, 0}, {{225}, {270}, {180}}, {5, 6, 4}},
+    {"the chair's knobs", TurnMode::Flip, 180, 300, {90, 135, 180, 225, 270, 315, 0, 45},
+     {{270}, {315}, {180}, {225}, {90}, {135}, {0}, {225}}, {1, 1, 0, 0, 1, 1, 0, 1}},
+};
+
+TEST(KitTapToTurn, EachMemberIsSolvedFromItsDefaultsByItsLeastTapsAndNotBefore) {
+    for (const auto& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        GameHarness h(seeded());
+        Probe p;
+        TapToTurnSpec spec{.mode = m.mode, .step = m.step, .turnMs = m.turnMs, .stateKey = kKey, .defaults = m.defaults};
+        const auto cells = game::kit::gridCells({250, 400, 550, 700}, {150, 280, 410, 540});
+        for (size_t i = 0; i < m.accepted.size(); ++i) spec.tiles.push_back({"tile.png", cells[i].x, cells[i].y, m.accepted[i]});
+        enterWith(h, p, spec, false);
+        int left = 0;
+        for (int n : m.taps) left += n;
+        for (size_t i = 0; i < m.taps.size(); ++i)
+            for (int k = 0; k < m.taps[i]; ++k) {
+                EXPECT_EQ(p.solves, 0) << left;
+                h.tap("tile" + std::to_string(i + 1));
+                h.advance(m.turnMs + 20);
+                --left;
+            }
+        EXPECT_EQ(p.solves, 1);
+    }
 }
 
 // ---------------------------------------------------------------- the chair's knobs

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/toggle_grid.hpp"
-#include "tests/game/kit_fixture.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
 using game::kit::CellLook;
@@ -86,6 +86,22 @@ TEST(KitToggleGrid, EachTestAfterAFadeReadsTheValuesAsTheyStandThen) {
     EXPECT_EQ(p.solves, 0);
     h.tap("cell2");
     h.advance(320);
+    EXPECT_EQ(p.solves, 1);
+}
+
+TEST(KitToggleGrid, TwoPendingTestsThatBothFindThePatternSolveOnce) {
+    GameHarness h(withState({}, {}, {{kKey, {1, 0, 0, 0}}}));
+    Probe p;
+    auto spec = fourCells();
+    spec.testWhenFadeEnds = true;
+    spec.liveAfterSolve = true;
+    enterWith(h, p, spec);
+    h.tap("cell3");  // the pattern, tested at 300 ms...
+    h.advance(100);
+    h.tap("cell3");
+    h.advance(100);
+    h.tap("cell3");  // ...and again at 500 ms
+    h.advance(400);
     EXPECT_EQ(p.solves, 1);
 }
 
@@ -172,6 +188,88 @@ TEST(KitToggleGrid, TheMemberMayTakeATapForItselfAndSetTheValuesAtOnce) {
     EXPECT_EQ(savedCells(h), Json::array({1, 0, 0, 0}));
     EXPECT_EQ(alphaOf(h, "cell2"), 0);
     EXPECT_EQ(p.solves, 0);  // put, not played: no test
+}
+
+// ---------------------------------------------------------------- the members' patterns
+
+TEST(KitToggleGrid, EachMembersPatternSolvesExactlyAndAnExtraCellSpoilsIt) {
+    struct Member {
+        const char* name;
+        std::vector<int> pattern;
+    };
+    const Member members[] = {
+        {"the lower tree", {1, 1, 0, 1, 1, 0, 1, 0}},
+        {"the table's holes", {1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}},
+        {"the cave wall ring", {1, 0, 1, 0, 0, 1, 1, 0}},
+        {"the trail-7 stones", {1, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0}},
+        {"the ring lock's stones", {0, 1, 0, 0, 1, 1, 0, 1}},
+        {"the ring lock's lights", {0, 0, 0, 1, 1, 0, 1, 1}},
+    };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.name);
+        GameHarness h(seeded());
+        Probe p;
+        auto spec = fourCells();
+        spec.cells = game::kit::gridCells({150, 300, 450, 600, 750}, {150, 280, 410});
+        spec.cells.resize(m.pattern.size());
+        spec.pattern = m.pattern;
+        enterWith(h, p, spec);
+        const int off = static_cast<int>(std::find(m.pattern.begin(), m.pattern.end(), 0) - m.pattern.begin()) + 1;
+        h.tap("cell" + std::to_string(off));  // one cell too many, on from the start
+        for (size_t i = 0; i < m.pattern.size(); ++i)
+            if (m.pattern[i]) h.tap("cell" + std::to_string(i + 1));
+        EXPECT_EQ(p.solves, 0);
+        h.tap("cell" + std::to_string(off));
+        EXPECT_EQ(p.solves, 1);
+    }
+}
+
+// The ring lock as its scene declares it: lights under stones, one set of circles; the stones'
+// code opens a window in which the circles switch the lights instead.
+TEST(KitToggleGrid, TwoGridsShareOneSetOfCirclesAndTheMemberRoutesTheTaps) {
+    GameHarness h(seeded());
+    ToggleGrid* lights = nullptr;
+    ToggleGrid* stones = nullptr;
+    bool window = false;
+    int lightSolves = 0;
+    enterFixture(h, [&](KitFixture& f) {
+        auto l = fourCells();
+        l.stateKey = "puzzleKitLights";
+        l.cellName = "light";
+        l.pattern = {0, 1, 1, 0};
+        l.ownTouches = false;
+        l.liveAfterSolve = true;
+        l.onSolved = [&lightSolves] { ++lightSolves; };
+        lights = &f.make<ToggleGrid>(f, l);
+        auto st = fourCells();
+        st.cellName = "stone";
+        st.look = CellLook::Scale;
+        st.circles = {{200, 300, 60}, {400, 300, 60}, {600, 300, 60}, {800, 300, 60}};
+        st.matchesEveryTime = true;
+        st.takeTap = [&](int i) {
+            if (!window) return false;
+            lights->toggle(i);
+            return true;
+        };
+        st.onSolved = [&] {
+            window = true;
+            stones->setValues({0, 0, 0, 0});
+        };
+        stones = &f.make<ToggleGrid>(f, st);
+    });
+    h.tap(200, 300);
+    h.tap(600, 300);  // the stones' code: the window opens, the stones come out again
+    EXPECT_TRUE(window);
+    EXPECT_EQ(h.settings()[kKey], Json::array({0, 0, 0, 0}));
+    EXPECT_EQ(h.find("stone1")->xScale, 1);
+    h.tap(400, 300);
+    h.tap(600, 300);
+    EXPECT_EQ(h.settings()["puzzleKitLights"], Json::array({0, 1, 1, 0}));
+    EXPECT_EQ(h.settings()[kKey], Json::array({0, 0, 0, 0}));
+    EXPECT_EQ(lightSolves, 1);
+    h.tap(800, 300);  // still live during the way out
+    EXPECT_EQ(h.settings()["puzzleKitLights"][3], 1);
+    EXPECT_EQ(lightSolves, 1);
 }
 
 // ---------------------------------------------------------------- the flag with holes

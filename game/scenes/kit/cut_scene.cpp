@@ -56,9 +56,9 @@ bool CutSceneSender::sendIfComplete() {
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     s_.g.settings[p.returnKey] = s_.sceneId();
-    s_.g.core.saveSettings();
+    s_.saveSettings();
     s_.setStep(p.pendingFlag);
-    s_.g.hud.hide();
+    s_.hideHud();
     if (s_.backButton()) s_.backButton()->alpha = 0;
     // The way to the stage is part of the send: it follows also when the player has left the
     // sender during the pause (the back key still works then).
@@ -66,7 +66,7 @@ bool CutSceneSender::sendIfComplete() {
     const SenderSpec spec = spec_;
     s_.later(spec_.pause, {.tables = [s, spec] {
                  if (spec.direct) s->g.engine.scenes.gotoScene(spec.stage);
-                 else s->g.core.fadeToScene(spec.stage, spec.fadeMs);
+                 else s->fadeTo(spec.stage, spec.fadeMs);
              }});
     return true;
 }
@@ -86,16 +86,13 @@ bool CutSceneStage::play() {
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     const CutSceneProtocol& p = *spec_.protocol;
-    if (spec_.clearsPending) s_.g.steps[p.pendingFlag] = false;
-    if (!spec_.doneFlag.empty()) s_.g.steps[spec_.doneFlag] = true;
-    s_.g.core.saveSteps();
-    // The skeleton shows the HUD last in show "did"; a stage keeps it away from its first frame on.
-    s_.g.hud.hide();
-    s_.after(0, [this] { s_.g.hud.hide(); });
+    if (spec_.clearsPending) s_.setStep(p.pendingFlag, false);
+    if (!spec_.doneFlag.empty()) s_.setStep(spec_.doneFlag);
+    s_.withoutHud();
     WorldScene* s = &s_;
     const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
-    s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->g.core.fadeToScene(next, fadeMs); }});
+    s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
     return true;
 }
 

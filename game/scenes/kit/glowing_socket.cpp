@@ -29,12 +29,12 @@ void GlowingSocket::lay() {
         }
     };
     if (spec_.glowDelay <= 0) {
-        if (!sound.empty()) s->sfx(sound, factor);
+        if (!sound.empty()) s->play(sound, factor);
         start();
         return;
     }
     s->later(spec_.glowDelay, {.tables = [s, sound, factor] {
-                                   if (!sound.empty()) s->sfx(sound, factor);
+                                   if (!sound.empty()) s->play(sound, factor);
                                },
                                .view = start});
 }

@@ -45,7 +45,7 @@ void GrapplingHook::tap(bool atTarget) {
         if (atTarget) {
             if (climbing_) return;
             climbing_ = true;
-            if (!p_.climbSound.empty()) s_.sfx(p_.climbSound, p_.climbFactor);
+            if (!p_.climbSound.empty()) s_.play(p_.climbSound, p_.climbFactor);
             s_.zoomTo(p_.leadsTo, p_.zoomX, p_.zoomY, p_.zoomFactor);
             return;
         }
@@ -53,19 +53,19 @@ void GrapplingHook::tap(bool atTarget) {
         rope_->alpha = 0;
         s_.setStep(p_.flag, false);
         s_.say("takeGrappling");
-        s_.g.inventory.addItemToInventory(takeBack_, kItem);
+        s_.give(kItem, takeBack_);
         return;
     }
     const std::string item = s_.selected();
     if (item == kItem) hurl();
-    else if (!item.empty()) s_.g.message.wrongItem();
+    else if (!item.empty()) s_.wrongItem();
     else s_.say(atTarget ? p_.targetText : p_.postText);
 }
 
 void GrapplingHook::hurl() {
-    s_.sfx("throwGrappling", 0.5);
-    s_.g.engine.tweens.to(rope_, {.time = 500, .alpha = 1});
-    s_.g.inventory.removeItemFromInventory(kItem);
+    s_.play("throwGrappling", 0.5);
+    s_.tween(rope_, {.time = 500, .alpha = 1});
+    s_.take(kItem);
     s_.setStep(p_.flag);
 }
 

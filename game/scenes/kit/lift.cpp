@@ -127,11 +127,10 @@ void Lift::arrive() {
     const bool top = end_ == LiftEnd::Top;
     setFlags(top, !top, false, false);
     play(m_.arrivalSound);
-    auto& tw = s_.g.engine.tweens;
-    const auto& pics = here().cabin;
-    for (size_t i = 0; i < cabin_.size(); ++i) tw.to(cabin_[i], {.time = m_.rideMs, .y = pics[i].restY});
+        const auto& pics = here().cabin;
+    for (size_t i = 0; i < cabin_.size(); ++i) s_.tween(cabin_[i], {.time = m_.rideMs, .y = pics[i].restY});
     if (shadow_ && shadow_->alpha < 1)
-        s_.after(1000, [this] { s_.g.engine.tweens.to(shadow_, {.time = 1000, .alpha = 1}); });
+        s_.after(1000, [this] { s_.tween(shadow_, {.time = 1000, .alpha = 1}); });
 }
 
 void Lift::ride() {
@@ -143,7 +142,7 @@ void Lift::ride() {
     }
     riding_ = true;
     const bool top = end_ == LiftEnd::Top;
-    s_.g.hud.hide();
+    s_.hideHud();
     for (auto& o : offDuringRide_)
         if (o) o->isHitTestable = false;
     spot_->isHitTestable = false;
@@ -151,9 +150,8 @@ void Lift::ride() {
     // The departure end keeps its resting flag; the Moving flag tells the far end to receive.
     if (top) setFlags(true, false, false, true);
     else setFlags(false, true, true, false);
-    auto& tw = s_.g.engine.tweens;
-    for (size_t i = 0; i < cabin_.size(); ++i) tw.to(cabin_[i], {.time = m_.rideMs, .y = e.cabin[i].awayY});
-    if (shadow_) tw.to(shadow_, {.time = 1000, .alpha = 0});
+        for (size_t i = 0; i < cabin_.size(); ++i) s_.tween(cabin_[i], {.time = m_.rideMs, .y = e.cabin[i].awayY});
+    if (shadow_) s_.tween(shadow_, {.time = 1000, .alpha = 0});
     // The flags are already saved: a ride cut short leaves the far end to receive the cabin on
     // its next show, so the way there belongs to the visit.
     const std::string to = top ? m_.bottom.scene : m_.top.scene;
@@ -161,7 +159,7 @@ void Lift::ride() {
 }
 
 void Lift::play(const LiftSound& sound) {
-    if (!sound.key.empty()) s_.sfx(sound.key, sound.factor, sound.loops);
+    if (!sound.key.empty()) s_.play(sound.key, sound.factor, sound.loops);
 }
 
 void Lift::setFlags(bool up, bool down, bool movingUp, bool movingDown) {

@@ -90,7 +90,7 @@ void Pairs::tap(int cell) {
         shadows_[static_cast<size_t>(other - 1)]->isHitTestable = false;
         found[static_cast<size_t>(sym - 1)] = 1;
         s_.g.settings[spec_.stateKey] = found;
-        s_.g.core.saveSettings();
+        s_.saveSettings();
         first_ = 0;
         s_.after(2 * kStep, [this] { setBlocker(false); });
         scheduleTest();
@@ -132,15 +132,12 @@ void Pairs::scheduleTest() {
             return;
         }
         if (exit.solvedFlag.empty() || g.step(exit.solvedFlag)) return;
-        for (const auto& p : exit.removePhotos) g.core.removeCameraPhoto(p);
-        g.steps[exit.solvedFlag] = true;
-        g.core.saveSteps();
-        for (const auto& i : exit.removeItems) g.inventory.removeItemFromInventory(i);
+        scene->latchSolve(exit);
         const std::string target = exit.target.empty() ? scene->spec().parent : exit.target;
         // The back action has switched the music already; only the way in is taken again.
         if (exitAfterLeaving && g.engine.scenes.currentName() == target) {
-            g.hud.hide();
-            g.core.fadeToScene(target, exit.fadeMs);
+            scene->hideHud();
+            scene->fadeTo(target, exit.fadeMs);
         }
     }});
 }

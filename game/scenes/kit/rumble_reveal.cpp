@@ -13,13 +13,13 @@ bool RumbleReveal::start(RumbleSpec spec) {
 
 void RumbleReveal::rumble(const RumbleSpec& spec) {
     s_.g.core.shakeScreen(s_.viewRef(), 120, 1);
-    s_.sfx("rumble2", 2);
+    s_.play("rumble2", 2);
     for (const auto& sound : spec.sounds) {
-        if (sound.at <= 0) s_.sfx(sound.key, sound.factor);
-        else s_.after(sound.at, [this, sound] { s_.sfx(sound.key, sound.factor); });
+        if (sound.at <= 0) s_.play(sound.key, sound.factor);
+        else s_.after(sound.at, [this, sound] { s_.play(sound.key, sound.factor); });
     }
     for (const auto& move : spec.moves)
-        if (move.object) s_.g.engine.tweens.to(move.object, move.tween);
+        if (move.object) s_.tween(move.object, move.tween);
 }
 
 }  // namespace game::kit

@@ -90,19 +90,17 @@ TabletPuzzle::TabletPuzzle(WorldScene& s, const TabletMember& m) : s_(s), m_(m) 
 }
 
 void TabletPuzzle::showMark(int i, const std::string& state, double ms) {
-    auto& tw = s_.g.engine.tweens;
-    if (state == "left") tw.to(left_[i], {.time = ms, .alpha = 1});
-    if (state == "right") tw.to(right_[i], {.time = ms, .alpha = 1});
+    if (state == "left") s_.tween(left_[i], {.time = ms, .alpha = 1});
+    if (state == "right") s_.tween(right_[i], {.time = ms, .alpha = 1});
 }
 
 void TabletPuzzle::tap(int i) {
     // A solved tablet keeps its pattern: a tap that comes after the solving one changes nothing.
     if (s_.step(m_.solvedFlag())) return;
-    auto& tw = s_.g.engine.tweens;
-    s_.sfx("tileChange");
-    tw.to(shadow_[i], {.time = kStepMs, .alpha = 1});
-    tw.to(left_[i], {.time = kStepMs, .alpha = 0});
-    tw.to(right_[i], {.time = kStepMs, .alpha = 0});
+    s_.play("tileChange");
+    s_.tween(shadow_[i], {.time = kStepMs, .alpha = 1});
+    s_.tween(left_[i], {.time = kStepMs, .alpha = 0});
+    s_.tween(right_[i], {.time = kStepMs, .alpha = 0});
     // The cell's step and the solved test are the puzzle's progress: they land also when the
     // player has left before they fall due.
     WorldScene* s = &s_;
@@ -112,18 +110,18 @@ void TabletPuzzle::tap(int i) {
                            auto cells = stored(s->g, *m);
                            cells[i] = nextState(cells[i]);
                            s->g.settings[m->stateKey] = cells;
-                           s->g.core.saveSettings();
+                           s->saveSettings();
                        },
                        .view = [this, i] {
                            showMark(i, stored(s_.g, m_)[i], kStepMs);
-                           s_.g.engine.tweens.to(shadow_[i], {.time = kStepMs, .alpha = 0});
+                           s_.tween(shadow_[i], {.time = kStepMs, .alpha = 0});
                        }});
     s_.later(2 * kStepMs, {.tables = [s, m] {
                                if (s->step(m->solvedFlag()) || !matches(stored(s->g, *m), *m)) return;
                                s->solve({.solvedFlag = m->solvedFlag(),
                                          .removePhotos = {m->photo},
                                          .delay = 0,
-                                         .atOnce = [s] { s->sfx("amuletLock"); }});
+                                         .atOnce = [s] { s->play("amuletLock"); }});
                            }});
 }
 
@@ -161,16 +159,16 @@ TabletLift::TabletLift(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
                       tablet_->alpha = 0;
                       completed_->alpha = 1;
                       if (!linger) return;
-                      scene->later(kDelay, {.tables = [scene] { scene->sfx("turnCrankHandle", 0.5); }});
-                      scene->later(kDelay + kOpenMs, {.tables = [scene] { scene->sfx("stoneSlidesDown"); }});
+                      scene->later(kDelay, {.tables = [scene] { scene->play("turnCrankHandle", 0.5); }});
+                      scene->later(kDelay + kOpenMs, {.tables = [scene] { scene->play("stoneSlidesDown"); }});
                   },
               .play =
                   [this, linger] {
-                      if (!linger) s_.sfx("turnCrankHandle", 0.5);
-                      s_.g.engine.tweens.to(open_, {.time = kOpenMs, .alpha = 1, .onComplete = [this, linger] {
-                                                        if (!linger) s_.sfx("stoneSlidesDown");
-                                                        s_.g.engine.tweens.to(completed_, {.time = kRiseMs, .y = m_.raisedY});
-                                                    }});
+                      if (!linger) s_.play("turnCrankHandle", 0.5);
+                      s_.tween(open_, {.time = kOpenMs, .alpha = 1, .onComplete = [this, linger] {
+                                           if (!linger) s_.play("stoneSlidesDown");
+                                           s_.tween(completed_, {.time = kRiseMs, .y = m_.raisedY});
+                                       }});
                   }});
 }
 
@@ -204,7 +202,7 @@ TabletSlot::TabletSlot(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
 
 void TabletSlot::lay() {
     // The stone has left the satchel already (the item use's own step).
-    s_.sfx("puzzlePieceSelect");
+    s_.play("puzzlePieceSelect");
     socket_->lay();
     s_.setStep(m_.placedFlag());
     sender_->sendIfComplete();

@@ -167,7 +167,7 @@ void TapToTurn::store() {
     Json list = Json::array();
     for (double v : angles_) list.push_back(v == std::floor(v) ? Json(static_cast<long long>(v)) : Json(v));
     s_.g.settings[spec_.stateKey] = list;
-    s_.g.core.saveSettings();
+    s_.saveSettings();
 }
 
 void TapToTurn::test() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/kit/grid_cells.hpp"
 #include "game/scenes/kit/world_scene.hpp"
 
 namespace game::kit {

@@ -68,7 +68,7 @@ void TileSwap::save() {
     Json list = Json::array();
     for (const auto& p : at_) list.push_back(Json::array({p.x, p.y}));
     s_.g.settings[spec_.stateKey] = list;
-    s_.g.core.saveSettings();
+    s_.saveSettings();
 }
 
 void TileSwap::tap(int tile) {

@@ -87,7 +87,7 @@ void ToggleGrid::show(int i, bool animate) {
 
 void ToggleGrid::save() {
     s_.g.settings[spec_.stateKey] = values_;
-    s_.g.core.saveSettings();
+    s_.saveSettings();
 }
 
 void ToggleGrid::tapped(int i) {
@@ -145,7 +145,7 @@ void ToggleGrid::gateTap(bool onCell) {
         if (onCell) s_.say(gate.lockedText);
         return;
     }
-    s_.g.inventory.removeItemFromInventory(gate.item);
+    s_.take(gate.item);
     for (auto& c : cells_) {
         s_.g.engine.tweens.cancel(c);
         s_.g.engine.tweens.to(c, {.time = gate.cellsFadeMs, .alpha = 0});

@@ -96,10 +96,10 @@ void Flames::hide() {
 FireLoop::FireLoop(WorldScene& s, double factor, int from, double fadeOutMs)
     : s_(s), factor_(factor), fadeOutMs_(fadeOutMs), channel_(s.takeChannel(from)) {}
 
-void FireLoop::start() {
+void FireLoop::start(double factor) {
     if (started_) return;
     started_ = true;
-    s_.playOnChannel(channel_, "fire", factor_, fadeOutMs_);
+    s_.playOnChannel(channel_, "fire", factor > 0 ? factor : factor_, fadeOutMs_);
 }
 
 // ---------------------------------------------------------------- torch holder
@@ -108,7 +108,7 @@ TorchHolder::TorchHolder(WorldScene& s, TorchHolderSpec spec, engine::Group* par
     : s_(s),
       spec_(std::move(spec)),
       flames_(s, spec_.flamesX, spec_.flamesY, spec_.flamesScale, parent),
-      fire_(s, spec_.fireFactor, spec_.fireChannelFrom) {
+      fire_(s, spec_.fireFactor, spec_.fireChannelFrom, spec_.fireFadeOutMs) {
     // Drawing order: the torch, its giver, the dark overlay, the flames above the holder.
     torch_ = s.picture(spec_.torchPicture, spec_.torchX, spec_.torchY, parent);
     torch_->name = "torchInHolder";
@@ -126,7 +126,7 @@ TorchHolder::TorchHolder(WorldScene& s, TorchHolderSpec spec, engine::Group* par
             torch_->alpha = 1;
             dark_->alpha = 0;
             flames_.show();
-            fire_.start();
+            fire_.start(spec_.burningFireFactor);
         }
     });
 }

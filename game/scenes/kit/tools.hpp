@@ -62,7 +62,7 @@ private:
 class FireLoop {
 public:
     FireLoop(WorldScene& s, double factor = 0.2, int fromChannel = 5, double fadeOutMs = 500);
-    void start();
+    void start(double factor = 0);  // 0: the loop's own factor
     int channel() const { return channel_; }
 
 private:
@@ -85,7 +85,9 @@ struct TorchHolderSpec {
     bool takesUnlitTorch = true;  // the unlit torch can be laid in and lit there with the flint
     std::string describe = "wellTunnel1TorchHolder";
     double fireFactor = 0.2;
+    double burningFireFactor = 0;  // the fire on entering with the torch already burning (0: fireFactor)
     int fireChannelFrom = 11;
+    double fireFadeOutMs = 500;
     double darkFadeMs = 600;
     std::function<void()> onLit;  // the member's own lines when the torch starts to burn
 };

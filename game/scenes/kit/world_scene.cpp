@@ -193,7 +193,7 @@ std::shared_ptr<engine::Image> WorldScene::pickup(const Pickup& p) {
     onTouch(img, [this, weak, p](engine::TouchEvent& e) {
         if (e.phase != Phase::Began) return true;
         auto i = weak.lock();
-        if (!i) return true;
+        if (!i || (p.takeable && !p.takeable())) return true;
         say(p.takeText);
         give(p.item, i);
         setStep(p.takenFlag);
@@ -383,12 +383,15 @@ void WorldScene::back() {
     if (leaving_) return;
     leaving_ = true;
     onBack();
-    if (spec_.kind == Kind::Puzzle && spec_.switchesMusic) {
-        g.core.fadeOutAudioPuzzle();
-        g.core.playAudioMainDelay();
-    }
+    switchMusicBack();
     sfx("menuButtonClick");
     fadeTo(spec_.parent);
+}
+
+void WorldScene::switchMusicBack() {
+    if (spec_.kind != Kind::Puzzle || !spec_.switchesMusic) return;
+    g.core.fadeOutAudioPuzzle();
+    g.core.playAudioMainDelay();
 }
 
 bool WorldScene::latchSolve(const SolveExit& s) {
@@ -418,6 +421,7 @@ void WorldScene::solve(const SolveExit& s) {
     leaving_ = true;
     hideHud();
     if (backButton_) backButton_->alpha = 0;
+    if (s.musicAtOnce) switchMusicBack();
     if (s.atOnce) s.atOnce();
     pendingExit_ = s;
     exitPending_ = true;
@@ -430,10 +434,7 @@ void WorldScene::exitAfterSolve() {
     if (!exitPending_ || !shown_) return;
     exitPending_ = false;
     const SolveExit& s = pendingExit_;
-    if (spec_.kind == Kind::Puzzle && spec_.switchesMusic) {
-        g.core.fadeOutAudioPuzzle();
-        g.core.playAudioMainDelay();
-    }
+    if (!s.musicAtOnce) switchMusicBack();
     if (!s.sound.empty()) sfx(s.sound, s.soundFactor);
     g.core.fadeToScene(s.target.empty() ? spec_.parent : s.target, s.fadeMs);
 }

@@ -68,6 +68,7 @@ struct Pickup {
     std::string takenFlag;   // progress flag set when taken
     std::string appearsWhen; // shown only once this flag is set ("" : from the start)
     std::function<void()> onTaken;  // the scene's own lines after the pickup
+    std::function<bool()> takeable; // false: a tap does nothing (drawn, but still out of reach)
     engine::Group* parent = nullptr;  // default: the content group
 };
 
@@ -107,6 +108,7 @@ struct SolveExit {
     std::function<void()> atOnce;           // the scene's own lines at the solving move
     bool waits = false;                     // the way out waits for finishSolve() (the end of the
                                             // scene's own animation) instead of the delay
+    bool musicAtOnce = false;               // the music switches back at the solving move, not on the way out
 };
 
 // When a two-flag reveal is tested.
@@ -288,6 +290,7 @@ private:
                                        engine::Group* parent);
     void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
+    void switchMusicBack();
     void placeBackButton(bool atCreate);
     void arm();
     void disarm();

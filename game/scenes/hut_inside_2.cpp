@@ -1,0 +1,38 @@
+// The hut's upper room: the hatch down, the crate with its tile lock, the barrel's clue and the pewter key.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class HutInside2 : public kit::WorldScene {
+public:
+    explicit HutInside2(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_inside_2"}) {}
+
+private:
+    void build() override {
+        background();
+        auto crate = overlay(objectPath("crate_open"), 920, 313, "hutInside2CrateOpen");
+        pickup({.item = "pewter_key", .x = 78, .y = 400,
+                .takeText = "takePewterKey", .takenFlag = "itemPewterKeyTaken"});
+        exit({.x = 670, .y = 240, .w = 190, .h = 450, .move = kit::Move::SlideDown, .target = "scenes.hut_inside_1",
+              .sound = "ladderFootsteps", .soundFactor = 0.2, .soundFirst = true, .name = "hatch"});
+        hotspot(915, 370, 200, 130, [this] {
+            if (step("hutInside2CrateOpen")) zoomTo("scenes.hut_inside_2_crate", 890, 374, 4);
+            else enterPuzzle("scenes.hut_inside_2_crate_puzzle", 890, 354);
+        })->name = "crate";
+        exit({.x = 270, .y = 387, .w = 100, .h = 70, .move = kit::Move::Zoom, .target = "scenes.hut_inside_2_clue", .zoomX = 281,
+              .zoomY = 394, .name = "barrel"});
+        reveal({.flagA = "hutInside2CratePuzzleSolved", .flagB = "hutInside2CrateOpen",
+                .play = [this, crate] {
+                    sfx("openHatch", 0.2);
+                    tween(crate, {.time = 400, .alpha = 1});
+                }});
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.hut_inside_2", HutInside2);
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The third waterfall cave: the coal, the obsidian figure and the final door with its timed lock.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+
+namespace game {
+namespace {
+
+class WaterfallCave3 : public kit::WorldScene {
+public:
+    explicit WaterfallCave3(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "waterfall_cave_3"}) {}
+
+private:
+    void build() override {
+        background();
+        overlay(objectPath("medallion"), 508, 295, "waterfallCave3PuzzleMedallionPlaced");
+        auto door = overlay(objectPath("door_open"), 660, 289, "waterfallCave3DoorOpen");
+        exit({.x = 100, .y = 384, .w = 200, .h = 480, .move = kit::Move::SlideRight, .target = "scenes.waterfall_cave_2", .name = "back"});
+        hotspot(510, 296, 360, 400, [this] {
+            if (!step("waterfallCave3DoorOpen")) return enterPuzzle("scenes.waterfall_cave_3_door_puzzle", 507, 295);
+            // The HUD stays hidden through the final chamber.
+            hideHud();
+            go({.move = kit::Move::FadeWhite, .target = "scenes.waterfall_cave_4", .fadeMs = 1200, .sound = "findTreasure",
+                .soundFirst = true});
+        })->name = "door";
+        hotspot(870, 540, 310, 250, [this] { say("waterfallCave3Coal"); })->name = "coalHeap";
+        pickup({.item = "coal", .x = 820, .y = 540, .takeText = "takeCoal",
+                .takenFlag = "itemCoalTaken"});
+        pickup({.item = "obsidian_figure", .x = 217, .y = 166,
+                .takeText = "takeObsidianFigure", .takenFlag = "itemObsidianFigureTaken"});
+        // The door opens while the curtain of the fade from the puzzle still clears.
+        reveal({.flagA = "waterfallCave3PuzzleSolved", .flagB = "waterfallCave3DoorOpen", .delay = 0,
+                .start = [this, door] {
+                    sfx("metalGateOpening", 1);
+                    tween(door, {.time = 500, .alpha = 1});
+                }});
+    }
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.waterfall_cave_3", WaterfallCave3);
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The final chamber behind the last door: the closing words on a line of its own, then
+// Continue ends the game and leads to the closing letter.
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+#include "game/ui/story_letter.hpp"
+
+namespace game {
+namespace {
+
+class WaterfallCave4 : public kit::WorldScene {
+public:
+    explicit WaterfallCave4(Game& g) : WorldScene(g, {.kind = kit::Kind::EndScene, .place = "waterfall_cave_4"}) {}
+
+    static constexpr double kTextDelayMs = 500, kContinueDelayMs = 3500;
+
+private:
+    void build() override {
+        continued_ = false;
+        background();
+        // Far wider than the stage, so it spans the visible width on any screen shape.
+        hotspot(535, 375, 10240, 560, [this] { say("waterfallCave4Treasure"); })->name = "chamber";
+        continue_ = newContinueButton(g, view(), 806);
+        onTouch(continue_, [this](engine::TouchEvent& e) {
+            if (e.phase == engine::Phase::Began) finish();
+            return true;
+        });
+        onResize([this] {
+            g.engine.tweens.cancel(continue_);
+            continue_->y = continueButtonRestY(g);
+        });
+    }
+
+    // The HUD stays hidden here, and with it its message line: the chamber speaks on its own.
+    // Once the view is gone the message service falls back to the HUD's line by itself.
+    void onFirstDid() override {
+        g.message.load(view());
+        after(kTextDelayMs, [this] { say("waterfallCave4Treasure"); });
+        after(kContinueDelayMs, [this] { slideContinueButtonIn(g, continue_); });
+    }
+
+    void finish() {
+        if (continued_) return;
+        continued_ = true;
+        play("menuButtonClick", 1);
+        g.core.fadeOutAudioMain();
+        g.core.playAudioPuzzleDelay();
+        g.core.endGameplayTimer();
+        fadeTo("ui.story_exit");
+    }
+
+    engine::GroupRef continue_;
+    bool continued_ = false;
+};
+
+}  // namespace
+
+EMBERWAKE_SCENE("scenes.waterfall_cave_4", WaterfallCave4);
+
+}  // namespace game
