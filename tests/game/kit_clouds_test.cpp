@@ -16,8 +16,7 @@ GameOptions sky(const std::vector<CloudRow>* rows) {
     GameOptions o = seeded();
     addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_sky"}, [rows](FixtureScene& s) {
         s.background();
-        auto& clouds = s.keep(std::make_unique<TrailClouds>(s, *rows));
-        s.whenShown([&clouds] { clouds.start(); });
+        s.keep(std::make_unique<TrailClouds>(s, *rows));
     });
     return o;
 }

@@ -30,11 +30,7 @@ GameOptions stream(GameOptions o) {
     addFixture(o, {.kind = Kind::Location, .place = "village_stream"}, [](FixtureScene& s) {
         s.background();
         auto probe = s.probe(512, 384, 1024, 768);
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &game::kit::streamCutScene(),
-                                                                                       .doneFlag = "villageStreamRocksLifted",
-                                                                                       .unlessDone = true,
-                                                                                       .off = {probe}}));
-        s.whenShown([&stage] { stage.play(); });
+        s.keep(std::make_unique<CutSceneStage>(s, game::kit::streamStage({probe})));
     });
     return o;
 }
@@ -126,22 +122,19 @@ TEST(KitStreamCutScene, TheDoneFlagAloneKeepsTheStageFromPlayingAgain) {
 
 // ---------------------------------------------------------------- the altar light cut scene
 
-const game::kit::CutSceneProtocol& altar = game::kit::altarLightCutScene();
-
 // A placing scene: its slot hotspot sets the scene's own flag, then the last-placement test.
 // Gives the hotspots that the send turns off.
-std::vector<engine::ObjRef> placing(FixtureScene& s, const std::string& flag, game::kit::SenderSpec spec) {
+std::vector<engine::ObjRef> placing(FixtureScene& s, const std::string& flag,
+                                    game::kit::SenderSpec (*sender)(std::vector<engine::ObjRef>)) {
     s.background();
     auto probe = s.probe(900, 650, 200, 200);
-    auto sender = std::make_shared<CutSceneSender*>(nullptr);
-    auto slot = s.hotspot(512, 395, 170, 170, [&s, flag, sender] {
+    auto sends = std::make_shared<CutSceneSender*>(nullptr);
+    auto slot = s.hotspot(512, 395, 170, 170, [&s, flag, sends] {
         s.setStep(flag);
-        (*sender)->sendIfComplete();
+        (*sends)->sendIfComplete();
     });
-    spec.protocol = &altar;
-    spec.off = {probe, slot};
-    *sender = &s.keep(std::make_unique<CutSceneSender>(s, spec));
-    return spec.off;
+    *sends = &s.keep(std::make_unique<CutSceneSender>(s, sender({probe, slot})));
+    return {probe, slot};
 }
 
 GameOptions altarScenes(GameOptions o) {
@@ -150,25 +143,17 @@ GameOptions altarScenes(GameOptions o) {
     for (const auto& [place, flag] : cells) {
         const std::string f = flag;
         addFixture(o, {.kind = Kind::Location, .place = place}, [f](FixtureScene& s) {
-            placing(s, f, {.stage = "scenes.temple_top_altar", .pause = 1500});
+            placing(s, f, game::kit::poolCellSender);
         });
     }
     addFixture(o, {.kind = Kind::Location, .place = "temple_top_altar"}, [](FixtureScene& s) {
-        // The altar shows itself again, straight through the scene manager, once its own
-        // placement animation has run.
-        auto off = placing(s, "templeTopAltarDiamondPlaced", {.stage = "scenes.temple_top_altar", .pause = 5000, .direct = true});
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(s, game::kit::StageSpec{.protocol = &altar,
-                                                                                       .clearsPending = false,
-                                                                                       .next = "scenes.temple_inside_2",
-                                                                                       .off = off}));
-        s.whenShown([&stage] { stage.play(); });
+        auto off = placing(s, "templeTopAltarDiamondPlaced", game::kit::altarSender);
+        s.keep(std::make_unique<CutSceneStage>(s, game::kit::altarStage1(off)));
     });
     addFixture(o, {.kind = Kind::Location, .place = "temple_inside_2"}, [](FixtureScene& s) {
         s.background();
         auto probe = s.probe(512, 384, 1024, 768);
-        auto& stage = s.keep(std::make_unique<CutSceneStage>(
-            s, game::kit::StageSpec{.protocol = &altar, .doneFlag = "templeInside2LightShown", .off = {probe}}));
-        s.whenShown([&stage] { stage.play(); });
+        s.keep(std::make_unique<CutSceneStage>(s, game::kit::altarStage2({probe})));
     });
     return o;
 }

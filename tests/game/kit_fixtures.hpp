@@ -34,8 +34,6 @@ public:
             if (*type == typeid(T)) return static_cast<T*>(p.get());
         return nullptr;
     }
-    // Runs in show "did" (before the skeleton shows the HUD).
-    void whenShown(std::function<void()> fn) { didShow_.push_back(std::move(fn)); }
     int taps = 0;  // "began" touches on the fixture's own probe hotspot
 
     // A hotspot that only counts its taps (what a locked scene must not let through).
@@ -48,15 +46,10 @@ public:
 private:
     void build() override {
         parts_.clear();
-        didShow_.clear();
         taps = 0;
         if (build_) build_(*this);
     }
-    void onDidShow() override {
-        for (auto& fn : didShow_) fn();
-    }
     Step build_;
-    std::vector<std::function<void()>> didShow_;
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> parts_;
 };
 

@@ -2,6 +2,8 @@
 // arrival, the call and the first start, by the members' own rows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/scenes/kit/lift.hpp"
 #include "tests/game/kit_fixtures.hpp"
 
@@ -42,11 +44,11 @@ std::string show(const Flags& f) {
     return std::to_string(f.up) + std::to_string(f.down) + std::to_string(f.movingUp) + std::to_string(f.movingDown);
 }
 
-// The y of the cabin's last picture, by its file name.
-double cabinY(GameHarness& h, const LiftMember& m) {
-    const std::string path = m.top.cabin.back().path;
-    return h.find(path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1))->y;
-}
+// A picture's name: its file name without the folder and the extension.
+std::string stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// The y of the cabin's last picture.
+double cabinY(GameHarness& h, const LiftMember& m) { return h.find(stem(m.top.cabin.back().path))->y; }
 
 const LiftMember& waterfall = game::kit::waterfallBasketLift();
 const LiftMember& village = game::kit::villageBasketLift();
@@ -68,6 +70,7 @@ TEST(KitLift, EachEndOfEachMemberFollowsItsEntryRules) {
         {"cave 1 before the push", waterfall, LiftEnd::Top, {}, 570, 570, {0, 0, 0, 0}, ""},
         {"cave 1 first call", waterfall, LiftEnd::Top, {pushed}, 30, 30, {1, 0, 0, 0}, "basketUpDown"},
         {"cave 1 on foot, cabin below", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down()}, 30, 30, {1, 1, 0, 0}, ""},
+        {"cave 1 after an app stop mid-ride down", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.up(), waterfall.movingDown()}, 30, 30, {1, 0, 0, 1}, ""},
         {"cave 1 receives a ride up", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down(), waterfall.movingUp()}, 570, 30, {1, 0, 0, 0}, ""},
         {"cave 2 receives a ride down", waterfall, LiftEnd::Bottom, {pushed, waterfall.up(), waterfall.movingDown()}, -580, 30, {0, 1, 0, 0}, ""},
         {"cave 2 with the cabin there", waterfall, LiftEnd::Bottom, {pushed, waterfall.down()}, 30, 30, {0, 1, 0, 0}, ""},
@@ -75,6 +78,7 @@ TEST(KitLift, EachEndOfEachMemberFollowsItsEntryRules) {
         {"village bottom once cranked", village, LiftEnd::Bottom, {crank, village.up()}, -90, -90, {1, 1, 0, 0}, ""},
         {"village bottom receives", village, LiftEnd::Bottom, {crank, village.up(), village.movingDown()}, -580, -90, {0, 1, 0, 0}, ""},
         {"village top on foot", village, LiftEnd::Top, {}, 10, 10, {1, 0, 0, 0}, ""},
+        {"village top by the map after a ride down", village, LiftEnd::Top, {crank, village.down()}, 10, 10, {1, 1, 0, 0}, ""},
         {"village top receives", village, LiftEnd::Top, {crank, village.down(), village.movingUp()}, 180, 10, {1, 0, 0, 0}, ""},
         {"platform first start", platform, LiftEnd::Bottom, {solved}, 492, 492, {0, 1, 0, 0}, "gearTurning"},
         {"platform bottom, platform up", platform, LiftEnd::Bottom, {solved, "hut3Inside2BasketShown", platform.up()}, -140, -140, {1, 0, 0, 0}, ""},
@@ -127,7 +131,8 @@ TEST(KitLift, ARideFromEitherEndOfEachMemberEndsInAnArrivalAtTheOther) {
         {waterfall, LiftEnd::Top, {"waterfallCave1WallPuzzleButtonPushed", "waterfallCave1BasketShown", waterfall.up()}, 460, 530, {1, 0, 0, 1}, {0, 1, 0, 0}, 570, 30},
         {waterfall, LiftEnd::Bottom, {"waterfallCave1WallPuzzleButtonPushed", waterfall.down()}, 460, 450, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 30},
         {village, LiftEnd::Bottom, {"villageTrailHandCrankTurned", village.down()}, 640, 360, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 10},
-        {village, LiftEnd::Top, {"villageTrailHandCrankTurned", village.up()}, 800, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 540, -90},
+        // Both resting flags set (the player came back by the map): the ride clears Down.
+        {village, LiftEnd::Top, {"villageTrailHandCrankTurned", village.up(), village.down()}, 800, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 540, -90},
         {platform, LiftEnd::Bottom, {"hut3Inside2PuzzleSolved", "hut3Inside2BasketShown", platform.down()}, 450, 490, {0, 1, 1, 0}, {1, 0, 0, 0}, -140, 432},
         {platform, LiftEnd::Top, {"hut3Inside2PuzzleSolved", "hut3Inside2BasketShown", platform.up()}, 450, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 792, 492},
     };
@@ -159,6 +164,27 @@ TEST(KitLift, ARideFromEitherEndOfEachMemberEndsInAnArrivalAtTheOther) {
         h.advance(c.m.rideMs + 400);
         EXPECT_DOUBLE_EQ(cabinY(h, c.m), c.restThereY);
         EXPECT_TRUE(hudUp(h));
+    }
+}
+
+TEST(KitLift, TheFloorShadowFollowsTheCabinAtTheBottomEnds) {
+    for (const LiftMember* m : {&waterfall, &village}) {
+        SCOPED_TRACE(m->prefix);
+        const std::string shadow = stem(m->bottom.shadow);
+        GameHarness h(lifts(seeded({{m->startFlag, true}, {m->up(), true}, {m->movingDown(), true}})));
+        h.enter(m->bottom.scene);
+        h.advance(950);
+        EXPECT_DOUBLE_EQ(alphaOf(h, shadow), 0);
+        h.advance(550);
+        EXPECT_NEAR(alphaOf(h, shadow), 0.5, 0.05);
+        h.advance(600);
+        EXPECT_DOUBLE_EQ(alphaOf(h, shadow), 1);
+        // The ride up takes it away in its first second.
+        h.tap(m->bottom.spotX, m->bottom.spotY);
+        h.advance(500);
+        EXPECT_NEAR(alphaOf(h, shadow), 0.5, 0.05);
+        h.advance(550);
+        EXPECT_DOUBLE_EQ(alphaOf(h, shadow), 0);
     }
 }
 

@@ -126,6 +126,7 @@ TrailClouds::TrailClouds(WorldScene& s, const std::vector<CloudRow>& rows, engin
         cloud->setScale(r.scale);
         clouds_.push_back(cloud);
     }
+    s.bindDid([this] { start(); });
 }
 
 void TrailClouds::start() {

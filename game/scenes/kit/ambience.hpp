@@ -88,14 +88,14 @@ const std::vector<CloudRow>& templeTopAltarClouds();
 
 class TrailClouds {
 public:
-    // The clouds in row order, over what the scene has drawn so far.
-    TrailClouds(WorldScene& s, const std::vector<CloudRow>& rows, engine::Group* parent = nullptr);
-    // Show "did", also in a cut-scene stage. The drift is not stopped on hide: it ends with the
+    // The clouds in row order, over what the scene has drawn so far. They drift from show
+    // "did" on, also in a cut-scene stage; the drift is not stopped on hide: it ends with the
     // view, and the next view starts again from the start places.
-    void start();
+    TrailClouds(WorldScene& s, const std::vector<CloudRow>& rows, engine::Group* parent = nullptr);
     const std::vector<std::shared_ptr<engine::Image>>& clouds() const { return clouds_; }
 
 private:
+    void start();
     Game& g_;
     std::vector<CloudRow> rows_;
     std::vector<std::shared_ptr<engine::Image>> clouds_;

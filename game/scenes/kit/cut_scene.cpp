@@ -44,6 +44,34 @@ std::string returnScene(const Game& g, const CutSceneProtocol& p) {
     return p.fallback;
 }
 
+SenderSpec tabletSlotSender() { return {.protocol = &streamCutScene(), .stage = "scenes.village_stream"}; }
+
+SenderSpec poolCellSender(std::vector<engine::ObjRef> off) {
+    return {.protocol = &altarLightCutScene(), .stage = "scenes.temple_top_altar", .off = std::move(off)};
+}
+
+SenderSpec altarSender(std::vector<engine::ObjRef> off) {
+    // The altar lets its own placement run, then shows itself again straight through the scene
+    // manager (no curtain), so that its show plays the first stage.
+    return {.protocol = &altarLightCutScene(),
+            .stage = "scenes.temple_top_altar",
+            .pause = 5000,
+            .direct = true,
+            .off = std::move(off)};
+}
+
+StageSpec streamStage(std::vector<engine::ObjRef> off) {
+    return {.protocol = &streamCutScene(), .doneFlag = "villageStreamRocksLifted", .unlessDone = true, .off = std::move(off)};
+}
+
+StageSpec altarStage1(std::vector<engine::ObjRef> off) {
+    return {.protocol = &altarLightCutScene(), .clearsPending = false, .next = "scenes.temple_inside_2", .off = std::move(off)};
+}
+
+StageSpec altarStage2(std::vector<engine::ObjRef> off) {
+    return {.protocol = &altarLightCutScene(), .doneFlag = "templeInside2LightShown", .off = std::move(off)};
+}
+
 // ---------------------------------------------------------------- sender
 
 CutSceneSender::CutSceneSender(WorldScene& s, SenderSpec spec) : s_(s), spec_(std::move(spec)) {}
@@ -73,15 +101,17 @@ bool CutSceneSender::sendIfComplete() {
 
 // ---------------------------------------------------------------- stage
 
-CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {}
+CutSceneStage::CutSceneStage(WorldScene& s, StageSpec spec) : s_(s), spec_(std::move(spec)) {
+    s.bindDid([this] { play(); });
+}
 
 bool CutSceneStage::due() const {
     if (!s_.step(spec_.protocol->pendingFlag)) return false;
     return !(spec_.unlessDone && !spec_.doneFlag.empty() && s_.step(spec_.doneFlag));
 }
 
-bool CutSceneStage::play() {
-    if (playing_ || !due()) return false;
+void CutSceneStage::play() {
+    if (playing_ || !due()) return;
     playing_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
@@ -93,7 +123,6 @@ bool CutSceneStage::play() {
     const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
     s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
-    return true;
 }
 
 }  // namespace game::kit

@@ -69,18 +69,28 @@ struct StageSpec {
 
 class CutSceneStage {
 public:
+    // The stage plays by itself in every show "did" of the scene while it is due (after the
+    // touches are on, before the scene's own onDidShow, which can ask playing()).
     CutSceneStage(WorldScene& s, StageSpec spec);
     // Whether the stage is due: the pending flag is on (and, with unlessDone, doneFlag is off).
     bool due() const;
-    // Call in show "did". When due: input off, HUD hidden, the flags saved before anything
-    // moves, and the way on after endMs (which runs even if the view has gone). True when it plays.
-    bool play();
     bool playing() const { return playing_; }
 
 private:
+    // Input off, HUD hidden, the flags saved before anything moves, and the way on after endMs
+    // (which runs even if the view has gone).
+    void play();
     WorldScene& s_;
     StageSpec spec_;
     bool playing_ = false;
 };
+
+// The members' own values; `off` are the scene's hotspots that the send or the stage turns off.
+SenderSpec tabletSlotSender();                               // the three tablet slots
+SenderSpec poolCellSender(std::vector<engine::ObjRef> off);  // the three pool cells
+SenderSpec altarSender(std::vector<engine::ObjRef> off);     // the roof altar: itself again after 5000 ms
+StageSpec streamStage(std::vector<engine::ObjRef> off);      // scenes.village_stream
+StageSpec altarStage1(std::vector<engine::ObjRef> off);      // scenes.temple_top_altar
+StageSpec altarStage2(std::vector<engine::ObjRef> off);      // scenes.temple_inside_2
 
 }  // namespace game::kit

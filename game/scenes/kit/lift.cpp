@@ -100,7 +100,7 @@ void Lift::enter() {
     // A ride from the other end is received here; otherwise the cabin may wait here anyway.
     if (s_.step(top ? m_.down() : m_.up()) && s_.step(top ? m_.movingUp() : m_.movingDown())) {
         arrive();
-    } else if (e.settle == Settle::Always || (e.settle == Settle::WhenStarted && !m_.startFlag.empty() && s_.step(m_.startFlag))) {
+    } else if (e.settle == Settle::Always || (e.settle == Settle::WhenStarted && started())) {
         placeAtRest();
         s_.setStep(top ? m_.up() : m_.down());
     }

@@ -188,8 +188,9 @@ TabletSlot::TabletSlot(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
         if (s_.step(m_.liftedFlag())) open_->alpha = 1;
     });
     socket_ = std::make_unique<GlowingSocket>(
-        s, stone_, glow_, SocketSpec{.flag = m.placedFlag(), .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500});
-    sender_ = std::make_unique<CutSceneSender>(s, SenderSpec{.protocol = &streamCutScene(), .stage = "scenes.village_stream"});
+        s, stone_, glow_,
+        SocketSpec{.flag = m.placedFlag(), .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500});
+    sender_ = std::make_unique<CutSceneSender>(s, tabletSlotSender());
     spot_ = s.itemSpot(512, 420, 600, 500,
                        {.wants = {m.stone},
                         .doneFlag = m.placedFlag(),
