@@ -12,7 +12,8 @@ namespace {
 class HutInside2CratePuzzle : public kit::WorldScene {
 public:
     explicit HutInside2CratePuzzle(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "hut_inside_2_crate_puzzle", .parent = "scenes.hut_inside_2"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "hut_inside_2_crate_puzzle", .parent = "scenes.hut_inside_2",
+                         .hidesMessage = false}) {}
 
     // Tile i's home: column (i - 1) mod 4, row (i - 1) div 4, 100 apart from (362, 227).
     static std::vector<engine::Point> homes() {

@@ -167,6 +167,19 @@ TEST(HutInside2CratePuzzle, TheGapTakesOnlyTheBrassTileAndNothingMovesBefore) {
     EXPECT_EQ(alphaOf(h, "glow"), 1);
 }
 
+TEST(HutInside2CratePuzzle, ItsTextStaysOverTheUpperRoomForItsTime) {
+    GameHarness h(crate::puzzle(false));
+    enterSettled(h, crate::kPuzzle);
+    h.tap(512, 384);
+    h.key("back");
+    h.advance(900);
+    ASSERT_EQ(h.currentScene(), "scenes.hut_inside_2");
+    EXPECT_EQ(messageText(h), "One of the tiles is missing");
+    EXPECT_EQ(h.game().message.groupUserDisplayMessage->alpha, 1);
+    h.advance(3100 + 1000);
+    EXPECT_FALSE(messageShown(h));
+}
+
 TEST(HutInside2CratePuzzle, FromTheScrambleFifteenSwapsSolveItAndTheCrateThenOpens) {
     GameHarness h(crate::puzzle(true));
     enterSettled(h, crate::kPuzzle);

@@ -1,4 +1,4 @@
-// The trail hut and the waterfall caves played by taps alone, in the order of the hints, with
+// The trail hut and the waterfall caves played by taps alone from the second trail, in the order of the hints, with
 // what the other areas give arriving through the saved tables; it ends in the final chamber and
 // the closing letter.
 #include <gtest/gtest.h>
@@ -23,13 +23,15 @@ void use(GameHarness& h, const std::string& item, double x, double y) {
 }
 
 TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) {
-    auto settings = framework_test::settingsInGame("scenes.hut_outside");
+    auto settings = framework_test::settingsInGame("scenes.trail_2");
     settings["gameplayTimerTime"] = 1000;
     GameHarness h(seeded({{"hutOutsideFastTravelClosed", true}, {"trail5GrapplingPlaced", true}},
                          {"gaff", "rusty_key", "silver_amulet", "clue_wood_disc", "lit_torch", "skull_medallion"}, settings)
                       .save("table_slideshow.json", Json::array({"hut_altar_floor", "temple_court_floor"})));
-    // ---- the clearing
-    enterSettled(h, "scenes.hut_outside", 500);
+    // ---- from the trail into the clearing
+    enterSettled(h, "scenes.trail_2", 500);
+    h.tap(210, 280);
+    arrive(h, "scenes.hut_outside");
     h.tap(670, 530);
     arrive(h, "scenes.hut_outside_pot");
     h.tap(545, 364);

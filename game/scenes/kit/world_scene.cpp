@@ -107,7 +107,7 @@ void WorldScene::hide(const engine::SceneEvent& e) {
     for (auto [ch, ms] : ownChannels_) g.core.fadeOutAudioChannel(ch, ms);
     ownChannels_.clear();
     disarm();
-    if (spec_.kind != Kind::CutScene) g.message.hide();
+    if (spec_.kind != Kind::CutScene && spec_.hidesMessage) g.message.hide();
 }
 
 void WorldScene::destroy(const engine::SceneEvent&) {

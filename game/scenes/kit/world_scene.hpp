@@ -23,6 +23,7 @@ struct SceneSpec {
     bool switchesMusic = true;   // a puzzle close-up switches back to the main soundtrack on leaving
     std::string mapKey;          // "" : the place in lower camel case (locations and the end scene)
     bool showsHud = true;        // false: the HUD stays hidden while the scene shows (cut-scene stages)
+    bool hidesMessage = true;    // false: a text shown here stays over the next scene for its time
 };
 
 // "shanty_1_floor_1" -> "shanty1Floor1".
