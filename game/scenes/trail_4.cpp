@@ -24,6 +24,16 @@ private:
             kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_left.png",
                                .birds = {{{191, 250, 335, 348, 0.6, 30}, {303, 386, 284, 307, 0.6, 90}, {367, 396, 147, 162, 0.6, 150}}}},
             birdsFlown_);
+        // The door opens on the arrival after the lock is solved, at show "did": it is still
+        // drawn closed during the fade in.
+        reveal({.flagA = "trail4DoorPuzzleSolved",
+                .flagB = "trail4DoorOpen",
+                .delay = kRevealDelayMs,
+                .play = [this] {
+                    sfx("doorOpen", 0.3);
+                    tween(door_, {.time = 400, .alpha = 0});
+                },
+                .at = kit::RevealAt::DidShow});
         hotspot(608, 290, 200, 360, [this] {
             if (step("trail4DoorOpen")) slideLeft("scenes.trail_5");
             else enterPuzzle("scenes.trail_4_door_puzzle", 606, 238);
@@ -33,18 +43,6 @@ private:
     }
 
     void onWillShow() override { flock_->start(); }
-
-    void onDidShow() override {
-        clouds_->start();
-        // The door is still drawn closed during the fade in; the flag is saved before the wait.
-        if (step("trail4DoorPuzzleSolved") && !step("trail4DoorOpen")) {
-            setStep("trail4DoorOpen");
-            later(kRevealDelayMs, {.view = [this] {
-                      sfx("doorOpen", 0.3);
-                      tween(door_, {.time = 400, .alpha = 0});
-                  }});
-        }
-    }
 
     void onWillHide() override { flock_->stop(); }
 

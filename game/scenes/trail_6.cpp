@@ -51,8 +51,10 @@ private:
                   .wrongItemText = false,
                   .describe = "bridgeMissingBoards"})
             ->name = "bridge";
-        exit({.x = 193, .y = 425, .w = 88, .h = 100, .move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192,
-              .zoomY = 426, .name = "niche", .onlyWhen = "itemTorchTaken"});
+        // Closed until the torch is taken, also when it is taken during this visit.
+        hotspot(193, 425, 88, 100, [this] {
+            if (step("itemTorchTaken")) go({.move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192, .zoomY = 426});
+        })->name = "niche";
     }
 
     void cross() {

@@ -110,6 +110,9 @@ TEST(Trail6, TakingTheTorchSlidesTheNicheStoneDownAndOpensTheClueView) {
     expectEffect(h, "stoneSlidesDown", 0.7);
     h.advance(1500);
     EXPECT_EQ(h.find("obj_trail_6_door")->y, 512);
+    h.tap(kNicheX, kNicheY);  // open in the same visit
+    h.advance(900);
+    EXPECT_EQ(h.currentScene(), "scenes.trail_6_clue");
 
     GameHarness again(restartFrom(h));
     enterSettled(again, "scenes.trail_6");
