@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "bench/game_bench.hpp"
@@ -22,12 +23,18 @@ double residentMb() {
     return 0;
 }
 
-// The pictures an object and everything in it show (shared ones counted each time).
-size_t pictureBytes(const engine::DisplayObject& o) {
-    size_t n = 0;
-    if (auto* img = dynamic_cast<const engine::Image*>(&o); img && img->picture()) n += img->picture()->bytes();
+// The pictures an object and everything in it show.
+void collectPictures(const engine::DisplayObject& o, std::set<const engine::Picture*>& into) {
+    if (auto* img = dynamic_cast<const engine::Image*>(&o); img && img->picture()) into.insert(img->picture().get());
     if (o.isGroup())
-        for (const auto& c : static_cast<const engine::Group&>(o).children()) n += pictureBytes(*c);
+        for (const auto& c : static_cast<const engine::Group&>(o).children()) collectPictures(*c, into);
+}
+
+size_t pictureBytes(const engine::DisplayObject& o) {
+    std::set<const engine::Picture*> pictures;
+    collectPictures(o, pictures);
+    size_t n = 0;
+    for (const engine::Picture* p : pictures) n += p->bytes();
     return n;
 }
 
