@@ -2,12 +2,14 @@
 // entered the way players enter scenes (a fade, a slide or a zoom, in turn), left to settle,
 // then shown with the satchel open and a message up. Every frame is timed as the work of a
 // frame (the step and the drawing). Prints the ten heaviest scenes and the worst frame of all
-// as worst_frame_ms= (goal: at most 4 ms).
+// as worst_frame_ms= (goal: at most 4 ms). EMBERWAKE_TOUR_SCENES=a,b limits the tour to those
+// scenes, for a closer look at one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,11 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     };
 
     std::vector<SceneCost> costs;
-    const std::vector<std::string> scenes = bench_support::tourScenes();
+    std::vector<std::string> scenes = bench_support::tourScenes();
+    if (const char* only = std::getenv("EMBERWAKE_TOUR_SCENES")) {
+        const std::string wanted = std::string(",") + only + ",";
+        std::erase_if(scenes, [&](const std::string& id) { return wanted.find("," + id + ",") == std::string::npos; });
+    }
     for (auto _ : state) {
         costs.clear();
         int turn = 0;

@@ -98,7 +98,12 @@ SDL_Texture* Picture::opaqueTexture(SDL_Renderer* r) const {
     return isOpaque() ? cachedTexture(opaqueTextures_, r, false) : nullptr;
 }
 
-bool Picture::fadesByCopies() const { return static_cast<size_t>(surface_->w) * surface_->h <= kBigPixels; }
+bool Picture::fadesByCopy(std::uint8_t level) const {
+    if (static_cast<size_t>(surface_->w) * surface_->h <= kBigPixels) return true;
+    const bool held = lastLevel_ == level;
+    lastLevel_ = level;
+    return held;
+}
 
 std::uint8_t Picture::fadeLevel(std::uint8_t alpha) {
     if (alpha == 255) return 255;

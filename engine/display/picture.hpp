@@ -40,11 +40,12 @@ public:
     // own alpha modulation, which the software renderer does on a fast path for such pixels.
     // Null for a picture that is not opaque.
     SDL_Texture* opaqueTexture(SDL_Renderer* r) const;
-    // Whether a translucent picture fades through pre-faded copies on the software renderer:
-    // small ones do (such a copy blends several times faster than the renderer modulates
-    // per-pixel alpha); for big ones the copy costs more than it saves, so the renderer's own
-    // alpha modulation fades them.
-    bool fadesByCopies() const;
+    // Whether a translucent picture drawn at this copy level should come from a pre-faded copy
+    // on the software renderer (such a copy blends several times faster than the renderer
+    // modulates per-pixel alpha). Small pictures always do; a big one only once its level holds
+    // from one draw to the next (a dimmed backdrop): while it fades, copies would cost more
+    // than they save, and the renderer's own alpha modulation draws it.
+    bool fadesByCopy(std::uint8_t level) const;
     // The picture with its alpha already scaled by level / 255. Levels are steps of
     // fadeLevel(), so a fade passes through a bounded set of copies that later fades reuse;
     // copies are kept within fadedBudget(), least recently used first out.
@@ -81,6 +82,7 @@ private:
     mutable std::map<SDL_Renderer*, Tex> textures_, opaqueTextures_;
     mutable std::vector<Faded> faded_;
     mutable std::uint64_t fadedUses_ = 0, fadedMade_ = 0;
+    mutable int lastLevel_ = -1;  // the level a big picture was last drawn at
 };
 
 using PictureRef = std::shared_ptr<Picture>;

@@ -120,11 +120,13 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         if (tex) {
             blend = alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        } else if (rc.software && alphaMod != 255 && pic.fadesByCopies()) {
+        } else if (rc.software && alphaMod != 255) {
             const Uint8 level = Picture::fadeLevel(alphaMod);
             if (level == 0) return;
-            tex = pic.fadedTexture(rc.renderer, level);
-            texAlpha = 255;
+            if (pic.fadesByCopy(level)) {
+                tex = pic.fadedTexture(rc.renderer, level);
+                texAlpha = 255;
+            }
         }
         if (!tex) tex = pic.texture(rc.renderer);
         if (!tex) return;

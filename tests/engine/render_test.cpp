@@ -391,17 +391,19 @@ TEST_F(RenderTest, ZoomedPictureOutsideTheStageOrAClipDrawsNothingThere) {
 
 TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
     // Three kinds of picture fade three ways: a small translucent one through pre-faded copies,
-    // a big opaque one and a big translucent one through the renderer's own alpha.
+    // a big opaque one through the renderer's own alpha, a big translucent one through the
+    // renderer's alpha while it moves and a copy once it holds.
     writePng(h.documents() / "small.png", 60, 40, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
     writePng(h.documents() / "opaque.png", 1024, 768, [](int, int) { return SDL_Color{255, 0, 0, 255}; });
     writePng(h.documents() / "veil.png", 600, 400, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
     struct Case {
         const char* file;
         double coverage;
-        bool copies;
+        bool fadesByCopies;
+        std::uint64_t copiesWhenHeld;  // new copies once the alpha holds still after the fades
     };
-    for (const Case c : {Case{"small.png", 200 / 255.0, true}, Case{"opaque.png", 1, false},
-                         Case{"veil.png", 200 / 255.0, false}}) {
+    for (const Case c : {Case{"small.png", 200 / 255.0, true, 0}, Case{"opaque.png", 1, false, 0},
+                         Case{"veil.png", 200 / 255.0, false, 1}}) {
         SCOPED_TRACE(c.file);
         d.stage().clear();
         auto under = d.newRect(nullptr, 512, 384, 1024, 768);
@@ -409,23 +411,31 @@ TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
         auto img = d.newImage(nullptr, c.file, Directory::Documents);
         img->x = 512; img->y = 384;
         const auto& pic = *img->picture();
+        auto expectDrawnAtItsAlpha = [&] {
+            EXPECT_NEAR(at(512, 384).g, 1 - img->alpha * c.coverage, 4 / 255.0) << "alpha " << img->alpha;
+        };
         std::uint64_t firstFade = 0;
         for (int fade = 0; fade < 2; ++fade) {
             double last = 1.1;
             for (int step = 0; step <= 40; ++step) {
                 img->alpha = step / 40.0;
                 render();
-                const double green = at(512, 384).g, want = 1 - img->alpha * c.coverage;
-                EXPECT_NEAR(green, want, 4 / 255.0) << "alpha " << img->alpha;
-                EXPECT_LE(green, last + 1e-9) << "alpha " << img->alpha;
-                last = green;
+                expectDrawnAtItsAlpha();
+                EXPECT_LE(at(512, 384).g, last + 1e-9) << "alpha " << img->alpha;
+                last = at(512, 384).g;
             }
             // Fewer copies than frames, and a second fade passes through those of the first.
             if (fade == 0) firstFade = pic.fadedCopiesMade();
             else EXPECT_EQ(pic.fadedCopiesMade(), firstFade);
         }
-        EXPECT_EQ(firstFade > 0, c.copies);
+        EXPECT_EQ(firstFade > 0, c.fadesByCopies);
         EXPECT_LT(firstFade, 40u);
+        img->alpha = 0.5;
+        for (int frame = 0; frame < 4; ++frame) {
+            render();
+            expectDrawnAtItsAlpha();
+        }
+        EXPECT_EQ(pic.fadedCopiesMade(), firstFade + c.copiesWhenHeld);
     }
 }
 
