@@ -23,10 +23,12 @@ struct StageFrame {
         SDL_FRect dst;
         double angle;
         Uint8 alpha;
+        SDL_BlendMode blend;
     };
     std::vector<Direct> direct;
-    // The same, from the textures the display list itself draws (pre-faded copies for the
-    // blended pictures): what is left of the difference is the display list's own work.
+    // A fair raw loop: the same pictures and alphas, each faded picture from a copy faded once,
+    // the background copied without blending: what is left of the difference is the display
+    // list's own work.
     std::vector<Direct> prepared;
     SDL_Renderer* renderer = nullptr;
 
@@ -59,9 +61,10 @@ struct StageFrame {
             const float w = static_cast<float>(o->width), h = static_cast<float>(o->height);
             const auto alpha = static_cast<Uint8>(o->alpha * 255 + 0.5);
             const SDL_FRect dst{static_cast<float>(o->x) - w / 2, static_cast<float>(o->y) - h / 2, w, h};
-            direct.push_back({o->picture()->texture(renderer), dst, o->rotation, alpha});
+            const bool background = o == objects.front();
+            direct.push_back({o->picture()->texture(renderer), dst, o->rotation, alpha, SDL_BLENDMODE_BLEND});
             prepared.push_back({alpha < 255 ? fadedCopy(*o->picture(), alpha) : o->picture()->texture(renderer), dst,
-                                o->rotation, 255});
+                                o->rotation, 255, background ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
         }
     }
     ~StageFrame() {
@@ -70,11 +73,12 @@ struct StageFrame {
 
     // A texture of the picture with its alpha scaled, as the display list draws faded pictures.
     SDL_Texture* fadedCopy(const Picture& pic, Uint8 alpha) {
-        SDL_Surface* copy = SDL_ConvertSurfaceFormat(pic.surface(), SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* copy = SDL_ConvertSurfaceFormat(pic.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_LockSurface(copy);
         for (int y = 0; y < copy->h; ++y) {
-            Uint8* row = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
-            for (int x = 0; x < copy->w; ++x) row[4 * x + 3] = static_cast<Uint8>((row[4 * x + 3] * alpha + 127) / 255);
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+            for (int x = 0; x < copy->w; ++x)
+                row[x] = (row[x] & 0x00ffffffu) | ((((row[x] >> 24) * alpha + 127) / 255) << 24);
         }
         SDL_UnlockSurface(copy);
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, copy);
@@ -96,6 +100,7 @@ struct StageFrame {
         SDL_RenderClear(renderer);
         for (const Direct& o : list) {
             SDL_SetTextureAlphaMod(o.texture, o.alpha);
+            SDL_SetTextureBlendMode(o.texture, o.blend);
             if (o.angle == 0)
                 SDL_RenderCopyF(renderer, o.texture, nullptr, &o.dst);
             else
@@ -120,8 +125,7 @@ void BM_StageFrameDirectCopy(benchmark::State& state) {
 BENCHMARK(BM_StageFrameDirectCopy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // All three in the same run, interleaved so that drift hits them alike. ratio: display list
-// over the plain loop (goal: at most 1.15); ratio_same_textures: over a loop that draws the
-// display list's own textures, i.e. the per-object overhead alone.
+// over the plain loop; ratio_same_textures: over the fair raw loop (goal: at most 1.10).
 void BM_StageFrameDisplayVsDirect(benchmark::State& state) {
     StageFrame f(state.range(0) != 0);
     using clock = std::chrono::steady_clock;

@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/bench_engine.hpp"
 #include "game/config.hpp"
 #include "game/game.hpp"
+#include "game/scene_registry.hpp"
+#include "game/tables/defaults.hpp"
 
 namespace bench_support {
 
@@ -54,10 +58,31 @@ public:
         SDL_RenderFlush(platform_->renderer());
     }
 
+    // Started, past the splash, into the main menu, with a game half-way through: a satchel of
+    // several pages and both overlays answered.
+    void startMidGame() {
+        game_->startUp();
+        engine_->advance(2500 + 650 + 50);
+        game_->settings["currentScene"] = "scenes.bow";
+        game_->settings["overlayPostcardsFeatureClosed"] = true;
+        game_->settings["overlayRateAppClosed"] = true;
+        const auto& all = game::tables::allItems();
+        game_->items = nlohmann::json::array();
+        for (size_t i = 0; i < all.size() && i < 12; ++i) game_->items.push_back(all[i]);
+    }
+
 private:
     engine::HeadlessPlatform* platform_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::Game> game_;
 };
+
+// The registered scenes a player walks into (overlays lie over a scene; the splash starts the game).
+inline std::vector<std::string> tourScenes() {
+    std::vector<std::string> ids;
+    for (const auto& e : game::sceneRegistry())
+        if (e.id.rfind("overlays.", 0) != 0 && e.id.rfind("app.", 0) != 0) ids.push_back(e.id);
+    return ids;
+}
 
 }  // namespace bench_support

@@ -70,25 +70,46 @@ Assets::SizeRule Assets::placeholderRule(const std::string& path) const {
 }
 
 PictureRef Assets::image(const std::string& path, Directory dir) {
-    auto key = std::make_pair(static_cast<int>(dir), path);
-    if (auto it = cache_.find(key); it != cache_.end())
-        if (auto p = it->second.lock()) return p;
+    Key key{static_cast<int>(dir), path};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        recent_.splice(recent_.begin(), recent_, it->second);  // used again: the last to go
+        return it->second->picture;
+    }
     PictureRef pic;
     // Pictures of the resource directory live under its assets/ folder.
     const std::string stored = dir == Directory::Resource ? "assets/" + path : path;
     if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full))
         if (SDL_Surface* s = IMG_Load(full->c_str())) pic = std::make_shared<Picture>(s);
     if (!pic) pic = makePlaceholder(path);
-    cache_[key] = pic;
-    recent_.push_front(pic);
-    if (recent_.size() > kKeepRecent) recent_.pop_back();
+    recent_.push_front({key, pic});
+    cache_[std::move(key)] = recent_.begin();
+    trim();
     return pic;
 }
 
+size_t Assets::cachedBytes() const {
+    size_t n = 0;
+    for (const Entry& e : recent_) n += e.picture->bytes();
+    return n;
+}
+
+void Assets::trim() {
+    // Textures and faded copies grow after a picture is loaded: the bound is checked as each
+    // new picture comes in. A picture something still holds stays (dropping it would free
+    // nothing), but counts toward the bound.
+    size_t total = cachedBytes();
+    for (auto it = recent_.end(); total > cacheLimitBytes && it != recent_.begin();) {
+        --it;
+        if (it->picture.use_count() > 1) continue;
+        total -= it->picture->bytes();
+        cache_.erase(it->key);
+        it = recent_.erase(it);
+    }
+}
+
 void Assets::forget(const std::string& path, Directory dir) {
-    auto key = std::make_pair(static_cast<int>(dir), path);
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        if (auto p = it->second.lock()) recent_.remove(p);
+    if (auto it = cache_.find({static_cast<int>(dir), path}); it != cache_.end()) {
+        recent_.erase(it->second);
         cache_.erase(it);
     }
 }
@@ -159,8 +180,10 @@ PictureRef Assets::makePlaceholder(const std::string& path) {
     const size_t hash = std::hash<std::string>{}(path);
     // A colour of its own per path, never too dark for the label.
     const Uint8 r = 70 + hash % 150, g = 70 + (hash >> 8) % 150, b = 70 + (hash >> 16) % 150;
-    const bool backdrop = path.rfind("images/scenes/", 0) == 0;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, backdrop ? 255 : 200));
+    // A JPEG can have no transparency, so its stand-in is opaque too (and cheap to fade); a
+    // backdrop covers the stage.
+    const bool opaque = path.rfind("images/scenes/", 0) == 0 || std::filesystem::path(path).extension() == ".jpg";
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, opaque ? 255 : 200));
     const Uint32 edge = SDL_MapRGBA(s->format, r / 2, g / 2, b / 2, 255);
     const int t = std::max(1, std::min(w, h) / 40);
     SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};

@@ -34,8 +34,15 @@ public:
     Files& files() { return files_; }
     Fonts& fonts() { return fonts_; }
 
-    // How many pictures stay cached after nothing else holds them.
-    static constexpr size_t kKeepRecent = 160;
+    // Pictures stay cached after nothing else holds them, up to this many bytes (pixels,
+    // textures and faded copies), the least recently used going first: a scene the player
+    // returns to a moment later is drawn at once, and memory stays bounded however long the
+    // game is played.
+    size_t cacheLimitBytes = kDefaultCacheLimitBytes;
+    static constexpr size_t kDefaultCacheLimitBytes = size_t(96) << 20;
+    // What the cache keeps alive, in bytes (pictures in use by objects count too).
+    size_t cachedBytes() const;
+    size_t cachedPictures() const { return recent_.size(); }
 
 private:
     PictureRef makePlaceholder(const std::string& path);
@@ -43,8 +50,15 @@ private:
     Files& files_;
     Fonts fonts_;
     std::map<std::string, std::pair<int, int>> manifestSizes_;  // path or folder prefix -> size
-    std::map<std::pair<int, std::string>, std::weak_ptr<Picture>> cache_;
-    std::list<PictureRef> recent_;
+    using Key = std::pair<int, std::string>;
+    struct Entry {
+        Key key;
+        PictureRef picture;
+    };
+    // Most recently used first; each entry once, found through its key.
+    std::list<Entry> recent_;
+    std::map<Key, std::list<Entry>::iterator> cache_;
+    void trim();
     std::map<std::string, SizeRule> placeholdersMade_;
     std::map<std::string, PictureRef> labels_;
 };

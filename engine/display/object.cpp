@@ -129,7 +129,15 @@ void Group::insertKeepingScreenPlace(const ObjRef& child) {
 }
 
 void Group::detach(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjRef& c) { return c.get() == child; });
+    // Children mostly leave from the top or the bottom (a list emptied in order, the latest
+    // piece taken away): those ends are looked at first.
+    if (children_.empty()) return;
+    auto it = children_.end() - 1;
+    if (it->get() != child) {
+        it = children_.begin();
+        if (it->get() != child)
+            it = std::find_if(children_.begin(), children_.end(), [&](const ObjRef& c) { return c.get() == child; });
+    }
     if (it == children_.end()) return;
     (*it)->parent_ = nullptr;
     children_.erase(it);

@@ -2,6 +2,7 @@
 // The retained display list. Objects are shared: the game may hold any object after it was
 // removed; a removed object is inert (changes do nothing visible, it takes no touches, its
 // tweens end), so late callbacks can never draw into a discarded view.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,7 +105,8 @@ public:
     // Moves a child here keeping its place on the screen.
     void insertKeepingScreenPlace(const ObjRef& child);
     void remove(DisplayObject* child);
-    const std::vector<ObjRef>& children() const { return children_; }
+    // Bottom to top. A deque: children removed one by one from either end go in constant time.
+    const std::deque<ObjRef>& children() const { return children_; }
     size_t numChildren() const { return children_.size(); }
     ObjRef child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     void clear();  // removes every child
@@ -122,7 +124,7 @@ private:
     friend class DisplayObject;
     void markRemoved() override;
     void detach(DisplayObject* child);
-    std::vector<ObjRef> children_;
+    std::deque<ObjRef> children_;
 };
 
 using GroupRef = std::shared_ptr<Group>;

@@ -2,14 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
 namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kAlphaMask = 0xff000000u;  // ARGB8888, read as one word
+
 std::set<const Picture*>& livePictures() {
     static std::set<const Picture*> live;
     return live;
 }
+
+// Big pictures count as such for their faded copies' steps and budget.
+constexpr size_t kBigPixels = 256 * 256;
+
 }  // namespace
 
 SDL_Surface* newRgbaSurface(int w, int h) {
@@ -17,19 +26,20 @@ SDL_Surface* newRgbaSurface(int w, int h) {
 }
 
 Picture::Picture(SDL_Surface* surface, bool placeholder) : placeholder_(placeholder) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (surface && surface->format->format != kPixelFormat) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
-    surface_ = surface ? surface : newRgbaSurface(1, 1);
+    surface_ = surface ? surface : SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
     livePictures().insert(this);
 }
 
 Picture::~Picture() {
     livePictures().erase(this);
-    for (auto& [r, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto* in : {&textures_, &opaqueTextures_})
+        for (auto& [r, t] : *in)
+            if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& f : faded_)
         if (f.texture) SDL_DestroyTexture(f.texture);
     SDL_FreeSurface(surface_);
@@ -37,38 +47,78 @@ Picture::~Picture() {
 
 int Picture::width() const { return surface_->w; }
 int Picture::height() const { return surface_->h; }
+size_t Picture::pixelBytes() const { return static_cast<size_t>(surface_->w) * surface_->h * 4; }
 
 bool Picture::isOpaque() const {
     if (opaqueVersion_ == version_) return opaque_;
     opaque_ = true;
     SDL_LockSurface(surface_);
     for (int y = 0; y < surface_->h && opaque_; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
         for (int x = 0; x < surface_->w; ++x)
-            if (row[4 * x + 3] != 255) { opaque_ = false; break; }  // RGBA32: alpha is the fourth byte
+            if ((row[x] & kAlphaMask) != kAlphaMask) { opaque_ = false; break; }
     }
     SDL_UnlockSurface(surface_);
     opaqueVersion_ = version_;
     return opaque_;
 }
 
-SDL_Texture* Picture::texture(SDL_Renderer* r) const {
-    Tex& t = textures_[r];
+size_t Picture::bytes() const {
+    size_t n = static_cast<size_t>(surface_->pitch) * surface_->h;
+    for (auto* in : {&textures_, &opaqueTextures_})
+        for (auto& [r, t] : *in)
+            if (t.texture) n += pixelBytes();
+    for (auto& f : faded_)
+        if (f.texture) n += pixelBytes();
+    return n;
+}
+
+SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const {
+    Tex& t = in[r];
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
-    t.texture = SDL_CreateTextureFromSurface(r, surface_);
+    const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
+    t.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC,
+                                  surface_->w, surface_->h);
+    if (t.texture) {
+        SDL_LockSurface(surface_);
+        SDL_UpdateTexture(t.texture, nullptr, surface_->pixels, surface_->pitch);
+        SDL_UnlockSurface(surface_);
+    } else if (withAlpha) {
+        t.texture = SDL_CreateTextureFromSurface(r, surface_);
+    }
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.version = version_;
     return t.texture;
 }
 
-SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t alpha) const {
-    // Small pictures keep more copies (several objects may share one at different alphas);
-    // big ones, a fading background say, only the latest two.
-    const size_t kKept = static_cast<size_t>(surface_->w) * surface_->h <= 256 * 256 ? 8 : 2;
+SDL_Texture* Picture::texture(SDL_Renderer* r) const { return cachedTexture(textures_, r, true); }
+
+SDL_Texture* Picture::opaqueTexture(SDL_Renderer* r) const {
+    return isOpaque() ? cachedTexture(opaqueTextures_, r, false) : nullptr;
+}
+
+bool Picture::fadesByCopy(std::uint8_t level) const {
+    if (static_cast<size_t>(surface_->w) * surface_->h <= kBigPixels) return true;
+    const bool held = lastLevel_ == level;
+    lastLevel_ = level;
+    return held;
+}
+
+std::uint8_t Picture::fadeLevel(std::uint8_t alpha) {
+    if (alpha == 255) return 255;
+    return static_cast<std::uint8_t>(std::min(252, (alpha + 2) / 4 * 4));
+}
+
+size_t Picture::fadedBudget() const {
+    // Room for every step of a small picture's fade, or for a few pictures of a bigger one.
+    return std::max<size_t>(1 << 20, 4 * pixelBytes());
+}
+
+SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
     ++fadedUses_;
     for (auto& f : faded_)
-        if (f.renderer == r && f.alpha == alpha && f.version == version_ && f.texture) {
+        if (f.renderer == r && f.level == level && f.version == version_ && f.texture) {
             f.lastUse = fadedUses_;
             return f.texture;
         }
@@ -77,37 +127,34 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t alpha) const {
         if (f.texture) SDL_DestroyTexture(f.texture);
         return true;
     });
-    SDL_Surface* copy = newRgbaSurface(surface_->w, surface_->h);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, kPixelFormat);
     if (!copy) return nullptr;
     SDL_LockSurface(surface_);
-    SDL_LockSurface(copy);
     for (int y = 0; y < surface_->h; ++y) {
-        const Uint8* in = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        Uint8* out = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
-        for (int x = 0; x < 4 * surface_->w; x += 4) {  // RGBA32: bytes R, G, B, A
-            out[x] = in[x];
-            out[x + 1] = in[x + 1];
-            out[x + 2] = in[x + 2];
-            out[x + 3] = static_cast<Uint8>((in[x + 3] * alpha + 127) / 255);
+        const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < surface_->w; ++x) {
+            const Uint32 a = ((in[x] >> 24) * level + 127) / 255;
+            out[x] = (in[x] & ~kAlphaMask) | (a << 24);
         }
     }
-    SDL_UnlockSurface(copy);
     SDL_UnlockSurface(surface_);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, copy);
+    SDL_Texture* tex = SDL_CreateTexture(r, kPixelFormat, SDL_TEXTUREACCESS_STATIC, copy->w, copy->h);
+    if (tex) SDL_UpdateTexture(tex, nullptr, copy->pixels, copy->pitch);
+    else tex = SDL_CreateTextureFromSurface(r, copy);
     SDL_FreeSurface(copy);
     if (!tex) return nullptr;
+    ++fadedMade_;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // Replace the least recently used copy once enough are kept.
-    Faded* slot = nullptr;
-    if (faded_.size() < kKept) {
-        slot = &faded_.emplace_back();
-    } else {
-        slot = &faded_.front();
-        for (auto& f : faded_)
-            if (f.lastUse < slot->lastUse) slot = &f;
-        if (slot->texture) SDL_DestroyTexture(slot->texture);
+    // The least recently used copies make room for the new one.
+    const size_t kept = std::max<size_t>(1, fadedBudget() / pixelBytes());
+    while (faded_.size() >= kept) {
+        auto oldest = std::min_element(faded_.begin(), faded_.end(),
+                                       [](const Faded& a, const Faded& b) { return a.lastUse < b.lastUse; });
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+        faded_.erase(oldest);
     }
-    *slot = {r, alpha, version_, fadedUses_, tex};
+    faded_.push_back({r, level, version_, fadedUses_, tex});
     return tex;
 }
 
@@ -118,10 +165,12 @@ void Picture::forgetRenderer(SDL_Renderer* r) {
             if (f.texture) SDL_DestroyTexture(f.texture);
             return true;
         });
-        auto it = p->textures_.find(r);
-        if (it == p->textures_.end()) continue;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        p->textures_.erase(it);
+        for (auto* in : {&p->textures_, &p->opaqueTextures_}) {
+            auto it = in->find(r);
+            if (it == in->end()) continue;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            in->erase(it);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A picture in memory (RGBA) and its textures, one per renderer that has drawn it.
+// A picture in memory and its textures, one per renderer that has drawn it. Pixels are held in
+// the window's own layout (ARGB8888), so the software renderer blits them on its fast paths.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +16,7 @@ namespace engine {
 
 class Picture {
 public:
-    // Takes ownership of the surface; converts it to 32-bit RGBA.
+    // Takes ownership of the surface; converts it to 32-bit ARGB.
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
     ~Picture();
     Picture(const Picture&) = delete;
@@ -29,13 +31,32 @@ public:
 
     // Every pixel fully opaque: such a picture may be copied without blending.
     bool isOpaque() const;
+    // Memory the picture holds: its pixels, its textures and its faded copies.
+    size_t bytes() const;
 
+    // The picture with its alpha channel, for every way of drawing it.
     SDL_Texture* texture(SDL_Renderer* r) const;
-    // The picture with its alpha already scaled by alpha / 255. The software renderer blends
-    // such a copy several times faster than it modulates alpha while blending; a few of the
-    // latest alphas are kept, so a picture that stays faded is made once. Valid until the
-    // next call.
-    SDL_Texture* fadedTexture(SDL_Renderer* r, std::uint8_t alpha) const;
+    // An opaque picture without an alpha channel, for straight copies: faded by the renderer's
+    // own alpha modulation, which the software renderer does on a fast path for such pixels.
+    // Null for a picture that is not opaque.
+    SDL_Texture* opaqueTexture(SDL_Renderer* r) const;
+    // Whether a translucent picture drawn at this copy level should come from a pre-faded copy
+    // on the software renderer (such a copy blends several times faster than the renderer
+    // modulates per-pixel alpha). Small pictures always do; a big one only once its level holds
+    // from one draw to the next (a dimmed backdrop): while it fades, copies would cost more
+    // than they save, and the renderer's own alpha modulation draws it.
+    bool fadesByCopy(std::uint8_t level) const;
+    // The picture with its alpha already scaled by level / 255. Levels are steps of
+    // fadeLevel(), so a fade passes through a bounded set of copies that later fades reuse;
+    // copies are kept within fadedBudget(), least recently used first out.
+    SDL_Texture* fadedTexture(SDL_Renderer* r, std::uint8_t level) const;
+    // The copy level that stands for an alpha: steps of 4 out of 255, which no eye tells apart,
+    // 255 kept exact; 0 draws nothing.
+    static std::uint8_t fadeLevel(std::uint8_t alpha);
+    // How many bytes of faded copies the picture may keep.
+    size_t fadedBudget() const;
+    // Faded copies made so far (each costs a pass over the pixels and a new texture).
+    std::uint64_t fadedCopiesMade() const { return fadedMade_; }
     // A renderer is going away: drop its textures from every live picture.
     static void forgetRenderer(SDL_Renderer* r);
 
@@ -44,20 +65,24 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
     };
+    struct Faded {
+        SDL_Renderer* renderer = nullptr;
+        std::uint8_t level = 0;
+        std::uint64_t version = 0, lastUse = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
+    size_t pixelBytes() const;
+
     SDL_Surface* surface_ = nullptr;
     bool placeholder_ = false;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
-    mutable std::map<SDL_Renderer*, Tex> textures_;
-    struct Faded {
-        SDL_Renderer* renderer = nullptr;
-        std::uint8_t alpha = 0;
-        std::uint64_t version = 0, lastUse = 0;
-        SDL_Texture* texture = nullptr;
-    };
+    mutable std::map<SDL_Renderer*, Tex> textures_, opaqueTextures_;
     mutable std::vector<Faded> faded_;
-    mutable std::uint64_t fadedUses_ = 0;
+    mutable std::uint64_t fadedUses_ = 0, fadedMade_ = 0;
+    mutable int lastLevel_ = -1;  // the level a big picture was last drawn at
 };
 
 using PictureRef = std::shared_ptr<Picture>;

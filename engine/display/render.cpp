@@ -35,60 +35,123 @@ RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double p
     return rc;
 }
 
+namespace {
+
+// The part of the output a copy can reach: the clipping rectangle, else the whole target.
+Bounds visibleTarget(const RenderContext& rc) {
+    if (rc.renderer && SDL_RenderIsClipEnabled(rc.renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(rc.renderer, &clip);
+        return {double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
+    }
+    return rc.target;
+}
+
+// A copy of source rectangle `s` whose top-left corner lands at p0 and whose edges run along u
+// (the source's x) and v (its y), in output pixels.
+struct CopyPlacement {
+    SDL_Rect s;
+    Point p0, u, v;
+};
+
+// Cuts the source to the part that can show in `view` (whole source pixels, one to spare for
+// the filter), keeping every pixel where the whole copy would put it: the renderer then scales
+// only what shows, not a zoomed picture many times the stage. False when nothing shows.
+bool cutToView(CopyPlacement& c, const Bounds& view) {
+    if (view.empty()) return true;
+    const double det = c.u.x * c.v.y - c.u.y * c.v.x;
+    if (std::fabs(det) < 1e-12) return true;
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+    for (const Point q : {Point{view.xMin, view.yMin}, Point{view.xMax, view.yMin}, Point{view.xMax, view.yMax},
+                          Point{view.xMin, view.yMax}}) {
+        const double dx = q.x - c.p0.x, dy = q.y - c.p0.y;
+        const double fu = (dx * c.v.y - dy * c.v.x) / det, fv = (c.u.x * dy - c.u.y * dx) / det;
+        u0 = std::min(u0, fu); u1 = std::max(u1, fu);
+        v0 = std::min(v0, fv); v1 = std::max(v1, fv);
+    }
+    if (u1 <= 0 || v1 <= 0 || u0 >= 1 || v0 >= 1) return false;
+    const int x0 = std::max(c.s.x, static_cast<int>(std::floor(c.s.x + u0 * c.s.w)) - 1);
+    const int x1 = std::min(c.s.x + c.s.w, static_cast<int>(std::ceil(c.s.x + u1 * c.s.w)) + 1);
+    const int y0 = std::max(c.s.y, static_cast<int>(std::floor(c.s.y + v0 * c.s.h)) - 1);
+    const int y1 = std::min(c.s.y + c.s.h, static_cast<int>(std::ceil(c.s.y + v1 * c.s.h)) + 1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 == c.s.x && y0 == c.s.y && x1 == c.s.x + c.s.w && y1 == c.s.y + c.s.h) return true;
+    const double fx = double(x0 - c.s.x) / c.s.w, fy = double(y0 - c.s.y) / c.s.h;
+    const double kx = double(x1 - x0) / c.s.w, ky = double(y1 - y0) / c.s.h;
+    c.p0 = {c.p0.x + fx * c.u.x + fy * c.v.x, c.p0.y + fx * c.u.y + fy * c.v.y};
+    c.u = {c.u.x * kx, c.u.y * kx};
+    c.v = {c.v.x * ky, c.v.y * ky};
+    c.s = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint) {
     if (alpha <= 0 || box.empty()) return;
-    SDL_Texture* tex = pic.texture(rc.renderer);
-    if (!tex) return;
     const Uint8 alphaMod = byte(alpha * tint.a);
     if (alphaMod == 0) return;
-    SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, alphaMod);
-    SDL_Rect s{src.x, src.y, src.w ? src.w : pic.width(), src.h ? src.h : pic.height()};
-    // The copy path of the software renderer: a faded picture draws from a pre-faded copy.
-    auto copyTexture = [&]() -> SDL_Texture* {
-        if (!rc.software || alphaMod == 255) return tex;
-        SDL_Texture* faded = pic.fadedTexture(rc.renderer, alphaMod);
-        if (!faded) return tex;
-        SDL_SetTextureColorMod(faded, byte(tint.r), byte(tint.g), byte(tint.b));
-        return faded;
-    };
+    const SDL_Rect s{src.x, src.y, src.w ? src.w : pic.width(), src.h ? src.h : pic.height()};
 
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p1 = m.apply({box.xMax, box.yMin});
     const Point p3 = m.apply({box.xMin, box.yMax});
-    const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = p3.x - p0.x, vy = p3.y - p0.y;
-    const double lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
+    CopyPlacement c{s, p0, {p1.x - p0.x, p1.y - p0.y}, {p3.x - p0.x, p3.y - p0.y}};
+    const double lu = std::hypot(c.u.x, c.u.y), lv = std::hypot(c.v.x, c.v.y);
     if (lu < 1e-9 || lv < 1e-9) return;
-    const double dot = (ux * vx + uy * vy) / (lu * lv);
+    const double dot = (c.u.x * c.v.x + c.u.y * c.v.y) / (lu * lv);
     if (std::fabs(dot) < 1e-6) {
+        if (!cutToView(c, visibleTarget(rc))) return;
+        const double ux = c.u.x, uy = c.u.y, vx = c.v.x, vy = c.v.y;
+        const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
         const double cross = ux * vy - uy * vx;
-        const double cx = p0.x + (ux + vx) / 2, cy = p0.y + (uy + vy) / 2;
-        SDL_FRect dst{static_cast<float>(cx - lu / 2), static_cast<float>(cy - lv / 2), static_cast<float>(lu),
-                      static_cast<float>(lv)};
+        const double cx = c.p0.x + (ux + vx) / 2, cy = c.p0.y + (uy + vy) / 2;
+        const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+                            static_cast<float>(h)};
         const double angle = uy == 0 && ux > 0 ? 0 : std::atan2(uy, ux) * 180.0 / M_PI;
         const bool flip = cross < 0;
-        if (!flip && std::fabs(angle) < 1e-9) {
-            // An opaque picture at full alpha is a plain copy: no blending needed (a full-stage
-            // background costs several times more blended on the software renderer).
-            SDL_SetTextureBlendMode(tex, alphaMod == 255 && pic.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(rc.renderer, copyTexture(), &s, &dst);
-        } else {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyExF(rc.renderer, copyTexture(), &s, &dst, angle, nullptr,
-                              flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const bool straight = !flip && std::fabs(angle) < 1e-9;
+        // The texture and its alpha. An opaque picture copied straight has no alpha channel: a
+        // plain copy at full alpha, the renderer's fast surface-alpha blend when faded. On the
+        // software renderer a small translucent picture fades through a pre-faded copy.
+        SDL_Texture* tex = straight ? pic.opaqueTexture(rc.renderer) : nullptr;
+        Uint8 texAlpha = alphaMod;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        if (tex) {
+            blend = alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        } else if (rc.software && alphaMod != 255) {
+            const Uint8 level = Picture::fadeLevel(alphaMod);
+            if (level == 0) return;
+            if (pic.fadesByCopy(level)) {
+                tex = pic.fadedTexture(rc.renderer, level);
+                texAlpha = 255;
+            }
         }
+        if (!tex) tex = pic.texture(rc.renderer);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
+        SDL_SetTextureAlphaMod(tex, texAlpha);
+        SDL_SetTextureBlendMode(tex, blend);
+        if (straight)
+            SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
+        else
+            SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         ++rc.copyCalls;
         return;
     }
+    SDL_Texture* tex = pic.texture(rc.renderer);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, alphaMod);
     const Point corners[4] = {p0, p1, m.apply({box.xMax, box.yMax}), p3};
     const double tw = pic.width(), th = pic.height();
     const SDL_FPoint uv[4] = {{float(s.x / tw), float(s.y / th)},
                               {float((s.x + s.w) / tw), float(s.y / th)},
                               {float((s.x + s.w) / tw), float((s.y + s.h) / th)},
                               {float(s.x / tw), float((s.y + s.h) / th)}};
-    const SDL_Color c = sdlColor(tint, alpha);
-    const SDL_Color colors[4] = {c, c, c, c};
+    const SDL_Color col = sdlColor(tint, alpha);
+    const SDL_Color colors[4] = {col, col, col, col};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     geometryQuad(rc, tex, corners, colors, uv);
 }

@@ -1,6 +1,7 @@
 #include "engine/input/touch_input.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -28,13 +29,14 @@ std::vector<ObjRef> TouchInput::hitObjects(double x, double y) const {
         if (takesTouches(*root)) collect(*root, root->localTransform(), {x, y}, leaves);
     // Each leaf is followed by the groups that hold it, each object once.
     std::vector<ObjRef> out;
-    auto seen = [&](const DisplayObject* o) {
-        return std::any_of(out.begin(), out.end(), [&](const ObjRef& r) { return r.get() == o; });
-    };
+    std::unordered_set<const DisplayObject*> seen;
     for (auto& leaf : leaves) {
-        if (!seen(leaf.get())) out.push_back(leaf);
-        for (Group* g = leaf->parent(); g && g->parent(); g = g->parent())
-            if (!seen(g)) out.push_back(g->shared_from_this());
+        if (seen.insert(leaf.get()).second) out.push_back(leaf);
+        for (Group* g = leaf->parent(); g && g->parent(); g = g->parent()) {
+            // A group met before holds its own parents too: the rest of the way is listed.
+            if (!seen.insert(g).second) break;
+            out.push_back(g->shared_from_this());
+        }
     }
     return out;
 }

@@ -22,7 +22,8 @@ void HeadlessPlatform::makeTarget() {
         SDL_DestroyRenderer(renderer_);
     }
     if (surface_) SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    // The window's own layout (XRGB8888), so what is drawn here costs what it costs players.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// No window: a software renderer on a surface, input and URLs recorded for tests.
+// No window: a software renderer on a surface in the window's pixel format, input and URLs
+// recorded for tests.
 #include <string>
 #include <vector>
 

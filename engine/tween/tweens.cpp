@@ -36,6 +36,8 @@ TweenId Tweens::to(const ObjRef& target, TweenSpec spec) {
     t.tag = std::move(spec.tag);
     if (spec.delay <= 0) begin(t, *target);
     const TweenId id = next_++;
+    t.key = target.get();
+    byTarget_[t.key].push_back(id);
     tweens_.emplace(id, std::move(t));
     return id;
 }
@@ -79,6 +81,14 @@ void Tweens::begin(Tween& t, const DisplayObject& obj) {
     t.begun = true;
 }
 
+std::map<TweenId, Tweens::Tween>::iterator Tweens::erase(std::map<TweenId, Tween>::iterator it) {
+    if (auto k = byTarget_.find(it->second.key); k != byTarget_.end()) {
+        std::erase(k->second, it->first);
+        if (k->second.empty()) byTarget_.erase(k);
+    }
+    return tweens_.erase(it);
+}
+
 void Tweens::finishCancelled(std::vector<Tween>& cancelled) {
     for (auto& t : cancelled) {
         auto obj = t.target.lock();
@@ -91,16 +101,23 @@ void Tweens::cancel(TweenId id) {
     if (it == tweens_.end()) return;
     std::vector<Tween> gone;
     gone.push_back(std::move(it->second));
-    tweens_.erase(it);
+    erase(it);
     finishCancelled(gone);
 }
 
 void Tweens::cancel(const DisplayObject* target) {
+    auto k = byTarget_.find(target);
+    if (k == byTarget_.end()) return;
+    // Ids grow with time: sorted, the tweens are cancelled in the order they were started.
+    std::vector<TweenId> ids = k->second;
+    std::sort(ids.begin(), ids.end());
     std::vector<Tween> gone;
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        auto obj = it->second.target.lock();
-        if (!obj || obj.get() == target) { gone.push_back(std::move(it->second)); it = tweens_.erase(it); }
-        else ++it;
+    for (TweenId id : ids) {
+        auto it = tweens_.find(id);
+        if (it == tweens_.end()) continue;
+        // A tween of a gone object whose address a new one took ends too, silently.
+        gone.push_back(std::move(it->second));
+        erase(it);
     }
     finishCancelled(gone);
 }
@@ -108,7 +125,7 @@ void Tweens::cancel(const DisplayObject* target) {
 void Tweens::cancelTag(const std::string& tag) {
     std::vector<Tween> gone;
     for (auto it = tweens_.begin(); it != tweens_.end();) {
-        if (it->second.tag == tag) { gone.push_back(std::move(it->second)); it = tweens_.erase(it); }
+        if (it->second.tag == tag) { gone.push_back(std::move(it->second)); it = erase(it); }
         else ++it;
     }
     finishCancelled(gone);
@@ -118,6 +135,7 @@ void Tweens::cancelAll() {
     std::vector<Tween> gone;
     for (auto& [id, t] : tweens_) gone.push_back(std::move(t));
     tweens_.clear();
+    byTarget_.clear();
     finishCancelled(gone);
 }
 
@@ -138,7 +156,12 @@ void Tweens::resume(TweenId id) {
 bool Tweens::isActive(TweenId id) const { return tweens_.count(id) > 0; }
 
 size_t Tweens::countFor(const DisplayObject* target) const {
-    return std::count_if(tweens_.begin(), tweens_.end(), [&](auto& kv) { return kv.second.target.lock().get() == target; });
+    auto k = byTarget_.find(target);
+    if (k == byTarget_.end()) return 0;
+    return std::count_if(k->second.begin(), k->second.end(), [&](TweenId id) {
+        auto it = tweens_.find(id);
+        return it != tweens_.end() && it->second.target.lock().get() == target;
+    });
 }
 
 void Tweens::update() {
@@ -153,7 +176,7 @@ void Tweens::update() {
         Tween& t = it->second;
         auto obj = t.target.lock();
         if (!obj || obj->isRemoved()) {  // its object is gone: the tween ends with it
-            tweens_.erase(it);
+            erase(it);
             continue;
         }
         if (t.paused || now + kTimeEpsilon < t.start) continue;
@@ -162,7 +185,7 @@ void Tweens::update() {
         if (elapsed + kTimeEpsilon >= t.time) {
             for (auto& p : t.props) (*obj).*(p.member) = p.to;
             if (t.onComplete) completions.push_back(std::move(t.onComplete));
-            tweens_.erase(it);
+            erase(it);
             continue;
         }
         const double e = t.curve(elapsed / t.time);

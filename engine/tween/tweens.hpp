@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/object.hpp"
@@ -75,6 +76,7 @@ private:
         std::vector<Prop> props;
         std::function<void()> onComplete, onCancel;
         std::string tag;
+        const DisplayObject* key = nullptr;  // its object, as indexed
     };
     struct Chain {
         std::weak_ptr<DisplayObject> target;
@@ -85,9 +87,13 @@ private:
     void chainStep(const std::shared_ptr<Chain>& chain);
     void begin(Tween& t, const DisplayObject& obj);
     void finishCancelled(std::vector<Tween>& cancelled);
+    // Every removal goes through here, so the index by object stays whole.
+    std::map<TweenId, Tween>::iterator erase(std::map<TweenId, Tween>::iterator it);
 
     const Clock& clock_;
     std::map<TweenId, Tween> tweens_;
+    // The tweens of each object, so cancelling one object's tweens does not walk them all.
+    std::unordered_map<const DisplayObject*, std::vector<TweenId>> byTarget_;
     TweenId next_ = 1;
 };
 

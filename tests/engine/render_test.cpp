@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,157 @@ TEST_F(RenderTest, FadedPicturesBlendTheirOwnAlphaTimesTheObjectsAlpha) {
         expect(c, -25, 1);
         expect(c, 25, 128 / 255.0);
     }
+}
+
+// A picture of 8 x 8 cells of distinct colours, each cell 4 pixels wide.
+constexpr int kCells = 8, kCellPixels = 4;
+SDL_Color cellColour(int cx, int cy) {
+    return {Uint8(40 + cx * 30), Uint8(40 + cy * 30), Uint8((cx + cy) % 2 ? 230 : 20), 255};
+}
+
+TEST_F(RenderTest, ZoomedPicturesCutAtTheStagesEdgeShowEveryCellWhereTheWholeCopyWould) {
+    writePng(h.documents() / "cells.png", kCells * kCellPixels, kCells * kCellPixels,
+             [](int x, int y) { return cellColour(x / kCellPixels, y / kCellPixels); });
+    struct Case {
+        const char* what;
+        double x, y, xScale, yScale, rotation;
+    };
+    const Case cases[] = {
+        {"zoomed over the top-left corner", 40, 30, 16, 16, 0},
+        {"zoomed far past every edge", 530, 370, 60, 60, 0},
+        {"zoomed, turned a quarter", 1000, 100, 20, 20, 90},
+        {"zoomed, turned at a slant", 512, 760, 25, 25, 30},
+        {"zoomed, mirrored", 1010, 700, -18, 18, 0},
+        {"zoomed, upside down and turned", 20, 400, 22, -22, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto img = d.newImage(nullptr, "cells.png", Directory::Documents);
+        img->x = c.x; img->y = c.y; img->xScale = c.xScale; img->yScale = c.yScale; img->rotation = c.rotation;
+        render();
+        EXPECT_EQ(d.lastCopyCalls(), 1);
+        const Bounds b = img->localBounds();
+        int probed = 0;
+        for (int py = 2; py < 768; py += 23)
+            for (int px = 3; px < 1024; px += 29) {
+                const Point l = img->contentToLocal(px + 0.5, py + 0.5);
+                const double sx = (l.x - b.xMin) / kCellPixels, sy = (l.y - b.yMin) / kCellPixels;
+                // Away from a cell's edge by more than an output pixel, the colour is the cell's.
+                const double margin = 1.5 / (std::fabs(c.xScale) * kCellPixels);
+                if (sx < margin || sy < margin || sx > kCells - margin || sy > kCells - margin) continue;
+                if (sx - std::floor(sx) < margin || std::ceil(sx) - sx < margin) continue;
+                if (sy - std::floor(sy) < margin || std::ceil(sy) - sy < margin) continue;
+                const SDL_Color want = cellColour(int(sx), int(sy));
+                ASSERT_TRUE(near(at(px, py), {want.r / 255.0, want.g / 255.0, want.b / 255.0, 1}, 0.02))
+                    << "pixel (" << px << ", " << py << ") in cell " << int(sx) << ", " << int(sy);
+                ++probed;
+            }
+        EXPECT_GT(probed, 100);
+    }
+}
+
+TEST_F(RenderTest, ZoomedPictureOutsideTheStageOrAClipDrawsNothingThere) {
+    writePng(h.documents() / "cells.png", kCells * kCellPixels, kCells * kCellPixels,
+             [](int x, int y) { return cellColour(x / kCellPixels, y / kCellPixels); });
+    auto img = d.newImage(nullptr, "cells.png", Directory::Documents);
+    img->x = -400; img->y = 300; img->setScale(20);  // ends 80 pixels short of the stage
+    render();
+    EXPECT_EQ(inkIn(h, {0, 0, 1024, 768}).count, 0);
+    EXPECT_EQ(d.lastCopyCalls(), 0);
+}
+
+TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
+    // Three kinds of picture fade three ways: a small translucent one through pre-faded copies,
+    // a big opaque one through the renderer's own alpha, a big translucent one through the
+    // renderer's alpha while it moves and a copy once it holds.
+    writePng(h.documents() / "small.png", 60, 40, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
+    writePng(h.documents() / "opaque.png", 1024, 768, [](int, int) { return SDL_Color{255, 0, 0, 255}; });
+    writePng(h.documents() / "veil.png", 600, 400, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
+    struct Case {
+        const char* file;
+        double coverage;
+        bool fadesByCopies;
+        std::uint64_t copiesWhenHeld;  // new copies once the alpha holds still after the fades
+    };
+    for (const Case c : {Case{"small.png", 200 / 255.0, true, 0}, Case{"opaque.png", 1, false, 0},
+                         Case{"veil.png", 200 / 255.0, false, 1}}) {
+        SCOPED_TRACE(c.file);
+        d.stage().clear();
+        auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+        under->setFillColor(1, 1, 1);
+        auto img = d.newImage(nullptr, c.file, Directory::Documents);
+        img->x = 512; img->y = 384;
+        const auto& pic = *img->picture();
+        auto expectDrawnAtItsAlpha = [&] {
+            EXPECT_NEAR(at(512, 384).g, 1 - img->alpha * c.coverage, 4 / 255.0) << "alpha " << img->alpha;
+        };
+        std::uint64_t firstFade = 0;
+        for (int fade = 0; fade < 2; ++fade) {
+            double last = 1.1;
+            for (int step = 0; step <= 40; ++step) {
+                img->alpha = step / 40.0;
+                render();
+                expectDrawnAtItsAlpha();
+                EXPECT_LE(at(512, 384).g, last + 1e-9) << "alpha " << img->alpha;
+                last = at(512, 384).g;
+            }
+            // Fewer copies than frames, and a second fade passes through those of the first.
+            if (fade == 0) firstFade = pic.fadedCopiesMade();
+            else EXPECT_EQ(pic.fadedCopiesMade(), firstFade);
+        }
+        EXPECT_EQ(firstFade > 0, c.fadesByCopies);
+        EXPECT_LT(firstFade, 40u);
+        img->alpha = 0.5;
+        for (int frame = 0; frame < 4; ++frame) {
+            render();
+            expectDrawnAtItsAlpha();
+        }
+        EXPECT_EQ(pic.fadedCopiesMade(), firstFade + c.copiesWhenHeld);
+    }
+}
+
+// ---- the picture cache ----
+
+TEST_F(RenderTest, PictureCacheKeepsTheMostRecentlyUsedWithinItsBytes) {
+    Assets& assets = d.assets();
+    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+    for (const auto& n : names)
+        writePng(h.documents() / (n + ".png"), 100, 100, [](int, int) { return SDL_Color{90, 60, 30, 255}; });
+    const size_t onePicture = 100 * 100 * 4;
+    assets.cacheLimitBytes = 5 * onePicture / 2;  // room for two, not three
+    std::map<std::string, std::weak_ptr<Picture>> loaded;
+    auto load = [&](const std::string& n) {
+        auto p = assets.image(n + ".png", Directory::Documents);
+        loaded[n] = p;
+        return p;
+    };
+    auto cached = [&](const std::string& n) { return !loaded[n].expired(); };
+    load("a");
+    load("b");
+    load("a");  // used again: b is now the oldest
+    load("c");
+    EXPECT_TRUE(cached("a"));
+    EXPECT_FALSE(cached("b"));
+    EXPECT_TRUE(cached("c"));
+    EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
+    // A picture on the stage stays however old, and its texture counts toward the bound.
+    auto shown = d.newImage(nullptr, "d.png", Directory::Documents);
+    loaded["d"] = shown->picture();
+    render();
+    EXPECT_GE(shown->picture()->bytes(), 2 * onePicture);
+    load("e");
+    EXPECT_TRUE(cached("d"));
+    EXPECT_TRUE(cached("e"));
+    EXPECT_FALSE(cached("a"));
+    EXPECT_FALSE(cached("c"));
+    EXPECT_EQ(assets.cachedPictures(), 2u);
+    // Once off the stage it goes as soon as room is needed.
+    shown->removeSelf();
+    shown.reset();
+    load("a");
+    EXPECT_FALSE(cached("d"));
+    EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
 }
 
 // ---- text ----

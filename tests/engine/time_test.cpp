@@ -144,6 +144,29 @@ TEST_F(TweenFixture, CancelByObjectHandleAndAllRunsOnCancel) {
     EXPECT_EQ(r->alpha, 1);
 }
 
+TEST_F(TweenFixture, CancellingOneObjectAmongManyLeavesTheOthersRunning) {
+    std::vector<std::shared_ptr<Rect>> many;
+    std::vector<std::string> cancelled;
+    for (int i = 0; i < 50; ++i) {
+        many.push_back(h.engine().display.newRect(nullptr, 0, 0, 1, 1));
+        tw.to(many.back(), {.time = 100, .x = 10, .onCancel = [&, i] { cancelled.push_back("x" + std::to_string(i)); }});
+    }
+    tw.to(many[7], {.time = 100, .y = 10, .onCancel = [&] { cancelled.push_back("y7"); }});
+    tw.to(many[7], {.time = 100, .alpha = 0, .onCancel = [&] { cancelled.push_back("alpha7"); }});
+    EXPECT_EQ(tw.countFor(many[7].get()), 3u);
+    tw.cancel(many[7]);
+    EXPECT_EQ(cancelled, (std::vector<std::string>{"x7", "y7", "alpha7"}));  // in the order they began
+    EXPECT_EQ(tw.countFor(many[7].get()), 0u);
+    EXPECT_EQ(tw.count(), 49u);
+    tw.cancel(many[7]);  // nothing left to cancel
+    EXPECT_EQ(cancelled.size(), 3u);
+    h.advance(100);
+    EXPECT_EQ(many[7]->x, 0);
+    EXPECT_EQ(many[8]->x, 10);
+    EXPECT_EQ(tw.count(), 0u);
+    EXPECT_EQ(tw.countFor(many[8].get()), 0u);
+}
+
 TEST_F(TweenFixture, RemovedObjectEndsItsTweensWithoutCallbacks) {
     bool called = false;
     tw.to(r, {.time = 100, .x = 5, .onComplete = [&] { called = true; }, .onCancel = [&] { called = true; }});

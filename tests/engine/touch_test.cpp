@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/harness.hpp"
 
 using namespace engine;
@@ -140,6 +142,55 @@ TEST_F(TouchFixture, WindowCoordinatesMapToContentOnAWideWindow) {
     rect("r", 512, 384, 10, 10, true);
     h.tap(512, 384);
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TouchFixture, StackedLeavesInSharedGroupsHearTheTouchEachOnceInOrder) {
+    auto outer = d.newGroup();
+    auto inner = d.newGroup(outer.get());
+    auto listen = [&](const std::shared_ptr<Group>& g, const std::string& name) {
+        g->addTouchListener([this, name](TouchEvent& e) {
+            if (e.phase == Phase::Began) log.push_back(name);
+            return false;
+        });
+    };
+    listen(outer, "outer");
+    listen(inner, "inner");
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "leaf" + std::to_string(i);
+        d.newRect(i == 2 ? outer.get() : inner.get(), 100, 100, 50, 50)->addTouchListener([this, name](TouchEvent& e) {
+            if (e.phase == Phase::Began) log.push_back(name);
+            return false;
+        });
+    }
+    h.tap(100, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf2", "outer", "leaf1", "inner", "leaf0"}));
+}
+
+TEST(Display, ChildrenLeaveFromAnyPlaceAndTheRestKeepTheirOrder) {
+    Harness h;
+    auto& d = h.engine().display;
+    struct Case {
+        const char* what;
+        std::vector<int> removed;  // in this order
+    };
+    const Case cases[] = {
+        {"from the top", {5, 4, 3}},
+        {"from the bottom", {0, 1, 2}},
+        {"from the middle", {2, 3}},
+        {"every one, alternating ends", {0, 5, 1, 4, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = d.newGroup();
+        std::vector<ObjRef> kids;
+        for (int i = 0; i < 6; ++i) kids.push_back(d.newRect(g.get(), i, 0, 1, 1));
+        for (int i : c.removed) kids[i]->removeSelf();
+        std::vector<ObjRef> want;
+        for (int i = 0; i < 6; ++i)
+            if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end()) want.push_back(kids[i]);
+        EXPECT_TRUE(std::equal(g->children().begin(), g->children().end(), want.begin(), want.end()));
+        for (int i : c.removed) EXPECT_EQ(kids[i]->parent(), nullptr);
+    }
 }
 
 TEST(Display, ReparentKeepsTheScreenPlaceAndTransformsCompose) {

@@ -1,0 +1,120 @@
+// A tour of every registered scene in the whole game, with a game in progress: each scene is
+// entered the way players enter scenes (a fade, a slide or a zoom, in turn), left to settle,
+// then shown with the satchel open and a message up. Every frame is timed as the work of a
+// frame (the step and the drawing). Prints the ten heaviest scenes and the worst frame of all
+// as worst_frame_ms= (goal: at most 4 ms). EMBERWAKE_TOUR_SCENES=a,b limits the tour to those
+// scenes, for a closer look at one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/game_bench.hpp"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+struct Frames {
+    std::vector<double> ms;
+    void add(double v) { ms.push_back(v); }
+    double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    double median() const {
+        if (ms.empty()) return 0;
+        std::vector<double> s = ms;
+        std::nth_element(s.begin(), s.begin() + s.size() / 2, s.end());
+        return s[s.size() / 2];
+    }
+};
+
+struct SceneCost {
+    std::string id, entry;
+    Frames entering, settled, busy;  // busy: satchel open, a message shown
+    double worst() const { return std::max({entering.worst(), settled.worst(), busy.worst()}); }
+};
+
+void BM_TourOfEveryScene(benchmark::State& state) {
+    bench_support::TempFolder documents("tour");
+    bench_support::HeadlessGame hg(documents.path());
+    engine::Engine& e = hg.engine();
+    game::Game& g = hg.game();
+    hg.startMidGame();
+
+    const double frame = e.frameMs();
+    auto timedFrame = [&](Frames& into) {
+        const auto t0 = clock_type::now();
+        e.step(frame);
+        hg.render();
+        into.add(std::chrono::duration<double, std::milli>(clock_type::now() - t0).count());
+    };
+    auto run = [&](Frames& into, double ms) {
+        for (double t = 0; t < ms; t += frame) timedFrame(into);
+    };
+
+    std::vector<SceneCost> costs;
+    std::vector<std::string> scenes = bench_support::tourScenes();
+    if (const char* only = std::getenv("EMBERWAKE_TOUR_SCENES")) {
+        const std::string wanted = std::string(",") + only + ",";
+        std::erase_if(scenes, [&](const std::string& id) { return wanted.find("," + id + ",") == std::string::npos; });
+    }
+    for (auto _ : state) {
+        costs.clear();
+        int turn = 0;
+        for (const std::string& id : scenes) {
+            SceneCost c{id};
+            switch (turn++ % 3) {
+                case 0:
+                    c.entry = "fade";
+                    g.core.fadeToScene(id);
+                    run(c.entering, 850);
+                    break;
+                case 1:
+                    c.entry = "slide";
+                    g.core.slideLeftToScene(id);
+                    run(c.entering, 1350);
+                    break;
+                default: {
+                    c.entry = "zoom";
+                    const std::string& from = e.scenes.currentName();
+                    engine::Scene* shown = e.scenes.getScene(from);
+                    if (shown && shown->hasView())
+                        g.core.zoomFadeToScene(id, 700, 300, shown->viewRef(), 4);
+                    else
+                        g.core.fadeToScene(id);
+                    run(c.entering, 2100);
+                }
+            }
+            run(c.settled, 1000);
+            g.inventory.showItemsHolder();
+            g.message.show("The lantern flickers in the wind.");
+            run(c.busy, 700);
+            g.inventory.hideItemsHolder();
+            g.message.hide();
+            run(c.busy, 300);
+            costs.push_back(std::move(c));
+        }
+    }
+    std::sort(costs.begin(), costs.end(), [](const SceneCost& a, const SceneCost& b) { return a.worst() > b.worst(); });
+    std::printf("%-44s %-6s %9s %9s %9s %9s %9s %9s\n", "heaviest scenes", "entry", "in_med", "in_worst",
+                "still_med", "still_wst", "busy_med", "busy_wst");
+    for (size_t i = 0; i < costs.size() && i < 10; ++i) {
+        const SceneCost& c = costs[i];
+        std::printf("%-44s %-6s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", c.id.c_str(), c.entry.c_str(),
+                    c.entering.median(), c.entering.worst(), c.settled.median(), c.settled.worst(), c.busy.median(),
+                    c.busy.worst());
+    }
+    const double worst = costs.empty() ? 0 : costs.front().worst();
+    std::printf("scenes=%zu worst_frame_ms=%.2f (%s)\n", costs.size(), worst, costs.empty() ? "" : costs.front().id.c_str());
+    std::fflush(stdout);
+    state.counters["scenes"] = static_cast<double>(costs.size());
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_TourOfEveryScene)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
