@@ -12,37 +12,6 @@ std::vector<SceneEntry>& entries() {
     return e;
 }
 
-// Shown for a scene whose module is still to come: its id, and the way back.
-class StandInScene : public engine::Scene {
-public:
-    explicit StandInScene(Game& g) : g_(g) {}
-    void create(const engine::SceneEvent&) override {
-        auto bg = g_.engine.display.newRect(&view(), 512, 384, 1024, 768);
-        bg->setFillColor(0.15, 0.15, 0.18);
-        auto t = g_.engine.display.newText(&view(), sceneId(), 512, 384, {"Georgia", 30, 0, 0, engine::Align::Center});
-        t->name = "standInLabel";
-        auto how = g_.engine.display.newText(&view(), "This place is still to come. Escape or Backspace goes back.", 512, 430,
-                                             {"Georgia", 20, 0, 0, engine::Align::Center});
-        how->name = "standInWayBack";
-    }
-    void show(const engine::SceneEvent& e) override {
-        if (e.phase != "did") return;
-        keys_ = g_.engine.events.on("key", [this](const engine::RuntimeEvent& k) {
-            if (k.phase != "down" || (k.keyName != "back" && k.keyName != "escape")) return false;
-            const std::string back = g_.engine.scenes.previousName();
-            if (!back.empty()) g_.core.fadeToScene(back);
-            return true;
-        });
-    }
-    void hide(const engine::SceneEvent& e) override {
-        if (e.phase == "will") g_.engine.events.off(keys_);
-    }
-
-private:
-    Game& g_;
-    engine::ListenerId keys_ = 0;
-};
-
 }  // namespace
 
 const std::vector<SceneEntry>& sceneRegistry() { return entries(); }
@@ -56,9 +25,6 @@ void Game::registerScenes() {
         SceneFactory f = e.factory;
         engine.scenes.registerScene(e.id, [this, f] { return f(*this); });
     }
-    for (const auto& id : knownSceneIds())
-        if (!engine.scenes.isRegistered(id))
-            engine.scenes.registerScene(id, [this] { return std::make_unique<StandInScene>(*this); });
 }
 
 }  // namespace game

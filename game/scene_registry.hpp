@@ -23,7 +23,7 @@ struct RegisterScene {
     RegisterScene(const char* id, SceneFactory factory);
 };
 
-// Every scene id the game names; ids whose module is not written yet get a plain stand-in.
+// Every scene id the game names; each has its module in the registry.
 const std::vector<std::string>& knownSceneIds();
 
 }  // namespace game

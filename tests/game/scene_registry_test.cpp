@@ -24,14 +24,16 @@ std::vector<std::string> worldSceneIds() {
     return out;
 }
 
-TEST(SceneRegistry, EveryIdIsKnownAndRegisteredOnce) {
+// Every id the game names has a module of its own, and only one: there is no stand-in.
+TEST(SceneRegistry, EveryKnownIdHasExactlyOneModule) {
     std::vector<std::string> seen;
     for (const auto& e : game::sceneRegistry()) {
         EXPECT_TRUE(known(e.id)) << e.id;
         EXPECT_EQ(std::count(seen.begin(), seen.end(), e.id), 0) << e.id << " is registered twice";
         seen.push_back(e.id);
     }
-    EXPECT_GE(worldSceneIds().size(), 27u);
+    for (const auto& id : game::knownSceneIds())
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 1) << id << " has no module";
 }
 
 TEST(SceneRegistry, EverySceneShowsHidesAndIsDiscardedCleanly) {
