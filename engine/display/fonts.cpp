@@ -37,7 +37,9 @@ Script detectScript(const std::string& s) {
         else if ((c >> 4) == 14 && i + 2 < s.size()) { cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F); len = 3; }
         else if ((c >> 3) == 30 && i + 3 < s.size()) { cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F); len = 4; }
         i += len;
-        if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F)) latinLetter = true;
+        // The Arabic face has no Latin letters and not all ASCII signs (parentheses): any of
+        // them sends the text to a face that has both.
+        if ((cp > ' ' && cp < 0x80 && !(cp >= '0' && cp <= '9')) || (cp >= 0xC0 && cp <= 0x24F)) latinLetter = true;
         if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0xFB50 && cp <= 0xFEFF)) arabic = true;
         if (!arabic && ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
                         (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
