@@ -194,7 +194,9 @@ TEST(HutInside2CratePuzzle, FromTheScrambleFifteenSwapsSolveItAndTheCrateThenOpe
         h.tap(want.x, want.y);
         ++swaps;
         EXPECT_EQ(h.saved("table_settings.json")["puzzleHutInside2CrateTiles"][tile - 1], Json::array({want.x, want.y}));
-        if (swaps < 15) EXPECT_FALSE(h.game().step("hutInside2CratePuzzleSolved")) << swaps;
+        if (swaps < 15) {
+            EXPECT_FALSE(h.game().step("hutInside2CratePuzzleSolved")) << swaps;
+        }
     }
     EXPECT_EQ(swaps, 15);
     EXPECT_TRUE(savedFlag(h, "hutInside2CratePuzzleSolved"));

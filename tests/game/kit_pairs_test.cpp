@@ -117,7 +117,7 @@ TEST(KitPairs, ACellTappedWhileTheFirstPickTurnsIsTakenByTheBlocker) {
 }
 
 TEST(KitPairs, AnOpenPickIsNotSavedAndALeftMismatchShowsBothCovered) {
-    for (const std::vector<int> taps : {std::vector<int>{1}, std::vector<int>{1, 2}}) {
+    for (const std::vector<int>& taps : {std::vector<int>{1}, std::vector<int>{1, 2}}) {
         GameHarness h(seeded());
         enterWith(h, totem());
         for (int t : taps) {

@@ -160,7 +160,9 @@ TEST(TempleOutsideDoorPuzzle, FromTheDefaultsSixTouchesSolveAndTheExitRunsOnce) 
     for (int k = 0; k < 6; ++k) {
         h.tap(kShaftX[order[k] - 1], shaftY(h, order[k]));
         h.advance(k == 5 ? 0 : 320);
-        if (k < 5) EXPECT_FALSE(h.game().step("templeOutsideDoorPuzzleSolved"));
+        if (k < 5) {
+            EXPECT_FALSE(h.game().step("templeOutsideDoorPuzzleSolved"));
+        }
     }
     h.advance(300);
     EXPECT_FALSE(savedFlag(h, "templeOutsideDoorPuzzleSolved"));

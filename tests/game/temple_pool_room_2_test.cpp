@@ -225,7 +225,9 @@ TEST(TemplePoolRoom2, ASolvedDoorRisesOnceOnTheNextShowing) {
         EXPECT_EQ(h.find(d.door)->y, d.doorY - 380);
         // The other doors stay shut.
         for (const auto& o : kDoors)
-            if (o.n != d.n) EXPECT_EQ(h.find(o.door)->y, o.doorY);
+            if (o.n != d.n) {
+                EXPECT_EQ(h.find(o.door)->y, o.doorY);
+            }
     }
 }
 

@@ -158,7 +158,9 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     const auto next = h.game().hints.findNext();
     for (const auto& row : game::walkthrough::order())
         for (const char* goal : kTrailGoals)
-            if (row.goal == goal) EXPECT_NE(next.video, std::string(row.video)) << goal;
+            if (row.goal == goal) {
+                EXPECT_NE(next.video, std::string(row.video)) << goal;
+            }
 }
 
 }  // namespace
