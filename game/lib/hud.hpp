@@ -20,6 +20,7 @@ struct Bubble {
     std::shared_ptr<engine::RoundedRect> bg;
     std::shared_ptr<engine::Polygon> arrow;
     std::shared_ptr<engine::Text> text;
+    engine::TimerId wait = 0;  // a scene's pending bring-in, if any
 };
 
 class Hud {

@@ -28,14 +28,14 @@ private:
         bubble_.arrow->y = 270 - 50 + 35;
 
         hotspot(250, 290, 600, 450, [this] {
-            hideBubble();
+            hideBubble(bubble_);
             zoomTo("scenes.shanty_courtyard", 175, 223, 3);
         });
     }
 
     void onWillShow() override {
         if (oneTime("tooltipTouchPathShown", false))
-            bubbleTimer_ = after(600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
+            showBubbleAfter(bubble_, 600, [this] { bringBubbleIn(bubble_, {.x = -30}); });
         water_->start();
         stream_->start();
         boat_->start();
@@ -46,7 +46,7 @@ private:
 
     void onDidShow() override {
         onHudTouch(g.hud.btnMap, [this](engine::TouchEvent&) {
-            if (bubble_.group->alpha != 0) hideBubble();
+            if (bubble_.group->alpha != 0) hideBubble(bubble_);
         });
     }
 
@@ -55,19 +55,11 @@ private:
         clouds_->stop();
     }
 
-    void hideBubble() {
-        if (bubbleTimer_) g.engine.timers.cancel(bubbleTimer_);
-        bubbleTimer_ = 0;
-        g.engine.tweens.cancel(bubble_.group);
-        bubble_.group->alpha = 0;
-    }
-
     std::unique_ptr<kit::DriftingClouds> clouds_;
     std::unique_ptr<kit::WaterLoop> water_;
     std::unique_ptr<kit::AmbientLoop> stream_;
     std::unique_ptr<kit::RockingBoat> boat_;
     Bubble bubble_;
-    engine::TimerId bubbleTimer_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The clearing before the trail hut: the way in, the pot, and a carving too high to reach by hand.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 
 namespace game {
 namespace {
@@ -14,14 +15,7 @@ private:
     void build() override {
         background();
         // Everything but the background shrinks about the stage centre on a wide screen.
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) {
-            group->setScale(0.9);
-            group->x = 51;
-            group->y = 38;
-        }
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, 38, 0.9, 51);
         picture(objectPath("bg", ".png"), g.screen.centerX, g.screen.centerY, c);
         auto carving = shownUntil(itemPath("stone_carving_1"), 514, 147, "itemStoneCarving1Taken", c);
         carving->name = "stone_carving_1";

@@ -1,6 +1,7 @@
 // The fork above the trail foot: on up the trail, back down, or aside to the trail hut.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 
 namespace game {
 namespace {
@@ -12,10 +13,7 @@ public:
 private:
     void build() override {
         // Everything moves down together on a wide screen.
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) group->y = 50;
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, 50);
         picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         fallingLeaves(c);
         exit({.x = 550, .y = 280, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_3", .zoomX = 501,

@@ -1,6 +1,7 @@
 // The pit across the ninth trail, crossed once the ladder lies in it.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/ambience.hpp"
+#include "game/scenes/kit/shifted_content.hpp"
 
 namespace game {
 namespace {
@@ -12,10 +13,7 @@ public:
 private:
     void build() override {
         // Everything moves up together on a wide screen.
-        auto group = display().newGroup(&view());
-        group->name = "content";
-        if (g.device.isWide) group->y = -50;
-        auto* c = group.get();
+        auto* c = kit::shiftedContent(*this, -50);
         picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
         fallingLeaves(c);

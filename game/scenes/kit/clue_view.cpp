@@ -14,12 +14,11 @@ ClueView::ClueView(Game& g, ClueSpec spec)
 void ClueView::build() {
     background(clue_.picture);
     bubble_ = {};
-    bubbleTimer_ = 0;
     if (clue_.cameraBubble) {
         bubble_ = makeBubble("touchCameraImage", kBubbleX, g.screen.screenBottom - kBubbleAboveBottom);
         bubble_.group->name = "cameraBubble";
         for (const auto& button : {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap})
-            onHudTouch(button, [this](engine::TouchEvent&) { hideBubble(); });
+            onHudTouch(button, [this](engine::TouchEvent&) { hideBubble(bubble_); });
         onResize([this] { placeBubble(); });
     }
     if (!step(clue_.foundFlag)) {
@@ -27,12 +26,8 @@ void ClueView::build() {
         const std::string photo = clue_.photo;
         later(kPhotoDelayMs, {.tables = [&game = g, photo] { game.core.showCameraAnimation(photo); }});
         setStep(clue_.foundFlag);
-        if (clue_.cameraBubble && oneTime("showTooltipTouchCamera", true)) {
-            bubbleTimer_ = after(kBubbleDelayMs, [this] {
-                bubbleTimer_ = 0;
-                showBubble();
-            });
-        }
+        if (clue_.cameraBubble && oneTime("showTooltipTouchCamera", true))
+            showBubbleAfter(bubble_, kBubbleDelayMs, [this] { showBubble(); });
     }
 }
 
@@ -42,7 +37,7 @@ void ClueView::onWillShow() {
 }
 
 void ClueView::onWillHide() {
-    hideBubble();
+    hideBubble(bubble_);
 }
 
 void ClueView::showBubble() {
@@ -51,14 +46,6 @@ void ClueView::showBubble() {
     g.inventory.loadItems();
     g.inventory.showItemsHolder();
     bringBubbleIn(bubble_, {.y = 30});
-}
-
-void ClueView::hideBubble() {
-    if (bubbleTimer_) g.engine.timers.cancel(bubbleTimer_);
-    bubbleTimer_ = 0;
-    if (!bubble_.group) return;
-    g.engine.tweens.cancel(bubble_.group);
-    bubble_.group->alpha = 0;
 }
 
 void ClueView::placeBubble() {

@@ -30,15 +30,13 @@ protected:
     void build() override;
     void onWillShow() override;
     void onWillHide() override;
-    void onBack() override { hideBubble(); }
+    void onBack() override { hideBubble(bubble_); }
 
 private:
     void showBubble();
-    void hideBubble();
     void placeBubble();
     ClueSpec clue_;
     Bubble bubble_;
-    engine::TimerId bubbleTimer_ = 0;
 };
 
 }  // namespace game::kit

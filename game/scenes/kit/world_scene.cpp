@@ -494,6 +494,21 @@ Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bo
     return b;
 }
 
+void WorldScene::showBubbleAfter(Bubble& b, double ms, std::function<void()> show) {
+    b.wait = after(ms, [&b, show = std::move(show)] {
+        b.wait = 0;
+        show();
+    });
+}
+
+void WorldScene::hideBubble(Bubble& b) {
+    if (b.wait) g.engine.timers.cancel(b.wait);
+    b.wait = 0;
+    if (!b.group) return;
+    g.engine.tweens.cancel(b.group);
+    b.group->alpha = 0;
+}
+
 void WorldScene::zoomTo(const std::string& target, double x, double y, double factor) {
     g.core.zoomFadeToScene(target, x, y, viewRef(), factor);
 }

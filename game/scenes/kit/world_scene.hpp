@@ -267,6 +267,10 @@ public:
     Bubble makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight = false);
     // The bubbles' fade-in and slide, owned by the visit.
     void bringBubbleIn(const Bubble& b, engine::TweenSpec slide) { g.hud.bringBubbleIn(b.group, std::move(slide), visit_); }
+    // A bubble brought in after a wait (`show` brings it in): a tap that puts it away early
+    // ends the wait and the slide together, and both end with the visit.
+    void showBubbleAfter(Bubble& b, double ms, std::function<void()> show);
+    void hideBubble(Bubble& b);
     // The tween of an object of the view, dropped with the object.
     engine::TweenId tween(const engine::ObjRef& object, engine::TweenSpec spec) { return g.engine.tweens.to(object, std::move(spec)); }
 
