@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const std::string kFolder = "images/puzzles/beach_1_tunnel_entrance/";
+const std::string kEntranceFolder = "images/puzzles/beach_1_tunnel_entrance/";
 
 class Beach1TunnelEntrancePuzzle : public kit::WorldScene {
 public:
@@ -19,21 +19,21 @@ private:
     void build() override {
         background();
         // Made afresh, up, on every entry.
-        lever_ = std::make_unique<kit::Lever>(*this, kit::LeverSpec{.picture = kFolder + "lever.png", .x = 630, .y = 400,
+        lever_ = std::make_unique<kit::Lever>(*this, kit::LeverSpec{.picture = kEntranceFolder + "lever.png", .x = 630, .y = 400,
                                                                     .onPull = [this] { return pulled(); }});
         reels_ = std::make_unique<kit::DigitReels>(*this, kit::DigitReelsSpec{
-            .strip = kFolder + "numbers.jpg",
-            .shadow = kFolder + "number_shadow.png",
+            .strip = kEntranceFolder + "numbers.jpg",
+            .shadow = kEntranceFolder + "number_shadow.png",
             .reels = {{310, 771, 310, 385}, {460, 771, 460, 385}, {610, 771, 610, 385}},
-            .frame = {{kFolder + "mask_lever.png", 693, 383}, {kFolder + "mask_top.jpg", 460, 171},
-                      {kFolder + "mask_bottom.jpg", 460, 598}},
+            .frame = {{kEntranceFolder + "mask_lever.png", 693, 383}, {kEntranceFolder + "mask_top.jpg", 460, 171},
+                      {kEntranceFolder + "mask_bottom.jpg", 460, 598}},
             .stateKey = "puzzleBeach1TunnelEntrance",
             .pressSound = "puzzleButton",
             .pressFactor = 0.5,
             .code = {2, 6, 8}});
         for (int r = 1; r <= 3; ++r) {
             const std::string n = std::to_string(r);
-            reels_->arrows(r, {.up = kFolder + "btn_" + n + "_top.jpg", .down = kFolder + "btn_" + n + "_bottom.jpg",
+            reels_->arrows(r, {.up = kEntranceFolder + "btn_" + n + "_top.jpg", .down = kEntranceFolder + "btn_" + n + "_bottom.jpg",
                                .x = 159.0 + 150 * r, .upY = 290, .downY = 483});
         }
     }

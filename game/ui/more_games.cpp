@@ -17,7 +17,7 @@ namespace {
 
 namespace look = settings_look;
 using engine::Phase;
-const char* kCategory = "More Games Scene";
+const char* kMoreGamesCategory = "More Games Scene";
 
 // This game's sequel is listed, this game itself is not.
 const std::array<const char*, 9> kGames = {"mirrowen",  "emberwake_2", "brackenfold", "brackenfold_2", "sallowmere",
@@ -70,7 +70,7 @@ public:
                                          .label = g_.core.getLangText("btnAllGamesOnStore"),
                                          .name = "btnAllGamesOnStore",
                                          .onRelease = [this] {
-                                             g_.analytics.logEvent(kCategory, "Pressed All games on store button");
+                                             g_.analytics.logEvent(kMoreGamesCategory, "Pressed All games on store button");
                                              g_.core.playSoundFX("menuButtonClick", 0, 1);
                                              g_.urls.openAllAppsOnStore();
                                          }});
@@ -114,7 +114,7 @@ public:
 
 private:
     void openGame(const std::string& key) {
-        g_.analytics.logEvent(kCategory, "Pressed " + key + " image");
+        g_.analytics.logEvent(kMoreGamesCategory, "Pressed " + key + " image");
         g_.core.playSoundFX("menuButtonClick", 0, 1);
         g_.urls.openGameURL(key);
     }

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 namespace look = settings_look;
-const char* kCategory = "Related Games Scene";
+const char* kRelatedGamesCategory = "Related Games Scene";
 
 class RelatedGames : public ui::ScreenScene {
 public:
@@ -45,7 +45,7 @@ public:
                                          .label = g_.core.getLangText("btnNoThanks"),
                                          .name = "btnNoThanks",
                                          .onRelease = [this] {
-                                             g_.analytics.logEvent(kCategory, "Pressed not now");
+                                             g_.analytics.logEvent(kRelatedGamesCategory, "Pressed not now");
                                              g_.core.playSoundFX("menuButtonClick", 0, 1);
                                              g_.core.fadeToScene("ui.thank_you");
                                          }});
@@ -77,7 +77,7 @@ private:
     }
 
     void openGame(const std::string& key, const std::string& action) {
-        g_.analytics.logEvent(kCategory, action);
+        g_.analytics.logEvent(kRelatedGamesCategory, action);
         g_.core.playSoundFX("menuButtonClick", 0, 1);
         g_.urls.openGameURL(key);
     }

@@ -53,7 +53,7 @@ double rowY(size_t index) { return 26 + 31 * static_cast<double>(index); }
 constexpr double kTrackLeft = 233, kTrackRight = 674, kTrackWidth = kTrackRight - kTrackLeft;
 constexpr double kSilentUpTo = 256;
 
-const char* kCategory = "Settings Scene";
+const char* kSettingsCategory = "Settings Scene";
 
 class Settings : public ui::ScreenScene {
 public:
@@ -169,7 +169,7 @@ private:
 
     bool wide() const { return g_.device.isWide; }
     void click() { g_.core.playSoundFX("menuButtonClick", 0, 1); }
-    void log(const std::string& action) { g_.analytics.logEvent(kCategory, action); }
+    void log(const std::string& action) { g_.analytics.logEvent(kSettingsCategory, action); }
     std::string text(const std::string& key) const { return g_.core.getLangText(key); }
 
     // ---------------------------------------------------------------- building
