@@ -64,10 +64,12 @@ public:
             ADD_FAILURE() << language_ << " " << f.key << " \"" << f.text->text() << "\" runs out of "
                                 << f.boxName << ": " << by;
     }
-    // A text inside a button's shape, clear of its outline.
+    // A text inside a button's shape, clear of its outline (2 units of room inside it).
     void label(const std::string& key, const std::shared_ptr<engine::Button>& button) {
         ASSERT_TRUE(button) << language_ << " " << key << ": no such button";
-        expect({key, button->labelText(), inset(button->background()->contentBounds(), 6, 2), "its button"});
+        auto shape = std::dynamic_pointer_cast<engine::Shape>(button->background());
+        const double room = 2 + (shape ? shape->strokeWidth : 0);
+        expect({key, button->labelText(), inset(button->background()->contentBounds(), room, room), "its button"});
     }
     void inside(const std::string& key, const std::shared_ptr<engine::Text>& text, const engine::ObjRef& box,
                 double margin, const std::string& boxName) {
@@ -191,6 +193,22 @@ void moreSettings(GameHarness& h, Checker& c) {
     auto panel = inScene(h, sc, "moreSettingsPanel");
     ASSERT_TRUE(panel);
     c.expect({"hintsCooldownTimer", in(h, sc, "hintsCooldownTimer"), inset(panel->contentBounds(), 10, 10), "the panel"});
+    // The access-code dialog's buttons, drawn while it is closed as when it is open.
+    c.label("btnContinue", in<engine::Button>(h, sc, "btnAccessContinue"));
+    c.label("btnCancel", in<engine::Button>(h, sc, "btnAccessCancel"));
+}
+
+// The rating overlay: its title and text above the stars, and its three buttons.
+void rateApp(GameHarness& h, Checker& c) {
+    const std::string sc = "overlays.rate_app";
+    enterScreen(h, sc);
+    const auto& s = h.game().screen;
+    auto title = in(h, sc, "rateAppTitle"), text = in(h, sc, "rateAppText");
+    auto stars = inScene(h, sc, "rateAppStars");
+    ASSERT_TRUE(title && text && stars);
+    c.expect({"rateAppTitle", title, {s.centerX - 350, s.screenTop, s.centerX + 350, c.topOf(text)}, "the room above its text"});
+    c.expect({"rateAppText", text, {s.centerX - 350, c.bottomOf(title), s.centerX + 350, stars->contentBounds().yMin}, "the room above the stars"});
+    for (const char* key : {"btnRateApp", "btnRemindMe", "btnNoThanks"}) c.label(key, in<engine::Button>(h, sc, key));
 }
 
 void credits(GameHarness& h, Checker& c) {
@@ -335,7 +353,7 @@ TEST(FitCheck, ALabelTooLongForItsButtonRunsOutOnBothSides) {
     enterScreen(h, "ui.settings");
     auto button = in<engine::Button>(h, "ui.settings", "btnRateApp");
     ASSERT_TRUE(button);
-    const Bounds box = inset(button->background()->contentBounds(), 6, 2);
+    const Bounds box = inset(button->background()->contentBounds(), 4, 4);
     button->labelText()->alpha = 0;
     const auto fits = drawnBounds(h, *button->labelText());
     ASSERT_TRUE(fits);
@@ -365,6 +383,7 @@ TEST_P(EveryLanguage, EveryTextStaysInsideItsBox) {
     moreSettings(h, c);
     credits(h, c);
     howToPlay(h, c);
+    rateApp(h, c);
     letter(h, c, "ui.story_intro", "storyIntroText");
     letter(h, c, "ui.story_exit", "storyExitText");
     hud(h, c, language);
