@@ -164,8 +164,10 @@ void settings(GameHarness& h, Checker& c) {
     ASSERT_TRUE(list);
     const double panelLeft = list->contentBounds().xMin;
     const auto& s = h.game().screen;
-    auto title = in(h, sc, "title");
-    c.expect({"btnSettings", title, {s.screenLeft, s.screenTop, panelLeft, 230}, "the room left of the language list, above the sliders"});
+    auto sliders = inScene(h, sc, "musicSliderHitArea");
+    ASSERT_TRUE(sliders);
+    c.expect({"btnSettings", in(h, sc, "title"), {s.screenLeft, s.screenTop, panelLeft, sliders->contentBounds().yMin},
+              "the room left of the language list, above the sliders"});
     const std::pair<const char*, const char*> buttons[] = {{"btnRateApp", "btnRateApp"}, {"btnNewsletter", "btnNewsletter"},
                                                            {"btnResetGame", "btnReset"}, {"btnMoreSettings", "btnMoreSettings"},
                                                            {"the web address", "btnWebsite"}};
