@@ -110,10 +110,7 @@ void Game::startUp() {
     slideshow = tables::slideshow();
     mapScenes = tables::map();
     postcards = tables::postcards();
-    tapWord = flags.publishOnDesktop ? "Click" : "Tap";
-    tapWordLower = flags.publishOnDesktop ? "click" : "tap";
-    tappingWord = flags.publishOnDesktop ? "clicking" : "tapping";
-    languages = tables::loadLanguages(engine.files, tapWord, tapWordLower, tappingWord);
+    languages = tables::loadLanguages(engine.files, flags.publishOnDesktop);
     // 8. The service modules, in order.
     device.load(*this);
     core.load();

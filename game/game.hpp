@@ -45,9 +45,6 @@ public:
     std::string currentSelectedItem;
     bool introAnimationCompleted = false;
 
-    // The gesture words of the texts ("Tap" or, on desktop, "Click").
-    std::string tapWord, tapWordLower, tappingWord;
-
     // The modules, in the order start-up loads them.
     Urls urls;
     Device device;

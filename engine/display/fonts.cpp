@@ -26,6 +26,8 @@ const std::string kNotoCjk = "/usr/share/fonts/opentype/noto/";
 }  // namespace
 
 Script detectScript(const std::string& s) {
+    bool latinLetter = false;
+    bool arabic = false;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         unsigned cp = 0;
@@ -35,13 +37,16 @@ Script detectScript(const std::string& s) {
         else if ((c >> 4) == 14 && i + 2 < s.size()) { cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F); len = 3; }
         else if ((c >> 3) == 30 && i + 3 < s.size()) { cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F); len = 4; }
         i += len;
-        if (cp >= 0x0600 && cp <= 0x06FF) return Script::Arabic;
-        if (cp >= 0xFB50 && cp <= 0xFEFF) return Script::Arabic;
-        if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
-            (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
-            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F))
+        // The Arabic face has no Latin letters and not all ASCII signs (parentheses): any of
+        // them sends the text to a face that has both.
+        if ((cp > ' ' && cp < 0x80 && !(cp >= '0' && cp <= '9')) || (cp >= 0xC0 && cp <= 0x24F)) latinLetter = true;
+        if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0xFB50 && cp <= 0xFEFF)) arabic = true;
+        if (!arabic && ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+                        (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
+                        (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F)))
             return Script::Cjk;
     }
+    if (arabic) return latinLetter ? Script::ArabicWithLatin : Script::Arabic;
     return Script::Latin;
 }
 
@@ -57,6 +62,9 @@ std::string Fonts::fileFor(const std::string& name, Script script) const {
     if (script == Script::Arabic)
         return firstExisting({kNoto + (b ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf"),
                               kNoto + "NotoNaskhArabic-Regular.ttf", kDejavu + "DejaVuSans.ttf"});
+    // The one free font at hand with both Arabic and Latin letters.
+    if (script == Script::ArabicWithLatin)
+        return firstExisting({kDejavu + (b ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), kDejavu + "DejaVuSans.ttf"});
     if (script == Script::Cjk)
         return firstExisting({kNotoCjk + (b ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
                               kNotoCjk + "NotoSansCJK-Regular.ttc", kDejavu + "DejaVuSans.ttf"});
@@ -81,7 +89,7 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
     TTF_Font* font = nullptr;
     const std::string file = fileFor(name, script);
     if (!file.empty()) font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (font && script == Script::Arabic) {
+    if (font && (script == Script::Arabic || script == Script::ArabicWithLatin)) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
     }

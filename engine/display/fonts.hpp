@@ -11,7 +11,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-enum class Script { Latin, Arabic, Cjk };
+// ArabicWithLatin: Arabic text that also carries Latin letters (a name kept in its own spelling),
+// which the Arabic font has no glyphs for.
+enum class Script { Latin, Arabic, ArabicWithLatin, Cjk };
 // The script that decides the font of a whole text (the first non-Latin letter wins).
 Script detectScript(const std::string& utf8);
 

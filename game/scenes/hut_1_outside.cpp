@@ -17,7 +17,7 @@ private:
     void build() override {
         background();
         lift_ = std::make_unique<kit::Lift>(*this, kit::villageBasketLift(), kit::LiftEnd::Top);
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         auto door = exit({.x = 540, .y = 460, .w = 130, .h = 200, .move = kit::Move::Zoom, .target = "scenes.hut_1_inside",
                           .zoomX = 540, .zoomY = 442, .name = "door"});
         auto path = exit({.x = 240, .y = 320, .w = 300, .h = 500, .move = kit::Move::Zoom, .target = "scenes.hut_2_outside",

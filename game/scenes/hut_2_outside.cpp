@@ -17,7 +17,7 @@ private:
         background();
         overlay(objectPath("bridge"), 872, 385, "hut2OutsideBridgeDown");
         overlay(objectPath("gear"), 490, 483, "hut2InsideGearPlaced");
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         exit({.x = 500, .y = 470, .w = 130, .h = 200, .move = kit::Move::Zoom, .target = "scenes.hut_2_inside", .zoomX = 504,
               .zoomY = 434, .name = "door"});
         for (auto [x, y, w, h] : {std::array<double, 4>{240, 405, 200, 350}, std::array<double, 4>{210, 115, 420, 230}})
@@ -33,13 +33,8 @@ private:
     }
 
     // No leaf shows while the scene comes in.
-    void onWillShow() override { setLeaves(0); }
-    void onFirstDid() override { setLeaves(1); }
-
-    void setLeaves(double alpha) {
-        for (const auto& leaf : g.core.objFallingLeaf)
-            if (leaf) leaf->alpha = alpha;
-    }
+    void onWillShow() override { setFallingLeavesAlpha(0); }
+    void onFirstDid() override { setFallingLeavesAlpha(1); }
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ public:
 private:
     void build() override {
         background();
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         exit({.x = 900, .y = 300, .w = 240, .h = 520, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside", .zoomX = 890,
               .zoomY = 187, .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
         exit({.x = 130, .y = 350, .w = 260, .h = 430, .move = kit::Move::SlideRight, .target = "scenes.hut_2_outside",

@@ -14,7 +14,7 @@ private:
         background();
         pickup({.item = "gold_figure", .x = 883, .y = 470,
                 .takeText = "takeGoldFigure", .takenFlag = "itemGoldFigureTaken"});
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         exit({.x = 687, .y = 504, .w = 76, .h = 76, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside_clue", .zoomX = 687,
               .zoomY = 503, .name = "clue"});
         exit({.x = 260, .y = 620, .w = 240, .h = 300, .target = "scenes.hut_3_outside", .sound = "stepsFootsteps",

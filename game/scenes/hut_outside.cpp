@@ -29,7 +29,7 @@ private:
             if (e.phase == engine::Phase::Began) reach(carving);
             return true;
         });
-        g.core.showFallingLeaves(*c);
+        fallingLeaves(c);
 
         exit({.x = 515, .y = 470, .w = 110, .h = 190, .move = kit::Move::Zoom, .target = "scenes.hut_inside_1", .zoomX = 521,
               .zoomY = 452, .sound = "ladderFootsteps", .soundFactor = 0.5, .name = "door"}, c);

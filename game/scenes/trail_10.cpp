@@ -15,7 +15,7 @@ private:
     void build() override {
         background();
         auto vines = shownUntil(objectPath("vines"), 176, 421, "trail10VinesCut");
-        g.core.showFallingLeaves(view());
+        fallingLeaves(&view());
         exit({.x = 522, .y = 200, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_9", .zoomX = 510,
               .zoomY = 160, .footsteps = true, .name = "pathBack"});
         exit({.x = 870, .y = 300, .w = 300, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.village_trail", .name = "villagePath"});

@@ -16,7 +16,7 @@ private:
     void build() override {
         background();
         auto vines = shownUntil(objectPath("vines"), 109, 211, "shantyBeachVinesCut");
-        g.core.showFallingLeaves(view());
+        fallingLeaves(&view());
         exit({.x = 500, .y = 220, .w = 280, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_10", .zoomX = 455,
               .zoomY = 152, .footsteps = true, .name = "pathBack"});
         exit({.x = 900, .y = 350, .w = 240, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.pond_1", .name = "pondPath"});

@@ -17,7 +17,7 @@ private:
         if (g.device.isWide) group->y = 50;
         auto* c = group.get();
         picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
-        g.core.showFallingLeaves(*c);
+        fallingLeaves(c);
         exit({.x = 550, .y = 280, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_3", .zoomX = 501,
               .zoomY = 164, .footsteps = true, .name = "pathOn"}, c);
         exit({.x = 510, .y = 610, .w = 650, .h = 300, .target = "scenes.trail_1", .footsteps = true, .name = "wayBack"}, c);

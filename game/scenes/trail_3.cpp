@@ -16,7 +16,7 @@ private:
         const auto& m = kit::tabletMember("trail_3");
         background();
         lift_ = std::make_unique<kit::TabletLift>(*this, m);
-        g.core.showFallingLeaves(view());
+        fallingLeaves(&view());
         exit({.x = 668, .y = 278, .w = 330, .h = 500, .move = kit::Move::Zoom, .target = "scenes.trail_4", .zoomX = 649,
               .zoomY = 110, .sound = "ladderFootsteps", .soundFactor = 0.4, .soundFirst = true, .name = "pathOn"});
         exit({.x = 510, .y = 650, .w = 650, .h = 200, .target = "scenes.trail_2", .footsteps = true, .name = "wayBack"});

@@ -18,7 +18,7 @@ private:
         auto* c = group.get();
         picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
         auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
-        g.core.showFallingLeaves(*c);
+        fallingLeaves(c);
         itemSpot(520, 600, 650, 350,
                  {.wants = {"ladder"},
                   .doneFlag = "trail9LadderPlaced",

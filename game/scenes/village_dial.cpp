@@ -16,7 +16,7 @@ private:
         overlay(objectPath("puzzle_2_completed"), 517, 305, "villageDialPuzzle2Solved");
         pickup({.item = "mirror_4", .x = 749, .y = 387,
                 .takeText = "takeMirror", .takenFlag = "itemMirror4Taken"});
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         exit({.x = 512, .w = 660, .target = "scenes.village_stream", .footsteps = true, .name = "bottomEdge", .alongBottom = true});
         exit({.x = 517, .y = 302, .w = 250, .h = 250, .move = kit::Move::IntoPuzzle, .target = "scenes.village_dial_puzzle",
               .zoomX = 519, .zoomY = 302, .name = "dial"});

@@ -29,7 +29,7 @@ private:
         }
         overlayUntil(objectPath("puzzle_2"), 978, 173, "villageDialPuzzle1Solved", "villageDialPuzzle2Solved");
         overlay(objectPath("puzzle_2_completed"), 979, 175, "villageDialPuzzle2Solved");
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
 
         auto rocks = hotspot(660, 470, 520, 270, [this] {
             if (!step("villageStreamRocksLifted")) return say("villageStream");

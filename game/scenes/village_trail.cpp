@@ -27,7 +27,7 @@ private:
             }
         });
         lift_ = std::make_unique<kit::Lift>(*this, kit::villageBasketLift(), kit::LiftEnd::Bottom);
-        g.core.showFallingLeaves(content());
+        fallingLeaves();
         auto toForest = exit({.x = 130, .y = 390, .w = 240, .h = 430, .move = kit::Move::SlideRight, .target = "scenes.trail_10"});
         auto toStream = exit({.x = 890, .y = 360, .w = 250, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.village_stream"});
         lift_->offDuringRide({toForest, toStream});

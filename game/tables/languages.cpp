@@ -7,16 +7,27 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) s.replace(pos, from.size(), to);
 }
 
-void fillGestureWords(Json& node, const std::string& tap, const std::string& tapLower, const std::string& tapping) {
+void replaceGestureWords(Json& node, const GestureWords& words) {
     if (node.is_string()) {
         std::string s = node.get<std::string>();
-        replaceAll(s, "{Tap}", tap);
-        replaceAll(s, "{tapping}", tapping);
-        replaceAll(s, "{tap}", tapLower);
+        replaceAll(s, "{Tap}", words.tap);
+        replaceAll(s, "{tapping}", words.tapping);
+        replaceAll(s, "{tap}", words.tapLower);
         node = s;
     } else if (node.is_object()) {
-        for (auto& [k, v] : node.items()) fillGestureWords(v, tap, tapLower, tapping);
+        for (auto& [k, v] : node.items()) replaceGestureWords(v, words);
     }
+}
+
+// One word of a language's own "gestures" table, or the English word where the file lacks it.
+std::string gestureWord(const Json& table, const Json& english, const char* key) {
+    for (const Json* t : {&table, &english}) {
+        auto g = t->find("gestures");
+        if (g == t->end() || !g->is_object()) continue;
+        auto w = g->find(key);
+        if (w != g->end() && w->is_string() && !w->get<std::string>().empty()) return w->get<std::string>();
+    }
+    return key;  // English's own words are their keys
 }
 
 }  // namespace
@@ -28,16 +39,30 @@ const std::vector<std::string>& languageKeys() {
     return keys;
 }
 
-Json loadLanguages(const engine::Files& files, const std::string& tap, const std::string& tapLower, const std::string& tapping) {
+GestureWords gestureWords(const Json& table, const Json& english, bool onDesktop) {
+    if (onDesktop)
+        return {gestureWord(table, english, "Click"), gestureWord(table, english, "click"), gestureWord(table, english, "clicking")};
+    return {gestureWord(table, english, "Tap"), gestureWord(table, english, "tap"), gestureWord(table, english, "tapping")};
+}
+
+void fillGestureWords(Json& table, const Json& english, bool onDesktop) {
+    const GestureWords words = gestureWords(table, english, onDesktop);
+    for (auto& [key, value] : table.items())
+        if (key != "gestures") replaceGestureWords(value, words);
+}
+
+Json loadLanguages(const engine::Files& files, bool onDesktop) {
     Json all = Json::object();
     for (const auto& key : languageKeys()) {
         Json table = files.readJson("data/lang/" + key + ".json", engine::Directory::Resource).value_or(Json::object());
         if (!table.is_object()) table = Json::object();
         for (const char* sub : {"items", "hints"})
             if (!table.contains(sub) || !table[sub].is_object()) table[sub] = Json::object();
-        fillGestureWords(table, tap, tapLower, tapping);
         all[key] = std::move(table);
     }
+    // English keeps its raw words until every language has taken its fall-backs from it.
+    const Json english = all["english"];
+    for (auto& [key, table] : all.items()) fillGestureWords(table, english, onDesktop);
     return all;
 }
 

@@ -175,4 +175,97 @@ TEST(Texts, GestureWordsFollowTheDesktopFlag) {
     }
 }
 
+TEST(Texts, EachLanguageTakesItsOwnGestureWordsAndEnglishsWhereItLacksThem) {
+    const Json englishWords = {{"Tap", "Tap"},     {"tap", "tap"},     {"tapping", "tapping"},
+                               {"Click", "Click"}, {"click", "click"}, {"clicking", "clicking"}};
+    const std::string text = "{Tap}, {tap}, {tapping}";
+    LanguageFiles files({
+        {"english", {{"t", text}, {"gestures", englishWords}}},
+        {"german", {{"t", text}, {"items", {{"rope", "{Tap} Seil"}}},
+                    {"gestures", {{"Tap", "Tippe"}, {"tap", "tippe"}, {"tapping", "Tippen"},
+                                  {"Click", "Klicke"}, {"click", "klicke"}, {"clicking", "Klicken"}}}}},
+        // Only the touch words, one of them empty: the rest come from English.
+        {"french", {{"t", text}, {"gestures", {{"Tap", "Touchez"}, {"tap", ""}, {"tapping", "touchant"}}}}},
+        {"italian", {{"t", text}}},
+    });
+    struct Case {
+        const char* language;
+        bool desktop;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"english", false, "Tap, tap, tapping"},        {"english", true, "Click, click, clicking"},
+        {"german", false, "Tippe, tippe, Tippen"},      {"german", true, "Klicke, klicke, Klicken"},
+        {"french", false, "Touchez, tap, touchant"},    {"french", true, "Click, click, clicking"},
+        {"italian", false, "Tap, tap, tapping"},        {"italian", true, "Click, click, clicking"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.desktop ? " desktop" : " touch"));
+        GameOptions o;
+        o.resourceDir = files.dir.path();
+        o.flags.publishOnDesktop = c.desktop;
+        o.locale = "en-us";
+        GameHarness h(o);
+        h.game().settings["language"] = c.language;
+        EXPECT_EQ(h.game().core.getLangText("t"), c.expected);
+    }
+    // The words reach the sub-tables too, and the gestures table itself stays as written.
+    GameOptions o;
+    o.resourceDir = files.dir.path();
+    GameHarness h(o);
+    EXPECT_EQ(h.game().languages["german"]["items"]["rope"], "Tippe Seil");
+    EXPECT_EQ(h.game().languages["german"]["gestures"]["click"], "klicke");
+}
+
+// ---------------------------------------------------------------- every language, from the device
+
+struct DeviceLanguage {
+    const char* locale;
+    const char* key;
+};
+
+class FromTheDevice : public testing::TestWithParam<DeviceLanguage> {};
+
+// A first start on a device in each language picks that language's file, and the main menu
+// shows its texts.
+TEST_P(FromTheDevice, AFirstStartPicksTheLanguageAndTheMenuShowsItsTexts) {
+    const auto [locale, key] = GetParam();
+    GameOptions o;
+    o.locale = locale;
+    GameHarness h(o);
+    EXPECT_EQ(h.settings()["language"], key);
+    EXPECT_EQ(h.saved("table_settings.json")["language"], key);
+    if (!std::filesystem::exists(testing_support::sourceDir() / "data" / "lang" / (std::string(key) + ".json")))
+        GTEST_SKIP() << "data/lang/" << key << ".json is not written yet";
+    h.skipSplash();
+    h.advance(650);
+    ASSERT_EQ(h.currentScene(), "ui.main_menu");
+    auto* menu = h.engine().scenes.getScene("ui.main_menu");
+    ASSERT_TRUE(menu && menu->hasView());
+    for (const std::string name : {"btnStart", "btnHowToPlay", "btnMoreGames", "btnSettings"}) {
+        auto t = std::dynamic_pointer_cast<engine::Text>(menu->view().find(name));
+        ASSERT_TRUE(t) << name;
+        EXPECT_FALSE(t->text().empty()) << name;
+        EXPECT_GT(t->width, 0) << name;
+    }
+}
+
+// One device value per language key.
+const DeviceLanguage kDeviceLanguages[] = {
+    {"en-us", "english"}, {"ar-eg", "arabic"},   {"zh-hans", "chineseSimplified"}, {"zh", "chineseTraditional"},
+    {"da-dk", "danish"},  {"nl-nl", "dutch"},    {"fr-fr", "french"},              {"de-de", "german"},
+    {"it-it", "italian"}, {"ja-jp", "japanese"}, {"ko-kr", "korean"},              {"no-no", "norwegian"},
+    {"pt-pt", "portugal"}, {"pt-br", "brazil"},  {"ru-ru", "russian"},             {"es-es", "spanish"},
+    {"sv-se", "swedish"}, {"tr-tr", "turkish"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, FromTheDevice, testing::ValuesIn(kDeviceLanguages),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+TEST(FromTheDeviceTable, NamesEveryLanguageOnce) {
+    std::vector<std::string> keys;
+    for (const auto& d : kDeviceLanguages) keys.push_back(d.key);
+    EXPECT_EQ(keys, game::tables::languageKeys());
+}
+
 }  // namespace

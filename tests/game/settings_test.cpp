@@ -122,6 +122,7 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
     arabic["noAudio"] = "لا صوت؟";
     arabic["btnResetting"] = "جارٍ";
     arabic["fastTravelPossible"] = "انقر على الخريطة";
+    arabic.erase("btnMoreSettings");  // a text the language lacks
     settings_test::enterFromMenu(h, kScreen);
     // The device language is adopted only at start; the choice here must not re-open that.
     h.settings()["checkDeviceLanguage"] = true;

@@ -236,6 +236,13 @@ public:
     std::string selected() const { return g.currentSelectedItem; }
     void say(const std::string& textKey) { g.message.show(g.core.getLangText(textKey)); }
     int sfx(const std::string& key, double factor = 1, int loops = 0) { return g.core.playSoundFX(key, loops, factor); }
+    // The forest's falling leaves over what the scene has drawn so far (its content unless another
+    // group is given), and their opacity (hidden while a scene fades in).
+    void fallingLeaves(engine::Group* parent = nullptr) { g.core.showFallingLeaves(parent ? *parent : content()); }
+    void setFallingLeavesAlpha(double alpha) {
+        for (const auto& leaf : g.core.objFallingLeaf)
+            if (leaf) leaf->alpha = alpha;
+    }
     // "footstepsGravel" + 1..5 at 0.6 and friends.
     void footsteps() { sfx("footstepsGravel" + std::to_string(g.randomInt(1, 5)), 0.6); }
 

@@ -1,0 +1,7 @@
+#include "tests/game/whole_game_rows.hpp"
+
+namespace whole_game {
+
+std::vector<Row> openingRows() { return {}; }
+
+}  // namespace whole_game
