@@ -180,7 +180,12 @@ std::string describe(const Way& w) {
     switch (w.kind) {
         case WayKind::Back: return w.from + " -(back)-> " + w.to;
         case WayKind::ByItself: return w.from + " -(by itself)-> " + w.to;
-        default: return w.from + " -(" + (w.name.empty() ? "a hotspot" : w.name) + ")-> " + w.to;
+        default: {
+            const std::string how = !w.name.empty() ? w.name
+                                                    : "the hotspot at " + std::to_string(static_cast<int>(w.tapAt.x)) + "," +
+                                                          std::to_string(static_cast<int>(w.tapAt.y));
+            return w.from + " -(" + how + ")-> " + w.to;
+        }
     }
 }
 
@@ -284,7 +289,9 @@ struct Profile {
     nlohmann::json steps;
 };
 
-constexpr double kWatchMs = 1200;       // a fade, zoom or slide has begun by then
+constexpr double kWatchMs = 1400;       // a fade, zoom or slide under way has changed the scene by then
+constexpr double kQuietMs = 300;        // nothing moving and nothing scheduled: the tap leads nowhere
+constexpr double kCutSceneMs = 6000;    // a cut scene has moved on by then
 constexpr double kLongWatchMs = 3800;   // a ride or a crossing (its own wait, then a fade)
 constexpr double kChunkMs = 100;
 
@@ -306,7 +313,10 @@ TapResult tapAndWatch(GameHarness& h, const std::string& from, const engine::Obj
     const bool scheduled = h.engine().timers.count() > timersBefore;
     // What the tap itself changed in the tables, up to the frame before the scene changes (the
     // next scene may set its own flags as it shows).
+    auto& core = h.game().core;
+    auto moving = [&] { return core.fadeRect->alpha > 0 || core.fadeWhiteRect->alpha > 0 || h.engine().scenes.isTransitioning(); };
     for (double t = 0; t < (scheduled ? kLongWatchMs : kWatchMs) && r.to.empty(); t += h.engine().frameMs()) {
+        if (!scheduled && t >= kQuietMs && !moving()) break;
         r.acts = r.acts || h.steps() != stepsBefore || h.game().items != itemsBefore;
         h.frame();
         if (h.currentScene() != from) r.to = h.currentScene();
@@ -325,6 +335,13 @@ bool enterSceneAfresh(GameHarness& h, const std::string& id, const nlohmann::jso
         h.engine().tweens.cancel(curtain);
         curtain->alpha = 0;
     }
+    // So are the camera's hold on every touch while it takes a photo, and a fast-travel tooltip
+    // left up by the last probe's scene.
+    if (core.cameraPreventTouch) core.cameraPreventTouch->isHitTestable = false;
+    auto& hud = h.game().hud;
+    h.engine().tweens.cancel(hud.fastTravelTooltip);
+    hud.fastTravelTooltip->alpha = 0;
+    hud.fastTravelTooltipToucharea->isHitTestable = false;
     h.enter(away);
     h.frame();
     h.engine().scenes.removeHidden();
@@ -424,7 +441,8 @@ private:
                 }
             }
             // A scene that moves on by itself.
-            if (const std::string by = watch(id, 3000); !by.empty()) {
+            if (const std::string by = scene && scene->spec().kind == game::kit::Kind::CutScene ? watch(id, kCutSceneMs) : "";
+                !by.empty()) {
                 add({.from = id, .to = by, .kind = WayKind::ByItself}, pi, false);
                 return;  // its hotspots are gone with it
             }
