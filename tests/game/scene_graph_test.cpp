@@ -47,13 +47,11 @@ TEST(SceneGraph, TheTapsFindEveryBackButtonAndDeclaredExit) {
         }
 }
 
-// A door that leads on in one game and not in another opens with the game's progress: its
-// condition must be in the table, or the route finder cannot use it.
-TEST(SceneGraph, EveryDoorThatOpensWithTheGameHasItsConditionNamed) {
-    for (const auto& w : sceneWays())
-        if (w.kind == WayKind::Door) {
-            EXPECT_TRUE(w.known) << describe(w) << " (found in one of the two games only)";
-        }
+// A door that leads on in one game and not in another, or an exit that its own flags call open
+// where no tap takes it, opens with the game's progress: its condition must be in the table, or
+// the route finder cannot use it.
+TEST(SceneGraph, EveryWayThatOpensWithTheGameHasItsConditionNamed) {
+    for (const auto& w : sceneWays()) EXPECT_TRUE(w.known) << describe(w) << " opens in one of the two games only";
 }
 
 // Each named condition, against the game: its door leads on in a new game with exactly the
@@ -67,7 +65,9 @@ TEST(SceneGraph, EachNamedConditionOpensItsDoorAndNothingElseDoes) {
         SCOPED_TRACE(c.from + " -> " + c.to);
         const Way* door = nullptr;
         for (const auto& w : sceneWays())
-            if (w.kind == WayKind::Door && w.from == c.from && w.to == c.to && (c.name.empty() || w.name == c.name)) door = &w;
+            if ((w.kind == WayKind::Door || w.kind == WayKind::Exit) && w.from == c.from && w.to == c.to &&
+                (c.name.empty() || w.name == c.name))
+                door = &w;
         if (!door) {
             ADD_FAILURE() << "no door of this condition was found";
             continue;

@@ -105,6 +105,7 @@ const std::vector<DoorCondition>& doorConditions() {
              "until solved, and before the diamond and the light"},
             {"scenes.temple_court", "scenes.temple_court_floor_puzzle", {"templeCourtFloorDoorMoved"}, {}, "the floor door has moved"},
             // Ways that open with the game's progress.
+            {"scenes.shanty_2_window", "scenes.shanty_2_floor_1", {"shanty2WindowOpen"}, {}, "every bar is cut"},
             {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
             {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
             {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
@@ -369,9 +370,8 @@ public:
     Explorer() : h_(options()) { h_.skipSplash(); }
 
     Island run() {
-        const Profile profiles[] = {{"a new game", game::tables::steps()}, {"a late game", lateGameSteps()}};
-        for (size_t p = 0; p < std::size(profiles); ++p)
-            for (const auto& id : worldSceneIds()) explore(id, profiles[p], static_cast<int>(p));
+        for (size_t p = 0; p < std::size(profiles_); ++p)
+            for (const auto& id : worldSceneIds()) explore(id, profiles_[p], static_cast<int>(p));
         // A door open only between the two (a lock that is lit but not yet opened) is found in a
         // new game with just the flags its condition names.
         for (const auto& c : doorConditions()) {
@@ -397,6 +397,7 @@ private:
     struct Found {
         Way way;
         int profiles = 0;   // bit p: found in profile p (2: a door's own probe)
+        int tappedIn = 0;   // a declared way: bit p when a tap in profile p led to its target
         bool acts = false;  // the tap also changed the tables
     };
 
@@ -489,6 +490,7 @@ private:
                 if (f.way.to == r.to) {
                     f.way.tapAt = at;
                     tapped_.insert(key(f.way));
+                    f.tappedIn |= 1 << pi;
                 } else {
                     failures_.push_back(describe(f.way) + " led to " + r.to + " in " + p.name);
                 }
@@ -520,6 +522,7 @@ private:
         for (auto& f : found_) {
             Way w = f.way;
             if (w.kind == WayKind::Door) resolve(w, f);
+            if (w.kind == WayKind::Exit) resolveExit(w, f);
             if (w.kind == WayKind::Exit || w.kind == WayKind::Back) w.tappedTo = tapped_.count(key(f.way)) > 0;
             out.ways.push_back(std::move(w));
         }
@@ -527,15 +530,36 @@ private:
         return out;
     }
 
-    void resolve(Way& w, const Found& f) {
+    static const DoorCondition* conditionOf(const Way& w) {
         for (const auto& c : doorConditions())
-            if (c.from == w.from && c.to == w.to && (c.name.empty() || c.name == w.name)) {
+            if (c.from == w.from && c.to == w.to && (c.name.empty() || c.name == w.name)) return &c;
+        return nullptr;
+    }
+
+    // A declared exit that the scene also turns off by its own lines: its flags say open in a
+    // game where no tap took it. The table names what else it needs.
+    void resolveExit(Way& w, const Found& f) {
+        if (const auto* c = conditionOf(w)) {
+            w.onlyWhen.insert(w.onlyWhen.end(), c->onlyWhen.begin(), c->onlyWhen.end());
+            w.offWhen.insert(w.offWhen.end(), c->offWhen.begin(), c->offWhen.end());
+            w.why = c->why;
+            return;
+        }
+        for (int p = 0; p < 2; ++p)
+            if (isOpen(w, profiles_[p].steps) && !(f.tappedIn & (1 << p))) w.known = false;
+    }
+
+    void resolve(Way& w, const Found& f) {
+        if (const auto* found = conditionOf(w)) {
+            const auto& c = *found;
+            {
                 w.onlyWhen = c.onlyWhen;
                 w.offWhen = c.offWhen;
                 w.why = c.why;
                 w.walks = c.walks;
                 return;
             }
+        }
         // Found in every profile: open whatever the tables say.
         w.known = (f.profiles & 3) == 3;
         w.walks = !f.acts;
@@ -543,6 +567,7 @@ private:
     }
 
     GameHarness h_;
+    const Profile profiles_[2] = {{"a new game", game::tables::steps()}, {"a late game", lateGameSteps()}};
     std::vector<Found> found_;
     std::set<std::string> tapped_;
     std::vector<std::string> failures_;

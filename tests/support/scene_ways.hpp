@@ -38,7 +38,8 @@ struct Way {
 };
 
 // A door's condition, by the scene it is in and where it leads (and its hotspot's name, when
-// one scene has two doors to the same place).
+// one scene has two doors to the same place). For a declared exit that the scene also turns off
+// by hand, what it needs besides its own flags.
 struct DoorCondition {
     std::string from, to;
     std::vector<std::string> onlyWhen, offWhen;
