@@ -65,8 +65,8 @@ TEST(SceneGraph, EachNamedConditionOpensItsDoorAndNothingElseDoes) {
         SCOPED_TRACE(c.from + " -> " + c.to);
         const Way* door = nullptr;
         for (const auto& w : sceneWays())
-            if ((w.kind == WayKind::Door || w.kind == WayKind::Exit) && w.from == c.from && w.to == c.to &&
-                (c.name.empty() || w.name == c.name))
+            if (w.from == c.from && w.to == c.to &&
+                ((w.kind == WayKind::Door && (c.name.empty() || w.name == c.name)) || (w.kind == WayKind::Exit && w.name == c.name)))
                 door = &w;
         if (!door) {
             ADD_FAILURE() << "no door of this condition was found";

@@ -105,7 +105,7 @@ const std::vector<DoorCondition>& doorConditions() {
              "until solved, and before the diamond and the light"},
             {"scenes.temple_court", "scenes.temple_court_floor_puzzle", {"templeCourtFloorDoorMoved"}, {}, "the floor door has moved"},
             // Ways that open with the game's progress.
-            {"scenes.shanty_2_window", "scenes.shanty_2_floor_1", {"shanty2WindowOpen"}, {}, "every bar is cut"},
+            {"scenes.shanty_2_window", "scenes.shanty_2_floor_1", {"shanty2WindowOpen"}, {}, "every bar is cut", "windowOpening"},
             {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
             {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
             {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
@@ -312,13 +312,19 @@ TapResult tapAndWatch(GameHarness& h, const std::string& from, const engine::Obj
     const size_t timersBefore = h.engine().timers.count();
     h.tap(at.x, at.y);
     const bool scheduled = h.engine().timers.count() > timersBefore;
-    // What the tap itself changed in the tables, up to the frame before the scene changes (the
+    // What the tap itself changed in the tables: read at the tap and when the move begins (the
     // next scene may set its own flags as it shows).
     auto& core = h.game().core;
     auto moving = [&] { return core.fadeRect->alpha > 0 || core.fadeWhiteRect->alpha > 0 || h.engine().scenes.isTransitioning(); };
+    auto changed = [&] { return h.steps() != stepsBefore || h.game().items != itemsBefore; };
+    r.acts = changed();
+    bool began = false;
     for (double t = 0; t < (scheduled ? kLongWatchMs : kWatchMs) && r.to.empty(); t += h.engine().frameMs()) {
         if (!scheduled && t >= kQuietMs && !moving()) break;
-        r.acts = r.acts || h.steps() != stepsBefore || h.game().items != itemsBefore;
+        if (!began && moving()) {
+            began = true;
+            r.acts = r.acts || changed();
+        }
         h.frame();
         if (h.currentScene() != from) r.to = h.currentScene();
     }
@@ -530,9 +536,11 @@ private:
         return out;
     }
 
+    // A door's entry may leave out the hotspot's name; an exit's names it (a scene's door and its
+    // exit may lead to the same place).
     static const DoorCondition* conditionOf(const Way& w) {
         for (const auto& c : doorConditions())
-            if (c.from == w.from && c.to == w.to && (c.name.empty() || c.name == w.name)) return &c;
+            if (c.from == w.from && c.to == w.to && (c.name == w.name || (c.name.empty() && w.kind == WayKind::Door))) return &c;
         return nullptr;
     }
 
