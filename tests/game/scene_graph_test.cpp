@@ -136,8 +136,11 @@ TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
 
 // ---------------------------------------------------------------- the route finder
 
-GameOptions lateGame() {
-    return seeded(lateGameSteps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
+// A late game whose promotional overlays are already answered, unless `overlays`.
+GameOptions lateGame(bool overlays = false) {
+    Json settings = framework_test::settingsInGame("scenes.bow");
+    if (!overlays) settings["overlayPostcardsFeatureClosed"] = settings["overlayRateAppClosed"] = true;
+    return seeded(lateGameSteps(), Json::array(), settings);
 }
 
 TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
@@ -145,11 +148,16 @@ TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
         const char* from;
         const char* to;
     };
+    // Between them: doors, slides, zooms, back keys, both basket lifts and the platform lift
+    // (ridden back at once, while the cabin still settles), the canoe both ways, both hooks and a
+    // white fade.
     const Route routes[] = {
         {"scenes.bow", "scenes.temple_top_altar"},
         {"scenes.temple_top_altar", "scenes.well_cave_2"},
         {"scenes.shanty_2_floor_2_clue", "scenes.hut_3_top"},
         {"scenes.hut_3_top", "scenes.bow"},
+        {"scenes.bow", "scenes.lagoon_2_tree_trunk_inside"},
+        {"scenes.lagoon_2_tree_trunk_inside", "scenes.waterfall_cave_4"},
     };
     GameHarness h(lateGame());
     h.skipSplash();
@@ -174,6 +182,26 @@ TEST(WalkTo, ClosesAnOpenSatchelFirst) {
     ASSERT_TRUE(h.game().inventory.itemsHolderOpen);
     ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_2"));
     EXPECT_FALSE(h.game().inventory.itemsHolderOpen);
+}
+
+TEST(WalkTo, HandsAnOverlayThatComesUpOnTheWayToItsAnswerAndWalksOn) {
+    GameHarness h(lateGame(true));
+    h.skipSplash();
+    enterSettled(h, "scenes.shanty_1_floor_1_cabinet", 1000);
+    // The next curtain's scene change (the back button's fade) brings the postcards' introduction.
+    h.settings()["overlayPostcardSceneCount"] = 20;
+    std::vector<std::string> answered;
+    const auto before = setOverlayAnswer([&](GameHarness& g, const std::string& overlay) {
+        answered.push_back(overlay);
+        g.advance(600);
+        ASSERT_TRUE(g.tap("btnOkay"));
+        g.advance(600);
+    });
+    walkTo(h, "scenes.shanty_1_floor_2");
+    setOverlayAnswer(before);
+    EXPECT_EQ(answered, std::vector<std::string>{"overlays.postcards_introduction"});
+    EXPECT_EQ(h.currentScene(), "scenes.shanty_1_floor_2");
+    EXPECT_TRUE(h.engine().scenes.overlayName().empty());
 }
 
 TEST(WalkTo, OnAShutRouteFailsNamingWhatKeepsItShut) {
