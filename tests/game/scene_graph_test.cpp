@@ -115,14 +115,13 @@ TEST(SceneGraph, EveryWorldSceneIsReachedFromTheBow) {
     EXPECT_TRUE(unreached.empty()) << "not reached from scenes.bow:" << unreached;
 }
 
+// Opened from the point's own scene (so its tile is in view), the map travels there on a tap on
+// the point's box once its key is marked, and not before.
 TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
-    for (const auto& p : game::map::fastTravelPoints()) {
-        SCOPED_TRACE(p.key + " -> " + p.target);
-        EXPECT_TRUE(hasModule(p.target));
+    auto travel = [](const game::map::FastTravelPoint& p, bool marked) {
         GameOptions o;
-        // Opened from the point's own scene, so its tile is in view.
         o.save("table_settings.json", framework_test::settingsInGame(p.target));
-        o.save("table_map.json", Json{{p.key, true}});
+        o.save("table_map.json", marked ? Json{{p.key, true}} : Json::object());
         GameHarness h(o);
         h.enter("ui.map");
         h.advance(450);
@@ -130,7 +129,13 @@ TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
         const engine::Point c = game::map::tileCentre(p.tile);
         h.tap(group.x + c.x * group.xScale, group.y + c.y * group.yScale);
         h.advance(1700);
-        EXPECT_EQ(h.currentScene(), p.target);
+        return h.currentScene();
+    };
+    for (const auto& p : game::map::fastTravelPoints()) {
+        SCOPED_TRACE(p.key + " -> " + p.target);
+        EXPECT_TRUE(hasModule(p.target));
+        EXPECT_EQ(travel(p, true), p.target);
+        EXPECT_EQ(travel(p, false), "ui.map");
     }
 }
 
