@@ -232,7 +232,7 @@ void collectTouchable(const engine::ObjRef& o, std::vector<engine::ObjRef>& out)
 
 engine::ObjRef liveHotspot(GameHarness& h, const Way& w) {
     auto view = sceneView(h, w.from);
-    if (!view) return nullptr;
+    if (!view || w.path.empty()) return nullptr;
     auto o = atPath(view, w.path);
     if (o && (w.name.empty() || o->name == w.name)) return o;
     // Built in another order this time: by name, when it has one.
