@@ -54,37 +54,38 @@ TEST(SceneGraph, EveryWayThatOpensWithTheGameHasItsConditionNamed) {
     for (const auto& w : sceneWays()) EXPECT_TRUE(w.known) << describe(w) << " opens in one of the two games only";
 }
 
-// Each named condition, against the game: its door leads on in a new game with exactly the
-// flags it names set, and stays shut without any one of them or with any flag that closes it.
-TEST(SceneGraph, EachNamedConditionOpensItsDoorAndNothingElseDoes) {
+// Each named condition, against the game: each of its ways leads on in a new game with exactly
+// the flags it names set, and stays shut without any one of them or with any flag that closes it.
+TEST(SceneGraph, EachNamedConditionOpensItsWayAndEachOfItsFlagsCounts) {
     GameOptions o = seeded(game::tables::steps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
     GameHarness h(o);
     h.skipSplash();
     auto leadsOn = [&](const Way& w, const Json& steps) { return tryWay(h, w, steps) == w.to; };
     for (const auto& c : doorConditions()) {
         SCOPED_TRACE(c.from + " -> " + c.to);
-        const Way* door = nullptr;
-        for (const auto& w : sceneWays())
-            if (w.from == c.from && w.to == c.to &&
-                ((w.kind == WayKind::Door && (c.name.empty() || w.name == c.name)) || (w.kind == WayKind::Exit && w.name == c.name)))
-                door = &w;
-        if (!door) {
-            ADD_FAILURE() << "no door of this condition was found";
-            continue;
-        }
         Json open = game::tables::steps();
         for (const auto& f : c.onlyWhen) open[f] = true;
-        EXPECT_TRUE(leadsOn(*door, open)) << "with the flags it names";
-        for (const auto& f : c.onlyWhen) {
-            Json without = open;
-            without[f] = false;
-            EXPECT_FALSE(leadsOn(*door, without)) << "without " << f;
+        int doors = 0;
+        for (const auto& w : sceneWays()) {
+            const bool its = w.from == c.from && w.to == c.to &&
+                             ((w.kind == WayKind::Door && (c.name.empty() || w.name == c.name)) ||
+                              (w.kind == WayKind::Exit && w.name == c.name));
+            if (!its) continue;
+            ++doors;
+            SCOPED_TRACE(describe(w));
+            EXPECT_TRUE(leadsOn(w, open)) << "with the flags it names";
+            for (const auto& f : c.onlyWhen) {
+                Json without = open;
+                without[f] = false;
+                EXPECT_FALSE(leadsOn(w, without)) << "without " << f;
+            }
+            for (const auto& f : c.offWhen) {
+                Json with = open;
+                with[f] = true;
+                EXPECT_FALSE(leadsOn(w, with)) << "with " << f;
+            }
         }
-        for (const auto& f : c.offWhen) {
-            Json with = open;
-            with[f] = true;
-            EXPECT_FALSE(leadsOn(*door, with)) << "with " << f;
-        }
+        EXPECT_GT(doors, 0) << "no way of this condition was found";
     }
 }
 
