@@ -375,7 +375,6 @@ class EveryLanguage : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryLanguage, EveryTextStaysInsideItsBox) {
     const std::string language = GetParam();
-    if (!languageWritten(language)) GTEST_SKIP() << language << " is not written yet";
     auto options = inLanguage(language);
     options.save("table_items.json", satchelOfEveryItem());
     GameHarness h(options);

@@ -23,10 +23,6 @@ inline testing_support::GameOptions inLanguage(const std::string& key) {
     return o;
 }
 
-inline bool languageWritten(const std::string& key) {
-    return std::filesystem::exists(testing_support::sourceDir() / "data" / "lang" / (key + ".json"));
-}
-
 // An object of a scene's current view (the HUD and other scenes may use the same names).
 inline engine::ObjRef inScene(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
     auto* s = h.engine().scenes.getScene(scene);

@@ -29,7 +29,6 @@ TEST(LanguageScreens, TheMenuTheSettingsAndTheLetterDrawInEveryScript) {
     const auto dir = shotsDir(fallback);
     for (const char* language : {"arabic", "japanese", "russian", "german", "danish", "dutch", "chineseTraditional", "korean"}) {
         SCOPED_TRACE(language);
-        if (!languageWritten(language)) continue;
         GameHarness h(inLanguage(language));
         h.skipSplash();
         h.advance(2600);

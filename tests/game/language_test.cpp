@@ -235,8 +235,6 @@ TEST_P(FromTheDevice, AFirstStartPicksTheLanguageAndTheMenuShowsItsTexts) {
     GameHarness h(o);
     EXPECT_EQ(h.settings()["language"], key);
     EXPECT_EQ(h.saved("table_settings.json")["language"], key);
-    if (!std::filesystem::exists(testing_support::sourceDir() / "data" / "lang" / (std::string(key) + ".json")))
-        GTEST_SKIP() << "data/lang/" << key << ".json is not written yet";
     h.skipSplash();
     h.advance(650);
     ASSERT_EQ(h.currentScene(), "ui.main_menu");

@@ -17,10 +17,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-// Languages whose file is not written yet: each shows blank texts until it is. The list only
-// shrinks; a file that exists is held to every rule below, and one listed here that exists fails.
-const std::set<std::string> kStillToWrite = {"danish", "dutch"};
-
 std::filesystem::path languageFile(const std::string& key) {
     return testing_support::sourceDir() / "data" / "lang" / (key + ".json");
 }
@@ -92,10 +88,6 @@ TEST(Languages, EveryLanguageFileHasExactlyTheTextsOfEnglish) {
         if (key == "english") continue;
         SCOPED_TRACE(key);
         const auto path = languageFile(key);
-        if (kStillToWrite.count(key)) {
-            EXPECT_FALSE(std::filesystem::exists(path)) << path << " is written: take it off the list";
-            continue;
-        }
         if (!std::filesystem::exists(path)) {
             ADD_FAILURE() << path << " does not exist";
             continue;
