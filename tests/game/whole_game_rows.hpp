@@ -17,6 +17,13 @@ struct Row {
     std::function<void(testing_support::GameHarness&)> play;
 };
 
+// Waits for the scene to show and its curtain or slide to end, and answers a promotional overlay
+// that falls due on the way, as a player would: the rating declined, the postcards introduction
+// acknowledged.
+void arrive(testing_support::GameHarness& h, const std::string& scene, double maxMs = 6000);
+// Answers the promotional overlay that shows now, if one does.
+void answerOverlay(testing_support::GameHarness& h);
+
 // From the first rope to the second clay tablet's way (rows 1 to 66).
 std::vector<Row> openingRows();
 // From the second clay tablet to the fire stone's cube (rows 67 to 130).
