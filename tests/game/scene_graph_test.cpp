@@ -1,0 +1,196 @@
+// The ways between scenes, found as a player finds them: every way out of every world scene
+// leads to a scene with its own module, every world scene can be reached from the bow, the map
+// travels to each of its points once that point's key is marked, and the route finder walks the
+// island by taps.
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "game/scene_registry.hpp"
+#include "game/tables/defaults.hpp"
+#include "game/ui/map_tiles.hpp"
+#include "tests/game/framework_fixtures.hpp"
+#include "tests/support/play.hpp"
+#include "tests/support/scene_ways.hpp"
+#include "tests/support/walk.hpp"
+
+using namespace testing_support;
+
+namespace {
+
+bool hasModule(const std::string& id) {
+    const auto& ids = game::knownSceneIds();
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+    const auto& reg = game::sceneRegistry();
+    return std::any_of(reg.begin(), reg.end(), [&](const game::SceneEntry& e) { return e.id == id; });
+}
+
+TEST(SceneGraph, EveryWayLeadsToASceneWithItsOwnModule) {
+    const auto& found = island();
+    for (const auto& f : found.failures) ADD_FAILURE() << f;
+    ASSERT_GT(found.ways.size(), 300u);
+    for (const auto& w : found.ways) EXPECT_TRUE(hasModule(w.to)) << describe(w);
+}
+
+// Declared exits and back buttons are ways the taps must find too, where they show: an exit
+// covered by another hotspot is a way the player cannot take. (An exit open only between a new
+// game and a late one is not judged here.)
+TEST(SceneGraph, TheTapsFindEveryBackButtonAndDeclaredExit) {
+    const Json newGame = game::tables::steps(), late = lateGameSteps();
+    for (const auto& w : sceneWays())
+        if ((w.kind == WayKind::Exit || w.kind == WayKind::Back) && (isOpen(w, newGame) || isOpen(w, late))) {
+            EXPECT_TRUE(w.tappedTo) << describe(w);
+        }
+}
+
+// A door that leads on in one game and not in another opens with the game's progress: its
+// condition must be in the table, or the route finder cannot use it.
+TEST(SceneGraph, EveryDoorThatOpensWithTheGameHasItsConditionNamed) {
+    for (const auto& w : sceneWays())
+        if (w.kind == WayKind::Door) {
+            EXPECT_TRUE(w.known) << describe(w) << " (found in one of the two games only)";
+        }
+}
+
+// Each named condition, against the game: its door leads on in a new game with exactly the
+// flags it names set, and stays shut without any one of them or with any flag that closes it.
+TEST(SceneGraph, EachNamedConditionOpensItsDoorAndNothingElseDoes) {
+    GameOptions o = seeded(game::tables::steps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
+    GameHarness h(o);
+    h.skipSplash();
+    auto leadsOn = [&](const Way& w, const Json& steps) { return tryWay(h, w, steps) == w.to; };
+    for (const auto& c : doorConditions()) {
+        SCOPED_TRACE(c.from + " -> " + c.to);
+        const Way* door = nullptr;
+        for (const auto& w : sceneWays())
+            if (w.kind == WayKind::Door && w.from == c.from && w.to == c.to && (c.name.empty() || w.name == c.name)) door = &w;
+        if (!door) {
+            ADD_FAILURE() << "no door of this condition was found";
+            continue;
+        }
+        Json open = game::tables::steps();
+        for (const auto& f : c.onlyWhen) open[f] = true;
+        EXPECT_TRUE(leadsOn(*door, open)) << "with the flags it names";
+        for (const auto& f : c.onlyWhen) {
+            Json without = open;
+            without[f] = false;
+            EXPECT_FALSE(leadsOn(*door, without)) << "without " << f;
+        }
+        for (const auto& f : c.offWhen) {
+            Json with = open;
+            with[f] = true;
+            EXPECT_FALSE(leadsOn(*door, with)) << "with " << f;
+        }
+    }
+}
+
+// Late in the game (every progress flag set, see lateGameSteps), a way that closes once its work
+// is done (a puzzle solved, a door opened) still counts: the player took it before that.
+TEST(SceneGraph, EveryWorldSceneIsReachedFromTheBow) {
+    const Json late = lateGameSteps();
+    std::map<std::string, std::set<std::string>> next;
+    for (const auto& w : sceneWays()) {
+        const bool opensLate = std::all_of(w.onlyWhen.begin(), w.onlyWhen.end(), [&](const std::string& f) { return late.value(f, false); });
+        if (opensLate || !w.known) next[w.from].insert(w.to);
+    }
+    std::set<std::string> reached{"scenes.bow"};
+    std::deque<std::string> queue{"scenes.bow"};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        for (const auto& to : next[at])
+            if (reached.insert(to).second) queue.push_back(to);
+    }
+    // Scenes no way leads to by design: the two shanty outsides are entered only as a resumed
+    // scene, and the bridge's cut scene plays when the crank in the second hut lowers the bridge.
+    const std::set<std::string> notByAWay = {"scenes.shanty_1_outside", "scenes.shanty_3_outside",
+                                             "scenes.hut_2_outside_bridge_cut_scene"};
+    std::string unreached;
+    for (const auto& id : worldSceneIds())
+        if (!reached.count(id) && !notByAWay.count(id)) unreached += " " + id;
+    EXPECT_TRUE(unreached.empty()) << "not reached from scenes.bow:" << unreached;
+}
+
+TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
+    for (const auto& p : game::map::fastTravelPoints()) {
+        SCOPED_TRACE(p.key + " -> " + p.target);
+        EXPECT_TRUE(hasModule(p.target));
+        GameOptions o;
+        // Opened from the point's own scene, so its tile is in view.
+        o.save("table_settings.json", framework_test::settingsInGame(p.target));
+        o.save("table_map.json", Json{{p.key, true}});
+        GameHarness h(o);
+        h.enter("ui.map");
+        h.advance(450);
+        auto& group = *h.find("mapGroup");
+        const engine::Point c = game::map::tileCentre(p.tile);
+        h.tap(group.x + c.x * group.xScale, group.y + c.y * group.yScale);
+        h.advance(1700);
+        EXPECT_EQ(h.currentScene(), p.target);
+    }
+}
+
+// ---------------------------------------------------------------- the route finder
+
+GameOptions lateGame() {
+    return seeded(lateGameSteps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
+}
+
+TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
+    struct Route {
+        const char* from;
+        const char* to;
+    };
+    const Route routes[] = {
+        {"scenes.bow", "scenes.temple_top_altar"},
+        {"scenes.temple_top_altar", "scenes.well_cave_2"},
+        {"scenes.shanty_2_floor_2_clue", "scenes.hut_3_top"},
+        {"scenes.hut_3_top", "scenes.bow"},
+    };
+    GameHarness h(lateGame());
+    h.skipSplash();
+    enterSettled(h, routes[0].from, 1000);
+    for (const auto& r : routes) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        if (h.currentScene() != r.from) {
+            ASSERT_NO_FATAL_FAILURE(walkTo(h, r.from));
+        }
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, r.to));
+        EXPECT_EQ(h.currentScene(), r.to);
+        EXPECT_EQ(h.settings()["currentScene"], r.to);
+    }
+}
+
+TEST(WalkTo, ClosesAnOpenSatchelFirst) {
+    GameHarness h(lateGame());
+    h.skipSplash();
+    enterSettled(h, "scenes.shanty_courtyard", 1000);
+    ASSERT_TRUE(h.tap("satchelClosed"));
+    h.advance(400);
+    ASSERT_TRUE(h.game().inventory.itemsHolderOpen);
+    ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_2"));
+    EXPECT_FALSE(h.game().inventory.itemsHolderOpen);
+}
+
+TEST(WalkTo, OnAShutRouteFailsNamingWhatKeepsItShut) {
+    GameHarness h(seeded(game::tables::steps(), Json::array(), framework_test::settingsInGame("scenes.bow")));
+    h.skipSplash();
+    enterSettled(h, "scenes.shanty_beach", 1000);
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &failures);
+        walkTo(h, "scenes.trail_11");
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_TRUE(failures.GetTestPartResult(0).fatally_failed());
+    EXPECT_NE(message.find("no open route from scenes.shanty_beach to scenes.trail_11"), std::string::npos) << message;
+    EXPECT_EQ(h.currentScene(), "scenes.shanty_beach");
+}
+
+}  // namespace

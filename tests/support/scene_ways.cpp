@@ -1,0 +1,549 @@
+#include "tests/support/scene_ways.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/cut_scene.hpp"
+#include "game/scenes/kit/grappling_hook.hpp"
+#include "game/scenes/kit/lift.hpp"
+#include "game/scenes/kit/world_scene.hpp"
+#include "game/tables/defaults.hpp"
+#include "tests/support/play.hpp"
+
+namespace testing_support {
+
+namespace {
+
+using Flags = std::vector<std::string>;
+
+// The lifts: a ride leaves from an end while the cabin rests there.
+void addLiftRides(std::vector<DoorCondition>& out) {
+    for (const auto* m : {&game::kit::waterfallBasketLift(), &game::kit::villageBasketLift(), &game::kit::platformLift()}) {
+        for (const bool top : {true, false}) {
+            const auto& here = top ? m->top : m->bottom;
+            const auto& there = top ? m->bottom : m->top;
+            Flags only;
+            using game::kit::Settle;
+            if (here.settle == Settle::Never) only.push_back(top ? m->up() : m->down());
+            else if (here.settle == Settle::WhenStarted && !m->startFlag.empty()) only.push_back(m->startFlag);
+            if (here.rideNeedsStart && !m->startFlag.empty() &&
+                std::find(only.begin(), only.end(), m->startFlag) == only.end())
+                only.push_back(m->startFlag);
+            out.push_back({here.scene, there.scene, only, {}, "the lift's cabin rests here", "cabin"});
+        }
+    }
+}
+
+// The grappling hook: climbed while it hangs at its place.
+void addHookClimbs(std::vector<DoorCondition>& out) {
+    const std::pair<const char*, const game::kit::HookPlace*> places[] = {{"scenes.trail_5", &game::kit::trail5Hook()},
+                                                                           {"scenes.lagoon_2", &game::kit::lagoon2Hook()}};
+    for (const auto& [scene, place] : places)
+        out.push_back({scene, place->leadsTo, {place->flag}, {}, "the grappling hook hangs here", "hookTarget"});
+}
+
+}  // namespace
+
+const std::vector<DoorCondition>& doorConditions() {
+    static const std::vector<DoorCondition> table = [] {
+        std::vector<DoorCondition> t = {
+            // Doors that open on a first tap and are walked through once open.
+            {"scenes.shanty_courtyard", "scenes.shanty_1_floor_1", {"shanty1DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_courtyard", "scenes.shanty_3_inside_1", {"shanty3DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_1_outside", "scenes.shanty_1_floor_1", {"shanty1DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_2_floor_1", "scenes.shanty_2_outside", {"shanty2DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_2_outside", "scenes.shanty_2_floor_1", {"shanty2DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_3_outside", "scenes.shanty_3_inside_1", {"shanty3DoorOpen"}, {}, "the door stands open"},
+            {"scenes.shanty_3_inside_1", "scenes.shanty_3_inside_2", {"shanty3Inside1PryBarPlaced", "shanty3Inside1DoorLifted"}, {},
+             "the door is pried up"},
+            // A locked door is a puzzle until it opens, then the way on.
+            {"scenes.beach_1", "scenes.beach_1_tunnel_1", {"beach1DoorOpen"}, {}, "the tunnel door is open"},
+            {"scenes.beach_1", "scenes.beach_1_tunnel_entrance_puzzle", {}, {"beach1DoorOpen"}, "its lock, until the door opens"},
+            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_2", {"beach1Tunnel1TorchPlaced", "beach1Tunnel1DoorOpen"}, {},
+             "lit by the torch, and the door open"},
+            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_1_door_puzzle", {"beach1Tunnel1TorchPlaced"},
+             {"beach1Tunnel1DoorOpen"}, "lit by the torch, its lock until the door opens"},
+            {"scenes.trail_4", "scenes.trail_5", {"trail4DoorOpen"}, {}, "the door is open"},
+            {"scenes.trail_4", "scenes.trail_4_door_puzzle", {}, {"trail4DoorOpen"}, "its lock, until the door opens"},
+            {"scenes.temple_outside", "scenes.temple_inside_1", {"templeOutsideDoorOpen"}, {}, "the temple door is open"},
+            {"scenes.temple_outside", "scenes.temple_outside_door", {}, {"templeOutsideDoorOpen"}, "the shut door, close up"},
+            {"scenes.temple_outside", "scenes.temple_outside_door_puzzle", {}, {"templeOutsideDoorPuzzleSolved"},
+             "the door's puzzle, until solved"},
+            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_4", {"waterfallCave3DoorOpen"}, {}, "the door is open"},
+            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_3_door_puzzle", {}, {"waterfallCave3DoorOpen"},
+             "its lock, until the door opens"},
+            {"scenes.hut_inside_2", "scenes.hut_inside_2_crate", {"hutInside2CrateOpen"}, {}, "the crate is open"},
+            {"scenes.hut_inside_2", "scenes.hut_inside_2_crate_puzzle", {}, {"hutInside2CrateOpen"}, "its lock, until it opens"},
+            {"scenes.hut_inside_1", "scenes.hut_inside_2", {"hutInside1HatchOpen"}, {}, "the hatch is open"},
+            {"scenes.hut_inside_1", "scenes.hut_inside_1_hatch", {"hutInside1RugLifted"}, {"hutInside1HatchOpen"},
+             "the rug lifted, the hatch still shut"},
+            {"scenes.hut_3_inside_1", "scenes.hut_3_inside_1_table_clue", {"hut3Inside1TableLifted"}, {}, "the table top is lifted"},
+            {"scenes.hut_3_inside_1", "scenes.hut_3_inside_1_table_puzzle", {}, {"hut3Inside1TableLifted"},
+             "the table's puzzle, until its top is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_1", {"templePoolRoom2Door1Lifted"}, {}, "its door is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_2", {"templePoolRoom2Door2Lifted"}, {}, "its door is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_3", {"templePoolRoom2Door3Lifted"}, {}, "its door is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_1", {}, {"templePoolRoom2Door1Lifted"}, "until it is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_2", {}, {"templePoolRoom2Door2Lifted"}, "until it is lifted"},
+            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_3", {}, {"templePoolRoom2Door3Lifted"}, "until it is lifted"},
+            // Puzzle close-ups that are entered only until they are solved.
+            {"scenes.hut_inside_1", "scenes.hut_inside_1_table_puzzle", {}, {"hutInside1PuzzleSolved"}, "until solved"},
+            {"scenes.hut_3_inside_2", "scenes.hut_3_inside_2_tree_puzzle", {}, {"hut3Inside2PuzzleSolved"}, "until solved"},
+            {"scenes.pond_2", "scenes.pond_2_puzzle", {}, {"pond2PuzzleSolved"}, "until solved"},
+            {"scenes.trail_1", "scenes.trail_1_totem_1_puzzle", {}, {"trail1Totem1PuzzleSolved"}, "until solved"},
+            {"scenes.trail_1", "scenes.trail_1_totem_2_puzzle", {}, {"trail1Totem2PuzzleSolved"}, "until solved"},
+            {"scenes.temple_trail_1", "scenes.temple_trail_1_puzzle", {}, {"templeTrail1SparksStopped"}, "until the sparks stop"},
+            {"scenes.temple_pool_room_1", "scenes.temple_pool_room_1_puzzle", {}, {"templePoolRoom1PuzzleButtonPushed"},
+             "until its button is pushed"},
+            {"scenes.waterfall_cave_1", "scenes.waterfall_cave_1_wall_puzzle", {}, {"waterfallCave1WallPuzzleButtonPushed"},
+             "until its button is pushed"},
+            {"scenes.temple_top_altar", "scenes.temple_top_altar_puzzle", {},
+             {"templeTopAltarPuzzleSolved", "templeTopAltarDiamondPlaced", "templeInside2LightShown", "templeInside2PlatformLifted"},
+             "until solved, and before the diamond and the light"},
+            {"scenes.temple_court", "scenes.temple_court_floor_puzzle", {"templeCourtFloorDoorMoved"}, {}, "the floor door has moved"},
+            // Ways that open with the game's progress.
+            {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
+            {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
+            {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
+            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen", "pond2CaveTrunkDrawerOpen"},
+             "the trunk's lock, until it opens", "trunkLeft"},
+            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen"}, "the trunk's lock, until it opens",
+             "trunkRight"},
+            {"scenes.temple_court", "scenes.temple_court_wall_hole", {"templeCourtPuzzle1Solved"}, {}, "the wall door has risen"},
+            {"scenes.temple_court_floor_puzzle", "scenes.temple_court_floor_clue", {"templeCourtPuzzle2Solved"}, {},
+             "the floor puzzle is solved"},
+            {"scenes.temple_inside_1", "scenes.temple_pool_room_1", {"templeInside1CarvingWaterGone"}, {}, "the water is gone"},
+            {"scenes.temple_inside_2", "scenes.temple_inside_2_platform_slot", {"templeInside2PlatformLifted"}, {},
+             "the platform is lifted"},
+            {"scenes.temple_pool_room_1", "scenes.temple_pool_room_2", {"templePoolRoom1PuzzleButtonPushed"}, {},
+             "its button is pushed"},
+            {"scenes.temple_trail_1", "scenes.temple_outside", {"templeTrail1SparksStopped"}, {}, "the sparks have stopped"},
+            {"scenes.trail_6", "scenes.trail_6_clue", {"itemTorchTaken"}, {}, "the torch no longer hides it"},
+            {"scenes.trail_6", "scenes.trail_7", {"bridgeBoardsPlaced"}, {}, "the boards bridge the gap"},
+            {"scenes.trail_9", "scenes.trail_10", {"trail9LadderPlaced"}, {}, "the ladder is placed"},
+            {"scenes.village_stream", "scenes.village_dial", {"villageStreamRocksLifted"}, {}, "the stepping stones are up"},
+            {"scenes.well", "scenes.well_tunnel_1", {"wellRopePlaced"}, {}, "the rope is tied"},
+            {"scenes.well_tunnel_1", "scenes.well_tunnel_2", {"wellTunnel1TorchLit"}, {}, "the torch lights the way"},
+            {"scenes.shanty_beach", "scenes.trail_11", {"shantyBeachVinesCut"}, {}, "the vines are cut"},
+            {"scenes.trail_11", "scenes.shanty_beach", {"shantyBeachVinesCut"}, {}, "the vines are cut"},
+            {"scenes.trail_10", "scenes.trail_10_cave", {"trail10VinesCut"}, {}, "the vines are cut"},
+            {"scenes.well_tunnel_2", "scenes.well_cave_2", {"wellTunnel2BoardsTaken"}, {}, "the boards are off"},
+            {"scenes.shanty_beach", "scenes.shanty_beach_chest", {"shantyBeachChestOpen"}, {}, "the chest is open"},
+            {"scenes.lagoon_2_tree", "scenes.lagoon_2_tree_trunk_inside", {"lagoon2TreeCabinetOpen"}, {}, "the cabinet is open"},
+            {"scenes.lagoon_1", "scenes.lagoon_1_canoe", {}, {"lagoon1CorkPlaced"}, "the canoe's hole, until corked"},
+            {"scenes.lagoon_1", "scenes.lagoon_2", {"lagoon1PaddlePlaced", "lagoon1CorkPlaced"}, {}, "the canoe is ready"},
+            {"scenes.lagoon_2", "scenes.lagoon_1", {}, {}, "the canoe crosses back whenever it rests here", "canoeSpot"},
+            // Taps that lead out because they are steps of the game: never taken to walk.
+            {"scenes.temple_court_wall_hole", "scenes.temple_court", {}, {"templeCourtWallHoleButtonPressed"},
+             "pressing the button sends the player back", "button", false},
+            {"scenes.temple_pool_room_1_puzzle", "scenes.temple_pool_room_1", {"templePoolRoom1PuzzleSolved"}, {},
+             "pushing the solved puzzle's button", "pushButton", false},
+            {"scenes.waterfall_cave_1_wall_puzzle", "scenes.waterfall_cave_1", {"waterfallCave1WallPuzzleSolved"}, {},
+             "pushing the solved puzzle's button", "pushButton", false},
+        };
+        addLiftRides(t);
+        addHookClimbs(t);
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> worldSceneIds() {
+    std::vector<std::string> out;
+    for (const auto& e : game::sceneRegistry())
+        if (e.id.rfind("scenes.", 0) == 0) out.push_back(e.id);
+    return out;
+}
+
+nlohmann::json lateGameSteps() {
+    nlohmann::json steps = game::tables::steps();
+    for (auto& [flag, value] : steps.items()) {
+        // A ride or a crossing under way would move the player on by itself.
+        const bool underWay = flag.find("Moving") != std::string::npos || flag.rfind("moving", 0) == 0;
+        value = !underWay;
+    }
+    // The remote cut scenes have played: none is still pending.
+    for (const auto* p : {&game::kit::streamCutScene(), &game::kit::altarLightCutScene()}) steps[p->pendingFlag] = false;
+    steps["completedGame"] = false;
+    return steps;
+}
+
+bool isOpen(const Way& w, const nlohmann::json& steps) {
+    auto set = [&](const std::string& f) { return steps.is_object() && steps.value(f, false); };
+    return std::all_of(w.onlyWhen.begin(), w.onlyWhen.end(), set) && std::none_of(w.offWhen.begin(), w.offWhen.end(), set);
+}
+
+std::string describe(const Way& w) {
+    switch (w.kind) {
+        case WayKind::Back: return w.from + " -(back)-> " + w.to;
+        case WayKind::ByItself: return w.from + " -(by itself)-> " + w.to;
+        default: return w.from + " -(" + (w.name.empty() ? "a hotspot" : w.name) + ")-> " + w.to;
+    }
+}
+
+// ---------------------------------------------------------------- finding things on the stage
+
+namespace {
+
+engine::ObjRef sceneView(GameHarness& h, const std::string& scene) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() ? s->viewRef() : nullptr;
+}
+
+engine::ObjRef atPath(const engine::ObjRef& root, const std::vector<size_t>& path) {
+    engine::ObjRef o = root;
+    for (size_t i : path) {
+        if (!o || !o->isGroup()) return nullptr;
+        o = static_cast<engine::Group&>(*o).child(i);
+    }
+    return o;
+}
+
+bool pathOf(const engine::ObjRef& root, const engine::DisplayObject* target, std::vector<size_t>& path) {
+    if (root.get() == target) return true;
+    if (!root->isGroup()) return false;
+    const auto& kids = static_cast<engine::Group&>(*root).children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        path.push_back(i);
+        if (pathOf(kids[i], target, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+// What a scene offers to the finger: its objects with a touch handler, in drawing order.
+void collectTouchable(const engine::ObjRef& o, std::vector<engine::ObjRef>& out) {
+    if (!o || o->isRemoved() || !o->isVisible) return;
+    if (o->hasTouchListeners() && !o->isGroup()) out.push_back(o);
+    if (o->isGroup())
+        for (const auto& c : static_cast<engine::Group&>(*o).children()) collectTouchable(c, out);
+}
+
+}  // namespace
+
+engine::ObjRef liveHotspot(GameHarness& h, const Way& w) {
+    auto view = sceneView(h, w.from);
+    if (!view) return nullptr;
+    auto o = atPath(view, w.path);
+    if (o && (w.name.empty() || o->name == w.name)) return o;
+    // Built in another order this time: by name, when it has one.
+    if (w.name.empty()) return nullptr;
+    return static_cast<engine::Group&>(*view).find(w.name);
+}
+
+bool tapPoint(GameHarness& h, const engine::ObjRef& object, engine::Point& at) {
+    if (!object || !object->isOnStage()) return false;
+    const auto b = object->contentBounds();
+    const auto& screen = h.game().screen;
+    const double x0 = std::max(b.xMin, screen.screenLeft + 1), x1 = std::min(b.xMax, screen.screenRight - 1);
+    const double y0 = std::max(b.yMin, screen.screenTop + 1), y1 = std::min(b.yMax, screen.screenBottom - 1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    // From the middle outward, the first point where this object is the first to take the touch.
+    constexpr int kSteps = 8;
+    std::vector<engine::Point> points;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j)
+            points.push_back({x0 + (x1 - x0) * (0.05 + 0.9 * i / kSteps), y0 + (y1 - y0) * (0.05 + 0.9 * j / kSteps)});
+    const engine::Point mid{(x0 + x1) / 2, (y0 + y1) / 2};
+    std::stable_sort(points.begin(), points.end(), [&](const engine::Point& p, const engine::Point& q) {
+        return std::hypot(p.x - mid.x, p.y - mid.y) < std::hypot(q.x - mid.x, q.y - mid.y);
+    });
+    points.insert(points.begin(), mid);
+    const engine::ObjRef tooltip = h.game().hud.fastTravelTooltipToucharea;
+    for (const auto& p : points) {
+        for (const auto& o : h.engine().touch.hitObjects(p.x, p.y)) {
+            if (!o->hasTouchListeners() || o->isRemoved() || o == tooltip) continue;
+            if (o == object) {
+                at = p;
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+void letTooltipIn(GameHarness& h) {
+    auto& hud = h.game().hud;
+    if (!hud.fastTravelTooltipToucharea || !hud.fastTravelTooltip) return;
+    for (double t = 0; t < 2000 && hud.fastTravelTooltipToucharea->isHitTestable &&
+                       !(hud.fastTravelTooltip->alpha == 1 && hud.fastTravelTooltip->y == 30);
+         t += h.engine().frameMs())
+        h.frame();
+}
+
+// ---------------------------------------------------------------- finding the ways
+
+namespace {
+
+struct Profile {
+    const char* name;
+    nlohmann::json steps;
+};
+
+constexpr double kWatchMs = 1200;       // a fade, zoom or slide has begun by then
+constexpr double kLongWatchMs = 3800;   // a ride or a crossing (its own wait, then a fade)
+constexpr double kChunkMs = 100;
+
+struct TapResult {
+    std::string to;     // "" : the scene stayed
+    bool acts = false;  // the tap changed the tables before the scene changed
+};
+
+// Taps the object where it shows and watches for the scene change it starts.
+TapResult tapAndWatch(GameHarness& h, const std::string& from, const engine::ObjRef& object, engine::Point* tappedAt = nullptr) {
+    TapResult r;
+    letTooltipIn(h);
+    engine::Point at;
+    if (!object || !tapPoint(h, object, at)) return r;
+    if (tappedAt) *tappedAt = at;
+    const nlohmann::json stepsBefore = h.steps(), itemsBefore = h.game().items;
+    const size_t timersBefore = h.engine().timers.count();
+    h.tap(at.x, at.y);
+    const bool scheduled = h.engine().timers.count() > timersBefore;
+    // What the tap itself changed in the tables, up to the frame before the scene changes (the
+    // next scene may set its own flags as it shows).
+    for (double t = 0; t < (scheduled ? kLongWatchMs : kWatchMs) && r.to.empty(); t += h.engine().frameMs()) {
+        r.acts = r.acts || h.steps() != stepsBefore || h.game().items != itemsBefore;
+        h.frame();
+        if (h.currentScene() != from) r.to = h.currentScene();
+    }
+    return r;
+}
+
+}  // namespace
+
+bool enterSceneAfresh(GameHarness& h, const std::string& id, const nlohmann::json& steps) {
+    const std::string away = id == "scenes.bow" ? "scenes.shanty_courtyard" : "scenes.bow";
+    // The last probe's move is dropped: its curtain (which takes every touch while it shows) and
+    // the scene change it would make.
+    auto& core = h.game().core;
+    for (const auto& curtain : {core.fadeRect, core.fadeWhiteRect}) {
+        h.engine().tweens.cancel(curtain);
+        curtain->alpha = 0;
+    }
+    h.enter(away);
+    h.frame();
+    h.engine().scenes.removeHidden();
+    h.steps() = steps;
+    h.game().items = nlohmann::json::array();
+    h.game().currentSelectedItem = "";
+    h.enter(id);
+    h.advance(50);
+    return h.currentScene() == id;
+}
+
+std::string tryWay(GameHarness& h, const Way& w, const nlohmann::json& steps) {
+    if (!enterSceneAfresh(h, w.from, steps)) return "";
+    const TapResult first = tapAndWatch(h, w.from, liveHotspot(h, w));
+    if (!first.to.empty() || first.acts) return first.to;
+    // Once more, when a cabin that was still arriving has come to rest.
+    h.advance(2500);
+    return tapAndWatch(h, w.from, liveHotspot(h, w)).to;
+}
+
+namespace {
+
+class Explorer {
+public:
+    Explorer() : h_(options()) { h_.skipSplash(); }
+
+    Island run() {
+        const Profile profiles[] = {{"a new game", game::tables::steps()}, {"a late game", lateGameSteps()}};
+        for (size_t p = 0; p < std::size(profiles); ++p)
+            for (const auto& id : worldSceneIds()) explore(id, profiles[p], static_cast<int>(p));
+        // A door open only between the two (a lock that is lit but not yet opened) is found in a
+        // new game with just the flags its condition names.
+        for (const auto& c : doorConditions()) {
+            Profile named{"a new game with its condition's flags", game::tables::steps()};
+            for (const auto& f : c.onlyWhen) named.steps[f] = true;
+            explore(c.from, named, 2);
+        }
+        return finish();
+    }
+
+private:
+    static GameOptions options() {
+        auto settings = game::tables::settings();
+        settings["currentScene"] = "scenes.bow";
+        settings["currentSceneMusicType"] = "main";
+        settings["checkDeviceLanguage"] = false;
+        // No promotional overlay comes up between the probes.
+        settings["overlayPostcardsFeatureClosed"] = true;
+        settings["overlayRateAppClosed"] = true;
+        return seeded(game::tables::steps(), nlohmann::json::array(), settings);
+    }
+
+    struct Found {
+        Way way;
+        int profiles = 0;   // bit p: found in profile p (2: a door's own probe)
+        bool acts = false;  // the tap also changed the tables
+    };
+
+    bool enterAfresh(const std::string& id, const Profile& p) { return enterSceneAfresh(h_, id, p.steps); }
+
+    // Frame chunks until the scene changes; "" when it stays.
+    std::string watch(const std::string& from, double ms) {
+        for (double t = 0; t < ms; t += kChunkMs) {
+            h_.advance(kChunkMs);
+            if (h_.currentScene() != from) return h_.currentScene();
+        }
+        return "";
+    }
+
+    void explore(const std::string& id, const Profile& p, int pi) {
+        try {
+            if (!enterAfresh(id, p)) return;
+            auto* scene = dynamic_cast<game::kit::WorldScene*>(h_.engine().scenes.getScene(id));
+            auto view = sceneView(h_, id);
+            if (!view) return;
+            // The back button and the declared exits, as the scene declares them.
+            std::vector<const engine::DisplayObject*> declared;
+            if (scene) {
+                if (scene->hasBackButton() && scene->backButton()) {
+                    Way w{.from = id, .to = scene->spec().parent, .kind = WayKind::Back, .name = "btnBack"};
+                    pathOf(view, scene->backButton().get(), w.path);
+                    w.area = scene->backButton()->contentBounds();
+                    add(w, pi, false);
+                    declared.push_back(scene->backButton().get());
+                }
+                for (const auto& e : scene->exits()) {
+                    Way w{.from = id, .to = e.target, .kind = WayKind::Exit};
+                    if (e.offWhen.size()) w.offWhen.push_back(e.offWhen);
+                    if (e.onlyWhen.size()) w.onlyWhen.push_back(e.onlyWhen);
+                    if (auto o = findDeclared(view, e, declared)) {
+                        w.name = o->name;
+                        pathOf(view, o.get(), w.path);
+                        w.area = o->contentBounds();
+                        declared.push_back(o.get());
+                    }
+                    add(w, pi, false);
+                }
+            }
+            // A scene that moves on by itself.
+            if (const std::string by = watch(id, 3000); !by.empty()) {
+                add({.from = id, .to = by, .kind = WayKind::ByItself}, pi, false);
+                return;  // its hotspots are gone with it
+            }
+            // Every object that takes a touch, each tapped in a scene entered afresh.
+            enterAfresh(id, p);
+            std::vector<std::vector<size_t>> paths;
+            {
+                std::vector<engine::ObjRef> objects;
+                collectTouchable(sceneView(h_, id), objects);
+                for (const auto& o : objects) {
+                    std::vector<size_t> path;
+                    if (pathOf(sceneView(h_, id), o.get(), path)) paths.push_back(path);
+                }
+            }
+            for (const auto& path : paths) tapOne(id, p, pi, path);
+        } catch (const std::exception& e) {
+            failures_.push_back(id + " in " + p.name + ": " + e.what());
+        }
+    }
+
+    // The rectangle the exit made: its place and size (a scene may rename it), not yet claimed
+    // by an earlier exit.
+    static engine::ObjRef findDeclared(const engine::ObjRef& view, const game::kit::Exit& e,
+                                       const std::vector<const engine::DisplayObject*>& claimed) {
+        std::vector<engine::ObjRef> all;
+        collectTouchable(view, all);
+        auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+        for (const auto& o : all)
+            if (near(o->x, e.x) && near(o->y, e.y) && near(o->width, e.w) && near(o->height, e.h) &&
+                std::find(claimed.begin(), claimed.end(), o.get()) == claimed.end())
+                return o;
+        return nullptr;
+    }
+
+    void tapOne(const std::string& id, const Profile& p, int pi, const std::vector<size_t>& path) {
+        if (!enterAfresh(id, p)) return;
+        auto object = atPath(sceneView(h_, id), path);
+        engine::Point at;
+        const TapResult r = tapAndWatch(h_, id, object, &at);
+        if (r.to.empty()) return;
+        // A declared way: the tap found it.
+        for (auto& f : found_)
+            if (f.way.from == id && f.way.path == path && (f.way.kind == WayKind::Exit || f.way.kind == WayKind::Back)) {
+                if (f.way.to == r.to) {
+                    f.way.tapAt = at;
+                    tapped_.insert(key(f.way));
+                } else {
+                    failures_.push_back(describe(f.way) + " led to " + r.to + " in " + p.name);
+                }
+                return;
+            }
+        Way w{.from = id, .to = r.to, .kind = WayKind::Door, .name = object->name, .path = path,
+              .area = object->contentBounds(), .tapAt = at};
+        add(w, pi, r.acts);
+    }
+
+    static std::string key(const Way& w) {
+        std::string k = w.from + ">" + w.to + "#" + std::to_string(static_cast<int>(w.kind));
+        for (size_t i : w.path) k += "." + std::to_string(i);
+        return k;
+    }
+
+    void add(Way w, int pi, bool acts) {
+        for (auto& f : found_)
+            if (key(f.way) == key(w)) {
+                f.profiles |= 1 << pi;
+                f.acts = f.acts || acts;
+                return;
+            }
+        found_.push_back({std::move(w), 1 << pi, acts});
+    }
+
+    Island finish() {
+        Island out;
+        for (auto& f : found_) {
+            Way w = f.way;
+            if (w.kind == WayKind::Door) resolve(w, f);
+            if (w.kind == WayKind::Exit || w.kind == WayKind::Back) w.tappedTo = tapped_.count(key(f.way)) > 0;
+            out.ways.push_back(std::move(w));
+        }
+        out.failures = failures_;
+        return out;
+    }
+
+    void resolve(Way& w, const Found& f) {
+        for (const auto& c : doorConditions())
+            if (c.from == w.from && c.to == w.to && (c.name.empty() || c.name == w.name)) {
+                w.onlyWhen = c.onlyWhen;
+                w.offWhen = c.offWhen;
+                w.why = c.why;
+                w.walks = c.walks;
+                return;
+            }
+        // Found in every profile: open whatever the tables say.
+        w.known = (f.profiles & 3) == 3;
+        w.walks = !f.acts;
+        if (f.acts) w.why = "the tap is a step of the game";
+    }
+
+    GameHarness h_;
+    std::vector<Found> found_;
+    std::set<std::string> tapped_;
+    std::vector<std::string> failures_;
+};
+
+}  // namespace
+
+const Island& island() {
+    static const Island found = Explorer().run();
+    return found;
+}
+
+const std::vector<Way>& sceneWays() { return island().ways; }
+
+std::vector<const Way*> waysFrom(const std::string& scene) {
+    std::vector<const Way*> out;
+    for (const auto& w : sceneWays())
+        if (w.from == scene) out.push_back(&w);
+    return out;
+}
+
+}  // namespace testing_support
