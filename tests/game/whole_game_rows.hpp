@@ -17,12 +17,9 @@ struct Row {
     std::function<void(testing_support::GameHarness&)> play;
 };
 
-// Waits for the scene to show and its curtain or slide to end, and answers a promotional overlay
-// that falls due on the way, as a player would: the rating declined, the postcards introduction
-// acknowledged.
-void arrive(testing_support::GameHarness& h, const std::string& scene, double maxMs = 6000);
-// Answers the promotional overlay that shows now, if one does.
-void answerOverlay(testing_support::GameHarness& h);
+// The walk's answer to a promotional overlay that comes up on an arrival (for setOverlayAnswer):
+// the rating declined for good, the postcards introduction acknowledged.
+void answerOverlay(testing_support::GameHarness& h, const std::string& overlay);
 
 // From the first rope to the second clay tablet's way (rows 1 to 66).
 std::vector<Row> openingRows();

@@ -2,10 +2,9 @@
 // as the village, the second tree hut and the pond cave's trunk.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "tests/game/whole_game_rows.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/walk.hpp"
 
 namespace whole_game {
 namespace {
@@ -18,178 +17,13 @@ struct Spot {
     double x, y;
 };
 
-// ---- the ways between the places of this part ----
-
-struct Hop {
-    const char* from;
-    const char* to;
-    Spot at;                  // where the tap goes, unless the spot has a name
-    const char* name = "";    // a named spot, tapped at its centre
-    const char* when = "";    // the way is open once this flag is set
-    const char* unless = "";  // ... and until this one is
-};
-
-const std::vector<Hop>& hops() {
-    static const std::vector<Hop> all = {
-        {"bow", "shanty_courtyard", {250, 290}},
-        {"shanty_courtyard", "bow", {770, 630}},
-        {"shanty_courtyard", "trail_1", {75, 240}},
-        {"shanty_courtyard", "shanty_1_floor_1", {680, 293}, "", "shanty1DoorOpen"},
-        {"shanty_courtyard", "shanty_3_inside_1", {300, 220}, "", "shanty3DoorOpen"},
-        {"shanty_courtyard", "shanty_2_outside", {928, 300}},
-        {"shanty_courtyard", "well", {336, 455}, "", "", "wellRopePlaced"},
-        {"shanty_courtyard", "well_tunnel_1", {336, 455}, "", "wellRopePlaced"},
-        {"well", "shanty_courtyard", {}, "btnBack"},
-        {"well_tunnel_1", "shanty_courtyard", {}, "rope"},
-        {"well_tunnel_1", "well_tunnel_2", {}, "hallway", "wellTunnel1TorchLit"},
-        {"well_tunnel_2", "well_tunnel_1", {}, "rightEdge"},
-        {"well_tunnel_2", "well_cave_1", {}, "leftEdge"},
-        {"well_tunnel_2", "well_cave_2", {}, "opening", "wellTunnel2BoardsTaken"},
-        {"well_cave_1", "well_tunnel_2", {}, "rightEdge"},
-        {"well_cave_2", "well_tunnel_2", {}, "bottomEdge"},
-        {"well_cave_2", "well_cave_2_box_puzzle", {}, "box", "", "wellCave2BoxOpen"},
-        {"shanty_1_floor_1", "shanty_courtyard", {75, 320}},
-        {"shanty_1_floor_1", "shanty_1_floor_1_cabinet", {370, 270}},
-        {"shanty_1_floor_1_cabinet", "shanty_1_floor_1", {}, "btnBack"},
-        {"shanty_3_inside_1", "shanty_courtyard", {75, 320}},
-        {"shanty_3_inside_1", "shanty_3_inside_1_shoes", {820, 440}},
-        {"shanty_3_inside_1", "shanty_3_inside_2", {550, 270}, "", "shanty3Inside1DoorLifted"},
-        {"shanty_3_inside_1_shoes", "shanty_3_inside_1", {}, "btnBack"},
-        {"shanty_3_inside_2", "shanty_3_inside_1", {512, 665}},
-        {"shanty_2_outside", "shanty_courtyard", {60, 300}},
-        {"shanty_2_outside", "shanty_beach", {962, 300}},
-        {"shanty_2_outside", "shanty_2_window", {397, 318}, "", "", "shanty2WindowOpen"},
-        {"shanty_2_outside", "shanty_2_floor_1", {594, 320}, "", "shanty2DoorOpen"},
-        {"shanty_2_window", "shanty_2_outside", {}, "btnBack"},
-        {"shanty_2_floor_1", "shanty_2_outside", {945, 324}, "", "shanty2DoorOpen"},
-        {"shanty_2_floor_1", "shanty_2_floor_1_cabinet", {}, "cabinet"},
-        {"shanty_2_floor_1", "shanty_2_floor_2", {}, "stairs"},
-        {"shanty_2_floor_1_cabinet", "shanty_2_floor_1", {}, "btnBack"},
-        {"shanty_2_floor_2", "shanty_2_floor_2_clue", {310, 151}},
-        {"shanty_2_floor_2", "shanty_2_floor_2_table", {672, 405}},
-        {"shanty_2_floor_2", "shanty_2_floor_1", {150, 620}},
-        {"shanty_2_floor_2_clue", "shanty_2_floor_2", {}, "btnBack"},
-        {"shanty_2_floor_2_table", "shanty_2_floor_2", {}, "btnBack"},
-        {"shanty_beach", "shanty_2_outside", {60, 420}},
-        {"shanty_beach", "shanty_beach_chest", {419, 316}, "", "shantyBeachChestOpen"},
-        {"shanty_beach", "trail_11", {890, 330}, "", "shantyBeachVinesCut"},
-        {"shanty_beach_chest", "shanty_beach", {}, "btnBack"},
-        {"trail_1", "shanty_courtyard", {}, "wayBack"},
-        {"trail_1", "trail_2", {}, "pathOn"},
-        {"trail_2", "trail_1", {}, "wayBack"},
-        {"trail_2", "trail_3", {}, "pathOn"},
-        {"trail_2", "hut_outside", {}, "hut"},
-        {"hut_outside", "trail_2", {}, "path"},
-        {"hut_outside", "hut_inside_1", {}, "door"},
-        {"hut_outside", "hut_outside_pot", {}, "pot"},
-        {"hut_outside_pot", "hut_outside", {}, "btnBack"},
-        {"hut_inside_1", "hut_outside", {}, "exit"},
-        {"hut_inside_1", "hut_inside_1_table_puzzle", {}, "table", "", "hutInside1PuzzleSolved"},
-        {"hut_inside_1", "hut_inside_1_hatch", {}, "rug", "hutInside1RugLifted", "hutInside1HatchOpen"},
-        {"hut_inside_1", "hut_inside_2", {}, "rug", "hutInside1HatchOpen"},
-        {"hut_inside_1_table_puzzle", "hut_inside_1", {}, "btnBack"},
-        {"hut_inside_1_hatch", "hut_inside_1", {}, "btnBack"},
-        {"hut_inside_2", "hut_inside_1", {}, "hatch"},
-        {"hut_inside_2", "hut_inside_2_clue", {}, "barrel"},
-        {"hut_inside_2", "hut_inside_2_crate_puzzle", {}, "crate", "", "hutInside2CrateOpen"},
-        {"hut_inside_2", "hut_inside_2_crate", {}, "crate", "hutInside2CrateOpen"},
-        {"hut_inside_2_clue", "hut_inside_2", {}, "btnBack"},
-        {"hut_inside_2_crate_puzzle", "hut_inside_2", {}, "btnBack"},
-        {"hut_inside_2_crate", "hut_inside_2", {}, "btnBack"},
-        {"trail_3", "trail_2", {}, "wayBack"},
-        {"trail_3", "trail_4", {}, "pathOn"},
-        {"trail_4", "trail_3", {}, "wayDown"},
-        {"trail_4", "trail_4_door_puzzle", {}, "door", "", "trail4DoorOpen"},
-        {"trail_4", "trail_5", {}, "door", "trail4DoorOpen"},
-        {"trail_4_door_puzzle", "trail_4", {}, "btnBack"},
-        {"trail_5", "trail_4", {}, "wayBack"},
-        {"trail_5", "trail_6", {}, "wayOn"},
-        {"trail_6", "trail_5", {}, "wayBack"},
-        {"trail_6", "trail_7", {}, "farSide", "bridgeBoardsPlaced"},
-        {"trail_6", "trail_6_clue", {}, "niche", "itemTorchTaken"},
-        {"trail_6_clue", "trail_6", {}, "btnBack"},
-        {"trail_7", "trail_6", {}, "pathBack"},
-        {"trail_7", "trail_8", {}, "pathOn"},
-        {"trail_7", "trail_7_wall_puzzle", {}, "wall"},
-        {"trail_7_wall_puzzle", "trail_7", {}, "btnBack"},
-        {"trail_8", "trail_7", {}, "pathBack"},
-        {"trail_8", "trail_9", {}, "pathOn"},
-        {"trail_9", "trail_8", {}, "pathBack"},
-        {"trail_9", "trail_10", {}, "pit", "trail9LadderPlaced"},
-        {"trail_10", "trail_9", {}, "pathBack"},
-        {"trail_10", "village_trail", {}, "villagePath"},
-        {"trail_10", "trail_10_cave", {170, 390}, "", "trail10VinesCut"},
-        {"trail_10", "trail_11", {}, "pathOn"},
-        {"trail_10_cave", "trail_10", {}, "wayOut"},
-        {"trail_10_cave", "trail_10_cave_clue", {}, "clueSpot"},
-        {"trail_10_cave_clue", "trail_10_cave", {}, "btnBack"},
-        {"trail_11", "trail_10", {}, "pathBack"},
-        {"trail_11", "pond_1", {}, "pondPath"},
-        {"trail_11", "shanty_beach", {130, 350}, "", "shantyBeachVinesCut"},
-        {"pond_1", "trail_11", {}, "toTrail"},
-        {"pond_1", "pond_2", {}, "toPond2"},
-        {"pond_2", "pond_1", {}, "toPond1"},
-        {"pond_2", "pond_2_cave", {}, "toCave"},
-        {"pond_2_cave", "pond_2", {}, "wayOut"},
-        {"pond_2_cave_trunk_lock", "pond_2_cave", {}, "btnBack"},
-        {"village_trail", "trail_10", {130, 390}},
-        {"village_trail", "hut_1_outside", {640, 360}, "", "villageTrailHandCrankTurned"},
-        {"hut_1_outside", "village_trail", {800, 460}},
-        {"hut_1_outside", "hut_2_outside", {240, 320}},
-        {"hut_2_outside", "hut_1_outside", {660, 680}},
-        {"hut_2_outside", "hut_2_inside", {}, "door"},
-        {"hut_2_outside", "hut_altar", {240, 405}},
-        {"hut_2_inside", "hut_2_outside", {}, "bottomEdge"},
-        {"hut_2_inside", "hut_2_inside_table_puzzle", {}, "table", "", "hut2InsidePuzzleSolved"},
-        {"hut_2_inside", "hut_2_inside_drawer", {}, "drawer", "hut2InsideDrawerOpen"},
-        {"hut_2_inside_table_puzzle", "hut_2_inside", {}, "btnBack"},
-        {"hut_2_inside_drawer", "hut_2_inside", {}, "btnBack"},
-        {"hut_altar", "hut_2_outside", {815, 440}},
-    };
-    return all;
-}
-
-bool open(GameHarness& h, const Hop& hop) {
-    return (!*hop.when || h.game().step(hop.when)) && (!*hop.unless || !h.game().step(hop.unless));
-}
-
-// The shortest way from the current scene over the hops that are open now.
-std::vector<const Hop*> wayTo(GameHarness& h, const std::string& target) {
-    std::map<std::string, const Hop*> cameBy;
-    std::vector<std::string> frontier = {h.currentScene().substr(7)};
-    cameBy[frontier[0]] = nullptr;
-    for (size_t i = 0; i < frontier.size(); ++i)
-        for (const Hop& hop : hops())
-            if (hop.from == frontier[i] && !cameBy.contains(hop.to) && open(h, hop)) {
-                cameBy[hop.to] = &hop;
-                frontier.push_back(hop.to);
-            }
-    std::vector<const Hop*> way;
-    if (!cameBy.contains(target)) return way;
-    for (const Hop* hop = cameBy[target]; hop; hop = cameBy[hop->from]) way.insert(way.begin(), hop);
-    return way;
-}
+// ---- steps of play ----
 
 void closeSatchel(GameHarness& h) {
     if (!h.game().inventory.itemsHolderOpen) return;
     ASSERT_TRUE(h.tap("satchelOpen"));
     h.advance(300);
 }
-
-void to(GameHarness& h, const std::string& scene) {
-    if (failed() || h.currentScene() == scene) return;
-    const auto way = wayTo(h, scene.substr(7));
-    ASSERT_FALSE(way.empty()) << "no way from " << h.currentScene() << " to " << scene;
-    for (const Hop* hop : way) {
-        closeSatchel(h);
-        if (*hop->name) ASSERT_TRUE(h.tap(hop->name)) << hop->name << " in " << hop->from;
-        else h.tap(hop->at.x, hop->at.y);
-        arrive(h, std::string("scenes.") + hop->to);
-        if (failed()) return;
-    }
-}
-
-// ---- steps of play ----
 
 void tapAt(GameHarness& h, Spot s, double thenMs = 450) {
     if (failed()) return;
@@ -284,56 +118,56 @@ std::vector<Row> shantyAndTheTrailHut() {
     return {
         row(1, "itemCanBeFound", "13", "itemRopeTaken",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_beach");
+                walkTo(h, "scenes.shanty_beach");
                 take(h, "rope");
             }),
         row(2, "itemCanBeUsed", "11", "wellRopePlaced",
             [](GameHarness& h) {
-                to(h, "scenes.well");
+                walkTo(h, "scenes.well");
                 use(h, "rope", "hook");
                 EXPECT_FALSE(holds(h, "rope"));
             }),
         row(3, "interactWithObject", "11", "shanty1DoorOpen",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_courtyard");
+                walkTo(h, "scenes.shanty_courtyard");
                 tapAt(h, {680, 293});
             }),
         row(4, "interactWithObject", "11", "shanty3DoorOpen", [](GameHarness& h) { tapAt(h, {300, 220}); }),
         row(5, "interactWithObject", "21", "shanty1Floor1DrawerOpen",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_1_floor_1_cabinet");
+                walkTo(h, "scenes.shanty_1_floor_1_cabinet");
                 tapAt(h, {430, 300});
             }),
         row(6, "itemCanBeFound", "21", "itemRustyKeyTaken", [](GameHarness& h) { take(h, "rusty_key"); }),
         row(7, "itemCanBeFound", "28", "itemSmallBrassTileTaken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_outside_pot");
+                walkTo(h, "scenes.hut_outside_pot");
                 take(h, "small_brass_tile");
             }),
         row(8, "interactWithObject", "27", "hutInside1RugLifted",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_1");
+                walkTo(h, "scenes.hut_inside_1");
                 tap(h, "rug", 500);
             }),
         row(9, "itemCanBeUsed", "27", "hutInside1HatchOpen",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_1_hatch");
+                walkTo(h, "scenes.hut_inside_1_hatch");
                 useAt(h, "rusty_key", {512, 430});
                 arrive(h, "scenes.hut_inside_1");
             }),
         row(10, "itemCanBeFound", "18", "itemPewterKeyTaken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_2");
+                walkTo(h, "scenes.hut_inside_2");
                 take(h, "pewter_key");
             }),
         row(11, "clueCanBeFound", "18", "hutInside2ClueFound",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_2_clue");
+                walkTo(h, "scenes.hut_inside_2_clue");
                 lookAtClue(h);
             }),
         row(12, "itemCanBeUsed", "18", "hutInside2CratePuzzleTilePlaced",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_2_crate_puzzle");
+                walkTo(h, "scenes.hut_inside_2_crate_puzzle");
                 useAt(h, "small_brass_tile", {512, 384});
             }),
         row(13, "puzzleToBeSolved", "18", "hutInside2CrateOpen",
@@ -344,19 +178,19 @@ std::vector<Row> shantyAndTheTrailHut() {
             }),
         row(14, "itemCanBeFound", "18", "itemHacksawTaken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_2_crate");
+                walkTo(h, "scenes.hut_inside_2_crate");
                 tapAt(h, {525, 331}, 300);
                 EXPECT_TRUE(holds(h, "hacksaw"));
             }),
         row(15, "itemCanBeUsed", "13", "shantyBeachChestOpen",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_beach");
+                walkTo(h, "scenes.shanty_beach");
                 useAt(h, "pewter_key", {419, 316});
                 EXPECT_FALSE(holds(h, "pewter_key"));
             }),
         row(16, "itemCanBeUsed", "12", "shanty2WindowOpen",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_2_window");
+                walkTo(h, "scenes.shanty_2_window");
                 selectItem(h, "hacksaw");
                 for (int bar = 1; bar <= 4; ++bar) tap(h, "bar" + std::to_string(bar), 100);
                 EXPECT_FALSE(holds(h, "hacksaw"));
@@ -368,17 +202,17 @@ std::vector<Row> shantyAndTheTrailHut() {
                 arrive(h, "scenes.shanty_2_floor_1");
                 tapAt(h, {945, 324});  // the front door, opened from inside
                 reached(h, "shanty2DoorOpen");
-                to(h, "scenes.shanty_2_floor_2_clue");
+                walkTo(h, "scenes.shanty_2_floor_2_clue");
                 lookAtClue(h);
             }),
         row(18, "itemCanBeFound", "32", "itemWoodDiscTaken",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_2_floor_2_table");
+                walkTo(h, "scenes.shanty_2_floor_2_table");
                 take(h, "clue_wood_disc");
             }),
         row(19, "clueCanBeUsed", "13", "shantyBeachChestPuzzleSolved",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_beach_chest");
+                walkTo(h, "scenes.shanty_beach_chest");
                 for (int ball = 0; ball < 4; ++ball) {
                     h.drag(kBallHomes[ball].x, kBallHomes[ball].y, kBallPlaces[ball].x, kBallPlaces[ball].y);
                     h.frame();
@@ -388,7 +222,7 @@ std::vector<Row> shantyAndTheTrailHut() {
         row(20, "itemCanBeFound", "13", "itemSilverAmuletTaken", [](GameHarness& h) { take(h, "silver_amulet"); }),
         row(21, "itemCanBeUsed", "27", "hutInside1AmuletPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.hut_inside_1_table_puzzle");
+                walkTo(h, "scenes.hut_inside_1_table_puzzle");
                 useAt(h, "silver_amulet", {505, 370}, 900);
             }),
         row(22, "clueCanBeUsed", "27", "hutInside1PuzzleSolved",
@@ -400,7 +234,7 @@ std::vector<Row> shantyAndTheTrailHut() {
         row(23, "itemCanBeFound", "27", "itemWoodBoardTaken", [](GameHarness& h) { take(h, "clue_wood_board"); }),
         row(24, "clueCanBeUsed", "36", "trail4DoorPuzzleSolved",
             [](GameHarness& h) {
-                to(h, "scenes.trail_4_door_puzzle");
+                walkTo(h, "scenes.trail_4_door_puzzle");
                 for (int stone : kFirstCode) tapAt(h, kRing[stone - 1], 250);
                 for (int light : kSecondCode) tapAt(h, kRing[light - 1], 250);
                 EXPECT_FALSE(holds(h, "clue_wood_board"));
@@ -413,30 +247,30 @@ std::vector<Row> theTrailAndTheWell() {
     return {
         row(25, "itemCanBeFound", "38", "itemTorchTaken",
             [](GameHarness& h) {
-                to(h, "scenes.trail_6");
+                walkTo(h, "scenes.trail_6");
                 take(h, "unlit_torch");
                 h.advance(1800);  // the niche's stone slides down
             }),
         row(26, "clueCanBeFound", "38", "trail6ClueFound",
             [](GameHarness& h) {
-                to(h, "scenes.trail_6_clue");
+                walkTo(h, "scenes.trail_6_clue");
                 lookAtClue(h);
             }),
         row(27, "clueCanBeUsed", "22", "shanty2Floor1CabinetPuzzle1Solved",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_2_floor_1_cabinet");
+                walkTo(h, "scenes.shanty_2_floor_1_cabinet");
                 for (int reel = 1; reel <= 4; ++reel)
                     for (int i = 0; i < kReelPresses[reel - 1]; ++i) tap(h, "reelButton" + std::to_string(reel), 450);
                 h.advance(1700);  // the grid comes in behind the outer door
             }),
         row(28, "itemCanBeFound", "20", "itemFlintTaken",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_3_inside_1_shoes");
+                walkTo(h, "scenes.shanty_3_inside_1_shoes");
                 take(h, "flint");
             }),
         row(29, "itemCanBeUsed", "3", "wellTunnel1TorchPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.well_tunnel_1");
+                walkTo(h, "scenes.well_tunnel_1");
                 use(h, "unlit_torch", "torchHolder", 100);
             }),
         row(30, "itemCanBeUsed", "3", "wellTunnel1TorchLit",
@@ -446,74 +280,74 @@ std::vector<Row> theTrailAndTheWell() {
             }),
         row(31, "itemCanBeFound", "1", "itemLargePryBarTaken",
             [](GameHarness& h) {
-                to(h, "scenes.well_cave_1");
+                walkTo(h, "scenes.well_cave_1");
                 take(h, "large_pry_bar");
             }),
         row(32, "itemCanBeUsed", "2", "wellTunnel2BoardsTaken",
             [](GameHarness& h) {
-                to(h, "scenes.well_tunnel_2");
+                walkTo(h, "scenes.well_tunnel_2");
                 use(h, "large_pry_bar", "opening", 450);
                 EXPECT_TRUE(holds(h, "boards"));
                 EXPECT_TRUE(holds(h, "large_pry_bar"));  // the cell door still wants it
             }),
         row(33, "itemCanBeFound", "4", "itemGaffTaken",
             [](GameHarness& h) {
-                to(h, "scenes.well_cave_2");
+                walkTo(h, "scenes.well_cave_2");
                 take(h, "gaff");
             }),
         row(34, "itemCanBeFound", "4", "itemMirror1Taken", [](GameHarness& h) { take(h, "mirror_1"); }),
         row(35, "itemCanBeUsed", "28", "itemStoneCarving1Taken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_outside");
+                walkTo(h, "scenes.hut_outside");
                 useAt(h, "gaff", {514, 147}, 500);
                 EXPECT_TRUE(holds(h, "stone_carving_1"));
             }),
         row(36, "itemCanBeUsed", "20", "shanty3Inside1PryBarPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_3_inside_1");
+                walkTo(h, "scenes.shanty_3_inside_1");
                 useAt(h, "large_pry_bar", {550, 270});
                 EXPECT_FALSE(holds(h, "large_pry_bar"));
             }),
         row(37, "interactWithObject", "20", "shanty3Inside1DoorLifted", [](GameHarness& h) { tapAt(h, {550, 270}, 2400); }),
         row(38, "itemCanBeFound", "30", "itemLadderTaken",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_3_inside_2");
+                walkTo(h, "scenes.shanty_3_inside_2");
                 take(h, "ladder");
             }),
         row(39, "itemCanBeUsed", "38", "bridgeBoardsPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.trail_6");
+                walkTo(h, "scenes.trail_6");
                 use(h, "boards", "bridge");
             }),
         row(40, "itemCanBeUsed", "33", "trail9LadderPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.trail_9");
+                walkTo(h, "scenes.trail_9");
                 use(h, "ladder", "pit");
             }),
         row(41, "itemCanBeFound", "17", "itemHatchetTaken",
             [](GameHarness& h) {
-                to(h, "scenes.pond_2_cave");
+                walkTo(h, "scenes.pond_2_cave");
                 take(h, "hatchet");
             }),
         row(42, "itemCanBeUsed", "13 or 14", "shantyBeachVinesCut",
             [](GameHarness& h) {
-                to(h, "scenes.trail_11");
+                walkTo(h, "scenes.trail_11");
                 useAt(h, "hatchet", {130, 350}, 600);
                 EXPECT_TRUE(holds(h, "hatchet"));  // more vines and a limb still want it
             }),
         row(43, "itemCanBeUsed", "24", "trail10VinesCut",
             [](GameHarness& h) {
-                to(h, "scenes.trail_10");
+                walkTo(h, "scenes.trail_10");
                 useAt(h, "hatchet", {170, 390}, 600);
             }),
         row(44, "itemCanBeFound", "23", "itemMagnetTaken",
             [](GameHarness& h) {
-                to(h, "scenes.trail_10_cave");
+                walkTo(h, "scenes.trail_10_cave");
                 take(h, "magnet");
             }),
         row(45, "clueCanBeFound", "23", "trail10CaveClueFound",
             [](GameHarness& h) {
-                to(h, "scenes.trail_10_cave_clue");
+                walkTo(h, "scenes.trail_10_cave_clue");
                 lookAtClue(h);
             }),
     };
@@ -523,21 +357,21 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
     return {
         row(46, "clueCanBeUsed", "22", "shanty2Floor1CabinetPuzzle2Solved",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_2_floor_1_cabinet");
+                walkTo(h, "scenes.shanty_2_floor_1_cabinet");
                 for (int cell : kLitCells) tap(h, "cell" + std::to_string(cell), 250);
                 h.advance(600);
             }),
         row(47, "itemCanBeFound", "22", "itemSmallCarvedTileTaken", [](GameHarness& h) { take(h, "small_carved_tile"); }),
         row(48, "itemCanBeUsed", "13", "itemHandCrankFound",
             [](GameHarness& h) {
-                to(h, "scenes.shanty_beach");
+                walkTo(h, "scenes.shanty_beach");
                 useAt(h, "magnet", {640, 580}, 350);
                 EXPECT_TRUE(holds(h, "magnet"));  // the sand of the second beach still wants it
             }),
         row(49, "itemCanBeFound", "13", "itemHandCrankTaken", [](GameHarness& h) { take(h, "crank"); }),
         row(50, "itemCanBeUsed", "25", "villageTrailHandCrankPlaced",
             [](GameHarness& h) {
-                to(h, "scenes.village_trail");
+                walkTo(h, "scenes.village_trail");
                 use(h, "crank", "crankSlot", 100);
             }),
         row(51, "interactWithObject", "25", "villageTrailHandCrankTurned",
@@ -547,12 +381,12 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             }),
         row(52, "itemCanBeFound", "51", "clayTabletPart1Taken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_2_inside");
+                walkTo(h, "scenes.hut_2_inside");
                 take(h, "clue_clay_tablet_part_1");
             }),
         row(53, "puzzleToBeSolved", "51", "hut2InsidePuzzleSolved",
             [](GameHarness& h) {
-                to(h, "scenes.hut_2_inside_table_puzzle");
+                walkTo(h, "scenes.hut_2_inside_table_puzzle");
                 for (int n = 1; n <= 7 && !failed(); ++n) {
                     auto piece = h.find("piece" + std::to_string(n));
                     ASSERT_TRUE(piece) << n;
@@ -563,12 +397,12 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             }),
         row(54, "itemCanBeFound", "51", "itemValveHandleTaken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_2_inside_drawer");
+                walkTo(h, "scenes.hut_2_inside_drawer");
                 take(h, "valve_handle");
             }),
         row(55, "itemCanBeUsed", "39", "trail7HandlePlaced",
             [](GameHarness& h) {
-                to(h, "scenes.trail_7_wall_puzzle");
+                walkTo(h, "scenes.trail_7_wall_puzzle");
                 use(h, "valve_handle", "handleSpot");
             }),
         row(56, "interactWithObject", "39", "trail7HandleTurned",
@@ -588,12 +422,12 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             }),
         row(59, "itemCanBeFound", "50", "itemSmallCarvedTile2Taken",
             [](GameHarness& h) {
-                to(h, "scenes.hut_altar");
+                walkTo(h, "scenes.hut_altar");
                 take(h, "small_carved_tile_2");
             }),
         row(60, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile1Placed",
             [](GameHarness& h) {
-                to(h, "scenes.well_cave_2_box_puzzle");
+                walkTo(h, "scenes.well_cave_2_box_puzzle");
                 use(h, "small_carved_tile", "slot1", 100);
             }),
         row(61, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile2Placed",
@@ -602,7 +436,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) {
                 for (int tile = 1; tile <= 18; ++tile)
                     for (int turn = 0; turn < kTileTurns[tile - 1]; ++turn) tap(h, "tile" + std::to_string(tile), 350);
-                arrive(h, "scenes.well_cave_2");  // after the ball's run
+                arrive(h, "scenes.well_cave_2", 8000);  // after the ball's run
                 h.advance(800);                   // the box opens
             }),
         row(63, "itemCanBeFound", "4", "itemZKeyTaken", [](GameHarness& h) { tap(h, "z_keySpot", 300); }),
@@ -610,7 +444,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) { tap(h, "clue_well_cave_2_parchmentSpot", 300); }),
         row(65, "itemCanBeUsed", "17", "pond2CaveTrunkUnlocked",
             [](GameHarness& h) {
-                to(h, "scenes.pond_2_cave");
+                walkTo(h, "scenes.pond_2_cave");
                 tap(h, "trunkLeft", 0);
                 arrive(h, "scenes.pond_2_cave_trunk_lock");
                 useAt(h, "z_key", {653, 370}, 0);
@@ -627,9 +461,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
 
 }  // namespace
 
-void answerOverlay(GameHarness& h) {
-    const std::string overlay = h.engine().scenes.overlayName();
-    if (overlay.empty()) return;
+void answerOverlay(GameHarness& h, const std::string& overlay) {
     h.advance(600);  // it fades in
     auto* s = h.engine().scenes.getScene(overlay);
     ASSERT_TRUE(s && s->hasView()) << overlay;
@@ -637,18 +469,6 @@ void answerOverlay(GameHarness& h) {
     ASSERT_TRUE(h.tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay"))) << overlay;
     h.advance(600);
     EXPECT_EQ(h.engine().scenes.overlayName(), "") << overlay;
-}
-
-void arrive(GameHarness& h, const std::string& scene, double maxMs) {
-    if (failed()) return;
-    for (double t = 0; h.currentScene() != scene && t < maxMs; t += h.engine().frameMs()) h.frame();
-    ASSERT_EQ(h.currentScene(), scene);
-    h.advance(1300);  // the curtain or the slide, and the call-up of an overlay
-    answerOverlay(h);
-    // A fast-travel notice swallows taps while it comes down; once it rests, a tap passes on.
-    auto& hud = h.game().hud;
-    for (double t = 0; t < 1500 && hud.fastTravelTooltipToucharea->isHitTestable && hud.fastTravelTooltip->y != 30; t += 50)
-        h.advance(50);
 }
 
 std::vector<Row> openingRows() {

@@ -4,6 +4,7 @@
 
 #include "tests/game/whole_game_rows.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/walk.hpp"
 
 using namespace testing_support;
 using whole_game::Row;
@@ -28,16 +29,21 @@ void newGame(GameHarness& h) {
     ASSERT_TRUE(tapIn(h, "ui.main_menu", "btnStart"));
     h.advance(520);
     ASSERT_TRUE(tapIn(h, "ui.main_menu", "btnNoThanks"));
-    whole_game::arrive(h, "ui.story_intro");
+    arrive(h, "ui.story_intro");
     h.advance(7100);  // the letter unfolds
     ASSERT_TRUE(tapIn(h, "ui.story_intro", "btnContinue"));
-    whole_game::arrive(h, "scenes.bow");
+    arrive(h, "scenes.bow", 8000);
 }
 
 }  // namespace
 
 TEST(WholeGame, FromANewGameToTheThankYouScreenInTheOrderOfTheHints) {
     GameHarness h;
+    const OverlayAnswer before = setOverlayAnswer(whole_game::answerOverlay);
+    struct Restore {
+        OverlayAnswer answer;
+        ~Restore() { setOverlayAnswer(answer); }
+    } restore{before};
     ASSERT_NO_FATAL_FAILURE(newGame(h));
     std::vector<Row> rows;
     for (auto part : {whole_game::openingRows(), whole_game::middleRows(), whole_game::lateRows()})
