@@ -115,6 +115,9 @@ void Core::showFastTravelTooltip(const std::string& flagName) {
 
 bool Core::touchFastTravelToucharea(engine::TouchEvent& e) {
     if (e.phase != Phase::Began) return false;
+    // The bubble and the area beneath it share this listener: once a touch on the bubble has
+    // dismissed the tooltip, the area lets that same touch go on.
+    if (!g_.hud.fastTravelTooltipToucharea->isHitTestable) return false;
     auto tip = g_.hud.fastTravelTooltip;
     if (tip->alpha == 1 && tip->y == 30) {
         g_.engine.tweens.cancel(tip);

@@ -266,6 +266,15 @@ TEST(FastTravelTooltip, TouchesAreSwallowedWhileItComesUpAndTheDismissingOneGoes
     EXPECT_EQ(r.probe().taps, 2);
 }
 
+TEST(FastTravelTooltip, ADismissingTouchOnTheBubbleItselfGoesThroughToo) {
+    Room r;
+    r.core().showFastTravelTooltip("hutOutsideFastTravelClosed");
+    r.h->advance(1250);  // up
+    r.h->tap(820, 768 - 223);
+    EXPECT_EQ(r.probe().taps, 1);
+    EXPECT_DOUBLE_EQ(r.g().hud.fastTravelTooltip->alpha, 0);
+}
+
 // ---------------------------------------------------------------- screen effects
 
 TEST(Shake, EndsExactlyAtTheStartAfterItsTime) {

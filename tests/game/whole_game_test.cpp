@@ -4,6 +4,7 @@
 
 #include "tests/game/whole_game_rows.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/walk.hpp"
 
 using namespace testing_support;
 using whole_game::Row;
@@ -15,11 +16,35 @@ std::string expectedHint(GameHarness& h, const Row& row) {
     return hints.at(row.category).get<std::string>() + row.location;
 }
 
+bool tapIn(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() && h.tap(s->view().find(name));
+}
+
+// A first start: the splash, the main menu's Start, the tutorial declined, the opening letter.
+void newGame(GameHarness& h) {
+    h.skipSplash();
+    h.advance(650);  // the curtain clears
+    ASSERT_EQ(h.currentScene(), "ui.main_menu");
+    ASSERT_TRUE(tapIn(h, "ui.main_menu", "btnStart"));
+    h.advance(520);
+    ASSERT_TRUE(tapIn(h, "ui.main_menu", "btnNoThanks"));
+    arrive(h, "ui.story_intro");
+    h.advance(7100);  // the letter unfolds
+    ASSERT_TRUE(tapIn(h, "ui.story_intro", "btnContinue"));
+    arrive(h, "scenes.bow", 8000);
+}
+
 }  // namespace
 
 TEST(WholeGame, FromANewGameToTheThankYouScreenInTheOrderOfTheHints) {
     GameHarness h;
-    h.skipSplash();
+    const OverlayAnswer before = setOverlayAnswer(whole_game::answerOverlay);
+    struct Restore {
+        OverlayAnswer answer;
+        ~Restore() { setOverlayAnswer(answer); }
+    } restore{before};
+    ASSERT_NO_FATAL_FAILURE(newGame(h));
     std::vector<Row> rows;
     for (auto part : {whole_game::openingRows(), whole_game::middleRows(), whole_game::lateRows()})
         rows.insert(rows.end(), part.begin(), part.end());
@@ -29,4 +54,11 @@ TEST(WholeGame, FromANewGameToTheThankYouScreenInTheOrderOfTheHints) {
         row.play(h);
         if (::testing::Test::HasFatalFailure()) return;
     }
+    // While a part of the order is still being written the walk stops where the rows stop.
+    if (rows.empty() || rows.back().number < 198) GTEST_SKIP() << "the rows end before the end of the game";
+    EXPECT_EQ(h.currentScene(), "ui.thank_you");
+    EXPECT_EQ(h.saved("table_steps.json")["completedGame"], true);
+    // Both promotional overlays fell due on the way and were answered.
+    EXPECT_EQ(h.saved("table_settings.json")["overlayPostcardsFeatureClosed"], true);
+    EXPECT_EQ(h.saved("table_settings.json")["overlayRateAppClosed"], true);
 }
