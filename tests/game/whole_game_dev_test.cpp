@@ -5,6 +5,7 @@
 #include "tests/game/framework_fixtures.hpp"
 #include "tests/game/whole_game_rows.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/walk.hpp"
 
 using namespace testing_support;
 
@@ -20,6 +21,7 @@ TEST(WholeGameDev, TheLateRowsFromTheFireStonesCube) {
                           "trail7WallPuzzle1Hidden", "beach2TabletRisen"})
         steps[f] = true;
     const Json items = {"hatchet", "lit_torch", "flint", "firewood", "gold_figure", "mirror_1", "mirror_2", "weight"};
+    const OverlayAnswer before = setOverlayAnswer(whole_game::answerOverlay);
     GameHarness h(seeded(steps, items, framework_test::settingsInGame("scenes.beach_2")));
     enterSettled(h, "scenes.beach_2", 1500);
     const auto& hints = h.game().languages.at("english").at("hints");
@@ -27,6 +29,7 @@ TEST(WholeGameDev, TheLateRowsFromTheFireStonesCube) {
         SCOPED_TRACE("row " + std::to_string(row.number));
         ASSERT_EQ(h.game().hints.findNext().text, hints.at(row.category).get<std::string>() + row.location);
         row.play(h);
-        if (::testing::Test::HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) break;
     }
+    setOverlayAnswer(before);
 }

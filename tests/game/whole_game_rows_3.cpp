@@ -19,14 +19,6 @@ using H = GameHarness;
 
 // ---- moving about ----
 
-// A promotional overlay that falls due on an arrival is answered the way a player answers it.
-void answerOverlay(H& h, const std::string& overlay) {
-    h.advance(600);
-    auto* s = h.engine().scenes.getScene(overlay);
-    ASSERT_TRUE(s && s->hasView() && h.tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay"))) << overlay;
-    h.advance(600);
-}
-
 void closeSatchel(H& h) {
     if (h.game().inventory.itemsHolderOpen && h.tap("satchelOpen")) h.advance(300);
 }
@@ -123,7 +115,6 @@ Row row(int number, const std::string& category, const std::string& location, co
 }  // namespace
 
 std::vector<Row> lateRows() {
-    setOverlayAnswer(answerOverlay);
     std::vector<Row> rows;
     auto add = [&](int n, const std::string& category, const std::string& location, const std::string& goal,
                    std::function<void(H&)> play) { rows.push_back(row(n, category, location, goal, std::move(play))); };
