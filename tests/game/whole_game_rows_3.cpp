@@ -184,7 +184,7 @@ std::vector<Row> lateRows() {
         h.advance(5000);  // the cover slides and the pipe rises
     });
     add(141, "itemCanBeUsed", "68", "templeTopAltarDiamondPlaced", [](H& h) {
-        use(h, "diamond", 515, 300, 5500);  // the door sinks away from the parchment
+        use(h, "diamond", 515, 300, 4600);  // the door sinks away from the parchment
     });
     add(142, "itemCanBeFound", "68", "itemTempleTopAltarParchmentTaken",
         [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_temple_top_altar_parchment")); });
