@@ -47,44 +47,45 @@ TEST(SceneGraph, TheTapsFindEveryBackButtonAndDeclaredExit) {
         }
 }
 
-// A door that leads on in one game and not in another opens with the game's progress: its
-// condition must be in the table, or the route finder cannot use it.
-TEST(SceneGraph, EveryDoorThatOpensWithTheGameHasItsConditionNamed) {
-    for (const auto& w : sceneWays())
-        if (w.kind == WayKind::Door) {
-            EXPECT_TRUE(w.known) << describe(w) << " (found in one of the two games only)";
-        }
+// A door that leads on in one game and not in another, or an exit that its own flags call open
+// where no tap takes it, opens with the game's progress: its condition must be in the table, or
+// the route finder cannot use it.
+TEST(SceneGraph, EveryWayThatOpensWithTheGameHasItsConditionNamed) {
+    for (const auto& w : sceneWays()) EXPECT_TRUE(w.known) << describe(w) << " opens in one of the two games only";
 }
 
-// Each named condition, against the game: its door leads on in a new game with exactly the
-// flags it names set, and stays shut without any one of them or with any flag that closes it.
-TEST(SceneGraph, EachNamedConditionOpensItsDoorAndNothingElseDoes) {
+// Each named condition, against the game: each of its ways leads on in a new game with exactly
+// the flags it names set, and stays shut without any one of them or with any flag that closes it.
+TEST(SceneGraph, EachNamedConditionOpensItsWayAndEachOfItsFlagsCounts) {
     GameOptions o = seeded(game::tables::steps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
     GameHarness h(o);
     h.skipSplash();
     auto leadsOn = [&](const Way& w, const Json& steps) { return tryWay(h, w, steps) == w.to; };
     for (const auto& c : doorConditions()) {
         SCOPED_TRACE(c.from + " -> " + c.to);
-        const Way* door = nullptr;
-        for (const auto& w : sceneWays())
-            if (w.kind == WayKind::Door && w.from == c.from && w.to == c.to && (c.name.empty() || w.name == c.name)) door = &w;
-        if (!door) {
-            ADD_FAILURE() << "no door of this condition was found";
-            continue;
-        }
         Json open = game::tables::steps();
         for (const auto& f : c.onlyWhen) open[f] = true;
-        EXPECT_TRUE(leadsOn(*door, open)) << "with the flags it names";
-        for (const auto& f : c.onlyWhen) {
-            Json without = open;
-            without[f] = false;
-            EXPECT_FALSE(leadsOn(*door, without)) << "without " << f;
+        int doors = 0;
+        for (const auto& w : sceneWays()) {
+            const bool its = w.from == c.from && w.to == c.to &&
+                             ((w.kind == WayKind::Door && (c.name.empty() || w.name == c.name)) ||
+                              (w.kind == WayKind::Exit && w.name == c.name));
+            if (!its) continue;
+            ++doors;
+            SCOPED_TRACE(describe(w));
+            EXPECT_TRUE(leadsOn(w, open)) << "with the flags it names";
+            for (const auto& f : c.onlyWhen) {
+                Json without = open;
+                without[f] = false;
+                EXPECT_FALSE(leadsOn(w, without)) << "without " << f;
+            }
+            for (const auto& f : c.offWhen) {
+                Json with = open;
+                with[f] = true;
+                EXPECT_FALSE(leadsOn(w, with)) << "with " << f;
+            }
         }
-        for (const auto& f : c.offWhen) {
-            Json with = open;
-            with[f] = true;
-            EXPECT_FALSE(leadsOn(*door, with)) << "with " << f;
-        }
+        EXPECT_GT(doors, 0) << "no way of this condition was found";
     }
 }
 
@@ -115,14 +116,13 @@ TEST(SceneGraph, EveryWorldSceneIsReachedFromTheBow) {
     EXPECT_TRUE(unreached.empty()) << "not reached from scenes.bow:" << unreached;
 }
 
+// Opened from the point's own scene (so its tile is in view), the map travels there on a tap on
+// the point's box once its key is marked, and not before.
 TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
-    for (const auto& p : game::map::fastTravelPoints()) {
-        SCOPED_TRACE(p.key + " -> " + p.target);
-        EXPECT_TRUE(hasModule(p.target));
+    auto travel = [](const game::map::FastTravelPoint& p, bool marked) {
         GameOptions o;
-        // Opened from the point's own scene, so its tile is in view.
         o.save("table_settings.json", framework_test::settingsInGame(p.target));
-        o.save("table_map.json", Json{{p.key, true}});
+        o.save("table_map.json", marked ? Json{{p.key, true}} : Json::object());
         GameHarness h(o);
         h.enter("ui.map");
         h.advance(450);
@@ -130,14 +130,23 @@ TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
         const engine::Point c = game::map::tileCentre(p.tile);
         h.tap(group.x + c.x * group.xScale, group.y + c.y * group.yScale);
         h.advance(1700);
-        EXPECT_EQ(h.currentScene(), p.target);
+        return h.currentScene();
+    };
+    for (const auto& p : game::map::fastTravelPoints()) {
+        SCOPED_TRACE(p.key + " -> " + p.target);
+        EXPECT_TRUE(hasModule(p.target));
+        EXPECT_EQ(travel(p, true), p.target);
+        EXPECT_EQ(travel(p, false), "ui.map");
     }
 }
 
 // ---------------------------------------------------------------- the route finder
 
-GameOptions lateGame() {
-    return seeded(lateGameSteps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
+// A late game whose promotional overlays are already answered, unless `overlays`.
+GameOptions lateGame(bool overlays = false) {
+    Json settings = framework_test::settingsInGame("scenes.bow");
+    if (!overlays) settings["overlayPostcardsFeatureClosed"] = settings["overlayRateAppClosed"] = true;
+    return seeded(lateGameSteps(), Json::array(), settings);
 }
 
 TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
@@ -145,11 +154,16 @@ TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
         const char* from;
         const char* to;
     };
+    // Between them: doors, slides, zooms, back keys, both basket lifts and the platform lift
+    // (ridden back at once, while the cabin still settles), the canoe both ways, both hooks and a
+    // white fade.
     const Route routes[] = {
         {"scenes.bow", "scenes.temple_top_altar"},
         {"scenes.temple_top_altar", "scenes.well_cave_2"},
         {"scenes.shanty_2_floor_2_clue", "scenes.hut_3_top"},
         {"scenes.hut_3_top", "scenes.bow"},
+        {"scenes.bow", "scenes.lagoon_2_tree_trunk_inside"},
+        {"scenes.lagoon_2_tree_trunk_inside", "scenes.waterfall_cave_4"},
     };
     GameHarness h(lateGame());
     h.skipSplash();
@@ -174,6 +188,26 @@ TEST(WalkTo, ClosesAnOpenSatchelFirst) {
     ASSERT_TRUE(h.game().inventory.itemsHolderOpen);
     ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_2"));
     EXPECT_FALSE(h.game().inventory.itemsHolderOpen);
+}
+
+TEST(WalkTo, HandsAnOverlayThatComesUpOnTheWayToItsAnswerAndWalksOn) {
+    GameHarness h(lateGame(true));
+    h.skipSplash();
+    enterSettled(h, "scenes.shanty_1_floor_1_cabinet", 1000);
+    // The next curtain's scene change (the back button's fade) brings the postcards' introduction.
+    h.settings()["overlayPostcardSceneCount"] = 20;
+    std::vector<std::string> answered;
+    const auto before = setOverlayAnswer([&](GameHarness& g, const std::string& overlay) {
+        answered.push_back(overlay);
+        g.advance(600);
+        ASSERT_TRUE(g.tap("btnOkay"));
+        g.advance(600);
+    });
+    walkTo(h, "scenes.shanty_1_floor_2");
+    setOverlayAnswer(before);
+    EXPECT_EQ(answered, std::vector<std::string>{"overlays.postcards_introduction"});
+    EXPECT_EQ(h.currentScene(), "scenes.shanty_1_floor_2");
+    EXPECT_TRUE(h.engine().scenes.overlayName().empty());
 }
 
 TEST(WalkTo, OnAShutRouteFailsNamingWhatKeepsItShut) {

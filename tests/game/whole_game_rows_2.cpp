@@ -29,14 +29,12 @@ void letTheFastTravelTipRest(GameHarness& h) {
     for (double t = 0; t < 3000 && hud.fastTravelTooltipToucharea->isHitTestable && !resting(); t += 50) h.advance(50);
 }
 
-// Waits for the scene, then for its curtain, slide or zoom.
-void reach(GameHarness& h, const std::string& scene, double settleMs = 1500, double maxMs = 8000) {
+// Waits for the scene and its way in (the walk's arrival answers a promotional overlay), then
+// for what the scene does on arrival.
+void reach(GameHarness& h, const std::string& scene, double settleMs = 1500) {
     if (failed()) return;
-    for (double t = 0; h.currentScene() != scene && t < maxMs; t += 1000.0 / 60) h.frame();
-    ASSERT_EQ(h.currentScene(), scene);
+    arrive(h, scene, 8000);
     h.advance(settleMs);
-    const std::string overlay = h.engine().scenes.overlayName();
-    if (!overlay.empty()) answerOverlay(h, overlay);
     letTheFastTravelTipRest(h);
 }
 
@@ -202,7 +200,7 @@ std::vector<int> slidingTileTaps() {
 
 // ---- the places' spots ----
 constexpr Point kCaveTrunkLeft{310, 350};
-constexpr Point kBeach1Door{706, 350}, kBeach1ToBeach2{924, 350};
+constexpr Point kBeach1Door{706, 350};
 constexpr Point kTunnel1Holder{448, 286}, kTunnel1Door{850, 350};
 constexpr Point kTunnel2Carving{340, 228};
 constexpr Point kBeach2Tablet{240, 320}, kBeach2Slot{240, 460}, kBeach2Sand{570, 490}, kSlotStone{512, 420};
@@ -212,10 +210,10 @@ constexpr Point kShanty3Inside2Cabinet{390, 337};
 constexpr Point kLagoon1Canoe{240, 430}, kLagoon1FarShore{500, 160}, kCanoeHole{670, 400};
 constexpr Point kLagoon2Clue{640, 450}, kLagoon2Tree{290, 200};
 constexpr Point kTempleDoorPuzzle{180, 340};
-constexpr Point kTempleInside1Panel{520, 217}, kTempleInside1Pool{518, 410};
+constexpr Point kTempleInside1Panel{520, 217};
 constexpr Point kPond1Tablet{490, 190};
-constexpr Point kTrail5Hook{560, 250}, kTrail5Post{725, 400};
-constexpr Point kCaveOutsideEntrance{480, 340}, kCave1Weight{872, 486}, kCave1Clue{294, 160};
+constexpr Point kTrail5Hook{560, 250};
+constexpr Point kCave1Clue{294, 160};
 constexpr Point kHut2InsideGear{650, 390}, kHut2InsideCrank{812, 360};
 constexpr Point kHut3Inside1Table{620, 200};
 constexpr Point kHut4OutsideClue{687, 504};
@@ -225,7 +223,6 @@ constexpr Point kAltarFloor{350, 500};
 constexpr Point kTreeClue{176, 473}, kTreeLimb{190, 185};
 constexpr Point kPoolRoom1Puzzle{200, 337}, kPoolRoom1Button{758, 365}, kPoolRoom2Clue{980, 290};
 constexpr Point kPoolDoor3{825, 310}, kPoolDoorSocket{511, 384};
-constexpr Point kCell3FireStone{170, 537};
 
 // The hook thrown where it hangs next, or taken back from where it hung.
 void hangHook(GameHarness& h, const std::string& scene, Point target, const std::string& flag) {

@@ -105,6 +105,7 @@ const std::vector<DoorCondition>& doorConditions() {
              "until solved, and before the diamond and the light"},
             {"scenes.temple_court", "scenes.temple_court_floor_puzzle", {"templeCourtFloorDoorMoved"}, {}, "the floor door has moved"},
             // Ways that open with the game's progress.
+            {"scenes.shanty_2_window", "scenes.shanty_2_floor_1", {"shanty2WindowOpen"}, {}, "every bar is cut", "windowOpening"},
             {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
             {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
             {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
@@ -180,7 +181,12 @@ std::string describe(const Way& w) {
     switch (w.kind) {
         case WayKind::Back: return w.from + " -(back)-> " + w.to;
         case WayKind::ByItself: return w.from + " -(by itself)-> " + w.to;
-        default: return w.from + " -(" + (w.name.empty() ? "a hotspot" : w.name) + ")-> " + w.to;
+        default: {
+            const std::string how = !w.name.empty() ? w.name
+                                                    : "the hotspot at " + std::to_string(static_cast<int>(w.tapAt.x)) + "," +
+                                                          std::to_string(static_cast<int>(w.tapAt.y));
+            return w.from + " -(" + how + ")-> " + w.to;
+        }
     }
 }
 
@@ -226,7 +232,7 @@ void collectTouchable(const engine::ObjRef& o, std::vector<engine::ObjRef>& out)
 
 engine::ObjRef liveHotspot(GameHarness& h, const Way& w) {
     auto view = sceneView(h, w.from);
-    if (!view) return nullptr;
+    if (!view || w.path.empty()) return nullptr;
     auto o = atPath(view, w.path);
     if (o && (w.name.empty() || o->name == w.name)) return o;
     // Built in another order this time: by name, when it has one.
@@ -284,7 +290,9 @@ struct Profile {
     nlohmann::json steps;
 };
 
-constexpr double kWatchMs = 1200;       // a fade, zoom or slide has begun by then
+constexpr double kWatchMs = 1400;       // a fade, zoom or slide under way has changed the scene by then
+constexpr double kQuietMs = 300;        // nothing moving and nothing scheduled: the tap leads nowhere
+constexpr double kCutSceneMs = 6000;    // a cut scene has moved on by then
 constexpr double kLongWatchMs = 3800;   // a ride or a crossing (its own wait, then a fade)
 constexpr double kChunkMs = 100;
 
@@ -304,10 +312,19 @@ TapResult tapAndWatch(GameHarness& h, const std::string& from, const engine::Obj
     const size_t timersBefore = h.engine().timers.count();
     h.tap(at.x, at.y);
     const bool scheduled = h.engine().timers.count() > timersBefore;
-    // What the tap itself changed in the tables, up to the frame before the scene changes (the
+    // What the tap itself changed in the tables: read at the tap and when the move begins (the
     // next scene may set its own flags as it shows).
+    auto& core = h.game().core;
+    auto moving = [&] { return core.fadeRect->alpha > 0 || core.fadeWhiteRect->alpha > 0 || h.engine().scenes.isTransitioning(); };
+    auto changed = [&] { return h.steps() != stepsBefore || h.game().items != itemsBefore; };
+    r.acts = changed();
+    bool began = false;
     for (double t = 0; t < (scheduled ? kLongWatchMs : kWatchMs) && r.to.empty(); t += h.engine().frameMs()) {
-        r.acts = r.acts || h.steps() != stepsBefore || h.game().items != itemsBefore;
+        if (!scheduled && t >= kQuietMs && !moving()) break;
+        if (!began && moving()) {
+            began = true;
+            r.acts = r.acts || changed();
+        }
         h.frame();
         if (h.currentScene() != from) r.to = h.currentScene();
     }
@@ -325,6 +342,13 @@ bool enterSceneAfresh(GameHarness& h, const std::string& id, const nlohmann::jso
         h.engine().tweens.cancel(curtain);
         curtain->alpha = 0;
     }
+    // So are the camera's hold on every touch while it takes a photo, and a fast-travel tooltip
+    // left up by the last probe's scene.
+    if (core.cameraPreventTouch) core.cameraPreventTouch->isHitTestable = false;
+    auto& hud = h.game().hud;
+    h.engine().tweens.cancel(hud.fastTravelTooltip);
+    hud.fastTravelTooltip->alpha = 0;
+    hud.fastTravelTooltipToucharea->isHitTestable = false;
     h.enter(away);
     h.frame();
     h.engine().scenes.removeHidden();
@@ -352,9 +376,8 @@ public:
     Explorer() : h_(options()) { h_.skipSplash(); }
 
     Island run() {
-        const Profile profiles[] = {{"a new game", game::tables::steps()}, {"a late game", lateGameSteps()}};
-        for (size_t p = 0; p < std::size(profiles); ++p)
-            for (const auto& id : worldSceneIds()) explore(id, profiles[p], static_cast<int>(p));
+        for (size_t p = 0; p < std::size(profiles_); ++p)
+            for (const auto& id : worldSceneIds()) explore(id, profiles_[p], static_cast<int>(p));
         // A door open only between the two (a lock that is lit but not yet opened) is found in a
         // new game with just the flags its condition names.
         for (const auto& c : doorConditions()) {
@@ -380,6 +403,7 @@ private:
     struct Found {
         Way way;
         int profiles = 0;   // bit p: found in profile p (2: a door's own probe)
+        int tappedIn = 0;   // a declared way: bit p when a tap in profile p led to its target
         bool acts = false;  // the tap also changed the tables
     };
 
@@ -424,7 +448,8 @@ private:
                 }
             }
             // A scene that moves on by itself.
-            if (const std::string by = watch(id, 3000); !by.empty()) {
+            if (const std::string by = scene && scene->spec().kind == game::kit::Kind::CutScene ? watch(id, kCutSceneMs) : "";
+                !by.empty()) {
                 add({.from = id, .to = by, .kind = WayKind::ByItself}, pi, false);
                 return;  // its hotspots are gone with it
             }
@@ -471,6 +496,7 @@ private:
                 if (f.way.to == r.to) {
                     f.way.tapAt = at;
                     tapped_.insert(key(f.way));
+                    f.tappedIn |= 1 << pi;
                 } else {
                     failures_.push_back(describe(f.way) + " led to " + r.to + " in " + p.name);
                 }
@@ -502,6 +528,7 @@ private:
         for (auto& f : found_) {
             Way w = f.way;
             if (w.kind == WayKind::Door) resolve(w, f);
+            if (w.kind == WayKind::Exit) resolveExit(w, f);
             if (w.kind == WayKind::Exit || w.kind == WayKind::Back) w.tappedTo = tapped_.count(key(f.way)) > 0;
             out.ways.push_back(std::move(w));
         }
@@ -509,15 +536,38 @@ private:
         return out;
     }
 
-    void resolve(Way& w, const Found& f) {
+    // A door's entry may leave out the hotspot's name; an exit's names it (a scene's door and its
+    // exit may lead to the same place).
+    static const DoorCondition* conditionOf(const Way& w) {
         for (const auto& c : doorConditions())
-            if (c.from == w.from && c.to == w.to && (c.name.empty() || c.name == w.name)) {
+            if (c.from == w.from && c.to == w.to && (c.name == w.name || (c.name.empty() && w.kind == WayKind::Door))) return &c;
+        return nullptr;
+    }
+
+    // A declared exit that the scene also turns off by its own lines: its flags say open in a
+    // game where no tap took it. The table names what else it needs.
+    void resolveExit(Way& w, const Found& f) {
+        if (const auto* c = conditionOf(w)) {
+            w.onlyWhen.insert(w.onlyWhen.end(), c->onlyWhen.begin(), c->onlyWhen.end());
+            w.offWhen.insert(w.offWhen.end(), c->offWhen.begin(), c->offWhen.end());
+            w.why = c->why;
+            return;
+        }
+        for (int p = 0; p < 2; ++p)
+            if (isOpen(w, profiles_[p].steps) && !(f.tappedIn & (1 << p))) w.known = false;
+    }
+
+    void resolve(Way& w, const Found& f) {
+        if (const auto* found = conditionOf(w)) {
+            const auto& c = *found;
+            {
                 w.onlyWhen = c.onlyWhen;
                 w.offWhen = c.offWhen;
                 w.why = c.why;
                 w.walks = c.walks;
                 return;
             }
+        }
         // Found in every profile: open whatever the tables say.
         w.known = (f.profiles & 3) == 3;
         w.walks = !f.acts;
@@ -525,6 +575,7 @@ private:
     }
 
     GameHarness h_;
+    const Profile profiles_[2] = {{"a new game", game::tables::steps()}, {"a late game", lateGameSteps()}};
     std::vector<Found> found_;
     std::set<std::string> tapped_;
     std::vector<std::string> failures_;

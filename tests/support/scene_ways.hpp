@@ -1,9 +1,10 @@
 #pragma once
 // The ways of the island as data: for every world scene, its ways out. The back button and the
 // declared exits are read from the scene; the doors that lead elsewhere by hand are found the
-// player's way, by tapping what a scene shows in a new game and in a late game and watching for
-// the scene change. What opens a door is kept in a small table (doorConditions), checked
-// against the game in the graph test.
+// player's way, by tapping what a scene shows in a new game, in a late game and, for each door
+// of the table, in a new game with the flags that open it, and watching for the scene change.
+// What opens a door is kept in that small table (doorConditions), checked against the game in
+// the graph test.
 #include <string>
 #include <vector>
 
@@ -32,13 +33,14 @@ struct Way {
     // The tables that open it: every onlyWhen flag set, no offWhen flag set.
     std::vector<std::string> onlyWhen, offWhen;
     std::string why;               // for a door: what its condition stands for
-    bool known = true;             // false: a door whose condition is not in the table
+    bool known = true;             // false: it opens with the game, and the table does not say how
     bool walks = true;             // false: its tap is also a step of the game (it sets a flag)
     bool tappedTo = false;         // a back button or exit: a tap where it shows led to its target
 };
 
 // A door's condition, by the scene it is in and where it leads (and its hotspot's name, when
-// one scene has two doors to the same place).
+// one scene has two doors to the same place). For a declared exit that the scene also turns off
+// by hand, what it needs besides its own flags.
 struct DoorCondition {
     std::string from, to;
     std::vector<std::string> onlyWhen, offWhen;
@@ -53,8 +55,8 @@ std::vector<std::string> worldSceneIds();
 
 // The tables of a game late on: every progress flag set (doors opened, puzzles solved, pieces
 // placed, the grappling hook hanging at both of its places, each lift's cabin resting at both
-// ends), no ride, crossing or remote cut scene under way, and the game not yet completed. More than one game can
-// hold at once, so that every way that opens with the game is open together.
+// ends), no ride, crossing or remote cut scene under way, and the game not yet completed. More
+// than one game can hold at once, so that every way that opens with the game is open together.
 nlohmann::json lateGameSteps();
 
 struct Island {

@@ -26,6 +26,7 @@ constexpr double kSatchelCloseMs = 400;
 constexpr double kRetapMs = 1500;
 constexpr double kStartWithinMs = 10000;  // a cabin that rests after 3 s, then rides 3 s
 constexpr int kMaxReplans = 3;
+constexpr double kCameraMs = 6000;
 
 bool curtainsClear(GameHarness& h) {
     auto& core = h.game().core;
@@ -88,6 +89,14 @@ void answerOverlay(GameHarness& h) {
     const std::string overlay = h.engine().scenes.overlayName();
     if (overlay.empty() || !overlayAnswer()) return;
     overlayAnswer()(h, overlay);
+}
+
+// The camera takes every touch while it takes a photo: the player waits for it.
+void waitForCamera(GameHarness& h) {
+    auto& core = h.game().core;
+    for (double t = 0; t < kCameraMs && core.cameraPreventTouch && core.cameraPreventTouch->isHitTestable;
+         t += h.engine().frameMs())
+        h.frame();
 }
 
 void closeSatchel(GameHarness& h) {
@@ -181,6 +190,7 @@ void walkTo(GameHarness& h, const std::string& scene) {
                    << (taken.empty() ? "" : "\nwalked so far:" + listRoute(taken));
         }
         const Way& next = *route.front();
+        waitForCamera(h);
         bool missed = false;
         ASSERT_NO_FATAL_FAILURE(take(h, next, missed)) << "on the route" << listRoute(route);
         if (missed) {
