@@ -3,6 +3,7 @@
 // puzzles, the mirrors of the second hall, the final door and the closing screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,8 +43,23 @@ void use(H& h, const std::string& item, double x, double y, double thenMs = 300)
     h.advance(thenMs);
 }
 
+// Lets the clock run, frame by frame, until the game is ready for the next step.
+void waitUntil(H& h, const std::function<bool()>& ready, const std::string& what, double maxMs) {
+    for (double t = 0; !ready() && t < maxMs; t += h.engine().frameMs()) h.frame();
+    ASSERT_TRUE(ready()) << "waited " << maxMs << " ms for " << what;
+}
+
+// A clue's photo filed: its flag set, the photo in the album and the camera's animation over.
+void photoFiled(H& h, const std::string& flag, const std::string& photo, double maxMs = 10000) {
+    waitUntil(h, [&] {
+        const Json& album = h.game().slideshow;
+        return h.game().step(flag) && std::find(album.begin(), album.end(), photo) != album.end() && !h.game().core.cameraGroup;
+    }, "the photo " + photo, maxMs);
+}
+
 void take(H& h, const std::string& item) {
     closeSatchel(h);
+    ASSERT_NO_FATAL_FAILURE(waitUntil(h, [&] { return h.find(item) && H::isShown(h.find(item)); }, item + " to show", 3000));
     ASSERT_TRUE(h.tap(item)) << item;
     h.advance(300);
     ASSERT_TRUE(holds(h, item)) << item;
@@ -168,7 +184,7 @@ std::vector<Row> lateRows() {
         h.advance(5000);  // the cover slides and the pipe rises
     });
     add(141, "itemCanBeUsed", "68", "templeTopAltarDiamondPlaced", [](H& h) {
-        use(h, "diamond", 515, 300, 5500);  // the door sinks away from the parchment
+        use(h, "diamond", 515, 300, 4600);  // the door sinks away from the parchment
     });
     add(142, "itemCanBeFound", "68", "itemTempleTopAltarParchmentTaken",
         [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_temple_top_altar_parchment")); });
@@ -211,7 +227,7 @@ std::vector<Row> lateRows() {
     });
     add(148, "clueCanBeFound", "65", "templePoolCell1ClueFound", [](H& h) {
         ASSERT_NO_FATAL_FAILURE(go(h, 90, 440, "scenes.temple_pool_cell_1_clue"));
-        h.advance(5000);  // the photo and its way into the camera
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templePoolCell1ClueFound", "temple_pool_cell_1"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.temple_pool_cell_1"));
     });
     add(149, "itemCanBeUsed", "65", "goldFigurePlaced", [](H& h) { use(h, "gold_figure", 512, 395, 1500); });
@@ -234,7 +250,7 @@ std::vector<Row> lateRows() {
     });
     add(152, "clueCanBeFound", "16", "pond2PuzzleClueFound", [](H& h) {
         ASSERT_NO_FATAL_FAILURE(go(h, 400, 365, "scenes.pond_2_clue"));
-        h.advance(5000);
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "pond2PuzzleClueFound", "pond_2"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.pond_2"));
     });
 
@@ -254,7 +270,7 @@ std::vector<Row> lateRows() {
     add(155, "itemCanBeFound", "63", "itemGoldKeyTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "gold_key")); });
     add(156, "clueCanBeFound", "63", "templeCourtWallHoleClueFound", [](H& h) {
         ASSERT_NO_FATAL_FAILURE(go(h, 340, 530, "scenes.temple_court_wall_hole_clue"));
-        h.advance(5000);
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templeCourtWallHoleClueFound", "temple_court_wall_hole"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.temple_court_wall_hole"));
     });
     add(157, "interactWithObject", "63", "templeCourtWallHoleButtonPressed", [](H& h) {
@@ -402,7 +418,7 @@ std::vector<Row> lateRows() {
         }
     });
     add(182, "clueCanBeFound", "64", "hut3TopTreeClueFound", [](H& h) {
-        h.advance(9000);  // the drop, then the photo and its animation
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "hut3TopTreeClueFound", "hut_3_top_tree", 14000));  // the drop, then the photo
     });
 
     // ---- the dial by the stream
@@ -432,7 +448,7 @@ std::vector<Row> lateRows() {
         }
     });
     add(185, "clueCanBeFound", "35", "villageDialClueFound", [](H& h) {
-        h.advance(11000);  // the glow, the drop, then the photo and its animation
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "villageDialClueFound", "village_dial", 16000));  // the glow, the drop, then the photo
     });
 
     // ---- the court's floor: the arrows' run, the staff, the floor's clue
@@ -451,7 +467,7 @@ std::vector<Row> lateRows() {
     add(188, "clueCanBeFound", "63", "templeCourtFloorClueFound", [](H& h) {
         h.advance(500);
         ASSERT_NO_FATAL_FAILURE(go(h, 375, 506, "scenes.temple_court_floor_clue"));
-        h.advance(5000);
+        ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templeCourtFloorClueFound", "temple_court_floor"));
     });
 
     // ---- the second hall: the mirrors carry the light to the staff
