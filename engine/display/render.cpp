@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -178,9 +179,11 @@ SDL_Surface* solidSurface(Uint32 rgb, int w, int h) {
     return s;
 }
 
-// An opaque picture of one colour at least w x h; the few colours in use are kept.
+// An opaque picture of one colour at least w x h, or null while the colour is new; the few
+// colours in use are kept.
 const Picture* solidPicture(Uint32 rgb, int w, int h) {
-    static std::vector<Solid> solids;
+    // Never destroyed: pictures must not outlive the registry of live pictures at exit.
+    static std::vector<Solid>& solids = *new std::vector<Solid>;
     static std::uint64_t uses = 0;
     ++uses;
     for (Solid& s : solids)
@@ -188,6 +191,14 @@ const Picture* solidPicture(Uint32 rgb, int w, int h) {
             s.lastUse = uses;
             return s.picture.get();
         }
+    // A colour is given a picture once it is asked for twice running: a fill whose colour
+    // changes every frame would cost a new picture each time.
+    static std::optional<Uint32> lastMissed;
+    if (lastMissed != rgb) {
+        lastMissed = rgb;
+        return nullptr;
+    }
+    lastMissed.reset();
     std::erase_if(solids, [rgb](const Solid& s) { return s.rgb == rgb; });  // too small now
     if (solids.size() >= kSolidColours)
         solids.erase(std::min_element(solids.begin(), solids.end(),
@@ -211,7 +222,7 @@ bool fillBySolidCopy(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
     if (cx1 <= cx0 || cy1 <= cy0) return false;
     if (static_cast<long>(cx1 - cx0) * (cy1 - cy0) < kSolidCopyPixels) return false;
     const Picture* solid = solidPicture((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, tw, th);
-    SDL_Texture* tex = solid->opaqueTexture(rc.renderer);
+    SDL_Texture* tex = solid ? solid->opaqueTexture(rc.renderer) : nullptr;
     if (!tex) return false;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, c.a);

@@ -257,6 +257,7 @@ TEST_F(RenderTest, BigTranslucentFillsBlendAndPlaceLikeSmallOnes) {
         auto veil = d.newRect(nullptr, c.left + c.width / 2, c.top + c.height / 2, c.width, c.height);
         veil->setFillColor(0.2, 0.9, 0.4, 0.5);
         render();
+        render();  // a colour held from one frame to the next
         const int x0 = std::max(0, int(c.left)), y0 = std::max(0, int(c.top));
         const int x1 = std::min(1024, int(c.left) + int(c.width)), y1 = std::min(768, int(c.top) + int(c.height));
         auto veiled = [&](int x, int y) { return at(x, y).g > 0.3; };
