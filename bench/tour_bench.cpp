@@ -2,8 +2,9 @@
 // entered the way players enter scenes (a fade, a slide or a zoom, in turn), left to settle,
 // then shown with the satchel open and a message up. Every frame is timed as the work of a
 // frame (the step and the drawing). Prints the ten heaviest scenes and the worst frame of all
-// as worst_frame_ms= (goal: at most 4 ms). EMBERWAKE_TOUR_SCENES=a,b limits the tour to those
-// scenes, for a closer look at one.
+// as worst_frame_ms= (goal: at most 4 ms), after the heaviest frames with the work each did
+// (pictures painted, textures made, texts laid out), which names their causes.
+// EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/game_bench.hpp"
+#include "engine/display/frame_work.hpp"
 
 namespace {
 
@@ -31,6 +33,25 @@ struct Frames {
     }
 };
 
+// One frame's cost and the costly things it did.
+struct FrameWork {
+    std::string scene;
+    const char* part = "";
+    int index = 0;
+    double stepMs = 0, renderMs = 0;
+    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0;
+    int copies = 0;
+    double ms() const { return stepMs + renderMs; }
+};
+
+struct WorkCounts {
+    std::uint64_t placeholders, textures, textureBytes, texts;
+    static WorkCounts now() {
+        namespace w = engine::frame_work;
+        return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered};
+    }
+};
+
 struct SceneCost {
     std::string id, entry;
     Frames entering, settled, busy;  // busy: satchel open, a message shown
@@ -45,13 +66,34 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     hg.startMidGame();
 
     const double frame = e.frameMs();
+    std::vector<FrameWork> heaviest;  // the heaviest frames of the tour, heaviest first
+    constexpr size_t kHeaviestKept = 15;
+    std::string scene;
+    const char* part = "";
+    int index = 0;
     auto timedFrame = [&](Frames& into) {
+        const WorkCounts before = WorkCounts::now();
         const auto t0 = clock_type::now();
         e.step(frame);
+        const auto t1 = clock_type::now();
         hg.render();
-        into.add(std::chrono::duration<double, std::milli>(clock_type::now() - t0).count());
+        const auto t2 = clock_type::now();
+        const WorkCounts after = WorkCounts::now();
+        FrameWork f{scene, part, index++, std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                    std::chrono::duration<double, std::milli>(t2 - t1).count(), after.placeholders - before.placeholders,
+                    after.textures - before.textures, after.textureBytes - before.textureBytes,
+                    after.texts - before.texts, e.display.lastCopyCalls()};
+        into.add(f.ms());
+        if (heaviest.size() < kHeaviestKept || f.ms() > heaviest.back().ms()) {
+            heaviest.insert(std::upper_bound(heaviest.begin(), heaviest.end(), f,
+                                             [](const FrameWork& a, const FrameWork& b) { return a.ms() > b.ms(); }),
+                            std::move(f));
+            if (heaviest.size() > kHeaviestKept) heaviest.pop_back();
+        }
     };
-    auto run = [&](Frames& into, double ms) {
+    auto run = [&](Frames& into, double ms, const char* what) {
+        part = what;
+        index = 0;
         for (double t = 0; t < ms; t += frame) timedFrame(into);
     };
 
@@ -63,19 +105,21 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     }
     for (auto _ : state) {
         costs.clear();
+        heaviest.clear();
         int turn = 0;
         for (const std::string& id : scenes) {
             SceneCost c{id};
+            scene = id;
             switch (turn++ % 3) {
                 case 0:
                     c.entry = "fade";
                     g.core.fadeToScene(id);
-                    run(c.entering, 850);
+                    run(c.entering, 850, "fade");
                     break;
                 case 1:
                     c.entry = "slide";
                     g.core.slideLeftToScene(id);
-                    run(c.entering, 1350);
+                    run(c.entering, 1350, "slide");
                     break;
                 default: {
                     c.entry = "zoom";
@@ -85,16 +129,16 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                         g.core.zoomFadeToScene(id, 700, 300, shown->viewRef(), 4);
                     else
                         g.core.fadeToScene(id);
-                    run(c.entering, 2100);
+                    run(c.entering, 2100, "zoom");
                 }
             }
-            run(c.settled, 1000);
+            run(c.settled, 1000, "still");
             g.inventory.showItemsHolder();
             g.message.show("The lantern flickers in the wind.");
-            run(c.busy, 700);
+            run(c.busy, 700, "busy");
             g.inventory.hideItemsHolder();
             g.message.hide();
-            run(c.busy, 300);
+            run(c.busy, 300, "unbusy");
             costs.push_back(std::move(c));
         }
     }
@@ -107,6 +151,12 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     c.entering.median(), c.entering.worst(), c.settled.median(), c.settled.worst(), c.busy.median(),
                     c.busy.worst());
     }
+    std::printf("\n%-44s %-6s %5s %8s %8s %6s %8s %6s %6s\n", "heaviest frames", "part", "frame", "step_ms",
+                "draw_ms", "paints", "tex_mb", "texts", "copies");
+    for (const FrameWork& f : heaviest)
+        std::printf("%-44s %-6s %5d %8.2f %8.2f %6llu %8.1f %6llu %6d\n", f.scene.c_str(), f.part, f.index, f.stepMs,
+                    f.renderMs, static_cast<unsigned long long>(f.placeholders), f.textureBytes / double(1 << 20),
+                    static_cast<unsigned long long>(f.texts), f.copies);
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("scenes=%zu worst_frame_ms=%.2f (%s)\n", costs.size(), worst, costs.empty() ? "" : costs.front().id.c_str());
     std::fflush(stdout);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/display/frame_work.hpp"
+
 namespace engine {
 namespace {
 
@@ -30,13 +32,44 @@ const FolderSize kFolderSizes[] = {
 // What nothing names: a square that says the picture still needs a size.
 constexpr int kDefaultSize = 128;
 
+// A JPEG can have no transparency, so its stand-in is opaque too (and cheap to fade); a
+// backdrop covers the stage.
+bool opaqueStandIn(const std::string& path) {
+    return path.rfind("images/scenes/", 0) == 0 || std::filesystem::path(path).extension() == ".jpg";
+}
+
 std::string shortName(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace
 
-Assets::Assets(Files& files) : files_(files), fonts_(files) {
+// The lines of placeholder labels as drawn, by size and text: a name recurs across folders and
+// a placeholder is painted again when its pixels are needed after its texture took them.
+struct Assets::Paints {
+    std::map<std::pair<int, std::string>, SDL_Surface*> lines;
+    static constexpr size_t kLinesKept = 2048;
+    ~Paints() { clear(); }
+    void clear() {
+        for (auto& [key, s] : lines)
+            if (s) SDL_FreeSurface(s);
+        lines.clear();
+    }
+    // Bounded between labels, never while one is drawn from them.
+    void keepBounded() {
+        if (lines.size() >= kLinesKept) clear();
+    }
+    SDL_Surface* line(TTF_Font* font, int size, const std::string& text) {
+        if (auto it = lines.find({size, text}); it != lines.end()) return it->second;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{20, 20, 20, 255});
+        if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        return lines[{size, text}] = s;
+    }
+};
+
+Assets::~Assets() = default;
+
+Assets::Assets(Files& files) : files_(files), fonts_(files), paints_(std::make_unique<Paints>()) {
     if (auto manifest = files_.readJson("assets/placeholders.json", Directory::Resource)) {
         if (manifest->is_object())
             for (auto& [key, v] : manifest->items())
@@ -79,7 +112,12 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
     // Pictures of the resource directory live under its assets/ folder.
     const std::string stored = dir == Directory::Resource ? "assets/" + path : path;
     if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full))
-        if (SDL_Surface* s = IMG_Load(full->c_str())) pic = std::make_shared<Picture>(s);
+        if (SDL_Surface* s = IMG_Load(full->c_str())) {
+            pic = std::make_shared<Picture>(s);
+            // The game's own files stay as they are while it runs; a documents file may be
+            // rewritten, so its pixels are kept.
+            if (dir == Directory::Resource) pic->setSource([file = full->string()] { return IMG_Load(file.c_str()); });
+        }
     if (!pic) pic = makePlaceholder(path);
     recent_.push_front({key, pic});
     cache_[std::move(key)] = recent_.begin();
@@ -143,8 +181,9 @@ std::vector<std::string> nameLines(TTF_Font* font, const std::string& name, int 
 void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
     const int room = s->w - 2 * edge - 4;
     TTF_Font* font = nullptr;
+    int size = std::clamp(s->h / 5, 11, 28);
     std::vector<std::string> lines;
-    for (int size = std::clamp(s->h / 5, 11, 28);; --size) {
+    for (;; --size) {
         // A mark too small for its name at any readable size shows none rather than a cut one.
         if (size < 11) return;
         font = fonts_.get("system", size, Script::Latin);
@@ -159,37 +198,84 @@ void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
         if (widest <= room && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= s->h - 2 * edge) break;
     }
     const int skip = TTF_FontLineSkip(font);
-    int y = (s->h - static_cast<int>(lines.size()) * skip) / 2;
+    const int top = (s->h - static_cast<int>(lines.size()) * skip) / 2;
+    paints_->keepBounded();
+    std::vector<SDL_Surface*> texts;
+    SDL_Rect block{s->w, top, 0, 0};  // what the lines cover, found below
+    int blockRight = 0, blockBottom = top, y = top;
     for (const auto& line : lines) {
-        if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{20, 20, 20, 255})) {
-            SDL_Rect band{(s->w - text->w) / 2 - 2, y, text->w + 4, skip};
-            SDL_FillRect(s, &band, SDL_MapRGBA(s->format, 245, 245, 235, 235));
-            SDL_Rect at{(s->w - text->w) / 2, y, text->w, text->h};
-            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(text, nullptr, s, &at);
-            SDL_FreeSurface(text);
+        SDL_Surface* text = paints_->line(font, size, line);
+        texts.push_back(text);
+        if (text) {
+            block.x = std::min(block.x, (s->w - text->w) / 2 - 2);
+            blockRight = std::max(blockRight, (s->w - text->w) / 2 + text->w + 2);
+            blockBottom = std::max({blockBottom, y + skip, y + text->h});
         }
         y += skip;
+    }
+    block.x = std::max(0, block.x);
+    block.y = std::max(0, top);
+    block.w = std::min(s->w, blockRight) - block.x;
+    block.h = std::min(s->h, blockBottom) - block.y;
+    // The lines are blended on a copy of just the part they cover, in the layout they were
+    // always drawn in, and copied back whole: the same pixels for a fraction of the work on a
+    // placeholder as big as the stage.
+    SDL_Surface* part = block.w > 0 && block.h > 0 ? newRgbaSurface(block.w, block.h) : nullptr;
+    if (part) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, &block, part, nullptr);
+        // The band of an opaque placeholder is opaque too, or the whole picture would blend.
+        Uint8 r, g, b, fillAlpha;
+        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[top * s->pitch / 4 + s->w / 2], s->format, &r, &g, &b, &fillAlpha);
+        const bool opaque = fillAlpha == 255;
+        y = top;
+        for (SDL_Surface* text : texts) {
+            if (text) {
+                SDL_Rect band{(s->w - text->w) / 2 - 2 - block.x, y - block.y, text->w + 4, skip};
+                SDL_FillRect(part, &band, SDL_MapRGBA(part->format, 245, 245, 235, opaque ? 255 : 235));
+                SDL_Rect at{(s->w - text->w) / 2 - block.x, y - block.y, text->w, text->h};
+                SDL_BlitSurface(text, nullptr, part, &at);
+            }
+            y += skip;
+        }
+        // Letters blended over an opaque band are opaque; the blend's rounding leaves some at 254.
+        if (opaque)
+            for (int py = 0; py < part->h; ++py) {
+                Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(part->pixels) + py * part->pitch);
+                for (int px = 0; px < part->w; ++px) row[px] |= part->format->Amask;
+            }
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(part, nullptr, s, &block);
+        SDL_FreeSurface(part);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     }
 }
 
 PictureRef Assets::makePlaceholder(const std::string& path) {
     placeholdersMade_[path] = placeholderRule(path);
+    auto pic = std::make_shared<Picture>(paintPlaceholder(path), true);
+    pic->setOpaque(opaqueStandIn(path));
+    // Painted again, should its pixels be needed after its texture took them.
+    pic->setSource([this, path] { return paintPlaceholder(path); });
+    return pic;
+}
+
+SDL_Surface* Assets::paintPlaceholder(const std::string& path) {
+    ++frame_work::placeholdersPainted;
     auto [w, h] = placeholderSize(path);
-    SDL_Surface* s = newRgbaSurface(w, h);
+    // Painted in the pictures' own layout: nothing to convert.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     const size_t hash = std::hash<std::string>{}(path);
     // A colour of its own per path, never too dark for the label.
     const Uint8 r = 70 + hash % 150, g = 70 + (hash >> 8) % 150, b = 70 + (hash >> 16) % 150;
-    // A JPEG can have no transparency, so its stand-in is opaque too (and cheap to fade); a
-    // backdrop covers the stage.
-    const bool opaque = path.rfind("images/scenes/", 0) == 0 || std::filesystem::path(path).extension() == ".jpg";
+    const bool opaque = opaqueStandIn(path);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, opaque ? 255 : 200));
     const Uint32 edge = SDL_MapRGBA(s->format, r / 2, g / 2, b / 2, 255);
     const int t = std::max(1, std::min(w, h) / 40);
     SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
     SDL_FillRects(s, edges, 4, edge);
     if (TTF_WasInit()) drawLabel(s, shortName(path), t);
-    return std::make_shared<Picture>(s, true);
+    return s;
 }
 
 PictureRef Assets::label(const std::string& text) {

@@ -4,6 +4,7 @@
 // path and labelled with its short name, so the game is playable with no art.
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace engine {
 class Assets {
 public:
     explicit Assets(Files& files);
+    ~Assets();
 
     PictureRef image(const std::string& path, Directory dir = Directory::Resource);
     // Forget a cached picture (a documents file that was rewritten or deleted).
@@ -46,6 +48,7 @@ public:
 
 private:
     PictureRef makePlaceholder(const std::string& path);
+    SDL_Surface* paintPlaceholder(const std::string& path);
     void drawLabel(SDL_Surface* surface, const std::string& name, int edge);
     Files& files_;
     Fonts fonts_;
@@ -61,6 +64,9 @@ private:
     void trim();
     std::map<std::string, SizeRule> placeholdersMade_;
     std::map<std::string, PictureRef> labels_;
+    // What placeholders are painted from, kept between them so that a scene's many are cheap.
+    struct Paints;
+    std::unique_ptr<Paints> paints_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/display/frame_work.hpp"
+
 namespace engine {
 namespace {
 
@@ -21,17 +23,29 @@ constexpr size_t kBigPixels = 256 * 256;
 
 }  // namespace
 
+struct Picture::Copies {};
+
 SDL_Surface* newRgbaSurface(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, w < 1 ? 1 : w, h < 1 ? 1 : h, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
+namespace {
+
+// The surface in the pictures' own layout (the one given is freed); null stays null.
+SDL_Surface* inPictureLayout(SDL_Surface* surface) {
+    if (!surface || surface->format->format == kPixelFormat) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
 Picture::Picture(SDL_Surface* surface, bool placeholder) : placeholder_(placeholder) {
-    if (surface && surface->format->format != kPixelFormat) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    surface_ = surface ? surface : SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
+    surface_ = inPictureLayout(surface);
+    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
+    width_ = surface_->w;
+    height_ = surface_->h;
     livePictures().insert(this);
 }
 
@@ -42,29 +56,67 @@ Picture::~Picture() {
             if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& f : faded_)
         if (f.texture) SDL_DestroyTexture(f.texture);
-    SDL_FreeSurface(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
-int Picture::width() const { return surface_->w; }
-int Picture::height() const { return surface_->h; }
-size_t Picture::pixelBytes() const { return static_cast<size_t>(surface_->w) * surface_->h * 4; }
+size_t Picture::pixelBytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+
+SDL_Surface* Picture::surface() const {
+    if (surface_) return surface_;
+    SDL_Surface* again = source_ ? inPictureLayout(source_()) : nullptr;
+    // A source that no longer gives the same picture (a file gone since) leaves it blank rather
+    // than drawn at another size.
+    if (again && (again->w != width_ || again->h != height_)) {
+        SDL_FreeSurface(again);
+        again = nullptr;
+    }
+    if (!again) {
+        again = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
+        if (again) SDL_FillRect(again, nullptr, 0);
+    }
+    surface_ = again;
+    return surface_;
+}
+
+void Picture::touch() {
+    surface();  // whoever changed the pixels holds them; never let a blank stand in for them
+    ++version_;
+    source_ = nullptr;
+}
+
+void Picture::letPixelsGo() const {
+    if (!surface_ || !source_ || static_cast<size_t>(width_) * height_ <= kBigPixels) return;
+    bool held = false;
+    for (auto* in : {&textures_, &opaqueTextures_})
+        for (auto& [r, t] : *in) held = held || (t.texture && t.version == version_);
+    if (!held) return;
+    isOpaque();  // known before the pixels go, so no later draw has to make them again for it
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
 
 bool Picture::isOpaque() const {
     if (opaqueVersion_ == version_) return opaque_;
     opaque_ = true;
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < surface_->h && opaque_; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
-        for (int x = 0; x < surface_->w; ++x)
+    SDL_Surface* px = surface();
+    SDL_LockSurface(px);
+    for (int y = 0; y < px->h && opaque_; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(px->pixels) + y * px->pitch);
+        for (int x = 0; x < px->w; ++x)
             if ((row[x] & kAlphaMask) != kAlphaMask) { opaque_ = false; break; }
     }
-    SDL_UnlockSurface(surface_);
+    SDL_UnlockSurface(px);
     opaqueVersion_ = version_;
     return opaque_;
 }
 
+void Picture::setOpaque(bool opaque) const {
+    opaque_ = opaque;
+    opaqueVersion_ = version_;
+}
+
 size_t Picture::bytes() const {
-    size_t n = static_cast<size_t>(surface_->pitch) * surface_->h;
+    size_t n = surface_ ? static_cast<size_t>(surface_->pitch) * surface_->h : 0;
     for (auto* in : {&textures_, &opaqueTextures_})
         for (auto& [r, t] : *in)
             if (t.texture) n += pixelBytes();
@@ -78,17 +130,22 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
-    t.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC,
-                                  surface_->w, surface_->h);
+    SDL_Surface* px = surface();
+    t.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (t.texture) {
-        SDL_LockSurface(surface_);
-        SDL_UpdateTexture(t.texture, nullptr, surface_->pixels, surface_->pitch);
-        SDL_UnlockSurface(surface_);
+        SDL_LockSurface(px);
+        SDL_UpdateTexture(t.texture, nullptr, px->pixels, px->pitch);
+        SDL_UnlockSurface(px);
     } else if (withAlpha) {
-        t.texture = SDL_CreateTextureFromSurface(r, surface_);
+        t.texture = SDL_CreateTextureFromSurface(r, px);
     }
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        ++frame_work::texturesMade;
+        frame_work::textureBytesMade += pixelBytes();
+    }
     t.version = version_;
+    letPixelsGo();
     return t.texture;
 }
 
@@ -99,7 +156,7 @@ SDL_Texture* Picture::opaqueTexture(SDL_Renderer* r) const {
 }
 
 bool Picture::fadesByCopy(std::uint8_t level) const {
-    if (static_cast<size_t>(surface_->w) * surface_->h <= kBigPixels) return true;
+    if (static_cast<size_t>(width_) * height_ <= kBigPixels) return true;
     const bool held = lastLevel_ == level;
     lastLevel_ = level;
     return held;
@@ -127,24 +184,28 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
         if (f.texture) SDL_DestroyTexture(f.texture);
         return true;
     });
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, kPixelFormat);
+    SDL_Surface* px = surface();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
     if (!copy) return nullptr;
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < surface_->h; ++y) {
-        const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+    SDL_LockSurface(px);
+    for (int y = 0; y < height_; ++y) {
+        const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(px->pixels) + y * px->pitch);
         Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-        for (int x = 0; x < surface_->w; ++x) {
+        for (int x = 0; x < width_; ++x) {
             const Uint32 a = ((in[x] >> 24) * level + 127) / 255;
             out[x] = (in[x] & ~kAlphaMask) | (a << 24);
         }
     }
-    SDL_UnlockSurface(surface_);
+    SDL_UnlockSurface(px);
+    letPixelsGo();
     SDL_Texture* tex = SDL_CreateTexture(r, kPixelFormat, SDL_TEXTUREACCESS_STATIC, copy->w, copy->h);
     if (tex) SDL_UpdateTexture(tex, nullptr, copy->pixels, copy->pitch);
     else tex = SDL_CreateTextureFromSurface(r, copy);
     SDL_FreeSurface(copy);
     if (!tex) return nullptr;
     ++fadedMade_;
+    ++frame_work::texturesMade;
+    frame_work::textureBytesMade += pixelBytes();
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     // The least recently used copies make room for the new one.
     const size_t kept = std::max<size_t>(1, fadedBudget() / pixelBytes());

@@ -1,8 +1,11 @@
 #pragma once
 // A picture in memory and its textures, one per renderer that has drawn it. Pixels are held in
 // the window's own layout (ARGB8888), so the software renderer blits them on its fast paths.
+// A big picture that can be made again (a file of the game's own, a placeholder) lets its
+// pixels go once a texture holds them, so that it is not held twice.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,15 +25,27 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    int width() const;
-    int height() const;
-    SDL_Surface* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels, made again from the source if they were let go; they stay until the picture
+    // next makes a texture.
+    SDL_Surface* surface() const;
     bool isPlaceholder() const { return placeholder_; }
-    // The surface's pixels changed: textures are rebuilt at their next use.
-    void touch() { ++version_; }
+    // The surface's pixels changed: textures are rebuilt at their next use, and the pixels are
+    // kept from then on (the source no longer makes them).
+    void touch();
+
+    // How to make the same pixels again (in any layout; null when that fails). A picture with a
+    // source lets its pixels go once a texture holds them, if it is big enough to matter.
+    using Source = std::function<SDL_Surface*()>;
+    void setSource(Source source) { source_ = std::move(source); }
+    // Whether the pixels are in memory now (else the textures alone hold the picture).
+    bool holdsPixels() const { return surface_ != nullptr; }
 
     // Every pixel fully opaque: such a picture may be copied without blending.
     bool isOpaque() const;
+    // The maker knows whether every pixel is opaque: no pass over them to find out.
+    void setOpaque(bool opaque) const;
     // Memory the picture holds: its pixels, its textures and its faded copies.
     size_t bytes() const;
 
@@ -73,8 +88,12 @@ private:
     };
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
+    // Frees the pixels where a texture holds them and the source can make them again.
+    void letPixelsGo() const;
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    int width_ = 1, height_ = 1;
+    Source source_;
     bool placeholder_ = false;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
@@ -83,6 +102,9 @@ private:
     mutable std::vector<Faded> faded_;
     mutable std::uint64_t fadedUses_ = 0, fadedMade_ = 0;
     mutable int lastLevel_ = -1;  // the level a big picture was last drawn at
+    // Further copies made for drawing, owned with the picture.
+    struct Copies;
+    mutable std::unique_ptr<Copies> copies_;
 };
 
 using PictureRef = std::shared_ptr<Picture>;

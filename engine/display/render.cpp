@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -156,6 +159,83 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     geometryQuad(rc, tex, corners, colors, uv);
 }
 
+namespace {
+
+// Big translucent fills (curtains, dialog backgrounds) are drawn on the software renderer as a
+// copy of an opaque picture of their colour, faded by the renderer's surface alpha: several
+// times cheaper than its blended fill, to within two levels of a colour channel.
+constexpr long kSolidCopyPixels = 64 * 64;
+constexpr size_t kSolidColours = 4;
+
+struct Solid {
+    Uint32 rgb = 0;
+    PictureRef picture;
+    std::uint64_t lastUse = 0;
+};
+
+SDL_Surface* solidSurface(Uint32 rgb, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0xff000000u | rgb);
+    return s;
+}
+
+// An opaque picture of one colour at least w x h, or null while the colour is new; the few
+// colours in use are kept.
+const Picture* solidPicture(Uint32 rgb, int w, int h) {
+    // Never destroyed: pictures must not outlive the registry of live pictures at exit.
+    static std::vector<Solid>& solids = *new std::vector<Solid>;
+    static std::uint64_t uses = 0;
+    ++uses;
+    for (Solid& s : solids)
+        if (s.rgb == rgb && s.picture->width() >= w && s.picture->height() >= h) {
+            s.lastUse = uses;
+            return s.picture.get();
+        }
+    // A colour is given a picture once it is asked for twice running: a fill whose colour
+    // changes every frame would cost a new picture each time.
+    static std::optional<Uint32> lastMissed;
+    if (lastMissed != rgb) {
+        lastMissed = rgb;
+        return nullptr;
+    }
+    lastMissed.reset();
+    std::erase_if(solids, [rgb](const Solid& s) { return s.rgb == rgb; });  // too small now
+    if (solids.size() >= kSolidColours)
+        solids.erase(std::min_element(solids.begin(), solids.end(),
+                                      [](const Solid& a, const Solid& b) { return a.lastUse < b.lastUse; }));
+    auto pic = std::make_shared<Picture>(solidSurface(rgb, w, h));
+    pic->setOpaque(true);
+    pic->setSource([rgb, w, h] { return solidSurface(rgb, w, h); });
+    solids.push_back({rgb, pic, uses});
+    return pic.get();
+}
+
+// The fill as the renderer would place it (its own rounding), cut to the output, copied from a
+// solid picture. False where that cannot be done (the caller fills as usual).
+bool fillBySolidCopy(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
+    if (!rc.software || c.a == 255 || rc.target.empty()) return false;
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    const int tw = static_cast<int>(rc.target.width()), th = static_cast<int>(rc.target.height());
+    const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
+    const int cx1 = std::min(x0 + w, tw), cy1 = std::min(y0 + h, th);
+    if (cx1 <= cx0 || cy1 <= cy0) return false;
+    if (static_cast<long>(cx1 - cx0) * (cy1 - cy0) < kSolidCopyPixels) return false;
+    const Picture* solid = solidPicture((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, tw, th);
+    SDL_Texture* tex = solid ? solid->opaqueTexture(rc.renderer) : nullptr;
+    if (!tex) return false;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{0, 0, cx1 - cx0, cy1 - cy0};
+    const SDL_Rect dst{cx0, cy0, cx1 - cx0, cy1 - cy0};
+    SDL_RenderCopy(rc.renderer, tex, &src, &dst);
+    ++rc.copyCalls;
+    return true;
+}
+
+}  // namespace
+
 void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha) {
     if (fill.none || alpha <= 0 || box.empty()) return;
     const Point p0 = m.apply({box.xMin, box.yMin});
@@ -170,6 +250,7 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
         SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
         SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
                     static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
+        if (fillBySolidCopy(rc, r, c)) return;
         SDL_RenderFillRectF(rc.renderer, &r);
         ++rc.copyCalls;
         return;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/display/fonts.hpp"
+#include "engine/display/frame_work.hpp"
 #include "engine/display/render.hpp"
 
 namespace engine {
@@ -118,6 +119,7 @@ void Text::layout() {
 
 PictureRef Text::render(double res) const {
     if (text_.empty()) return nullptr;
+    ++frame_work::textsRendered;
     TTF_Font* font = fonts_.get(style_.font, static_cast<int>(std::lround(style_.fontSize * res)), detectScript(text_));
     if (!font) return nullptr;
     const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;

@@ -234,6 +234,48 @@ TEST_F(RenderTest, CurtainsHideWhatIsBeneathOnlyWhenOpaqueOverTheWholeOutput) {
     }
 }
 
+// Big translucent fills take a cheaper path than small ones: the same colours to within two
+// levels, and the same edges, wherever the fill lies (past the stage's edge, on fractions of a
+// pixel).
+TEST_F(RenderTest, BigTranslucentFillsBlendAndPlaceLikeSmallOnes) {
+    struct Case {
+        const char* what;
+        double left, top, width, height;
+    };
+    const Case cases[] = {
+        {"small", 100.6, 120.3, 40.9, 30.2},
+        {"big, on fractions of a pixel", 100.6, 120.3, 600.9, 500.2},
+        {"big, past the left and top edges", -300.4, -200.7, 900.2, 700.5},
+        {"over the whole stage and more", -10, -10, 1100, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto under = halves(nullptr);
+        under->width = 1024; under->height = 768;
+        under->x = 512; under->y = 384;
+        auto veil = d.newRect(nullptr, c.left + c.width / 2, c.top + c.height / 2, c.width, c.height);
+        veil->setFillColor(0.2, 0.9, 0.4, 0.5);
+        render();
+        render();  // a colour held from one frame to the next
+        const int x0 = std::max(0, int(c.left)), y0 = std::max(0, int(c.top));
+        const int x1 = std::min(1024, int(c.left) + int(c.width)), y1 = std::min(768, int(c.top) + int(c.height));
+        auto veiled = [&](int x, int y) { return at(x, y).g > 0.3; };
+        EXPECT_TRUE(veiled(x0, y0));
+        EXPECT_TRUE(veiled(x1 - 1, y1 - 1));
+        if (x0 > 0) { EXPECT_FALSE(veiled(x0 - 1, y0)); }
+        if (y0 > 0) { EXPECT_FALSE(veiled(x0, y0 - 1)); }
+        if (x1 < 1024) { EXPECT_FALSE(veiled(x1, y1 - 1)); }
+        if (y1 < 768) { EXPECT_FALSE(veiled(x1 - 1, y1)); }
+        const double level = 2.5 / 255;
+        const Color red = at(x0 + 2, (y0 + y1) / 2);  // the halves picture is red on the left
+        EXPECT_NEAR(red.r, 0.6, level); EXPECT_NEAR(red.g, 0.45, level); EXPECT_NEAR(red.b, 0.2, level);
+        if (x1 - 3 <= 512) continue;
+        const Color blue = at(x1 - 3, (y0 + y1) / 2);
+        EXPECT_NEAR(blue.r, 0.1, level); EXPECT_NEAR(blue.g, 0.45, level); EXPECT_NEAR(blue.b, 0.7, level);
+    }
+}
+
 // A picture takes the copy path while its final transform is a scale and a rotation (mirrors
 // included); only a skew from nested non-uniform scales goes through textured triangles.
 // Either way the same pixels show.
@@ -689,6 +731,132 @@ TEST(RenderPlaceholders, SizeComesFromTheFolderOrTheManifest) {
         EXPECT_EQ(img->width, c.w) << c.path;
         EXPECT_EQ(img->height, c.h) << c.path;
     }
+}
+
+TEST_F(RenderTest, OpaqueStandInHidesWhatIsBeneathLabelIncludedAndATranslucentOneDoesNot) {
+    struct Case {
+        const char* path;
+        bool opaque;
+    };
+    for (const Case c : {Case{"images/objects/render_test_missing_chest.jpg", true},
+                         Case{"images/objects/render_test_missing_chest.png", false}}) {
+        SCOPED_TRACE(c.path);
+        std::vector<SDL_Color> frames[2];
+        for (int beneath = 0; beneath < 2; ++beneath) {
+            d.stage().clear();
+            auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+            under->setFillColor(beneath ? 0 : 1, 0, beneath ? 1 : 0);
+            auto img = d.newImage(nullptr, c.path);
+            img->x = 512; img->y = 384;
+            ASSERT_TRUE(img->isPlaceholder());
+            EXPECT_EQ(img->picture()->isOpaque(), c.opaque);
+            render();
+            for (int y = 384 - 60; y < 384 + 60; ++y)
+                for (int x = 512 - 80; x < 512 + 80; ++x) frames[beneath].push_back(readPixel(h.platform().surface(), x, y));
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i)
+            differ += frames[0][i].r != frames[1][i].r || frames[0][i].g != frames[1][i].g || frames[0][i].b != frames[1][i].b;
+        // A translucent one shows it through its fill (its edges are solid).
+        if (c.opaque) {
+            EXPECT_EQ(differ, 0u);
+        } else {
+            EXPECT_GT(differ, frames[0].size() / 2);
+        }
+    }
+}
+
+// ---- pixels held once ----
+
+struct HeldOnceTest : ::testing::Test {
+    TempDir res;
+    std::unique_ptr<Harness> h;
+    Display* d = nullptr;
+    void SetUp() override {
+        std::filesystem::create_directories(res.path() / "assets" / "images");
+        HarnessOptions options;
+        options.resourceDir = res.path();
+        h = std::make_unique<Harness>(options);
+        d = &h->engine().display;
+    }
+    // A picture of the game's own: left half red, right half blue.
+    void halves(const std::string& name, int w, int hgt, Uint8 alpha = 255) {
+        writePng(res.path() / "assets" / "images" / name, w, hgt, [w, alpha](int x, int) {
+            return x < w / 2 ? SDL_Color{255, 0, 0, alpha} : SDL_Color{0, 0, 255, alpha};
+        });
+    }
+    void render() { h->engine().render(); }
+    Color at(double x, double y) { return h->pixelAt(x, y); }
+};
+
+TEST_F(HeldOnceTest, BigPictureOfTheGamesOwnIsHeldByItsTextureAloneAndMadeAgainWhenNeeded) {
+    halves("big.png", 600, 400);
+    auto img = d->newImage(nullptr, "images/big.png");
+    img->x = 512; img->y = 384;
+    const Picture& pic = *img->picture();
+    ASSERT_FALSE(pic.isPlaceholder());
+    EXPECT_TRUE(pic.holdsPixels());
+    render();
+    EXPECT_FALSE(pic.holdsPixels());
+    EXPECT_EQ(pic.bytes(), size_t(600) * 400 * 4);  // one copy: the texture
+    EXPECT_TRUE(near(at(300, 384), kRed));
+    EXPECT_TRUE(near(at(700, 384), kBlue));
+
+    // Turned and held half faded, it needs a texture with alpha and a faded copy: both come
+    // from pixels made again from the file, and draw what the picture shows.
+    img->rotation = 180;
+    img->alpha = 0.5;
+    render();
+    render();
+    EXPECT_TRUE(near(at(300, 384), {0, 0, 0.5, 1}));
+    EXPECT_TRUE(near(at(700, 384), {0.5, 0, 0, 1}));
+
+    // Saved, it is the picture itself.
+    img->rotation = 0;
+    img->alpha = 1;
+    ASSERT_TRUE(d->save(img, h->engine().viewport(), "big_copy.png", Directory::Documents));
+    SDL_Surface* loaded = IMG_Load((h->documents() / "big_copy.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(saved->w, 600);
+    const SDL_Color left = readPixel(saved, 100, 200), right = readPixel(saved, 500, 200);
+    EXPECT_TRUE(left.r == 255 && left.b == 0 && left.a == 255);
+    EXPECT_TRUE(right.r == 0 && right.b == 255 && right.a == 255);
+    SDL_FreeSurface(saved);
+}
+
+TEST_F(HeldOnceTest, SmallPicturesAndDocumentsKeepTheirPixels) {
+    // A small picture fades through copies of its pixels; a documents file may be rewritten
+    // while the game runs, so it cannot be read again later.
+    halves("small.png", 100, 50);
+    writePng(h->documents() / "photo.png", 600, 400, [](int, int) { return SDL_Color{0, 255, 0, 255}; });
+    auto small = d->newImage(nullptr, "images/small.png");
+    auto photo = d->newImage(nullptr, "photo.png", Directory::Documents);
+    render();
+    EXPECT_TRUE(small->picture()->holdsPixels());
+    EXPECT_TRUE(photo->picture()->holdsPixels());
+}
+
+TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
+    auto bg = d->newImage(nullptr, "images/scenes/held_once_backdrop.jpg");
+    bg->x = 512; bg->y = 384;
+    const Picture& pic = *bg->picture();
+    ASSERT_TRUE(pic.isPlaceholder());
+    render();
+    ASSERT_FALSE(pic.holdsPixels());
+    // Drawn straight at its own size, the frame is the picture, pixel for pixel.
+    SDL_Surface* again = pic.surface();
+    SDL_Surface* shown = h->platform().surface();
+    ASSERT_EQ(again->w, shown->w);
+    ASSERT_EQ(again->h, shown->h);
+    int differ = 0;
+    for (int y = 0; y < again->h; ++y)
+        for (int x = 0; x < again->w; ++x) {
+            const SDL_Color a = readPixel(again, x, y), b = readPixel(shown, x, y);
+            differ += a.r != b.r || a.g != b.g || a.b != b.b || a.a != 255;
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 // ---- masks ----

@@ -1,0 +1,13 @@
+#pragma once
+// Counts of the costly things drawing does (pictures painted, textures made), for benchmarks
+// that look for the cause of a heavy frame.
+#include <cstdint>
+
+namespace engine::frame_work {
+
+inline std::uint64_t placeholdersPainted = 0;
+inline std::uint64_t texturesMade = 0;
+inline std::uint64_t textureBytesMade = 0;
+inline std::uint64_t textsRendered = 0;
+
+}  // namespace engine::frame_work
