@@ -23,8 +23,6 @@ constexpr size_t kBigPixels = 256 * 256;
 
 }  // namespace
 
-struct Picture::Copies {};
-
 SDL_Surface* newRgbaSurface(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, w < 1 ? 1 : w, h < 1 ? 1 : h, 32, SDL_PIXELFORMAT_RGBA32);
 }

@@ -102,9 +102,6 @@ private:
     mutable std::vector<Faded> faded_;
     mutable std::uint64_t fadedUses_ = 0, fadedMade_ = 0;
     mutable int lastLevel_ = -1;  // the level a big picture was last drawn at
-    // Further copies made for drawing, owned with the picture.
-    struct Copies;
-    mutable std::unique_ptr<Copies> copies_;
 };
 
 using PictureRef = std::shared_ptr<Picture>;
