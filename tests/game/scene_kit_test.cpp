@@ -588,6 +588,23 @@ TEST(SceneKitChannels, AnOwnChannelLoopsWhileShownAndFadesOnLeaving) {
     EXPECT_FALSE(h.audio().isChannelPlaying(channel));
 }
 
+TEST(SceneKitChannels, TwoLoopsOfOneViewNeverShareAChannel) {
+    // Both are taken while the view is built, before either plays.
+    int first = 0, second = 0;
+    GameHarness h(withFixture({}, {.build = [&](Fixture& s) {
+                                  first = s.takeChannel(7);
+                                  second = s.takeChannel(7);
+                                  s.playOnChannel(first, "fire", 0.5);
+                                  s.playOnChannel(second, "harp1", 0.5);
+                              }}));
+    enterSettled(h, kScene);
+    EXPECT_GE(first, 7);
+    EXPECT_GE(second, 7);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(effectChannel(h, "fire"), first);
+    EXPECT_EQ(effectChannel(h, "harp1"), second);
+}
+
 // ---------------------------------------------------------------- time
 
 TEST(SceneKitTime, ViewStepsEndWithTheVisitAndLateTablesLand) {

@@ -51,6 +51,7 @@ void WorldScene::create(const engine::SceneEvent&) {
     resizeFns_.clear();
     armed_.clear();
     ownChannels_.clear();
+    takenChannels_.clear();
     backButton_.reset();
     content_.reset();
     if (hasBackButton()) {
@@ -538,7 +539,15 @@ engine::TimerId WorldScene::later(double ms, Late step) {
     }, module_);
 }
 
-int WorldScene::takeChannel(int from) { return g.engine.audio->findFreeChannel(from); }
+int WorldScene::takeChannel(int from) {
+    // A channel taken but not playing yet is still free to the mixer: skip the view's own.
+    for (int c = g.engine.audio->findFreeChannel(from); c; c = g.engine.audio->findFreeChannel(c + 1)) {
+        if (std::find(takenChannels_.begin(), takenChannels_.end(), c) != takenChannels_.end()) continue;
+        takenChannels_.push_back(c);
+        return c;
+    }
+    return 0;
+}
 
 void WorldScene::playOnChannel(int channel, const std::string& key, double factor, double fadeOutMs) {
     if (!channel) return;

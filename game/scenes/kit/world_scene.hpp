@@ -284,7 +284,8 @@ public:
     // The present visit, as an owner of timers, tween chains and listeners.
     engine::Owner visitOwner() const { return visit_; }
     bool shown() const { return shown_; }
-    // A sound channel of the scene's own, taken when the view is built.
+    // A sound channel of the scene's own, taken when the view is built; never one it has taken
+    // already for this view, playing or not. 0 when none is free.
     int takeChannel(int from = 5);
     // Hide "will" fades the channel out over `fadeOutMs`.
     void playOnChannel(int channel, const std::string& key, double factor, double fadeOutMs = 400);
@@ -314,6 +315,7 @@ private:
     std::vector<Exit> exits_;
     std::vector<Armed> armed_;
     std::vector<std::pair<int, double>> ownChannels_;
+    std::vector<int> takenChannels_;  // handed out for this view
     std::vector<std::function<void()>> resizeFns_;
     SolveExit pendingExit_;
     void exitAfterSolve();
