@@ -13,7 +13,7 @@ namespace {
 class Hut3TopTreePuzzle : public kit::WorldScene {
 public:
     explicit Hut3TopTreePuzzle(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "hut_3_top_tree_puzzle", .parent = "scenes.hut_3_top"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "hut_3_top_tree_puzzle", .parent = "scenes.hut_3_top", .hidesMessage = false}) {}
 
 private:
     void build() override {

@@ -15,7 +15,7 @@ std::vector<engine::Point> cells() {
 class TempleTopAltarPuzzle : public kit::WorldScene {
 public:
     explicit TempleTopAltarPuzzle(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "temple_top_altar_puzzle", .parent = "scenes.temple_top_altar"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "temple_top_altar_puzzle", .parent = "scenes.temple_top_altar", .hidesMessage = false}) {}
 
 private:
     void build() override {

@@ -14,7 +14,7 @@ namespace {
 class VillageDialPuzzle : public kit::WorldScene {
 public:
     explicit VillageDialPuzzle(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "village_dial_puzzle", .parent = "scenes.village_dial"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "village_dial_puzzle", .parent = "scenes.village_dial", .hidesMessage = false}) {}
 
 private:
     void build() override {

@@ -498,9 +498,16 @@ TEST(SceneKitShow, AFastTravelPointShowsItsTooltipOnTheFirstVisitOnly) {
 }
 
 TEST(SceneKitShow, LeavingHidesTheMessageLine) {
-    for (const auto kind : {kit::Kind::Location, kit::Kind::CutScene}) {
-        SCOPED_TRACE(kind == kit::Kind::CutScene ? "cut scene" : "location");
-        GameHarness h(withFixture({}, {.spec = {.kind = kind}, .build = [](Fixture& s) {
+    struct Case {
+        const char* name;
+        kit::Kind kind;
+        bool hidesMessage;
+        bool stays;
+    };
+    for (const Case c : {Case{"location", kit::Kind::Location, true, false}, Case{"cut scene", kit::Kind::CutScene, true, true},
+                         Case{"close-up that leaves it", kit::Kind::Puzzle, false, true}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(withFixture({}, {.spec = {.kind = c.kind, .hidesMessage = c.hidesMessage}, .build = [](Fixture& s) {
                                       s.hotspot(500, 400, 100, 100, [scene = &s] { scene->say(kDescribe); });
                                   }}));
         enterSettled(h, kScene);
@@ -509,8 +516,8 @@ TEST(SceneKitShow, LeavingHidesTheMessageLine) {
         ASSERT_TRUE(messageShown(h));
         h.enter(kHome);
         h.advance(600);
-        // A cut-scene stage leaves the line to whoever comes next.
-        EXPECT_EQ(messageShown(h), kind == kit::Kind::CutScene);
+        // A cut-scene stage, and a close-up declared so, leave the line to whoever comes next.
+        EXPECT_EQ(messageShown(h), c.stays);
     }
 }
 

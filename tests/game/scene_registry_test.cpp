@@ -75,3 +75,20 @@ TEST(SceneRegistry, EveryBackButtonLeadsToItsParentAndEveryExitToAKnownScene) {
 }
 
 }  // namespace
+
+// The close-ups whose leaving lets a text on the message line run out its own time.
+TEST(SceneRegistry, TheCloseUpsThatLeaveTheMessageLineLeaveIt) {
+    for (const char* scene : {"scenes.village_dial_puzzle", "scenes.hut_3_top_tree_puzzle", "scenes.temple_top_altar_puzzle",
+                              "scenes.hut_inside_2_crate_puzzle"}) {
+        SCOPED_TRACE(scene);
+        GameHarness h;
+        enterSettled(h, scene, 500);
+        h.game().message.show("A text of the close-up");
+        h.advance(300);
+        ASSERT_TRUE(messageShown(h));
+        h.key("back");
+        h.advance(1000);
+        ASSERT_NE(h.currentScene(), scene);
+        EXPECT_TRUE(messageShown(h));
+    }
+}
