@@ -2,7 +2,7 @@
 // as the village, the second tree hut and the pond cave's trunk.
 #include <gtest/gtest.h>
 
-#include "tests/game/whole_game_rows.hpp"
+#include "tests/game/whole_game_steps.hpp"
 #include "tests/support/play.hpp"
 #include "tests/support/walk.hpp"
 
@@ -11,81 +11,11 @@ namespace {
 
 using namespace testing_support;
 
-bool failed() { return ::testing::Test::HasFatalFailure(); }
-
-struct Spot {
-    double x, y;
-};
-
-// ---- steps of play ----
-
-void closeSatchel(GameHarness& h) {
-    if (!h.game().inventory.itemsHolderOpen) return;
-    ASSERT_TRUE(h.tap("satchelOpen"));
-    h.advance(300);
-}
-
-void tapAt(GameHarness& h, Spot s, double thenMs = 450) {
-    if (failed()) return;
-    h.tap(s.x, s.y);
-    h.advance(thenMs);
-}
-
-void tap(GameHarness& h, const std::string& name, double thenMs = 450) {
-    if (failed()) return;
-    ASSERT_TRUE(h.tap(name)) << name;
-    h.advance(thenMs);
-}
-
-void take(GameHarness& h, const std::string& item) {
-    if (failed()) return;
-    closeSatchel(h);
-    ASSERT_TRUE(h.tap(item)) << item;
-    h.advance(300);
-    EXPECT_TRUE(holds(h, item)) << item;
-}
-
-void useAt(GameHarness& h, const std::string& item, Spot s, double thenMs = 300) {
-    if (failed()) return;
-    selectItem(h, item);
-    tapAt(h, s, thenMs);
-}
-
-void use(GameHarness& h, const std::string& item, const std::string& name, double thenMs = 300) {
-    if (failed()) return;
-    selectItem(h, item);
-    tap(h, name, thenMs);
-}
-
-// A clue view files its photo with the camera, which takes every touch until it has flashed.
-void lookAtClue(GameHarness& h) {
-    h.advance(300);
-    for (double t = 0; t < 9000; t += 100) {
-        const auto& blocker = h.game().core.cameraPreventTouch;
-        if (!blocker || !blocker->isHitTestable) break;
-        h.advance(100);
-    }
-}
-
-// The row's goal, reached by the row's own steps.
-void reached(GameHarness& h, const std::string& flag) {
-    if (failed()) return;
-    ASSERT_TRUE(h.game().step(flag)) << flag;
-}
-
-Row row(int number, const char* category, const char* location, const char* goal,
-        std::function<void(GameHarness&)> play) {
-    return {number, category, location, [goal, play](GameHarness& h) {
-                play(h);
-                reached(h, goal);
-            }};
-}
-
 // ---- puzzles: codes of the island ----
 
 // The chest's balls, from their homes to their places of the photo.
-constexpr Spot kBallHomes[4] = {{132, 285}, {230, 275}, {130, 382}, {230, 370}};
-constexpr Spot kBallPlaces[4] = {{589, 360}, {385, 316}, {501, 456}, {645, 201}};
+constexpr Point kBallHomes[4] = {{132, 285}, {230, 275}, {130, 382}, {230, 370}};
+constexpr Point kBallPlaces[4] = {{589, 360}, {385, 316}, {501, 456}, {645, 201}};
 // The cabinet: presses of each reel from 0, 0, 0, 0, and the cells of the grid's pattern.
 constexpr int kReelPresses[4] = {4, 9, 7, 3};
 constexpr int kLitCells[] = {1, 3, 5, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19, 21, 23, 25};
@@ -93,14 +23,14 @@ constexpr int kLitCells[] = {1, 3, 5, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19, 21, 2
 constexpr int kTileTurns[18] = {0, 3, 1, 2, 3, 2, 1, 0, 2, 3, 2, 0, 1, 0, 2, 1, 0, 1};
 // The trail hut's table: the corners in the order of the wood disc.
 constexpr int kTableCorners[] = {4, 4, 2, 1, 3, 1, 2, 1};
-constexpr Spot kCorners[4] = {{283, 199}, {727, 199}, {283, 545}, {727, 545}};
+constexpr Point kCorners[4] = {{283, 199}, {727, 199}, {283, 545}, {727, 545}};
 // The carved door: the ring's stones of each code.
-constexpr Spot kRing[8] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
+constexpr Point kRing[8] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
 constexpr int kFirstCode[] = {2, 5, 6, 8}, kSecondCode[] = {4, 5, 7, 8};
 // The wall mechanism's pipes: quarter turns of each from its start.
 constexpr int kPipeTurns[24] = {3, 3, 2, 3, 1, 0, 2, 3, 3, 1, 3, 3, 3, 0, 0, 2, 1, 3, 3, 2, 1, 2, 3, 2};
 // The tangram's pieces on the table's outline.
-constexpr Spot kTangram[7] = {{512, 455}, {433, 376}, {593, 295}, {473, 256}, {590, 375}, {511, 334}, {629, 453}};
+constexpr Point kTangram[7] = {{512, 455}, {433, 376}, {593, 295}, {473, 256}, {590, 375}, {511, 334}, {629, 453}};
 
 void solveCrate(GameHarness& h) {
     // Each tile is moved onto its home square, swapping with whatever lies there.
@@ -124,7 +54,7 @@ std::vector<Row> shantyAndTheTrailHut() {
         row(2, "itemCanBeUsed", "11", "wellRopePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well");
-                use(h, "rope", "hook");
+                useOn(h, "rope", "hook");
                 EXPECT_FALSE(holds(h, "rope"));
             }),
         row(3, "interactWithObject", "11", "shanty1DoorOpen",
@@ -163,7 +93,6 @@ std::vector<Row> shantyAndTheTrailHut() {
         row(11, "clueCanBeFound", "18", "hutInside2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_2_clue");
-                lookAtClue(h);
             }),
         row(12, "itemCanBeUsed", "18", "hutInside2CratePuzzleTilePlaced",
             [](GameHarness& h) {
@@ -203,7 +132,6 @@ std::vector<Row> shantyAndTheTrailHut() {
                 tapAt(h, {945, 324});  // the front door, opened from inside
                 reached(h, "shanty2DoorOpen");
                 walkTo(h, "scenes.shanty_2_floor_2_clue");
-                lookAtClue(h);
             }),
         row(18, "itemCanBeFound", "32", "itemWoodDiscTaken",
             [](GameHarness& h) {
@@ -254,7 +182,6 @@ std::vector<Row> theTrailAndTheWell() {
         row(26, "clueCanBeFound", "38", "trail6ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_6_clue");
-                lookAtClue(h);
             }),
         row(27, "clueCanBeUsed", "22", "shanty2Floor1CabinetPuzzle1Solved",
             [](GameHarness& h) {
@@ -271,11 +198,11 @@ std::vector<Row> theTrailAndTheWell() {
         row(29, "itemCanBeUsed", "3", "wellTunnel1TorchPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_1");
-                use(h, "unlit_torch", "torchHolder", 100);
+                useOn(h, "unlit_torch", "torchHolder", 100);
             }),
         row(30, "itemCanBeUsed", "3", "wellTunnel1TorchLit",
             [](GameHarness& h) {
-                use(h, "flint", "torchHolder", 700);  // the dark lifts
+                useOn(h, "flint", "torchHolder", 700);  // the dark lifts
                 EXPECT_TRUE(holds(h, "lit_torch"));
             }),
         row(31, "itemCanBeFound", "1", "itemLargePryBarTaken",
@@ -286,7 +213,7 @@ std::vector<Row> theTrailAndTheWell() {
         row(32, "itemCanBeUsed", "2", "wellTunnel2BoardsTaken",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_2");
-                use(h, "large_pry_bar", "opening", 450);
+                useOn(h, "large_pry_bar", "opening", 450);
                 EXPECT_TRUE(holds(h, "boards"));
                 EXPECT_TRUE(holds(h, "large_pry_bar"));  // the cell door still wants it
             }),
@@ -317,12 +244,12 @@ std::vector<Row> theTrailAndTheWell() {
         row(39, "itemCanBeUsed", "38", "bridgeBoardsPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_6");
-                use(h, "boards", "bridge");
+                useOn(h, "boards", "bridge");
             }),
         row(40, "itemCanBeUsed", "33", "trail9LadderPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_9");
-                use(h, "ladder", "pit");
+                useOn(h, "ladder", "pit");
             }),
         row(41, "itemCanBeFound", "17", "itemHatchetTaken",
             [](GameHarness& h) {
@@ -348,7 +275,6 @@ std::vector<Row> theTrailAndTheWell() {
         row(45, "clueCanBeFound", "23", "trail10CaveClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_10_cave_clue");
-                lookAtClue(h);
             }),
     };
 }
@@ -372,7 +298,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
         row(50, "itemCanBeUsed", "25", "villageTrailHandCrankPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.village_trail");
-                use(h, "crank", "crankSlot", 100);
+                useOn(h, "crank", "crankSlot", 100);
             }),
         row(51, "interactWithObject", "25", "villageTrailHandCrankTurned",
             [](GameHarness& h) {
@@ -403,7 +329,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
         row(55, "itemCanBeUsed", "39", "trail7HandlePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_7_wall_puzzle");
-                use(h, "valve_handle", "handleSpot");
+                useOn(h, "valve_handle", "handleSpot");
             }),
         row(56, "interactWithObject", "39", "trail7HandleTurned",
             [](GameHarness& h) {
@@ -428,10 +354,10 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
         row(60, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile1Placed",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_cave_2_box_puzzle");
-                use(h, "small_carved_tile", "slot1", 100);
+                useOn(h, "small_carved_tile", "slot1", 100);
             }),
         row(61, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile2Placed",
-            [](GameHarness& h) { use(h, "small_carved_tile_2", "slot2", 100); }),
+            [](GameHarness& h) { useOn(h, "small_carved_tile_2", "slot2", 100); }),
         row(62, "puzzleToBeSolved", "4", "wellCave2PuzzleSolved",
             [](GameHarness& h) {
                 for (int tile = 1; tile <= 18; ++tile)
