@@ -466,9 +466,9 @@ std::vector<Row> middleRows() {
              take(h, "stone_carving_5");
              reached(h, "itemStoneCarving5Taken");
          }},
-
-        // ---- the hook moves to the lagoon: the hollow tree
     };
+
+    // ---- the hook moves to the lagoon: the hollow tree
     for (Row& r : hookToLagoon2(116)) rows.push_back(std::move(r));
     rows.insert(rows.end(), {
         {116, "clueCanBeFound", "71",

@@ -98,7 +98,7 @@ void waitUntil(GameHarness& h, const std::function<bool()>& ready, const std::st
 void photoFiled(GameHarness& h, const std::string& flag, const std::string& photo, double maxMs) {
     waitUntil(h, [&] {
         const Json& album = h.game().slideshow;
-        return h.game().step(flag) && std::find(album.begin(), album.end(), photo) != album.end() && !h.game().core.cameraGroup;
+        return h.game().step(flag) && std::find(album.begin(), album.end(), photo) != album.end();
     }, "the photo " + photo, maxMs);
 }
 

@@ -45,7 +45,8 @@ void useOn(GameHarness& h, const std::string& item, const std::string& name, dou
 
 // Lets the clock run, frame by frame, until the game is ready for the next step.
 void waitUntil(GameHarness& h, const std::function<bool()>& ready, const std::string& what, double maxMs);
-// A clue's photo filed: its flag set, the photo in the album and the camera's animation over.
+// A clue's photo filed: its flag set and the photo in the album (a photo that comes a while
+// after a step; the camera's blocker is waited for by the next arrival or walk).
 void photoFiled(GameHarness& h, const std::string& flag, const std::string& photo, double maxMs = 10000);
 // The row's goal, reached by the row's own steps.
 void reached(GameHarness& h, const std::string& flag);
