@@ -46,11 +46,7 @@ void solveCrate(GameHarness& h) {
 
 std::vector<Row> shantyAndTheTrailHut() {
     return {
-        row(1, "itemCanBeFound", "13", "itemRopeTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_beach");
-                take(h, "rope");
-            }),
+        pickUp(1, "13", "scenes.shanty_beach", "rope", "itemRopeTaken"),
         row(2, "itemCanBeUsed", "11", "wellRopePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well");
@@ -69,11 +65,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 tapAt(h, {430, 300});
             }),
         row(6, "itemCanBeFound", "21", "itemRustyKeyTaken", [](GameHarness& h) { take(h, "rusty_key"); }),
-        row(7, "itemCanBeFound", "28", "itemSmallBrassTileTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_outside_pot");
-                take(h, "small_brass_tile");
-            }),
+        pickUp(7, "28", "scenes.hut_outside_pot", "small_brass_tile", "itemSmallBrassTileTaken"),
         row(8, "interactWithObject", "27", "hutInside1RugLifted",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_1");
@@ -85,11 +77,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 useAt(h, "rusty_key", {512, 430});
                 arrive(h, "scenes.hut_inside_1");
             }),
-        row(10, "itemCanBeFound", "18", "itemPewterKeyTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_2");
-                take(h, "pewter_key");
-            }),
+        pickUp(10, "18", "scenes.hut_inside_2", "pewter_key", "itemPewterKeyTaken"),
         row(11, "clueCanBeFound", "18", "hutInside2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_2_clue");
@@ -133,11 +121,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 reached(h, "shanty2DoorOpen");
                 walkTo(h, "scenes.shanty_2_floor_2_clue");
             }),
-        row(18, "itemCanBeFound", "32", "itemWoodDiscTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_2_floor_2_table");
-                take(h, "clue_wood_disc");
-            }),
+        pickUp(18, "32", "scenes.shanty_2_floor_2_table", "clue_wood_disc", "itemWoodDiscTaken"),
         row(19, "clueCanBeUsed", "13", "shantyBeachChestPuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.shanty_beach_chest");
@@ -190,11 +174,7 @@ std::vector<Row> theTrailAndTheWell() {
                     for (int i = 0; i < kReelPresses[reel - 1]; ++i) tap(h, "reelButton" + std::to_string(reel), 450);
                 h.advance(1700);  // the grid comes in behind the outer door
             }),
-        row(28, "itemCanBeFound", "20", "itemFlintTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_3_inside_1_shoes");
-                take(h, "flint");
-            }),
+        pickUp(28, "20", "scenes.shanty_3_inside_1_shoes", "flint", "itemFlintTaken"),
         row(29, "itemCanBeUsed", "3", "wellTunnel1TorchPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_1");
@@ -205,11 +185,7 @@ std::vector<Row> theTrailAndTheWell() {
                 useOn(h, "flint", "torchHolder", 700);  // the dark lifts
                 EXPECT_TRUE(holds(h, "lit_torch"));
             }),
-        row(31, "itemCanBeFound", "1", "itemLargePryBarTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_1");
-                take(h, "large_pry_bar");
-            }),
+        pickUp(31, "1", "scenes.well_cave_1", "large_pry_bar", "itemLargePryBarTaken"),
         row(32, "itemCanBeUsed", "2", "wellTunnel2BoardsTaken",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_2");
@@ -217,11 +193,7 @@ std::vector<Row> theTrailAndTheWell() {
                 EXPECT_TRUE(holds(h, "boards"));
                 EXPECT_TRUE(holds(h, "large_pry_bar"));  // the cell door still wants it
             }),
-        row(33, "itemCanBeFound", "4", "itemGaffTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_2");
-                take(h, "gaff");
-            }),
+        pickUp(33, "4", "scenes.well_cave_2", "gaff", "itemGaffTaken"),
         row(34, "itemCanBeFound", "4", "itemMirror1Taken", [](GameHarness& h) { take(h, "mirror_1"); }),
         row(35, "itemCanBeUsed", "28", "itemStoneCarving1Taken",
             [](GameHarness& h) {
@@ -236,11 +208,7 @@ std::vector<Row> theTrailAndTheWell() {
                 EXPECT_FALSE(holds(h, "large_pry_bar"));
             }),
         row(37, "interactWithObject", "20", "shanty3Inside1DoorLifted", [](GameHarness& h) { tapAt(h, {550, 270}, 2400); }),
-        row(38, "itemCanBeFound", "30", "itemLadderTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_3_inside_2");
-                take(h, "ladder");
-            }),
+        pickUp(38, "30", "scenes.shanty_3_inside_2", "ladder", "itemLadderTaken"),
         row(39, "itemCanBeUsed", "38", "bridgeBoardsPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_6");
@@ -251,11 +219,7 @@ std::vector<Row> theTrailAndTheWell() {
                 walkTo(h, "scenes.trail_9");
                 useOn(h, "ladder", "pit");
             }),
-        row(41, "itemCanBeFound", "17", "itemHatchetTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.pond_2_cave");
-                take(h, "hatchet");
-            }),
+        pickUp(41, "17", "scenes.pond_2_cave", "hatchet", "itemHatchetTaken"),
         row(42, "itemCanBeUsed", "13 or 14", "shantyBeachVinesCut",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_11");
@@ -267,11 +231,7 @@ std::vector<Row> theTrailAndTheWell() {
                 walkTo(h, "scenes.trail_10");
                 useAt(h, "hatchet", {170, 390}, 600);
             }),
-        row(44, "itemCanBeFound", "23", "itemMagnetTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_10_cave");
-                take(h, "magnet");
-            }),
+        pickUp(44, "23", "scenes.trail_10_cave", "magnet", "itemMagnetTaken"),
         row(45, "clueCanBeFound", "23", "trail10CaveClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_10_cave_clue");
@@ -305,11 +265,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 closeSatchel(h);
                 tap(h, "crankSlot", 3200);  // the basket comes down
             }),
-        row(52, "itemCanBeFound", "51", "clayTabletPart1Taken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside");
-                take(h, "clue_clay_tablet_part_1");
-            }),
+        pickUp(52, "51", "scenes.hut_2_inside", "clue_clay_tablet_part_1", "clayTabletPart1Taken"),
         row(53, "puzzleToBeSolved", "51", "hut2InsidePuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_2_inside_table_puzzle");
@@ -321,11 +277,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 }
                 arrive(h, "scenes.hut_2_inside");
             }),
-        row(54, "itemCanBeFound", "51", "itemValveHandleTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside_drawer");
-                take(h, "valve_handle");
-            }),
+        pickUp(54, "51", "scenes.hut_2_inside_drawer", "valve_handle", "itemValveHandleTaken"),
         row(55, "itemCanBeUsed", "39", "trail7HandlePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_7_wall_puzzle");
@@ -346,11 +298,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) {
                 tap(h, "handleSpot", 4600);  // the water runs, the pipes sink away
             }),
-        row(59, "itemCanBeFound", "50", "itemSmallCarvedTile2Taken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_altar");
-                take(h, "small_carved_tile_2");
-            }),
+        pickUp(59, "50", "scenes.hut_altar", "small_carved_tile_2", "itemSmallCarvedTile2Taken"),
         row(60, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile1Placed",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_cave_2_box_puzzle");

@@ -86,477 +86,345 @@ void placeCarving(GameHarness& h, int n) {
 std::vector<Row> middleRows() {
     std::vector<Row> rows = {
         // ---- the pond cave's drawer
-        {67, "itemCanBeFound", "17",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.pond_2_cave");
-             goAt(h, kCaveTrunkLeft, "scenes.pond_2_cave_drawer", 1500);
-             take(h, "clue_clay_tablet_both", "clue_clay_tablet_part_2");
-             reached(h, "clayTabletPart2Taken");
-         }},
+        row(67, "itemCanBeFound", "17", "clayTabletPart2Taken",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.pond_2_cave");
+                goAt(h, kCaveTrunkLeft, "scenes.pond_2_cave_drawer", 1500);
+                take(h, "clue_clay_tablet_both", "clue_clay_tablet_part_2");
+            }),
 
         // ---- the first beach and its tunnel
-        {68, "clueCanBeUsed", "8",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1");
-             goAt(h, kBeach1Door, "scenes.beach_1_tunnel_entrance_puzzle", 1500);
-             for (auto [reel, presses] : {std::pair{1, 2}, {2, 6}, {3, 8}})
-                 for (int i = 0; i < presses; ++i) tapAt(h, {159.0 + 150 * reel, 290}, 0);
-             h.advance(400);
-             tap(h, "lever", 100);
-             reached(h, "beach1DoorPuzzleSolved");
-             reach(h, "scenes.beach_1", 1500);
-         }},
-        {69, "itemCanBeUsed", "5",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1");
-             goAt(h, kBeach1Door, "scenes.beach_1_tunnel_1", 1500);
-             useAt(h, "lit_torch", kTunnel1Holder, 450);
-             reached(h, "beach1Tunnel1TorchPlaced");
-         }},
-        {70, "itemCanBeFound", "5",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1_tunnel_1");
-             take(h, "cork");
-             reached(h, "itemCorkTaken");
-         }},
+        row(68, "clueCanBeUsed", "8", "beach1DoorPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_1");
+                goAt(h, kBeach1Door, "scenes.beach_1_tunnel_entrance_puzzle", 1500);
+                for (auto [reel, presses] : {std::pair{1, 2}, {2, 6}, {3, 8}})
+                    for (int i = 0; i < presses; ++i) tapAt(h, {159.0 + 150 * reel, 290}, 0);
+                h.advance(400);
+                tap(h, "lever", 100);
+                reach(h, "scenes.beach_1", 1500);
+            }),
+        row(69, "itemCanBeUsed", "5", "beach1Tunnel1TorchPlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_1");
+                goAt(h, kBeach1Door, "scenes.beach_1_tunnel_1", 1500);
+                useAt(h, "lit_torch", kTunnel1Holder, 450);
+            }),
+        pickUp(70, "5", "scenes.beach_1_tunnel_1", "cork", "itemCorkTaken"),
 
         // ---- the temple trail's board and knobs
-        {71, "puzzleToBeSolved", "44",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_trail_1");
-             goAt(h, kTempleTrailPuzzle, "scenes.temple_trail_1_puzzle", 1500);
-             const auto taps = slidingTileTaps();
-             ASSERT_FALSE(taps.empty());
-             for (int cell : taps) tapAt(h, {269.0 + (cell - 1) % 5 * 100, 182.0 + (cell - 1) / 5 * 100}, 250);
-             h.advance(2500);
-             reached(h, "templeTrail1Puzzle1Solved");
-         }},
-        {72, "clueCanBeUsed", "44",
-         [](GameHarness& h) {
-             ASSERT_EQ(h.currentScene(), "scenes.temple_trail_1_puzzle");
-             turnKnob(h, {271, 272}, -45);
-             turnKnob(h, {753, 272}, 90);
-             turnKnob(h, {509, 485}, -135);
-             reached(h, "templeTrail1Puzzle2Solved");
-             reach(h, "scenes.temple_trail_1", 1500);
-             reached(h, "templeTrail1SparksStopped");
-         }},
+        row(71, "puzzleToBeSolved", "44", "templeTrail1Puzzle1Solved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_trail_1");
+                goAt(h, kTempleTrailPuzzle, "scenes.temple_trail_1_puzzle", 1500);
+                const auto taps = slidingTileTaps();
+                ASSERT_FALSE(taps.empty());
+                for (int cell : taps) tapAt(h, {269.0 + (cell - 1) % 5 * 100, 182.0 + (cell - 1) / 5 * 100}, 250);
+                h.advance(2500);
+            }),
+        row(72, "clueCanBeUsed", "44", "templeTrail1SparksStopped",
+            [](GameHarness& h) {
+                ASSERT_EQ(h.currentScene(), "scenes.temple_trail_1_puzzle");
+                turnKnob(h, {271, 272}, -45);
+                turnKnob(h, {753, 272}, 90);
+                turnKnob(h, {509, 485}, -135);
+                reached(h, "templeTrail1Puzzle2Solved");
+                reach(h, "scenes.temple_trail_1", 1500);
+            }),
 
         // ---- the temple top's altar gives the iron key and the gear
-        {73, "itemCanBeFound", "68",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_top");
-             goAt(h, kTempleTopAltar, "scenes.temple_top_altar", 1500);
-             take(h, "iron_key");
-             reached(h, "itemIronKeyTaken");
-         }},
-        {74, "itemCanBeFound", "68",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_top_altar");
-             take(h, "gear");
-             reached(h, "itemGearTaken");
-         }},
+        row(73, "itemCanBeFound", "68", "itemIronKeyTaken",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_top");
+                goAt(h, kTempleTopAltar, "scenes.temple_top_altar", 1500);
+                take(h, "iron_key");
+            }),
+        pickUp(74, "68", "scenes.temple_top_altar", "gear", "itemGearTaken"),
 
         // ---- the third shanty's cabinet
-        {75, "itemCanBeUsed", "30",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_3_inside_2");
-             useAt(h, "iron_key", kShanty3Inside2Cabinet, 450);
-             reached(h, "shanty3Inside2CabinetOpen");
-         }},
-        {76, "itemCanBeFound", "30",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_3_inside_2");
-             take(h, "paddle");
-             reached(h, "itemPaddleTaken");
-         }},
+        row(75, "itemCanBeUsed", "30", "shanty3Inside2CabinetOpen",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.shanty_3_inside_2");
+                useAt(h, "iron_key", kShanty3Inside2Cabinet, 450);
+            }),
+        pickUp(76, "30", "scenes.shanty_3_inside_2", "paddle", "itemPaddleTaken"),
 
         // ---- the canoe mended, across the lagoon
-        {77, "itemCanBeUsed", "69",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.lagoon_1");
-             goAt(h, kLagoon1Canoe, "scenes.lagoon_1_canoe", 1500);
-             useAt(h, "cork", kCanoeHole);
-             reached(h, "lagoon1CorkPlaced");
-             back(h, "scenes.lagoon_1", 1500);
-         }},
-        {78, "itemCanBeUsed", "69",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.lagoon_1");
-             useAt(h, "paddle", kLagoon1Canoe);
-             reached(h, "lagoon1PaddlePlaced");
-         }},
-        {79, "clueCanBeFound", "70",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.lagoon_1");
-             goAt(h, kLagoon1FarShore, "scenes.lagoon_2", 3000);
-             fileClue(h, kLagoon2Clue, "scenes.lagoon_2_clue", "scenes.lagoon_2");
-             reached(h, "lagoon2ClueFound");
-         }},
+        row(77, "itemCanBeUsed", "69", "lagoon1CorkPlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.lagoon_1");
+                goAt(h, kLagoon1Canoe, "scenes.lagoon_1_canoe", 1500);
+                useAt(h, "cork", kCanoeHole);
+                back(h, "scenes.lagoon_1", 1500);
+            }),
+        row(78, "itemCanBeUsed", "69", "lagoon1PaddlePlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.lagoon_1");
+                useAt(h, "paddle", kLagoon1Canoe);
+            }),
+        row(79, "clueCanBeFound", "70", "lagoon2ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.lagoon_1");
+                goAt(h, kLagoon1FarShore, "scenes.lagoon_2", 3000);
+                fileClue(h, kLagoon2Clue, "scenes.lagoon_2_clue", "scenes.lagoon_2");
+            }),
 
         // ---- the temple's door and its two halls
-        {80, "clueCanBeUsed", "55",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_outside");
-             goAt(h, kTempleDoorPuzzle, "scenes.temple_outside_door_puzzle", 1500);
-             for (int shaft : {2, 2, 2, 3, 4, 4}) {
-                 if (failed()) return;
-                 tapAt(h, {209.0 + (shaft - 1) * 200, h.find("shaft" + std::to_string(shaft))->y}, 350);
-             }
-             reached(h, "templeOutsideDoorPuzzleSolved");
-             reach(h, "scenes.temple_outside", 1500);
-         }},
-        {81, "itemCanBeFound", "60",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_inside_1");
-             take(h, "t_handle");
-             reached(h, "itemTHandleTaken");
-         }},
-        {82, "itemCanBeFound", "59",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_inside_2");
-             take(h, "grappling");
-             reached(h, "itemGrapplingTaken");
-         }},
-        {83, "clueCanBeFound", "59",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_inside_2");
-             fileClue(h, h.centreOf(h.find("clueSpot")), "scenes.temple_inside_2_clue", "scenes.temple_inside_2");
-             reached(h, "templeInside2ClueFound");
-         }},
+        row(80, "clueCanBeUsed", "55", "templeOutsideDoorPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_outside");
+                goAt(h, kTempleDoorPuzzle, "scenes.temple_outside_door_puzzle", 1500);
+                for (int shaft : {2, 2, 2, 3, 4, 4}) {
+                    if (failed()) return;
+                    tapAt(h, {209.0 + (shaft - 1) * 200, h.find("shaft" + std::to_string(shaft))->y}, 350);
+                }
+                reach(h, "scenes.temple_outside", 1500);
+            }),
+        pickUp(81, "60", "scenes.temple_inside_1", "t_handle", "itemTHandleTaken"),
+        pickUp(82, "59", "scenes.temple_inside_2", "grappling", "itemGrapplingTaken"),
+        row(83, "clueCanBeFound", "59", "templeInside2ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_inside_2");
+                fileClue(h, h.centreOf(h.find("clueSpot")), "scenes.temple_inside_2_clue", "scenes.temple_inside_2");
+            }),
 
         // ---- the first pond's tablet
-        {84, "clueCanBeUsed", "15",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.pond_1");
-             goAt(h, kPond1Tablet, "scenes.pond_1_tablet_puzzle", 1500);
-             solveTablet(h, "LLRRLLRRRRLLRRLL");
-             reached(h, "pond1TabletPuzzleSolved");
-             reach(h, "scenes.pond_1", 1500);
-         }},
+        row(84, "clueCanBeUsed", "15", "pond1TabletPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.pond_1");
+                goAt(h, kPond1Tablet, "scenes.pond_1_tablet_puzzle", 1500);
+                solveTablet(h, "LLRRLLRRRRLLRRLL");
+                reach(h, "scenes.pond_1", 1500);
+            }),
 
         // ---- the hook at the waterfall, and the first cave
         hangHook(85, "37", "scenes.trail_5", "trail5GrapplingPlaced"),
-        {85, "itemCanBeFound", "48",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.waterfall_cave_1");
-             take(h, "weight");
-             reached(h, "itemWeightTaken");
-         }},
-        {86, "clueCanBeFound", "48",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.waterfall_cave_1");
-             fileClue(h, kCave1Clue, "scenes.waterfall_cave_1_clue", "scenes.waterfall_cave_1");
-             reached(h, "waterfallCave1ClueFound");
-         }},
+        pickUp(85, "48", "scenes.waterfall_cave_1", "weight", "itemWeightTaken"),
+        row(86, "clueCanBeFound", "48", "waterfallCave1ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.waterfall_cave_1");
+                fileClue(h, kCave1Clue, "scenes.waterfall_cave_1_clue", "scenes.waterfall_cave_1");
+            }),
 
         // ---- the piano, and the flag upstairs in the first shanty
-        {87, "clueCanBeUsed", "22",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_2_floor_1");
-             go(h, "piano", "scenes.shanty_2_floor_1_piano_puzzle", 1500);
-             for (int key : {2, 1, 3, 4, 7, 7, 8}) tap(h, "pianoKey" + std::to_string(key), 100);
-             reached(h, "shanty2Floor1PianoPuzzleSolved");
-             reach(h, "scenes.shanty_2_floor_1", 2500);  // the piano's door slides down
-         }},
-        {88, "itemCanBeFound", "22",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_2_floor_1");
-             take(h, "stone_carving_3");
-             reached(h, "itemStoneCarving3Taken");
-         }},
-        {89, "itemCanBeFound", "31",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_1_floor_2");
-             take(h, "flag");
-             reached(h, "itemFlagTaken");
-         }},
+        row(87, "clueCanBeUsed", "22", "shanty2Floor1PianoPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.shanty_2_floor_1");
+                go(h, "piano", "scenes.shanty_2_floor_1_piano_puzzle", 1500);
+                for (int key : {2, 1, 3, 4, 7, 7, 8}) tap(h, "pianoKey" + std::to_string(key), 100);
+                reach(h, "scenes.shanty_2_floor_1", 2500);  // the piano's door slides down
+            }),
+        pickUp(88, "22", "scenes.shanty_2_floor_1", "stone_carving_3", "itemStoneCarving3Taken"),
+        pickUp(89, "31", "scenes.shanty_1_floor_2", "flag", "itemFlagTaken"),
 
         // ---- the second tree hut's bridge
-        {90, "itemCanBeUsed", "51",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_2_inside");
-             useAt(h, "gear", kHut2InsideGear);
-             reached(h, "hut2InsideGearPlaced");
-         }},
-        {91, "itemCanBeUsed", "51",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_2_inside");
-             useAt(h, "t_handle", kHut2InsideCrank);
-             reached(h, "hut2InsideHandlePlaced");
-         }},
-        {92, "interactWithObject", "51",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_2_inside");
-             closeSatchel(h);
-             tapAt(h, kHut2InsideCrank, 100);
-             reached(h, "hut2OutsideBridgeDown");
-             reach(h, "scenes.hut_2_outside_bridge_cut_scene", 100);
-             reach(h, "scenes.hut_2_inside", 1500);
-         }},
+        row(90, "itemCanBeUsed", "51", "hut2InsideGearPlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_2_inside");
+                useAt(h, "gear", kHut2InsideGear);
+            }),
+        row(91, "itemCanBeUsed", "51", "hut2InsideHandlePlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_2_inside");
+                useAt(h, "t_handle", kHut2InsideCrank);
+            }),
+        row(92, "interactWithObject", "51", "hut2OutsideBridgeDown",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_2_inside");
+                closeSatchel(h);
+                tapAt(h, kHut2InsideCrank, 100);
+                reach(h, "scenes.hut_2_outside_bridge_cut_scene", 100);
+                reach(h, "scenes.hut_2_inside", 1500);
+            }),
 
         // ---- the third and fourth tree huts
-        {93, "itemCanBeFound", "56",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_3_inside_1");
-             take(h, "mirror_2");
-             reached(h, "itemMirror2Taken");
-         }},
-        {94, "itemCanBeUsed", "56",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_3_inside_1");
-             goAt(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_puzzle", 1500);
-             useOn(h, "flag", "cell1", 700);
-             reached(h, "hut3Inside1FlagPlaced");
-         }},
-        {95, "puzzleToBeSolved", "56",
-         [](GameHarness& h) {
-             ASSERT_EQ(h.currentScene(), "scenes.hut_3_inside_1_table_puzzle");
-             for (int c : {1, 3, 8, 11}) tap(h, "cell" + std::to_string(c), 350);
-             reached(h, "hut3Inside1PuzzleSolved");
-             reach(h, "scenes.hut_3_inside_1", 1500);
-         }},
-        {96, "clueCanBeFound", "56",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_3_inside_1");
-             fileClue(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "scenes.hut_3_inside_1");
-             reached(h, "hut3Inside1ClueFound");
-         }},
-        {97, "itemCanBeFound", "57",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_3_inside_2");
-             take(h, "mallet");
-             reached(h, "itemMalletTaken");
-         }},
-        {98, "clueCanBeFound", "52",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_4_outside");
-             fileClue(h, kHut4OutsideClue, "scenes.hut_4_outside_clue", "scenes.hut_4_outside");
-             reached(h, "hut4OutsideClueFound");
-         }},
-        {99, "itemCanBeFound", "52",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_4_outside");
-             take(h, "gold_figure");
-             reached(h, "itemGoldFigureTaken");
-         }},
-        {100, "itemCanBeFound", "53",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_4_inside");
-             take(h, "stone_carving_4");
-             reached(h, "itemStoneCarving4Taken");
-         }},
+        pickUp(93, "56", "scenes.hut_3_inside_1", "mirror_2", "itemMirror2Taken"),
+        row(94, "itemCanBeUsed", "56", "hut3Inside1FlagPlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_3_inside_1");
+                goAt(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_puzzle", 1500);
+                useOn(h, "flag", "cell1", 700);
+            }),
+        row(95, "puzzleToBeSolved", "56", "hut3Inside1PuzzleSolved",
+            [](GameHarness& h) {
+                ASSERT_EQ(h.currentScene(), "scenes.hut_3_inside_1_table_puzzle");
+                for (int c : {1, 3, 8, 11}) tap(h, "cell" + std::to_string(c), 350);
+                reach(h, "scenes.hut_3_inside_1", 1500);
+            }),
+        row(96, "clueCanBeFound", "56", "hut3Inside1ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_3_inside_1");
+                fileClue(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "scenes.hut_3_inside_1");
+            }),
+        pickUp(97, "57", "scenes.hut_3_inside_2", "mallet", "itemMalletTaken"),
+        row(98, "clueCanBeFound", "52", "hut4OutsideClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_4_outside");
+                fileClue(h, kHut4OutsideClue, "scenes.hut_4_outside_clue", "scenes.hut_4_outside");
+            }),
+        pickUp(99, "52", "scenes.hut_4_outside", "gold_figure", "itemGoldFigureTaken"),
+        pickUp(100, "53", "scenes.hut_4_inside", "stone_carving_4", "itemStoneCarving4Taken"),
 
         // ---- the third trail's tablet
-        {101, "clueCanBeUsed", "29",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.trail_3");
-             goAt(h, kTrail3Tablet, "scenes.trail_3_tablet_puzzle", 1500);
-             solveTablet(h, "LRLRRRLLLLRRRLRL");
-             reached(h, "trail3TabletPuzzleSolved");
-             reach(h, "scenes.trail_3", 1500);
-         }},
+        row(101, "clueCanBeUsed", "29", "trail3TabletPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.trail_3");
+                goAt(h, kTrail3Tablet, "scenes.trail_3_tablet_puzzle", 1500);
+                solveTablet(h, "LRLRRRLLLLRRRLRL");
+                reach(h, "scenes.trail_3", 1500);
+            }),
 
         // ---- the ring door of the beach tunnel, and the room behind it
-        {102, "clueCanBeUsed", "5",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1_tunnel_1");
-             goAt(h, kTunnel1Door, "scenes.beach_1_tunnel_1_door_puzzle", 1500);
-             const double radius[3] = {220, 140, 50}, side[3] = {0, 180, 0};
-             const int turns[3] = {5, 6, 4};  // 225, 270 and 180 degrees
-             for (int r = 0; r < 3; ++r)
-                 for (int k = 0; k < turns[r]; ++k) {
-                     const double a = (side[r] + 45 * k) * std::numbers::pi / 180;
-                     tapAt(h, {512 + radius[r] * std::cos(a), 385 + radius[r] * std::sin(a)}, 350);
-                 }
-             reached(h, "beach1Tunnel1DoorPuzzleSolved");
-             reach(h, "scenes.beach_1_tunnel_1", 1500);
-         }},
-        {103, "itemCanBeFound", "6",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1_tunnel_2");
-             take(h, "clue_beach_1_tunnel_2_tablet");
-             reached(h, "itemBeach1Tunnel2StoneTabletTaken");
-         }},
-        {104, "clueCanBeFound", "6",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_1_tunnel_2");
-             fileClue(h, kTunnel2Carving, "scenes.beach_1_tunnel_2_clue", "scenes.beach_1_tunnel_2");
-             reached(h, "beach1Tunnel2ClueFound");
-         }},
+        row(102, "clueCanBeUsed", "5", "beach1Tunnel1DoorPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_1_tunnel_1");
+                goAt(h, kTunnel1Door, "scenes.beach_1_tunnel_1_door_puzzle", 1500);
+                const double radius[3] = {220, 140, 50}, side[3] = {0, 180, 0};
+                const int turns[3] = {5, 6, 4};  // 225, 270 and 180 degrees
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < turns[r]; ++k) {
+                        const double a = (side[r] + 45 * k) * std::numbers::pi / 180;
+                        tapAt(h, {512 + radius[r] * std::cos(a), 385 + radius[r] * std::sin(a)}, 350);
+                    }
+                reach(h, "scenes.beach_1_tunnel_1", 1500);
+            }),
+        pickUp(103, "6", "scenes.beach_1_tunnel_2", "clue_beach_1_tunnel_2_tablet", "itemBeach1Tunnel2StoneTabletTaken"),
+        row(104, "clueCanBeFound", "6", "beach1Tunnel2ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_1_tunnel_2");
+                fileClue(h, kTunnel2Carving, "scenes.beach_1_tunnel_2_clue", "scenes.beach_1_tunnel_2");
+            }),
 
         // ---- the second beach's sand, and the screws of the first shanty's hooks
-        {105, "itemCanBeUsed", "9",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_2");
-             useAt(h, "magnet", kBeach2Sand, 450);
-             reached(h, "itemScrewdriverFound");
-         }},
-        {106, "itemCanBeFound", "9",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_2");
-             take(h, "screwdriver");
-             reached(h, "itemScrewdriverTaken");
-         }},
-        {107, "itemCanBeUsed", "31",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_1_floor_2_hooks");
-             useOn(h, "screwdriver", "screwLeft", 1200);
-             reached(h, "shanty1Floor2HooksScrew1Removed");
-         }},
-        {108, "itemCanBeUsed", "31",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_1_floor_2_hooks");
-             if (h.game().currentSelectedItem != "screwdriver") selectItem(h, "screwdriver");  // on to the other screw
-             tap(h, "screwRight", 2500);  // the board falls
-             reached(h, "shanty1Floor2HooksScrew2Removed");
-         }},
-        {109, "itemCanBeFound", "31",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.shanty_1_floor_2_hooks");
-             take(h, "stone_carving_2");
-             reached(h, "itemStoneCarving2Taken");
-         }},
+        row(105, "itemCanBeUsed", "9", "itemScrewdriverFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_2");
+                useAt(h, "magnet", kBeach2Sand, 450);
+            }),
+        pickUp(106, "9", "scenes.beach_2", "screwdriver", "itemScrewdriverTaken"),
+        row(107, "itemCanBeUsed", "31", "shanty1Floor2HooksScrew1Removed",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.shanty_1_floor_2_hooks");
+                useOn(h, "screwdriver", "screwLeft", 1200);
+            }),
+        row(108, "itemCanBeUsed", "31", "shanty1Floor2HooksScrew2Removed",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.shanty_1_floor_2_hooks");
+                if (h.game().currentSelectedItem != "screwdriver") selectItem(h, "screwdriver");  // on to the other screw
+                tap(h, "screwRight", 2500);  // the board falls
+            }),
+        pickUp(109, "31", "scenes.shanty_1_floor_2_hooks", "stone_carving_2", "itemStoneCarving2Taken"),
 
         // ---- the altar hut's gongs and the first tree hut's ropes
-        {110, "itemAndClueCanBeUsed", "50",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_altar");
-             selectItem(h, "mallet");
-             for (int k : {1, 1, 2, 3, 2, 3}) tapAt(h, kAltarGongs[k - 1], 1150);
-             reached(h, "hutAltarGongPuzzleSolved");
-             h.advance(2000);
-         }},
-        {111, "clueCanBeFound", "50",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_altar");
-             fileClue(h, kAltarFloor, "scenes.hut_altar_floor_clue", "scenes.hut_altar");
-             reached(h, "hutAltarFloorClueFound");
-         }},
-        {112, "itemAndClueCanBeUsed", "41",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_1_inside");
-             for (int r : {1, 3, 2, 1}) {
-                 if (failed()) return;
-                 selectItem(h, "weight");
-                 auto rope = h.find("rope" + std::to_string(r));
-                 ASSERT_TRUE(rope) << r;
-                 tapAt(h, {rope->x, rope->y + 50}, 1100);
-                 if (!h.game().step("hut1InsideCabinetPuzzleSolved")) tap(h, "weight", 600);  // the weight back
-             }
-             reached(h, "hut1InsideCabinetPuzzleSolved");
-             h.advance(2200);
-         }},
-        {113, "interactWithObject", "41",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_1_inside");
-             closeSatchel(h);
-             tap(h, "cabinetOpen", 500);
-             reached(h, "hut1InsideCabinetOpen");
-         }},
-        {114, "itemCanBeFound", "41",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_1_inside");
-             take(h, "brass_hexagon");
-             reached(h, "itemBrassHexagonTaken");
-         }},
-        {115, "itemCanBeFound", "41",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.hut_1_inside");
-             take(h, "stone_carving_5");
-             reached(h, "itemStoneCarving5Taken");
-         }},
+        row(110, "itemAndClueCanBeUsed", "50", "hutAltarGongPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_altar");
+                selectItem(h, "mallet");
+                for (int k : {1, 1, 2, 3, 2, 3}) tapAt(h, kAltarGongs[k - 1], 1150);
+                h.advance(2000);
+            }),
+        row(111, "clueCanBeFound", "50", "hutAltarFloorClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_altar");
+                fileClue(h, kAltarFloor, "scenes.hut_altar_floor_clue", "scenes.hut_altar");
+            }),
+        row(112, "itemAndClueCanBeUsed", "41", "hut1InsideCabinetPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_1_inside");
+                for (int r : {1, 3, 2, 1}) {
+                    if (failed()) return;
+                    selectItem(h, "weight");
+                    auto rope = h.find("rope" + std::to_string(r));
+                    ASSERT_TRUE(rope) << r;
+                    tapAt(h, {rope->x, rope->y + 50}, 1100);
+                    if (!h.game().step("hut1InsideCabinetPuzzleSolved")) tap(h, "weight", 600);  // the weight back
+                }
+                h.advance(2200);
+            }),
+        row(113, "interactWithObject", "41", "hut1InsideCabinetOpen",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.hut_1_inside");
+                closeSatchel(h);
+                tap(h, "cabinetOpen", 500);
+            }),
+        pickUp(114, "41", "scenes.hut_1_inside", "brass_hexagon", "itemBrassHexagonTaken"),
+        pickUp(115, "41", "scenes.hut_1_inside", "stone_carving_5", "itemStoneCarving5Taken"),
     };
 
     // ---- the hook moves to the lagoon: the hollow tree
     for (Row& r : hookToLagoon2(116)) rows.push_back(std::move(r));
     rows.insert(rows.end(), {
-        {116, "clueCanBeFound", "71",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.lagoon_2_tree");
-             fileClue(h, kTreeClue, "scenes.lagoon_2_tree_clue", "scenes.lagoon_2_tree");
-             reached(h, "lagoon2TreeClueFound");
-         }},
-        {117, "itemCanBeUsed", "71",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.lagoon_2_tree");
-             useAt(h, "hatchet", kTreeLimb, 600);
-             reached(h, "lagoon2TreeLimbCut");
-         }},
+        row(116, "clueCanBeFound", "71", "lagoon2TreeClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.lagoon_2_tree");
+                fileClue(h, kTreeClue, "scenes.lagoon_2_tree_clue", "scenes.lagoon_2_tree");
+            }),
+        row(117, "itemCanBeUsed", "71", "lagoon2TreeLimbCut",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.lagoon_2_tree");
+                useAt(h, "hatchet", kTreeLimb, 600);
+            }),
 
         // ---- the five carvings drain the first hall
         {118, "itemCanBeUsed", "60", [](GameHarness& h) { placeCarving(h, 1); }},
         {119, "itemCanBeUsed", "60", [](GameHarness& h) { placeCarving(h, 2); }},
         {120, "itemCanBeUsed", "60", [](GameHarness& h) { placeCarving(h, 3); }},
         {121, "itemCanBeUsed", "60", [](GameHarness& h) { placeCarving(h, 4); }},
-        {122, "itemCanBeUsed", "60",
-         [](GameHarness& h) {
-             placeCarving(h, 5);
-             h.advance(6500);  // the water drains away
-             reached(h, "templeInside1CarvingWaterGone");
-         }},
+        row(122, "itemCanBeUsed", "60", "templeInside1CarvingWaterGone",
+            [](GameHarness& h) {
+                placeCarving(h, 5);
+                h.advance(6500);  // the water drains away
+            }),
 
         // ---- the pool rooms
-        {123, "clueCanBeUsed", "54",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_pool_room_1");
-             goAt(h, kPoolRoom1Puzzle, "scenes.temple_pool_room_1_puzzle", 1500);
-             const Point buttons[] = {{0, 0}, {272, 240}, {518, 240}, {272, 486}, {518, 486}};
-             for (int b : {4, 4, 1, 3}) tapAt(h, buttons[b], 100);
-             h.advance(400);
-             reached(h, "templePoolRoom1PuzzleSolved");
-         }},
-        {124, "interactWithObject", "54",
-         [](GameHarness& h) {
-             ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_1_puzzle");
-             goAt(h, kPoolRoom1Button, "scenes.temple_pool_room_1", 3100);  // the floor rises
-             reached(h, "templePoolRoom1PuzzleButtonPushed");
-         }},
-        {125, "clueCanBeFound", "58",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_pool_room_2");
-             fileClue(h, kPoolRoom2Clue, "scenes.temple_pool_room_2_clue", "scenes.temple_pool_room_2");
-             reached(h, "templePoolRoom2ClueFound");
-         }},
-        {126, "itemCanBeUsed", "58",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_pool_room_2");
-             goAt(h, kPoolDoor3, "scenes.temple_pool_room_2_door_3", 1500);
-             useAt(h, "brass_hexagon", kPoolDoorSocket);
-             reached(h, "templePoolRoom2Door3HexagonPlaced");
-         }},
-        {127, "interactWithObject", "58",
-         [](GameHarness& h) {
-             ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_2_door_3");
-             turnPoolDoorDial(h, -90);  // to 270
-             turnPoolDoorDial(h, 180);  // on to 90
-             reached(h, "templePoolRoom2Door3PuzzleSolved");
-             reach(h, "scenes.temple_pool_room_2", 4000);  // the door lifts
-         }},
-        {128, "itemCanBeFound", "67",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.temple_pool_cell_3");
-             take(h, "fire_stone");
-             reached(h, "itemFireStoneTaken");
-         }},
+        row(123, "clueCanBeUsed", "54", "templePoolRoom1PuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_pool_room_1");
+                goAt(h, kPoolRoom1Puzzle, "scenes.temple_pool_room_1_puzzle", 1500);
+                const Point buttons[] = {{0, 0}, {272, 240}, {518, 240}, {272, 486}, {518, 486}};
+                for (int b : {4, 4, 1, 3}) tapAt(h, buttons[b], 100);
+                h.advance(400);
+            }),
+        row(124, "interactWithObject", "54", "templePoolRoom1PuzzleButtonPushed",
+            [](GameHarness& h) {
+                ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_1_puzzle");
+                goAt(h, kPoolRoom1Button, "scenes.temple_pool_room_1", 3100);  // the floor rises
+            }),
+        row(125, "clueCanBeFound", "58", "templePoolRoom2ClueFound",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_pool_room_2");
+                fileClue(h, kPoolRoom2Clue, "scenes.temple_pool_room_2_clue", "scenes.temple_pool_room_2");
+            }),
+        row(126, "itemCanBeUsed", "58", "templePoolRoom2Door3HexagonPlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.temple_pool_room_2");
+                goAt(h, kPoolDoor3, "scenes.temple_pool_room_2_door_3", 1500);
+                useAt(h, "brass_hexagon", kPoolDoorSocket);
+            }),
+        row(127, "interactWithObject", "58", "templePoolRoom2Door3PuzzleSolved",
+            [](GameHarness& h) {
+                ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_2_door_3");
+                turnPoolDoorDial(h, -90);  // to 270
+                turnPoolDoorDial(h, 180);  // on to 90
+                reach(h, "scenes.temple_pool_room_2", 4000);  // the door lifts
+            }),
+        pickUp(128, "67", "scenes.temple_pool_cell_3", "fire_stone", "itemFireStoneTaken"),
 
         // ---- the second beach's tablet takes the fire stone
-        {129, "clueCanBeUsed", "9",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_2");
-             goAt(h, kBeach2Tablet, "scenes.beach_2_tablet_puzzle", 1500);
-             solveTablet(h, "RLRLLRLRRLRLLRLR");
-             reached(h, "beach2TabletPuzzleSolved");
-             reach(h, "scenes.beach_2", 3500);  // the tablet rises
-         }},
-        {130, "itemCanBeUsed", "9",
-         [](GameHarness& h) {
-             walkTo(h, "scenes.beach_2");
-             goAt(h, kBeach2Slot, "scenes.beach_2_tablet_slot", 1500);
-             useAt(h, "fire_stone", kSlotStone, 450);
-             reached(h, "beach2TabletCubePlaced");
-             back(h, "scenes.beach_2", 1500);
-         }},
+        row(129, "clueCanBeUsed", "9", "beach2TabletPuzzleSolved",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_2");
+                goAt(h, kBeach2Tablet, "scenes.beach_2_tablet_puzzle", 1500);
+                solveTablet(h, "RLRLLRLRRLRLLRLR");
+                reach(h, "scenes.beach_2", 3500);  // the tablet rises
+            }),
+        row(130, "itemCanBeUsed", "9", "beach2TabletCubePlaced",
+            [](GameHarness& h) {
+                walkTo(h, "scenes.beach_2");
+                goAt(h, kBeach2Slot, "scenes.beach_2_tablet_slot", 1500);
+                useAt(h, "fire_stone", kSlotStone, 450);
+                back(h, "scenes.beach_2", 1500);
+            }),
     });
     return rows;
 }

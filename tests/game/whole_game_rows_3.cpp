@@ -36,10 +36,7 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_2"));
         useAt(h, "lit_torch", {768, 300}, 700);
     });
-    add(134, "itemCanBeFound", "43", "itemCoalTaken", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_3"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "coal"));
-    });
+    rows.push_back(pickUp(134, "43", "scenes.waterfall_cave_3", "coal", "itemCoalTaken"));
     add(135, "itemCanBeFound", "43", "itemObsidianFigureTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "obsidian_figure")); });
 
     // ---- the fireplace of the second beach tunnel
@@ -104,10 +101,7 @@ std::vector<Row> lateRows() {
     };
     add(145, "itemCanBeUsed", "58", "templePoolRoom2Door1CubePlaced", poolDoor(1, "brass_cube"));
     add(146, "interactWithObject", "58", "templePoolRoom2Door1PuzzleSolved", poolDial(1));
-    add(147, "itemCanBeFound", "65", "itemWaterStoneTaken", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_1"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "water_stone"));
-    });
+    rows.push_back(pickUp(147, "65", "scenes.temple_pool_cell_1", "water_stone", "itemWaterStoneTaken"));
     add(148, "clueCanBeFound", "65", "templePoolCell1ClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(goAt(h, {90, 440}, "scenes.temple_pool_cell_1_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templePoolCell1ClueFound", "temple_pool_cell_1"));
@@ -178,10 +172,7 @@ std::vector<Row> lateRows() {
     // ---- the second door and its cell, the third cell: the altar's light goes down
     add(160, "itemCanBeUsed", "58", "templePoolRoom2Door2StarPlaced", poolDoor(2, "brass_star"));
     add(161, "interactWithObject", "58", "templePoolRoom2Door2PuzzleSolved", poolDial(2));
-    add(162, "itemCanBeFound", "66", "itemWindStoneTaken", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_2"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "wind_stone"));
-    });
+    rows.push_back(pickUp(162, "66", "scenes.temple_pool_cell_2", "wind_stone", "itemWindStoneTaken"));
     add(163, "itemCanBeFound", "66", "itemTotem2AmuletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_2_amulet")); });
     add(164, "itemCanBeUsed", "66", "obsidianFigurePlaced", [](GameHarness& h) { useAt(h, "obsidian_figure", {512, 395}, 1500); });
     add(165, "itemCanBeUsed", "67", "silverFigurePlaced", [](GameHarness& h) {
@@ -260,10 +251,7 @@ std::vector<Row> lateRows() {
         h.advance(2700);
     });
     add(176, "itemCanBeFound", "53", "itemBrassKeyTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_key")); });
-    add(177, "itemCanBeFound", "35", "itemMirror4Taken", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.village_dial"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "mirror_4"));
-    });
+    rows.push_back(pickUp(177, "35", "scenes.village_dial", "mirror_4", "itemMirror4Taken"));
     add(178, "itemCanBeUsed", "21", "shanty1Floor1CabinetOpen", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_1"));
         ASSERT_NO_FATAL_FAILURE(goAt(h, {370, 270}, "scenes.shanty_1_floor_1_cabinet"));

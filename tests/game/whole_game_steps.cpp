@@ -115,6 +115,14 @@ Row row(int number, const std::string& category, const std::string& location, co
             }};
 }
 
+Row pickUp(int number, const std::string& location, const std::string& scene, const std::string& item,
+           const std::string& goal) {
+    return row(number, "itemCanBeFound", location, goal, [=](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
+        take(h, item);
+    });
+}
+
 Row hangHook(int number, const std::string& location, const std::string& scene, const std::string& flag) {
     return {number, "itemCanBeUsed", location, [=](GameHarness& h) {
                 ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));

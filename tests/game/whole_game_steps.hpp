@@ -56,6 +56,9 @@ void reached(GameHarness& h, const std::string& flag);
 // A row whose steps are played by `play` and whose goal flag is then checked.
 Row row(int number, const std::string& category, const std::string& location, const std::string& goal,
         std::function<void(GameHarness&)> play);
+// A row that walks to `scene` and picks up `item` there.
+Row pickUp(int number, const std::string& location, const std::string& scene, const std::string& item,
+           const std::string& goal);
 // The hook thrown at the target of the scene's hook place.
 Row hangHook(int number, const std::string& location, const std::string& scene, const std::string& flag);
 // The hook moved from the lagoon to the waterfall, or back: taken at the post where it hangs,
