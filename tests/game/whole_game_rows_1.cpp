@@ -46,7 +46,7 @@ void solveCrate(GameHarness& h) {
 
 std::vector<Row> shantyAndTheTrailHut() {
     return {
-        pickUp(1, "13", "scenes.shanty_beach", "rope", "itemRopeTaken"),
+        walkAndTake(1, "13", "scenes.shanty_beach", "rope", "itemRopeTaken"),
         row(2, "itemCanBeUsed", "11", "wellRopePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well");
@@ -65,7 +65,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 tapAt(h, {430, 300});
             }),
         row(6, "itemCanBeFound", "21", "itemRustyKeyTaken", [](GameHarness& h) { take(h, "rusty_key"); }),
-        pickUp(7, "28", "scenes.hut_outside_pot", "small_brass_tile", "itemSmallBrassTileTaken"),
+        walkAndTake(7, "28", "scenes.hut_outside_pot", "small_brass_tile", "itemSmallBrassTileTaken"),
         row(8, "interactWithObject", "27", "hutInside1RugLifted",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_1");
@@ -77,16 +77,12 @@ std::vector<Row> shantyAndTheTrailHut() {
                 useAt(h, "rusty_key", {512, 430});
                 arrive(h, "scenes.hut_inside_1");
             }),
-        pickUp(10, "18", "scenes.hut_inside_2", "pewter_key", "itemPewterKeyTaken"),
+        walkAndTake(10, "18", "scenes.hut_inside_2", "pewter_key", "itemPewterKeyTaken"),
         row(11, "clueCanBeFound", "18", "hutInside2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_2_clue");
             }),
-        row(12, "itemCanBeUsed", "18", "hutInside2CratePuzzleTilePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_2_crate_puzzle");
-                useAt(h, "small_brass_tile", {512, 384});
-            }),
+        walkAndUseAt(12, "18", "scenes.hut_inside_2_crate_puzzle", "small_brass_tile", {512, 384}, "hutInside2CratePuzzleTilePlaced"),
         row(13, "puzzleToBeSolved", "18", "hutInside2CrateOpen",
             [](GameHarness& h) {
                 solveCrate(h);
@@ -121,7 +117,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 reached(h, "shanty2DoorOpen");
                 walkTo(h, "scenes.shanty_2_floor_2_clue");
             }),
-        pickUp(18, "32", "scenes.shanty_2_floor_2_table", "clue_wood_disc", "itemWoodDiscTaken"),
+        walkAndTake(18, "32", "scenes.shanty_2_floor_2_table", "clue_wood_disc", "itemWoodDiscTaken"),
         row(19, "clueCanBeUsed", "13", "shantyBeachChestPuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.shanty_beach_chest");
@@ -132,11 +128,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 h.advance(2600);  // the amulet fades in as the doors slide apart
             }),
         row(20, "itemCanBeFound", "13", "itemSilverAmuletTaken", [](GameHarness& h) { take(h, "silver_amulet"); }),
-        row(21, "itemCanBeUsed", "27", "hutInside1AmuletPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_1_table_puzzle");
-                useAt(h, "silver_amulet", {505, 370}, 900);
-            }),
+        walkAndUseAt(21, "27", "scenes.hut_inside_1_table_puzzle", "silver_amulet", {505, 370}, "hutInside1AmuletPlaced", 900),
         row(22, "clueCanBeUsed", "27", "hutInside1PuzzleSolved",
             [](GameHarness& h) {
                 for (int n : kTableCorners) tapAt(h, kCorners[n - 1], 100);
@@ -174,18 +166,14 @@ std::vector<Row> theTrailAndTheWell() {
                     for (int i = 0; i < kReelPresses[reel - 1]; ++i) tap(h, "reelButton" + std::to_string(reel), 450);
                 h.advance(1700);  // the grid comes in behind the outer door
             }),
-        pickUp(28, "20", "scenes.shanty_3_inside_1_shoes", "flint", "itemFlintTaken"),
-        row(29, "itemCanBeUsed", "3", "wellTunnel1TorchPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_tunnel_1");
-                useOn(h, "unlit_torch", "torchHolder", 100);
-            }),
+        walkAndTake(28, "20", "scenes.shanty_3_inside_1_shoes", "flint", "itemFlintTaken"),
+        walkAndUseOn(29, "3", "scenes.well_tunnel_1", "unlit_torch", "torchHolder", "wellTunnel1TorchPlaced", 100),
         row(30, "itemCanBeUsed", "3", "wellTunnel1TorchLit",
             [](GameHarness& h) {
                 useOn(h, "flint", "torchHolder", 700);  // the dark lifts
                 EXPECT_TRUE(holds(h, "lit_torch"));
             }),
-        pickUp(31, "1", "scenes.well_cave_1", "large_pry_bar", "itemLargePryBarTaken"),
+        walkAndTake(31, "1", "scenes.well_cave_1", "large_pry_bar", "itemLargePryBarTaken"),
         row(32, "itemCanBeUsed", "2", "wellTunnel2BoardsTaken",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_2");
@@ -193,7 +181,7 @@ std::vector<Row> theTrailAndTheWell() {
                 EXPECT_TRUE(holds(h, "boards"));
                 EXPECT_TRUE(holds(h, "large_pry_bar"));  // the cell door still wants it
             }),
-        pickUp(33, "4", "scenes.well_cave_2", "gaff", "itemGaffTaken"),
+        walkAndTake(33, "4", "scenes.well_cave_2", "gaff", "itemGaffTaken"),
         row(34, "itemCanBeFound", "4", "itemMirror1Taken", [](GameHarness& h) { take(h, "mirror_1"); }),
         row(35, "itemCanBeUsed", "28", "itemStoneCarving1Taken",
             [](GameHarness& h) {
@@ -208,30 +196,18 @@ std::vector<Row> theTrailAndTheWell() {
                 EXPECT_FALSE(holds(h, "large_pry_bar"));
             }),
         row(37, "interactWithObject", "20", "shanty3Inside1DoorLifted", [](GameHarness& h) { tapAt(h, {550, 270}, 2400); }),
-        pickUp(38, "30", "scenes.shanty_3_inside_2", "ladder", "itemLadderTaken"),
-        row(39, "itemCanBeUsed", "38", "bridgeBoardsPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_6");
-                useOn(h, "boards", "bridge");
-            }),
-        row(40, "itemCanBeUsed", "33", "trail9LadderPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_9");
-                useOn(h, "ladder", "pit");
-            }),
-        pickUp(41, "17", "scenes.pond_2_cave", "hatchet", "itemHatchetTaken"),
+        walkAndTake(38, "30", "scenes.shanty_3_inside_2", "ladder", "itemLadderTaken"),
+        walkAndUseOn(39, "38", "scenes.trail_6", "boards", "bridge", "bridgeBoardsPlaced"),
+        walkAndUseOn(40, "33", "scenes.trail_9", "ladder", "pit", "trail9LadderPlaced"),
+        walkAndTake(41, "17", "scenes.pond_2_cave", "hatchet", "itemHatchetTaken"),
         row(42, "itemCanBeUsed", "13 or 14", "shantyBeachVinesCut",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_11");
                 useAt(h, "hatchet", {130, 350}, 600);
                 EXPECT_TRUE(holds(h, "hatchet"));  // more vines and a limb still want it
             }),
-        row(43, "itemCanBeUsed", "24", "trail10VinesCut",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_10");
-                useAt(h, "hatchet", {170, 390}, 600);
-            }),
-        pickUp(44, "23", "scenes.trail_10_cave", "magnet", "itemMagnetTaken"),
+        walkAndUseAt(43, "24", "scenes.trail_10", "hatchet", {170, 390}, "trail10VinesCut", 600),
+        walkAndTake(44, "23", "scenes.trail_10_cave", "magnet", "itemMagnetTaken"),
         row(45, "clueCanBeFound", "23", "trail10CaveClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_10_cave_clue");
@@ -255,17 +231,13 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 EXPECT_TRUE(holds(h, "magnet"));  // the sand of the second beach still wants it
             }),
         row(49, "itemCanBeFound", "13", "itemHandCrankTaken", [](GameHarness& h) { take(h, "crank"); }),
-        row(50, "itemCanBeUsed", "25", "villageTrailHandCrankPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.village_trail");
-                useOn(h, "crank", "crankSlot", 100);
-            }),
+        walkAndUseOn(50, "25", "scenes.village_trail", "crank", "crankSlot", "villageTrailHandCrankPlaced", 100),
         row(51, "interactWithObject", "25", "villageTrailHandCrankTurned",
             [](GameHarness& h) {
                 closeSatchel(h);
                 tap(h, "crankSlot", 3200);  // the basket comes down
             }),
-        pickUp(52, "51", "scenes.hut_2_inside", "clue_clay_tablet_part_1", "clayTabletPart1Taken"),
+        walkAndTake(52, "51", "scenes.hut_2_inside", "clue_clay_tablet_part_1", "clayTabletPart1Taken"),
         row(53, "puzzleToBeSolved", "51", "hut2InsidePuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_2_inside_table_puzzle");
@@ -277,12 +249,8 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 }
                 arrive(h, "scenes.hut_2_inside");
             }),
-        pickUp(54, "51", "scenes.hut_2_inside_drawer", "valve_handle", "itemValveHandleTaken"),
-        row(55, "itemCanBeUsed", "39", "trail7HandlePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_7_wall_puzzle");
-                useOn(h, "valve_handle", "handleSpot");
-            }),
+        walkAndTake(54, "51", "scenes.hut_2_inside_drawer", "valve_handle", "itemValveHandleTaken"),
+        walkAndUseOn(55, "39", "scenes.trail_7_wall_puzzle", "valve_handle", "handleSpot", "trail7HandlePlaced"),
         row(56, "interactWithObject", "39", "trail7HandleTurned",
             [](GameHarness& h) {
                 closeSatchel(h);
@@ -298,12 +266,8 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) {
                 tap(h, "handleSpot", 4600);  // the water runs, the pipes sink away
             }),
-        pickUp(59, "50", "scenes.hut_altar", "small_carved_tile_2", "itemSmallCarvedTile2Taken"),
-        row(60, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile1Placed",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_2_box_puzzle");
-                useOn(h, "small_carved_tile", "slot1", 100);
-            }),
+        walkAndTake(59, "50", "scenes.hut_altar", "small_carved_tile_2", "itemSmallCarvedTile2Taken"),
+        walkAndUseOn(60, "4", "scenes.well_cave_2_box_puzzle", "small_carved_tile", "slot1", "wellCave2BoxPuzzleTile1Placed", 100),
         row(61, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile2Placed",
             [](GameHarness& h) { useOn(h, "small_carved_tile_2", "slot2", 100); }),
         row(62, "puzzleToBeSolved", "4", "wellCave2PuzzleSolved",

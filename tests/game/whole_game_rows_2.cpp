@@ -110,7 +110,7 @@ std::vector<Row> middleRows() {
                 goAt(h, kBeach1Door, "scenes.beach_1_tunnel_1", 1500);
                 useAt(h, "lit_torch", kTunnel1Holder, 450);
             }),
-        pickUp(70, "5", "scenes.beach_1_tunnel_1", "cork", "itemCorkTaken"),
+        walkAndTake(70, "5", "scenes.beach_1_tunnel_1", "cork", "itemCorkTaken"),
 
         // ---- the temple trail's board and knobs
         row(71, "puzzleToBeSolved", "44", "templeTrail1Puzzle1Solved",
@@ -139,15 +139,11 @@ std::vector<Row> middleRows() {
                 goAt(h, kTempleTopAltar, "scenes.temple_top_altar", 1500);
                 take(h, "iron_key");
             }),
-        pickUp(74, "68", "scenes.temple_top_altar", "gear", "itemGearTaken"),
+        walkAndTake(74, "68", "scenes.temple_top_altar", "gear", "itemGearTaken"),
 
         // ---- the third shanty's cabinet
-        row(75, "itemCanBeUsed", "30", "shanty3Inside2CabinetOpen",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_3_inside_2");
-                useAt(h, "iron_key", kShanty3Inside2Cabinet, 450);
-            }),
-        pickUp(76, "30", "scenes.shanty_3_inside_2", "paddle", "itemPaddleTaken"),
+        walkAndUseAt(75, "30", "scenes.shanty_3_inside_2", "iron_key", kShanty3Inside2Cabinet, "shanty3Inside2CabinetOpen", 450),
+        walkAndTake(76, "30", "scenes.shanty_3_inside_2", "paddle", "itemPaddleTaken"),
 
         // ---- the canoe mended, across the lagoon
         row(77, "itemCanBeUsed", "69", "lagoon1CorkPlaced",
@@ -157,11 +153,7 @@ std::vector<Row> middleRows() {
                 useAt(h, "cork", kCanoeHole);
                 back(h, "scenes.lagoon_1", 1500);
             }),
-        row(78, "itemCanBeUsed", "69", "lagoon1PaddlePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.lagoon_1");
-                useAt(h, "paddle", kLagoon1Canoe);
-            }),
+        walkAndUseAt(78, "69", "scenes.lagoon_1", "paddle", kLagoon1Canoe, "lagoon1PaddlePlaced"),
         row(79, "clueCanBeFound", "70", "lagoon2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.lagoon_1");
@@ -180,8 +172,8 @@ std::vector<Row> middleRows() {
                 }
                 reach(h, "scenes.temple_outside", 1500);
             }),
-        pickUp(81, "60", "scenes.temple_inside_1", "t_handle", "itemTHandleTaken"),
-        pickUp(82, "59", "scenes.temple_inside_2", "grappling", "itemGrapplingTaken"),
+        walkAndTake(81, "60", "scenes.temple_inside_1", "t_handle", "itemTHandleTaken"),
+        walkAndTake(82, "59", "scenes.temple_inside_2", "grappling", "itemGrapplingTaken"),
         row(83, "clueCanBeFound", "59", "templeInside2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.temple_inside_2");
@@ -199,7 +191,7 @@ std::vector<Row> middleRows() {
 
         // ---- the hook at the waterfall, and the first cave
         hangHook(85, "37", "scenes.trail_5", "trail5GrapplingPlaced"),
-        pickUp(85, "48", "scenes.waterfall_cave_1", "weight", "itemWeightTaken"),
+        walkAndTake(85, "48", "scenes.waterfall_cave_1", "weight", "itemWeightTaken"),
         row(86, "clueCanBeFound", "48", "waterfallCave1ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.waterfall_cave_1");
@@ -214,20 +206,12 @@ std::vector<Row> middleRows() {
                 for (int key : {2, 1, 3, 4, 7, 7, 8}) tap(h, "pianoKey" + std::to_string(key), 100);
                 reach(h, "scenes.shanty_2_floor_1", 2500);  // the piano's door slides down
             }),
-        pickUp(88, "22", "scenes.shanty_2_floor_1", "stone_carving_3", "itemStoneCarving3Taken"),
-        pickUp(89, "31", "scenes.shanty_1_floor_2", "flag", "itemFlagTaken"),
+        walkAndTake(88, "22", "scenes.shanty_2_floor_1", "stone_carving_3", "itemStoneCarving3Taken"),
+        walkAndTake(89, "31", "scenes.shanty_1_floor_2", "flag", "itemFlagTaken"),
 
         // ---- the second tree hut's bridge
-        row(90, "itemCanBeUsed", "51", "hut2InsideGearPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside");
-                useAt(h, "gear", kHut2InsideGear);
-            }),
-        row(91, "itemCanBeUsed", "51", "hut2InsideHandlePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside");
-                useAt(h, "t_handle", kHut2InsideCrank);
-            }),
+        walkAndUseAt(90, "51", "scenes.hut_2_inside", "gear", kHut2InsideGear, "hut2InsideGearPlaced"),
+        walkAndUseAt(91, "51", "scenes.hut_2_inside", "t_handle", kHut2InsideCrank, "hut2InsideHandlePlaced"),
         row(92, "interactWithObject", "51", "hut2OutsideBridgeDown",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_2_inside");
@@ -238,7 +222,7 @@ std::vector<Row> middleRows() {
             }),
 
         // ---- the third and fourth tree huts
-        pickUp(93, "56", "scenes.hut_3_inside_1", "mirror_2", "itemMirror2Taken"),
+        walkAndTake(93, "56", "scenes.hut_3_inside_1", "mirror_2", "itemMirror2Taken"),
         row(94, "itemCanBeUsed", "56", "hut3Inside1FlagPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_3_inside_1");
@@ -256,14 +240,14 @@ std::vector<Row> middleRows() {
                 walkTo(h, "scenes.hut_3_inside_1");
                 fileClue(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "scenes.hut_3_inside_1");
             }),
-        pickUp(97, "57", "scenes.hut_3_inside_2", "mallet", "itemMalletTaken"),
+        walkAndTake(97, "57", "scenes.hut_3_inside_2", "mallet", "itemMalletTaken"),
         row(98, "clueCanBeFound", "52", "hut4OutsideClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_4_outside");
                 fileClue(h, kHut4OutsideClue, "scenes.hut_4_outside_clue", "scenes.hut_4_outside");
             }),
-        pickUp(99, "52", "scenes.hut_4_outside", "gold_figure", "itemGoldFigureTaken"),
-        pickUp(100, "53", "scenes.hut_4_inside", "stone_carving_4", "itemStoneCarving4Taken"),
+        walkAndTake(99, "52", "scenes.hut_4_outside", "gold_figure", "itemGoldFigureTaken"),
+        walkAndTake(100, "53", "scenes.hut_4_inside", "stone_carving_4", "itemStoneCarving4Taken"),
 
         // ---- the third trail's tablet
         row(101, "clueCanBeUsed", "29", "trail3TabletPuzzleSolved",
@@ -288,7 +272,7 @@ std::vector<Row> middleRows() {
                     }
                 reach(h, "scenes.beach_1_tunnel_1", 1500);
             }),
-        pickUp(103, "6", "scenes.beach_1_tunnel_2", "clue_beach_1_tunnel_2_tablet", "itemBeach1Tunnel2StoneTabletTaken"),
+        walkAndTake(103, "6", "scenes.beach_1_tunnel_2", "clue_beach_1_tunnel_2_tablet", "itemBeach1Tunnel2StoneTabletTaken"),
         row(104, "clueCanBeFound", "6", "beach1Tunnel2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.beach_1_tunnel_2");
@@ -296,24 +280,16 @@ std::vector<Row> middleRows() {
             }),
 
         // ---- the second beach's sand, and the screws of the first shanty's hooks
-        row(105, "itemCanBeUsed", "9", "itemScrewdriverFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.beach_2");
-                useAt(h, "magnet", kBeach2Sand, 450);
-            }),
-        pickUp(106, "9", "scenes.beach_2", "screwdriver", "itemScrewdriverTaken"),
-        row(107, "itemCanBeUsed", "31", "shanty1Floor2HooksScrew1Removed",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_1_floor_2_hooks");
-                useOn(h, "screwdriver", "screwLeft", 1200);
-            }),
+        walkAndUseAt(105, "9", "scenes.beach_2", "magnet", kBeach2Sand, "itemScrewdriverFound", 450),
+        walkAndTake(106, "9", "scenes.beach_2", "screwdriver", "itemScrewdriverTaken"),
+        walkAndUseOn(107, "31", "scenes.shanty_1_floor_2_hooks", "screwdriver", "screwLeft", "shanty1Floor2HooksScrew1Removed", 1200),
         row(108, "itemCanBeUsed", "31", "shanty1Floor2HooksScrew2Removed",
             [](GameHarness& h) {
                 walkTo(h, "scenes.shanty_1_floor_2_hooks");
                 if (h.game().currentSelectedItem != "screwdriver") selectItem(h, "screwdriver");  // on to the other screw
                 tap(h, "screwRight", 2500);  // the board falls
             }),
-        pickUp(109, "31", "scenes.shanty_1_floor_2_hooks", "stone_carving_2", "itemStoneCarving2Taken"),
+        walkAndTake(109, "31", "scenes.shanty_1_floor_2_hooks", "stone_carving_2", "itemStoneCarving2Taken"),
 
         // ---- the altar hut's gongs and the first tree hut's ropes
         row(110, "itemAndClueCanBeUsed", "50", "hutAltarGongPuzzleSolved",
@@ -347,8 +323,8 @@ std::vector<Row> middleRows() {
                 closeSatchel(h);
                 tap(h, "cabinetOpen", 500);
             }),
-        pickUp(114, "41", "scenes.hut_1_inside", "brass_hexagon", "itemBrassHexagonTaken"),
-        pickUp(115, "41", "scenes.hut_1_inside", "stone_carving_5", "itemStoneCarving5Taken"),
+        walkAndTake(114, "41", "scenes.hut_1_inside", "brass_hexagon", "itemBrassHexagonTaken"),
+        walkAndTake(115, "41", "scenes.hut_1_inside", "stone_carving_5", "itemStoneCarving5Taken"),
     };
 
     // ---- the hook moves to the lagoon: the hollow tree
@@ -359,11 +335,7 @@ std::vector<Row> middleRows() {
                 walkTo(h, "scenes.lagoon_2_tree");
                 fileClue(h, kTreeClue, "scenes.lagoon_2_tree_clue", "scenes.lagoon_2_tree");
             }),
-        row(117, "itemCanBeUsed", "71", "lagoon2TreeLimbCut",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.lagoon_2_tree");
-                useAt(h, "hatchet", kTreeLimb, 600);
-            }),
+        walkAndUseAt(117, "71", "scenes.lagoon_2_tree", "hatchet", kTreeLimb, "lagoon2TreeLimbCut", 600),
 
         // ---- the five carvings drain the first hall
         {118, "itemCanBeUsed", "60", [](GameHarness& h) { placeCarving(h, 1); }},
@@ -408,7 +380,7 @@ std::vector<Row> middleRows() {
                 turnPoolDoorDial(h, 180);  // on to 90
                 reach(h, "scenes.temple_pool_room_2", 4000);  // the door lifts
             }),
-        pickUp(128, "67", "scenes.temple_pool_cell_3", "fire_stone", "itemFireStoneTaken"),
+        walkAndTake(128, "67", "scenes.temple_pool_cell_3", "fire_stone", "itemFireStoneTaken"),
 
         // ---- the second beach's tablet takes the fire stone
         row(129, "clueCanBeUsed", "9", "beach2TabletPuzzleSolved",

@@ -32,18 +32,12 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.waterfall_cave_1"));
         h.advance(1000);  // the basket comes up
     });
-    add(133, "itemCanBeUsed", "42", "waterfallCave2TorchPlaced", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_2"));
-        useAt(h, "lit_torch", {768, 300}, 700);
-    });
-    rows.push_back(pickUp(134, "43", "scenes.waterfall_cave_3", "coal", "itemCoalTaken"));
+    rows.push_back(walkAndUseAt(133, "42", "scenes.waterfall_cave_2", "lit_torch", {768, 300}, "waterfallCave2TorchPlaced", 700));
+    rows.push_back(walkAndTake(134, "43", "scenes.waterfall_cave_3", "coal", "itemCoalTaken"));
     add(135, "itemCanBeFound", "43", "itemObsidianFigureTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "obsidian_figure")); });
 
     // ---- the fireplace of the second beach tunnel
-    add(136, "itemCanBeUsed", "6", "beach1Tunnel2FirewoodPlaced", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.beach_1_tunnel_2"));
-        useAt(h, "firewood", {550, 440}, 450);
-    });
+    rows.push_back(walkAndUseAt(136, "6", "scenes.beach_1_tunnel_2", "firewood", {550, 440}, "beach1Tunnel2FirewoodPlaced", 450));
     add(137, "itemCanBeUsed", "6", "beach1Tunnel2CoalPlaced", [](GameHarness& h) { useAt(h, "coal", {550, 250}, 450); });
     add(138, "itemCanBeUsed", "6", "beach1Tunnel2FireLit", [](GameHarness& h) { useAt(h, "flint", {550, 440}, 3100); });
     add(139, "itemCanBeFound", "6", "itemDiamondTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "diamond")); });
@@ -101,7 +95,7 @@ std::vector<Row> lateRows() {
     };
     add(145, "itemCanBeUsed", "58", "templePoolRoom2Door1CubePlaced", poolDoor(1, "brass_cube"));
     add(146, "interactWithObject", "58", "templePoolRoom2Door1PuzzleSolved", poolDial(1));
-    rows.push_back(pickUp(147, "65", "scenes.temple_pool_cell_1", "water_stone", "itemWaterStoneTaken"));
+    rows.push_back(walkAndTake(147, "65", "scenes.temple_pool_cell_1", "water_stone", "itemWaterStoneTaken"));
     add(148, "clueCanBeFound", "65", "templePoolCell1ClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(goAt(h, {90, 440}, "scenes.temple_pool_cell_1_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templePoolCell1ClueFound", "temple_pool_cell_1"));
@@ -172,7 +166,7 @@ std::vector<Row> lateRows() {
     // ---- the second door and its cell, the third cell: the altar's light goes down
     add(160, "itemCanBeUsed", "58", "templePoolRoom2Door2StarPlaced", poolDoor(2, "brass_star"));
     add(161, "interactWithObject", "58", "templePoolRoom2Door2PuzzleSolved", poolDial(2));
-    rows.push_back(pickUp(162, "66", "scenes.temple_pool_cell_2", "wind_stone", "itemWindStoneTaken"));
+    rows.push_back(walkAndTake(162, "66", "scenes.temple_pool_cell_2", "wind_stone", "itemWindStoneTaken"));
     add(163, "itemCanBeFound", "66", "itemTotem2AmuletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_2_amulet")); });
     add(164, "itemCanBeUsed", "66", "obsidianFigurePlaced", [](GameHarness& h) { useAt(h, "obsidian_figure", {512, 395}, 1500); });
     add(165, "itemCanBeUsed", "67", "silverFigurePlaced", [](GameHarness& h) {
@@ -197,10 +191,7 @@ std::vector<Row> lateRows() {
 
     // ---- the lagoon tree's cabinet, with the hook back at the lagoon
     for (Row& r : hookToLagoon2(167)) rows.push_back(std::move(r));
-    add(167, "itemCanBeUsed", "71", "lagoon2TreeCabinetOpen", [](GameHarness& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.lagoon_2_tree"));
-        useAt(h, "gold_key", {368, 386}, 600);
-    });
+    rows.push_back(walkAndUseAt(167, "71", "scenes.lagoon_2_tree", "gold_key", {368, 386}, "lagoon2TreeCabinetOpen", 600));
     add(168, "itemCanBeFound", "71", "itemMirror3Taken", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(goAt(h, {368, 386}, "scenes.lagoon_2_tree_trunk_inside"));
         ASSERT_NO_FATAL_FAILURE(take(h, "mirror_3"));
@@ -251,7 +242,7 @@ std::vector<Row> lateRows() {
         h.advance(2700);
     });
     add(176, "itemCanBeFound", "53", "itemBrassKeyTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_key")); });
-    rows.push_back(pickUp(177, "35", "scenes.village_dial", "mirror_4", "itemMirror4Taken"));
+    rows.push_back(walkAndTake(177, "35", "scenes.village_dial", "mirror_4", "itemMirror4Taken"));
     add(178, "itemCanBeUsed", "21", "shanty1Floor1CabinetOpen", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_1"));
         ASSERT_NO_FATAL_FAILURE(goAt(h, {370, 270}, "scenes.shanty_1_floor_1_cabinet"));

@@ -115,11 +115,27 @@ Row row(int number, const std::string& category, const std::string& location, co
             }};
 }
 
-Row pickUp(int number, const std::string& location, const std::string& scene, const std::string& item,
-           const std::string& goal) {
+Row walkAndTake(int number, const std::string& location, const std::string& scene, const std::string& item,
+                const std::string& goal) {
     return row(number, "itemCanBeFound", location, goal, [=](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
         take(h, item);
+    });
+}
+
+Row walkAndUseAt(int number, const std::string& location, const std::string& scene, const std::string& item, Point at,
+                 const std::string& goal, double thenMs) {
+    return row(number, "itemCanBeUsed", location, goal, [=](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
+        useAt(h, item, at, thenMs);
+    });
+}
+
+Row walkAndUseOn(int number, const std::string& location, const std::string& scene, const std::string& item,
+                 const std::string& name, const std::string& goal, double thenMs) {
+    return row(number, "itemCanBeUsed", location, goal, [=](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
+        useOn(h, item, name, thenMs);
     });
 }
 

@@ -57,8 +57,13 @@ void reached(GameHarness& h, const std::string& flag);
 Row row(int number, const std::string& category, const std::string& location, const std::string& goal,
         std::function<void(GameHarness&)> play);
 // A row that walks to `scene` and picks up `item` there.
-Row pickUp(int number, const std::string& location, const std::string& scene, const std::string& item,
-           const std::string& goal);
+Row walkAndTake(int number, const std::string& location, const std::string& scene, const std::string& item,
+                const std::string& goal);
+// A row that walks to `scene` and uses `item` there, at a spot or on a named object.
+Row walkAndUseAt(int number, const std::string& location, const std::string& scene, const std::string& item, Point at,
+                 const std::string& goal, double thenMs = 300);
+Row walkAndUseOn(int number, const std::string& location, const std::string& scene, const std::string& item,
+                 const std::string& name, const std::string& goal, double thenMs = 300);
 // The hook thrown at the target of the scene's hook place.
 Row hangHook(int number, const std::string& location, const std::string& scene, const std::string& flag);
 // The hook moved from the lagoon to the waterfall, or back: taken at the post where it hangs,
