@@ -22,6 +22,15 @@ void fileClue(GameHarness& h, Point at, const std::string& clueScene, const std:
     back(h, parent, 1500);
 }
 
+// A row that walks to `parent` and files the clue of its close-up there.
+Row walkAndFileClue(int number, const std::string& location, const std::string& parent, Point at,
+                    const std::string& clueScene, const std::string& goal) {
+    return row(number, "clueCanBeFound", location, goal, [=](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, parent));
+        fileClue(h, at, clueScene, parent);
+    });
+}
+
 // A stone tablet: one tap for a mark to the left, two for one to the right.
 void solveTablet(GameHarness& h, const std::string& pattern) {
     for (int c = 0; c < 16 && !failed(); ++c) {
@@ -192,11 +201,7 @@ std::vector<Row> middleRows() {
         // ---- the hook at the waterfall, and the first cave
         hangHook(85, "37", "scenes.trail_5", "trail5GrapplingPlaced"),
         walkAndTake(85, "48", "scenes.waterfall_cave_1", "weight", "itemWeightTaken"),
-        row(86, "clueCanBeFound", "48", "waterfallCave1ClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.waterfall_cave_1");
-                fileClue(h, kCave1Clue, "scenes.waterfall_cave_1_clue", "scenes.waterfall_cave_1");
-            }),
+        walkAndFileClue(86, "48", "scenes.waterfall_cave_1", kCave1Clue, "scenes.waterfall_cave_1_clue", "waterfallCave1ClueFound"),
 
         // ---- the piano, and the flag upstairs in the first shanty
         row(87, "clueCanBeUsed", "22", "shanty2Floor1PianoPuzzleSolved",
@@ -235,17 +240,9 @@ std::vector<Row> middleRows() {
                 for (int c : {1, 3, 8, 11}) tap(h, "cell" + std::to_string(c), 350);
                 reach(h, "scenes.hut_3_inside_1", 1500);
             }),
-        row(96, "clueCanBeFound", "56", "hut3Inside1ClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_3_inside_1");
-                fileClue(h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "scenes.hut_3_inside_1");
-            }),
+        walkAndFileClue(96, "56", "scenes.hut_3_inside_1", kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "hut3Inside1ClueFound"),
         walkAndTake(97, "57", "scenes.hut_3_inside_2", "mallet", "itemMalletTaken"),
-        row(98, "clueCanBeFound", "52", "hut4OutsideClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_4_outside");
-                fileClue(h, kHut4OutsideClue, "scenes.hut_4_outside_clue", "scenes.hut_4_outside");
-            }),
+        walkAndFileClue(98, "52", "scenes.hut_4_outside", kHut4OutsideClue, "scenes.hut_4_outside_clue", "hut4OutsideClueFound"),
         walkAndTake(99, "52", "scenes.hut_4_outside", "gold_figure", "itemGoldFigureTaken"),
         walkAndTake(100, "53", "scenes.hut_4_inside", "stone_carving_4", "itemStoneCarving4Taken"),
 
@@ -273,11 +270,7 @@ std::vector<Row> middleRows() {
                 reach(h, "scenes.beach_1_tunnel_1", 1500);
             }),
         walkAndTake(103, "6", "scenes.beach_1_tunnel_2", "clue_beach_1_tunnel_2_tablet", "itemBeach1Tunnel2StoneTabletTaken"),
-        row(104, "clueCanBeFound", "6", "beach1Tunnel2ClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.beach_1_tunnel_2");
-                fileClue(h, kTunnel2Carving, "scenes.beach_1_tunnel_2_clue", "scenes.beach_1_tunnel_2");
-            }),
+        walkAndFileClue(104, "6", "scenes.beach_1_tunnel_2", kTunnel2Carving, "scenes.beach_1_tunnel_2_clue", "beach1Tunnel2ClueFound"),
 
         // ---- the second beach's sand, and the screws of the first shanty's hooks
         walkAndUseAt(105, "9", "scenes.beach_2", "magnet", kBeach2Sand, "itemScrewdriverFound", 450),
@@ -299,11 +292,7 @@ std::vector<Row> middleRows() {
                 for (int k : {1, 1, 2, 3, 2, 3}) tapAt(h, kAltarGongs[k - 1], 1150);
                 h.advance(2000);
             }),
-        row(111, "clueCanBeFound", "50", "hutAltarFloorClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_altar");
-                fileClue(h, kAltarFloor, "scenes.hut_altar_floor_clue", "scenes.hut_altar");
-            }),
+        walkAndFileClue(111, "50", "scenes.hut_altar", kAltarFloor, "scenes.hut_altar_floor_clue", "hutAltarFloorClueFound"),
         row(112, "itemAndClueCanBeUsed", "41", "hut1InsideCabinetPuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_1_inside");
@@ -330,11 +319,7 @@ std::vector<Row> middleRows() {
     // ---- the hook moves to the lagoon: the hollow tree
     for (Row& r : hookToLagoon2(116)) rows.push_back(std::move(r));
     rows.insert(rows.end(), {
-        row(116, "clueCanBeFound", "71", "lagoon2TreeClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.lagoon_2_tree");
-                fileClue(h, kTreeClue, "scenes.lagoon_2_tree_clue", "scenes.lagoon_2_tree");
-            }),
+        walkAndFileClue(116, "71", "scenes.lagoon_2_tree", kTreeClue, "scenes.lagoon_2_tree_clue", "lagoon2TreeClueFound"),
         walkAndUseAt(117, "71", "scenes.lagoon_2_tree", "hatchet", kTreeLimb, "lagoon2TreeLimbCut", 600),
 
         // ---- the five carvings drain the first hall
@@ -362,11 +347,7 @@ std::vector<Row> middleRows() {
                 ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_1_puzzle");
                 goAt(h, kPoolRoom1Button, "scenes.temple_pool_room_1", 3100);  // the floor rises
             }),
-        row(125, "clueCanBeFound", "58", "templePoolRoom2ClueFound",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.temple_pool_room_2");
-                fileClue(h, kPoolRoom2Clue, "scenes.temple_pool_room_2_clue", "scenes.temple_pool_room_2");
-            }),
+        walkAndFileClue(125, "58", "scenes.temple_pool_room_2", kPoolRoom2Clue, "scenes.temple_pool_room_2_clue", "templePoolRoom2ClueFound"),
         row(126, "itemCanBeUsed", "58", "templePoolRoom2Door3HexagonPlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.temple_pool_room_2");
