@@ -31,13 +31,21 @@ Row walkAndFileClue(int number, const std::string& location, const std::string& 
     });
 }
 
-// A stone tablet: one tap for a mark to the left, two for one to the right.
-void solveTablet(GameHarness& h, const std::string& pattern) {
-    for (int c = 0; c < 16 && !failed(); ++c) {
-        const Point at{362.0 + 100 * (c % 4), 227.0 + 100 * (c / 4)};
-        for (int i = 0; i < (pattern[c] == 'R' ? 2 : 1); ++i) tapAt(h, at, 350);
-    }
-    h.advance(700);  // the last mark turns, then the tablet is tested
+// A stone tablet's close-up, from the place it stands in: one tap for a mark to the left, two
+// for one to the right, then back in the place once the tablet is tested (`outMs` for what
+// that sets going).
+Row walkAndSolveTablet(int number, const std::string& location, const std::string& place, Point at,
+                       const std::string& pattern, const std::string& goal, double outMs = 1500) {
+    return row(number, "clueCanBeUsed", location, goal, [=](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, place));
+        goAt(h, at, place + "_tablet_puzzle", 1500);
+        for (int c = 0; c < 16 && !failed(); ++c) {
+            const Point cell{362.0 + 100 * (c % 4), 227.0 + 100 * (c / 4)};
+            for (int i = 0; i < (pattern[c] == 'R' ? 2 : 1); ++i) tapAt(h, cell, 350);
+        }
+        h.advance(700);  // the last mark turns, then the tablet is tested
+        reach(h, place, outMs);
+    });
 }
 
 // A knob grabbed beside its pivot and dragged round it along a circle.
@@ -190,13 +198,7 @@ std::vector<Row> middleRows() {
             }),
 
         // ---- the first pond's tablet
-        row(84, "clueCanBeUsed", "15", "pond1TabletPuzzleSolved",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.pond_1");
-                goAt(h, kPond1Tablet, "scenes.pond_1_tablet_puzzle", 1500);
-                solveTablet(h, "LLRRLLRRRRLLRRLL");
-                reach(h, "scenes.pond_1", 1500);
-            }),
+        walkAndSolveTablet(84, "15", "scenes.pond_1", kPond1Tablet, "LLRRLLRRRRLLRRLL", "pond1TabletPuzzleSolved"),
 
         // ---- the hook at the waterfall, and the first cave
         hangHook(85, "37", "scenes.trail_5", "trail5GrapplingPlaced"),
@@ -247,13 +249,7 @@ std::vector<Row> middleRows() {
         walkAndTake(100, "53", "scenes.hut_4_inside", "stone_carving_4", "itemStoneCarving4Taken"),
 
         // ---- the third trail's tablet
-        row(101, "clueCanBeUsed", "29", "trail3TabletPuzzleSolved",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_3");
-                goAt(h, kTrail3Tablet, "scenes.trail_3_tablet_puzzle", 1500);
-                solveTablet(h, "LRLRRRLLLLRRRLRL");
-                reach(h, "scenes.trail_3", 1500);
-            }),
+        walkAndSolveTablet(101, "29", "scenes.trail_3", kTrail3Tablet, "LRLRRRLLLLRRRLRL", "trail3TabletPuzzleSolved"),
 
         // ---- the ring door of the beach tunnel, and the room behind it
         row(102, "clueCanBeUsed", "5", "beach1Tunnel1DoorPuzzleSolved",
@@ -364,13 +360,7 @@ std::vector<Row> middleRows() {
         walkAndTake(128, "67", "scenes.temple_pool_cell_3", "fire_stone", "itemFireStoneTaken"),
 
         // ---- the second beach's tablet takes the fire stone
-        row(129, "clueCanBeUsed", "9", "beach2TabletPuzzleSolved",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.beach_2");
-                goAt(h, kBeach2Tablet, "scenes.beach_2_tablet_puzzle", 1500);
-                solveTablet(h, "RLRLLRLRRLRLLRLR");
-                reach(h, "scenes.beach_2", 3500);  // the tablet rises
-            }),
+        walkAndSolveTablet(129, "9", "scenes.beach_2", kBeach2Tablet, "RLRLLRLRRLRLLRLR", "beach2TabletPuzzleSolved", 3500),  // the tablet rises
         row(130, "itemCanBeUsed", "9", "beach2TabletCubePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.beach_2");
