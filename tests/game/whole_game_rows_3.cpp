@@ -13,6 +13,28 @@ namespace whole_game {
 
 using namespace testing_support;
 
+namespace {
+
+// A board of tiles swapped two at a time, whose places the settings keep under `key`: each
+// misplaced tile swapped with the one on its home, one swap per tile (the homes row by row).
+void swapTilesHome(GameHarness& h, const std::string& key, const std::vector<double>& xs, const std::vector<double>& ys) {
+    const int count = static_cast<int>(xs.size() * ys.size());
+    for (int p = 0; p < count; ++p) {
+        const Json& at = h.game().settings[key];
+        const double hx = xs[p % xs.size()], hy = ys[p / xs.size()];
+        if (at[p][0] == hx && at[p][1] == hy) continue;
+        int q = 0;
+        while (q < count && !(at[q][0] == hx && at[q][1] == hy)) ++q;
+        ASSERT_LT(q, count);
+        ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
+        h.advance(100);
+        ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
+        h.advance(100);
+    }
+}
+
+}  // namespace
+
 std::vector<Row> lateRows() {
     std::vector<Row> rows;
     auto add = [&](int n, const std::string& category, const std::string& location, const std::string& goal,
@@ -264,20 +286,7 @@ std::vector<Row> lateRows() {
     add(181, "puzzleToBeSolved", "64", "hut3TopTreePuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.hut_3_top"));
         ASSERT_NO_FATAL_FAILURE(goAt(h, {445, 250}, "scenes.hut_3_top_tree_puzzle"));
-        const double xs[] = {361, 461, 561, 661}, ys[] = {238, 338, 438, 538};
-        // Each misplaced tile swapped with the one on its home, one swap per tile.
-        for (int p = 0; p < 16; ++p) {
-            const Json& at = h.game().settings["puzzleHut3TopTree"];
-            const double hx = xs[p % 4], hy = ys[p / 4];
-            if (at[p][0] == hx && at[p][1] == hy) continue;
-            int q = 0;
-            while (q < 16 && !(at[q][0] == hx && at[q][1] == hy)) ++q;
-            ASSERT_LT(q, 16);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
-            h.advance(100);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
-            h.advance(100);
-        }
+        swapTilesHome(h, "puzzleHut3TopTree", {361, 461, 561, 661}, {238, 338, 438, 538});
     });
     add(182, "clueCanBeFound", "64", "hut3TopTreeClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "hut3TopTreeClueFound", "hut_3_top_tree", 14000));  // the drop, then the photo
@@ -295,19 +304,7 @@ std::vector<Row> lateRows() {
         h.advance(3000);
     });
     add(184, "puzzleToBeSolved", "35", "villageDialPuzzle2Solved", [](GameHarness& h) {
-        const double xs[] = {311, 411, 511, 611, 711}, ys[] = {285, 385, 485};
-        for (int p = 0; p < 15; ++p) {
-            const Json& at = h.game().settings["puzzleVillageDialPuzzle2"];
-            const double hx = xs[p % 5], hy = ys[p / 5];
-            if (at[p][0] == hx && at[p][1] == hy) continue;
-            int q = 0;
-            while (q < 15 && !(at[q][0] == hx && at[q][1] == hy)) ++q;
-            ASSERT_LT(q, 15);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
-            h.advance(100);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
-            h.advance(100);
-        }
+        swapTilesHome(h, "puzzleVillageDialPuzzle2", {311, 411, 511, 611, 711}, {285, 385, 485});
     });
     add(185, "clueCanBeFound", "35", "villageDialClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "villageDialClueFound", "village_dial", 16000));  // the glow, the drop, then the photo
