@@ -3,8 +3,6 @@
 // puzzles, the mirrors of the second hall, the final door and the closing screens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "tests/game/whole_game_steps.hpp"
 #include "tests/support/play.hpp"
 #include "tests/support/walk.hpp"
