@@ -143,10 +143,25 @@ TEST(SceneGraph, TheMapTravelsToEachPointOnceItsKeyIsMarked) {
 // ---------------------------------------------------------------- the route finder
 
 // A late game whose promotional overlays are already answered, unless `overlays`.
-GameOptions lateGame(bool overlays = false) {
+GameOptions lateGame(bool overlays = false, Json steps = lateGameSteps()) {
     Json settings = framework_test::settingsInGame("scenes.bow");
     if (!overlays) settings["overlayPostcardsFeatureClosed"] = settings["overlayRateAppClosed"] = true;
-    return seeded(lateGameSteps(), Json::array(), settings);
+    return seeded(std::move(steps), Json::array(), settings);
+}
+
+// One tap on the hotspot of a way out of the scene shown now: whether it leads there.
+bool tapLeadsOut(GameHarness& h, const std::string& to) {
+    const std::string from = h.currentScene();
+    for (const Way* w : waysFrom(from)) {
+        engine::Point at;
+        auto spot = w->to == to ? liveHotspot(h, *w) : nullptr;
+        if (!spot || !tapPoint(h, spot, at)) continue;
+        h.tap(at.x, at.y);
+        h.advance(3000);
+        return h.currentScene() == to;
+    }
+    ADD_FAILURE() << "no hotspot of " << from << " leads to " << to;
+    return false;
 }
 
 TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
@@ -176,6 +191,32 @@ TEST(WalkTo, TakesLongRoutesAcrossTheIslandInALateGame) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, r.to));
         EXPECT_EQ(h.currentScene(), r.to);
         EXPECT_EQ(h.settings()["currentScene"], r.to);
+    }
+}
+
+TEST(WalkTo, ArrivesOnceWhatSwallowsTouchesOnAFirstVisitHasPassedSoTheNextTapCounts) {
+    struct FirstVisit {
+        const char* what;
+        const char* flag;  // unset: the visit is the first; set by the visit
+        const char* from;
+        const char* to;
+    };
+    const FirstVisit visits[] = {
+        // The fast-travel notice swallows touches until it rests.
+        {"a fast-travel point", "hutOutsideFastTravelClosed", "scenes.hut_inside_1", "scenes.hut_outside"},
+        // The camera's blocker covers the stage until the photo has flashed.
+        {"a clue", "hutInside2ClueFound", "scenes.hut_inside_2", "scenes.hut_inside_2_clue"},
+    };
+    for (const auto& v : visits) {
+        SCOPED_TRACE(v.what);
+        Json steps = lateGameSteps();
+        steps[v.flag] = false;
+        GameHarness h(lateGame(false, steps));
+        h.skipSplash();
+        enterSettled(h, v.from, 1000);
+        ASSERT_NO_FATAL_FAILURE(walkTo(h, v.to));
+        ASSERT_TRUE(h.game().step(v.flag)) << "the visit was not a first one";
+        EXPECT_TRUE(tapLeadsOut(h, v.from));
     }
 }
 

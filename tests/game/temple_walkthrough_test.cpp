@@ -3,51 +3,15 @@
 // returning player brings it, and the game goes on from Continue.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <deque>
 #include <numbers>
-#include <unordered_map>
 
+#include "tests/support/answers.hpp"
 #include "tests/support/play.hpp"
 
 using namespace testing_support;
 
 namespace {
-
-// The taps that bring the three symbol tiles of the trail puzzle home from the default board:
-// a search over where the empty cell and the three symbols are (the plain tiles do not matter).
-std::vector<int> tileTaps() {
-    using State = std::array<int, 4>;  // empty, sym_1, sym_2, sym_3 (cells 1..25)
-    auto key = [](const State& s) { return ((s[0] * 26 + s[1]) * 26 + s[2]) * 26 + s[3]; };
-    const State start = {13, 21, 11, 1};
-    std::unordered_map<int, std::pair<int, int>> from;  // state -> (previous state, tapped cell)
-    std::unordered_map<int, State> states;
-    std::deque<State> queue = {start};
-    from[key(start)] = {-1, 0};
-    states[key(start)] = start;
-    while (!queue.empty()) {
-        const State s = queue.front();
-        queue.pop_front();
-        if (s[1] == 5 && s[2] == 15 && s[3] == 25) {
-            std::vector<int> taps;
-            for (int k = key(s); from[k].first != -1; k = from[k].first) taps.insert(taps.begin(), from[k].second);
-            return taps;
-        }
-        const int e = s[0];
-        for (int n : {e - 5, e + 1, e + 5, e - 1}) {
-            if (n < 1 || n > 25 || (n == e + 1 && e % 5 == 0) || (n == e - 1 && e % 5 == 1)) continue;
-            State t = s;
-            t[0] = n;
-            for (int i = 1; i < 4; ++i)
-                if (s[i] == n) t[i] = e;
-            if (from.count(key(t))) continue;
-            from[key(t)] = {key(s), n};
-            queue.push_back(t);
-        }
-    }
-    return {};
-}
 
 class TempleWalkthrough : public ::testing::Test {
 protected:
@@ -126,7 +90,7 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
 
     // The trail puzzle: the tiles, then the knobs; the sparks go out.
     go(300, 360, "scenes.temple_trail_1_puzzle");
-    const auto taps = tileTaps();
+    const auto taps = slidingTileTaps();
     ASSERT_FALSE(taps.empty());
     for (int cell : taps) {
         h->tap(269.0 + (cell - 1) % 5 * 100, 182.0 + (cell - 1) / 5 * 100);

@@ -2,7 +2,7 @@
 // as the village, the second tree hut and the pond cave's trunk.
 #include <gtest/gtest.h>
 
-#include "tests/game/whole_game_rows.hpp"
+#include "tests/game/whole_game_steps.hpp"
 #include "tests/support/play.hpp"
 #include "tests/support/walk.hpp"
 
@@ -11,81 +11,11 @@ namespace {
 
 using namespace testing_support;
 
-bool failed() { return ::testing::Test::HasFatalFailure(); }
-
-struct Spot {
-    double x, y;
-};
-
-// ---- steps of play ----
-
-void closeSatchel(GameHarness& h) {
-    if (!h.game().inventory.itemsHolderOpen) return;
-    ASSERT_TRUE(h.tap("satchelOpen"));
-    h.advance(300);
-}
-
-void tapAt(GameHarness& h, Spot s, double thenMs = 450) {
-    if (failed()) return;
-    h.tap(s.x, s.y);
-    h.advance(thenMs);
-}
-
-void tap(GameHarness& h, const std::string& name, double thenMs = 450) {
-    if (failed()) return;
-    ASSERT_TRUE(h.tap(name)) << name;
-    h.advance(thenMs);
-}
-
-void take(GameHarness& h, const std::string& item) {
-    if (failed()) return;
-    closeSatchel(h);
-    ASSERT_TRUE(h.tap(item)) << item;
-    h.advance(300);
-    EXPECT_TRUE(holds(h, item)) << item;
-}
-
-void useAt(GameHarness& h, const std::string& item, Spot s, double thenMs = 300) {
-    if (failed()) return;
-    selectItem(h, item);
-    tapAt(h, s, thenMs);
-}
-
-void use(GameHarness& h, const std::string& item, const std::string& name, double thenMs = 300) {
-    if (failed()) return;
-    selectItem(h, item);
-    tap(h, name, thenMs);
-}
-
-// A clue view files its photo with the camera, which takes every touch until it has flashed.
-void lookAtClue(GameHarness& h) {
-    h.advance(300);
-    for (double t = 0; t < 9000; t += 100) {
-        const auto& blocker = h.game().core.cameraPreventTouch;
-        if (!blocker || !blocker->isHitTestable) break;
-        h.advance(100);
-    }
-}
-
-// The row's goal, reached by the row's own steps.
-void reached(GameHarness& h, const std::string& flag) {
-    if (failed()) return;
-    ASSERT_TRUE(h.game().step(flag)) << flag;
-}
-
-Row row(int number, const char* category, const char* location, const char* goal,
-        std::function<void(GameHarness&)> play) {
-    return {number, category, location, [goal, play](GameHarness& h) {
-                play(h);
-                reached(h, goal);
-            }};
-}
-
 // ---- puzzles: codes of the island ----
 
 // The chest's balls, from their homes to their places of the photo.
-constexpr Spot kBallHomes[4] = {{132, 285}, {230, 275}, {130, 382}, {230, 370}};
-constexpr Spot kBallPlaces[4] = {{589, 360}, {385, 316}, {501, 456}, {645, 201}};
+constexpr Point kBallHomes[4] = {{132, 285}, {230, 275}, {130, 382}, {230, 370}};
+constexpr Point kBallPlaces[4] = {{589, 360}, {385, 316}, {501, 456}, {645, 201}};
 // The cabinet: presses of each reel from 0, 0, 0, 0, and the cells of the grid's pattern.
 constexpr int kReelPresses[4] = {4, 9, 7, 3};
 constexpr int kLitCells[] = {1, 3, 5, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19, 21, 23, 25};
@@ -93,14 +23,14 @@ constexpr int kLitCells[] = {1, 3, 5, 7, 8, 9, 11, 12, 14, 15, 17, 18, 19, 21, 2
 constexpr int kTileTurns[18] = {0, 3, 1, 2, 3, 2, 1, 0, 2, 3, 2, 0, 1, 0, 2, 1, 0, 1};
 // The trail hut's table: the corners in the order of the wood disc.
 constexpr int kTableCorners[] = {4, 4, 2, 1, 3, 1, 2, 1};
-constexpr Spot kCorners[4] = {{283, 199}, {727, 199}, {283, 545}, {727, 545}};
+constexpr Point kCorners[4] = {{283, 199}, {727, 199}, {283, 545}, {727, 545}};
 // The carved door: the ring's stones of each code.
-constexpr Spot kRing[8] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
+constexpr Point kRing[8] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
 constexpr int kFirstCode[] = {2, 5, 6, 8}, kSecondCode[] = {4, 5, 7, 8};
 // The wall mechanism's pipes: quarter turns of each from its start.
 constexpr int kPipeTurns[24] = {3, 3, 2, 3, 1, 0, 2, 3, 3, 1, 3, 3, 3, 0, 0, 2, 1, 3, 3, 2, 1, 2, 3, 2};
 // The tangram's pieces on the table's outline.
-constexpr Spot kTangram[7] = {{512, 455}, {433, 376}, {593, 295}, {473, 256}, {590, 375}, {511, 334}, {629, 453}};
+constexpr Point kTangram[7] = {{512, 455}, {433, 376}, {593, 295}, {473, 256}, {590, 375}, {511, 334}, {629, 453}};
 
 void solveCrate(GameHarness& h) {
     // Each tile is moved onto its home square, swapping with whatever lies there.
@@ -116,15 +46,11 @@ void solveCrate(GameHarness& h) {
 
 std::vector<Row> shantyAndTheTrailHut() {
     return {
-        row(1, "itemCanBeFound", "13", "itemRopeTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_beach");
-                take(h, "rope");
-            }),
+        walkAndTake(1, "13", "scenes.shanty_beach", "rope", "itemRopeTaken"),
         row(2, "itemCanBeUsed", "11", "wellRopePlaced",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well");
-                use(h, "rope", "hook");
+                useOn(h, "rope", "hook");
                 EXPECT_FALSE(holds(h, "rope"));
             }),
         row(3, "interactWithObject", "11", "shanty1DoorOpen",
@@ -139,11 +65,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 tapAt(h, {430, 300});
             }),
         row(6, "itemCanBeFound", "21", "itemRustyKeyTaken", [](GameHarness& h) { take(h, "rusty_key"); }),
-        row(7, "itemCanBeFound", "28", "itemSmallBrassTileTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_outside_pot");
-                take(h, "small_brass_tile");
-            }),
+        walkAndTake(7, "28", "scenes.hut_outside_pot", "small_brass_tile", "itemSmallBrassTileTaken"),
         row(8, "interactWithObject", "27", "hutInside1RugLifted",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_1");
@@ -155,21 +77,12 @@ std::vector<Row> shantyAndTheTrailHut() {
                 useAt(h, "rusty_key", {512, 430});
                 arrive(h, "scenes.hut_inside_1");
             }),
-        row(10, "itemCanBeFound", "18", "itemPewterKeyTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_2");
-                take(h, "pewter_key");
-            }),
+        walkAndTake(10, "18", "scenes.hut_inside_2", "pewter_key", "itemPewterKeyTaken"),
         row(11, "clueCanBeFound", "18", "hutInside2ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_inside_2_clue");
-                lookAtClue(h);
             }),
-        row(12, "itemCanBeUsed", "18", "hutInside2CratePuzzleTilePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_2_crate_puzzle");
-                useAt(h, "small_brass_tile", {512, 384});
-            }),
+        walkAndUseAt(12, "18", "scenes.hut_inside_2_crate_puzzle", "small_brass_tile", {512, 384}, "hutInside2CratePuzzleTilePlaced"),
         row(13, "puzzleToBeSolved", "18", "hutInside2CrateOpen",
             [](GameHarness& h) {
                 solveCrate(h);
@@ -203,13 +116,8 @@ std::vector<Row> shantyAndTheTrailHut() {
                 tapAt(h, {945, 324});  // the front door, opened from inside
                 reached(h, "shanty2DoorOpen");
                 walkTo(h, "scenes.shanty_2_floor_2_clue");
-                lookAtClue(h);
             }),
-        row(18, "itemCanBeFound", "32", "itemWoodDiscTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_2_floor_2_table");
-                take(h, "clue_wood_disc");
-            }),
+        walkAndTake(18, "32", "scenes.shanty_2_floor_2_table", "clue_wood_disc", "itemWoodDiscTaken"),
         row(19, "clueCanBeUsed", "13", "shantyBeachChestPuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.shanty_beach_chest");
@@ -220,11 +128,7 @@ std::vector<Row> shantyAndTheTrailHut() {
                 h.advance(2600);  // the amulet fades in as the doors slide apart
             }),
         row(20, "itemCanBeFound", "13", "itemSilverAmuletTaken", [](GameHarness& h) { take(h, "silver_amulet"); }),
-        row(21, "itemCanBeUsed", "27", "hutInside1AmuletPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_inside_1_table_puzzle");
-                useAt(h, "silver_amulet", {505, 370}, 900);
-            }),
+        walkAndUseAt(21, "27", "scenes.hut_inside_1_table_puzzle", "silver_amulet", {505, 370}, "hutInside1AmuletPlaced", 900),
         row(22, "clueCanBeUsed", "27", "hutInside1PuzzleSolved",
             [](GameHarness& h) {
                 for (int n : kTableCorners) tapAt(h, kCorners[n - 1], 100);
@@ -254,7 +158,6 @@ std::vector<Row> theTrailAndTheWell() {
         row(26, "clueCanBeFound", "38", "trail6ClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_6_clue");
-                lookAtClue(h);
             }),
         row(27, "clueCanBeUsed", "22", "shanty2Floor1CabinetPuzzle1Solved",
             [](GameHarness& h) {
@@ -263,38 +166,22 @@ std::vector<Row> theTrailAndTheWell() {
                     for (int i = 0; i < kReelPresses[reel - 1]; ++i) tap(h, "reelButton" + std::to_string(reel), 450);
                 h.advance(1700);  // the grid comes in behind the outer door
             }),
-        row(28, "itemCanBeFound", "20", "itemFlintTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_3_inside_1_shoes");
-                take(h, "flint");
-            }),
-        row(29, "itemCanBeUsed", "3", "wellTunnel1TorchPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_tunnel_1");
-                use(h, "unlit_torch", "torchHolder", 100);
-            }),
+        walkAndTake(28, "20", "scenes.shanty_3_inside_1_shoes", "flint", "itemFlintTaken"),
+        walkAndUseOn(29, "3", "scenes.well_tunnel_1", "unlit_torch", "torchHolder", "wellTunnel1TorchPlaced", 100),
         row(30, "itemCanBeUsed", "3", "wellTunnel1TorchLit",
             [](GameHarness& h) {
-                use(h, "flint", "torchHolder", 700);  // the dark lifts
+                useOn(h, "flint", "torchHolder", 700);  // the dark lifts
                 EXPECT_TRUE(holds(h, "lit_torch"));
             }),
-        row(31, "itemCanBeFound", "1", "itemLargePryBarTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_1");
-                take(h, "large_pry_bar");
-            }),
+        walkAndTake(31, "1", "scenes.well_cave_1", "large_pry_bar", "itemLargePryBarTaken"),
         row(32, "itemCanBeUsed", "2", "wellTunnel2BoardsTaken",
             [](GameHarness& h) {
                 walkTo(h, "scenes.well_tunnel_2");
-                use(h, "large_pry_bar", "opening", 450);
+                useOn(h, "large_pry_bar", "opening", 450);
                 EXPECT_TRUE(holds(h, "boards"));
                 EXPECT_TRUE(holds(h, "large_pry_bar"));  // the cell door still wants it
             }),
-        row(33, "itemCanBeFound", "4", "itemGaffTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_2");
-                take(h, "gaff");
-            }),
+        walkAndTake(33, "4", "scenes.well_cave_2", "gaff", "itemGaffTaken"),
         row(34, "itemCanBeFound", "4", "itemMirror1Taken", [](GameHarness& h) { take(h, "mirror_1"); }),
         row(35, "itemCanBeUsed", "28", "itemStoneCarving1Taken",
             [](GameHarness& h) {
@@ -309,46 +196,21 @@ std::vector<Row> theTrailAndTheWell() {
                 EXPECT_FALSE(holds(h, "large_pry_bar"));
             }),
         row(37, "interactWithObject", "20", "shanty3Inside1DoorLifted", [](GameHarness& h) { tapAt(h, {550, 270}, 2400); }),
-        row(38, "itemCanBeFound", "30", "itemLadderTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.shanty_3_inside_2");
-                take(h, "ladder");
-            }),
-        row(39, "itemCanBeUsed", "38", "bridgeBoardsPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_6");
-                use(h, "boards", "bridge");
-            }),
-        row(40, "itemCanBeUsed", "33", "trail9LadderPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_9");
-                use(h, "ladder", "pit");
-            }),
-        row(41, "itemCanBeFound", "17", "itemHatchetTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.pond_2_cave");
-                take(h, "hatchet");
-            }),
+        walkAndTake(38, "30", "scenes.shanty_3_inside_2", "ladder", "itemLadderTaken"),
+        walkAndUseOn(39, "38", "scenes.trail_6", "boards", "bridge", "bridgeBoardsPlaced"),
+        walkAndUseOn(40, "33", "scenes.trail_9", "ladder", "pit", "trail9LadderPlaced"),
+        walkAndTake(41, "17", "scenes.pond_2_cave", "hatchet", "itemHatchetTaken"),
         row(42, "itemCanBeUsed", "13 or 14", "shantyBeachVinesCut",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_11");
                 useAt(h, "hatchet", {130, 350}, 600);
                 EXPECT_TRUE(holds(h, "hatchet"));  // more vines and a limb still want it
             }),
-        row(43, "itemCanBeUsed", "24", "trail10VinesCut",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_10");
-                useAt(h, "hatchet", {170, 390}, 600);
-            }),
-        row(44, "itemCanBeFound", "23", "itemMagnetTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_10_cave");
-                take(h, "magnet");
-            }),
+        walkAndUseAt(43, "24", "scenes.trail_10", "hatchet", {170, 390}, "trail10VinesCut", 600),
+        walkAndTake(44, "23", "scenes.trail_10_cave", "magnet", "itemMagnetTaken"),
         row(45, "clueCanBeFound", "23", "trail10CaveClueFound",
             [](GameHarness& h) {
                 walkTo(h, "scenes.trail_10_cave_clue");
-                lookAtClue(h);
             }),
     };
 }
@@ -369,21 +231,13 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 EXPECT_TRUE(holds(h, "magnet"));  // the sand of the second beach still wants it
             }),
         row(49, "itemCanBeFound", "13", "itemHandCrankTaken", [](GameHarness& h) { take(h, "crank"); }),
-        row(50, "itemCanBeUsed", "25", "villageTrailHandCrankPlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.village_trail");
-                use(h, "crank", "crankSlot", 100);
-            }),
+        walkAndUseOn(50, "25", "scenes.village_trail", "crank", "crankSlot", "villageTrailHandCrankPlaced", 100),
         row(51, "interactWithObject", "25", "villageTrailHandCrankTurned",
             [](GameHarness& h) {
                 closeSatchel(h);
                 tap(h, "crankSlot", 3200);  // the basket comes down
             }),
-        row(52, "itemCanBeFound", "51", "clayTabletPart1Taken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside");
-                take(h, "clue_clay_tablet_part_1");
-            }),
+        walkAndTake(52, "51", "scenes.hut_2_inside", "clue_clay_tablet_part_1", "clayTabletPart1Taken"),
         row(53, "puzzleToBeSolved", "51", "hut2InsidePuzzleSolved",
             [](GameHarness& h) {
                 walkTo(h, "scenes.hut_2_inside_table_puzzle");
@@ -395,16 +249,8 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
                 }
                 arrive(h, "scenes.hut_2_inside");
             }),
-        row(54, "itemCanBeFound", "51", "itemValveHandleTaken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_2_inside_drawer");
-                take(h, "valve_handle");
-            }),
-        row(55, "itemCanBeUsed", "39", "trail7HandlePlaced",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.trail_7_wall_puzzle");
-                use(h, "valve_handle", "handleSpot");
-            }),
+        walkAndTake(54, "51", "scenes.hut_2_inside_drawer", "valve_handle", "itemValveHandleTaken"),
+        walkAndUseOn(55, "39", "scenes.trail_7_wall_puzzle", "valve_handle", "handleSpot", "trail7HandlePlaced"),
         row(56, "interactWithObject", "39", "trail7HandleTurned",
             [](GameHarness& h) {
                 closeSatchel(h);
@@ -420,18 +266,10 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) {
                 tap(h, "handleSpot", 4600);  // the water runs, the pipes sink away
             }),
-        row(59, "itemCanBeFound", "50", "itemSmallCarvedTile2Taken",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.hut_altar");
-                take(h, "small_carved_tile_2");
-            }),
-        row(60, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile1Placed",
-            [](GameHarness& h) {
-                walkTo(h, "scenes.well_cave_2_box_puzzle");
-                use(h, "small_carved_tile", "slot1", 100);
-            }),
+        walkAndTake(59, "50", "scenes.hut_altar", "small_carved_tile_2", "itemSmallCarvedTile2Taken"),
+        walkAndUseOn(60, "4", "scenes.well_cave_2_box_puzzle", "small_carved_tile", "slot1", "wellCave2BoxPuzzleTile1Placed", 100),
         row(61, "itemCanBeUsed", "4", "wellCave2BoxPuzzleTile2Placed",
-            [](GameHarness& h) { use(h, "small_carved_tile_2", "slot2", 100); }),
+            [](GameHarness& h) { useOn(h, "small_carved_tile_2", "slot2", 100); }),
         row(62, "puzzleToBeSolved", "4", "wellCave2PuzzleSolved",
             [](GameHarness& h) {
                 for (int tile = 1; tile <= 18; ++tile)

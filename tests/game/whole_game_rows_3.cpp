@@ -3,129 +3,32 @@
 // puzzles, the mirrors of the second hall, the final door and the closing screens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
-#include "tests/game/whole_game_rows.hpp"
+#include "tests/game/whole_game_steps.hpp"
 #include "tests/support/play.hpp"
 #include "tests/support/walk.hpp"
 
 namespace whole_game {
 
+using namespace testing_support;
+
 namespace {
 
-using namespace testing_support;
-using H = GameHarness;
-
-// ---- moving about ----
-
-void closeSatchel(H& h) {
-    if (h.game().inventory.itemsHolderOpen && h.tap("satchelOpen")) h.advance(300);
-}
-
-// Into a close-up or through a door that a step of the game opens, by a tap.
-void go(H& h, double x, double y, const std::string& scene, double maxMs = 4000) {
-    closeSatchel(h);
-    h.tap(x, y);
-    ASSERT_NO_FATAL_FAILURE(arrive(h, scene, maxMs));
-}
-
-void back(H& h, const std::string& scene) {
-    closeSatchel(h);
-    h.key("back");
-    ASSERT_NO_FATAL_FAILURE(arrive(h, scene));
-}
-
-void use(H& h, const std::string& item, double x, double y, double thenMs = 300) {
-    selectItem(h, item);
-    h.tap(x, y);
-    h.advance(thenMs);
-}
-
-// Lets the clock run, frame by frame, until the game is ready for the next step.
-void waitUntil(H& h, const std::function<bool()>& ready, const std::string& what, double maxMs) {
-    for (double t = 0; !ready() && t < maxMs; t += h.engine().frameMs()) h.frame();
-    ASSERT_TRUE(ready()) << "waited " << maxMs << " ms for " << what;
-}
-
-// A clue's photo filed: its flag set, the photo in the album and the camera's animation over.
-void photoFiled(H& h, const std::string& flag, const std::string& photo, double maxMs = 10000) {
-    waitUntil(h, [&] {
-        const Json& album = h.game().slideshow;
-        return h.game().step(flag) && std::find(album.begin(), album.end(), photo) != album.end() && !h.game().core.cameraGroup;
-    }, "the photo " + photo, maxMs);
-}
-
-void take(H& h, const std::string& item) {
-    closeSatchel(h);
-    ASSERT_NO_FATAL_FAILURE(waitUntil(h, [&] { return h.find(item) && H::isShown(h.find(item)); }, item + " to show", 3000));
-    ASSERT_TRUE(h.tap(item)) << item;
-    h.advance(300);
-    ASSERT_TRUE(holds(h, item)) << item;
-}
-
-// ---- dials and knobs, dragged along their arcs ----
-
-// The dial of a pool room door, about the stage's middle, turned by `by` degrees from its right.
-void turnDoorDial(H& h, double by) {
-    const int steps = static_cast<int>(std::ceil(std::abs(by) / 10));
-    auto at = [](double deg) {
-        return engine::Point{511 + 200 * std::cos(deg * std::numbers::pi / 180), 384 + 200 * std::sin(deg * std::numbers::pi / 180)};
-    };
-    h.press(at(0).x, at(0).y);
-    h.frame();
-    for (int k = 1; k <= steps; ++k) {
-        h.move(at(by * k / steps).x, at(by * k / steps).y);
-        h.frame();
+// A board of tiles swapped two at a time, whose places the settings keep under `key`: each
+// misplaced tile swapped with the one on its home, one swap per tile (the homes row by row).
+void swapTilesHome(GameHarness& h, const std::string& key, const std::vector<double>& xs, const std::vector<double>& ys) {
+    const int count = static_cast<int>(xs.size() * ys.size());
+    for (int p = 0; p < count; ++p) {
+        const Json& at = h.game().settings[key];
+        const double hx = xs[p % xs.size()], hy = ys[p / xs.size()];
+        if (at[p][0] == hx && at[p][1] == hy) continue;
+        int q = 0;
+        while (q < count && !(at[q][0] == hx && at[q][1] == hy)) ++q;
+        ASSERT_LT(q, count);
+        ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
+        h.advance(100);
+        ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
+        h.advance(100);
     }
-    h.release(at(by).x, at(by).y);
-    h.frame();
-    h.advance(600);
-}
-
-// ---- the places' own steps ----
-
-void expectGoal(H& h, const std::string& flag) { EXPECT_TRUE(h.game().step(flag)) << flag; }
-
-// The hook taken back at the post of the place where it hangs, then hung at the other.
-Row takeHookBack(int number, const std::string& location, const std::string& scene, double postX, double postY,
-                 const std::string& flag) {
-    return {number, "itemCanBeTaken", location, [=](H& h) {
-                ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
-                closeSatchel(h);
-                h.tap(postX, postY);
-                h.advance(300);
-                EXPECT_FALSE(h.game().step(flag));
-                EXPECT_TRUE(holds(h, "grappling"));
-            }};
-}
-Row hangHook(int number, const std::string& location, const std::string& scene, double x, double y, const std::string& flag) {
-    return {number, "itemCanBeUsed", location, [=](H& h) {
-                ASSERT_NO_FATAL_FAILURE(walkTo(h, scene));
-                use(h, "grappling", x, y, 600);
-                EXPECT_TRUE(h.game().step(flag));
-                EXPECT_FALSE(holds(h, "grappling"));
-            }};
-}
-// To the trail 5 side: the hook from the lagoon to the waterfall.
-void hookToTrail5(std::vector<Row>& rows, int number) {
-    rows.push_back(takeHookBack(number, "70", "scenes.lagoon_2", 340, 400, "lagoon2GrapplingPlaced"));
-    rows.push_back(hangHook(number, "37", "scenes.trail_5", 560, 250, "trail5GrapplingPlaced"));
-}
-void hookToLagoon2(std::vector<Row>& rows, int number) {
-    rows.push_back(takeHookBack(number, "37", "scenes.trail_5", 725, 400, "trail5GrapplingPlaced"));
-    rows.push_back(hangHook(number, "70", "scenes.lagoon_2", 290, 200, "lagoon2GrapplingPlaced"));
-}
-
-// A row whose step is played by `play` and whose goal flag is then checked.
-Row row(int number, const std::string& category, const std::string& location, const std::string& goal,
-        std::function<void(H&)> play) {
-    return {number, category, location, [=](H& h) {
-                play(h);
-                if (::testing::Test::HasFatalFailure()) return;
-                expectGoal(h, goal);
-            }};
 }
 
 }  // namespace
@@ -133,45 +36,36 @@ Row row(int number, const std::string& category, const std::string& location, co
 std::vector<Row> lateRows() {
     std::vector<Row> rows;
     auto add = [&](int n, const std::string& category, const std::string& location, const std::string& goal,
-                   std::function<void(H&)> play) { rows.push_back(row(n, category, location, goal, std::move(play))); };
+                   std::function<void(GameHarness&)> play) { rows.push_back(row(n, category, location, goal, std::move(play))); };
 
     // ---- the first waterfall cave: the ring panel and its button
-    hookToTrail5(rows, 131);
-    add(131, "clueCanBeUsed", "48", "waterfallCave1WallPuzzleSolved", [](H& h) {
+    for (Row& r : hookToTrail5(131)) rows.push_back(std::move(r));
+    add(131, "clueCanBeUsed", "48", "waterfallCave1WallPuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_1"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 700, 354, "scenes.waterfall_cave_1_wall_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {700, 354}, "scenes.waterfall_cave_1_wall_puzzle"));
         const double sx[] = {573, 660, 660, 573, 450, 362, 369, 450}, sy[] = {234, 321, 446, 528, 534, 447, 323, 233};
         for (int n : {1, 3, 6, 7}) h.tap(sx[n - 1], sy[n - 1]);
         h.advance(1000);
     });
-    add(132, "interactWithObject", "48", "waterfallCave1WallPuzzleButtonPushed", [](H& h) {
+    add(132, "interactWithObject", "48", "waterfallCave1WallPuzzleButtonPushed", [](GameHarness& h) {
         h.tap(512, 384);
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.waterfall_cave_1"));
         h.advance(1000);  // the basket comes up
     });
-    add(133, "itemCanBeUsed", "42", "waterfallCave2TorchPlaced", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_2"));
-        use(h, "lit_torch", 768, 300, 700);
-    });
-    add(134, "itemCanBeFound", "43", "itemCoalTaken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_3"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "coal"));
-    });
-    add(135, "itemCanBeFound", "43", "itemObsidianFigureTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "obsidian_figure")); });
+    rows.push_back(walkAndUseAt(133, "42", "scenes.waterfall_cave_2", "lit_torch", {768, 300}, "waterfallCave2TorchPlaced", 700));
+    rows.push_back(walkAndTake(134, "43", "scenes.waterfall_cave_3", "coal", "itemCoalTaken"));
+    add(135, "itemCanBeFound", "43", "itemObsidianFigureTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "obsidian_figure")); });
 
     // ---- the fireplace of the second beach tunnel
-    add(136, "itemCanBeUsed", "6", "beach1Tunnel2FirewoodPlaced", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.beach_1_tunnel_2"));
-        use(h, "firewood", 550, 440, 450);
-    });
-    add(137, "itemCanBeUsed", "6", "beach1Tunnel2CoalPlaced", [](H& h) { use(h, "coal", 550, 250, 450); });
-    add(138, "itemCanBeUsed", "6", "beach1Tunnel2FireLit", [](H& h) { use(h, "flint", 550, 440, 3100); });
-    add(139, "itemCanBeFound", "6", "itemDiamondTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "diamond")); });
+    rows.push_back(walkAndUseAt(136, "6", "scenes.beach_1_tunnel_2", "firewood", {550, 440}, "beach1Tunnel2FirewoodPlaced", 450));
+    add(137, "itemCanBeUsed", "6", "beach1Tunnel2CoalPlaced", [](GameHarness& h) { useAt(h, "coal", {550, 250}, 450); });
+    add(138, "itemCanBeUsed", "6", "beach1Tunnel2FireLit", [](GameHarness& h) { useAt(h, "flint", {550, 440}, 3100); });
+    add(139, "itemCanBeFound", "6", "itemDiamondTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "diamond")); });
 
     // ---- the roof altar: the pairs, the diamond, the parchment
-    add(140, "puzzleToBeSolved", "68", "templeTopAltarPuzzleSolved", [](H& h) {
+    add(140, "puzzleToBeSolved", "68", "templeTopAltarPuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_top_altar"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 515, 300, "scenes.temple_top_altar_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {515, 300}, "scenes.temple_top_altar_puzzle"));
         const std::vector<int> pairs = {1, 4, 2, 3, 5, 3, 1, 8, 2, 8, 6, 7, 6, 4, 5, 7};
         for (int sym = 1; sym <= 8; ++sym)
             for (int c = 1, found = 0; c <= 16 && found < 2; ++c)
@@ -183,79 +77,76 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar", 4000));
         h.advance(5000);  // the cover slides and the pipe rises
     });
-    add(141, "itemCanBeUsed", "68", "templeTopAltarDiamondPlaced", [](H& h) {
-        use(h, "diamond", 515, 300, 4600);  // the door sinks away from the parchment
+    add(141, "itemCanBeUsed", "68", "templeTopAltarDiamondPlaced", [](GameHarness& h) {
+        useAt(h, "diamond", {515, 300}, 4600);  // the door sinks away from the parchment
     });
     add(142, "itemCanBeFound", "68", "itemTempleTopAltarParchmentTaken",
-        [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_temple_top_altar_parchment")); });
+        [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_temple_top_altar_parchment")); });
 
     // ---- the wall of the seventh trail, its stones by the parchment
-    add(143, "clueCanBeUsed", "39", "trail7WallPuzzle2Solved", [](H& h) {
+    add(143, "clueCanBeUsed", "39", "trail7WallPuzzle2Solved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.trail_7"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 700, 280, "scenes.trail_7_wall_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {700, 280}, "scenes.trail_7_wall_puzzle"));
         for (auto [x, y] : std::vector<std::pair<double, double>>{{286, 277}, {726, 277}, {561, 387}, {671, 387}, {506, 497}}) {
             h.tap(x, y);
             h.advance(250);
         }
         h.advance(3800);  // the stone board drops
     });
-    add(144, "itemCanBeFound", "39", "itemBrassCubeTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_cube")); });
+    add(144, "itemCanBeFound", "39", "itemBrassCubeTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_cube")); });
 
     // ---- the first door of the pool room and its cell
     auto poolDoor = [](int door, const std::string& emblem) {
-        return [=](H& h) {
+        return [=](GameHarness& h) {
             const double x[] = {170, 500, 825}, y[] = {310, 300, 310};
             ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_room_2"));
-            ASSERT_NO_FATAL_FAILURE(go(h, x[door - 1], y[door - 1], "scenes.temple_pool_room_2_door_" + std::to_string(door)));
-            use(h, emblem, 511, 384);
+            ASSERT_NO_FATAL_FAILURE(goAt(h, {x[door - 1], y[door - 1]}, "scenes.temple_pool_room_2_door_" + std::to_string(door)));
+            useAt(h, emblem, {511, 384});
         };
     };
     auto poolDial = [](int door) {
-        return [=](H& h) {
-            turnDoorDial(h, -90);  // 270
-            turnDoorDial(h, 180);  // 450: 90
+        return [=](GameHarness& h) {
+            turnPoolDoorDial(h, -90);  // 270
+            turnPoolDoorDial(h, 180);  // 450: 90
             ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_room_2", 4000));
             h.advance(4000);  // the door lifts
-            expectGoal(h, "templePoolRoom2Door" + std::to_string(door) + "Lifted");
+            reached(h, "templePoolRoom2Door" + std::to_string(door) + "Lifted");
         };
     };
     add(145, "itemCanBeUsed", "58", "templePoolRoom2Door1CubePlaced", poolDoor(1, "brass_cube"));
     add(146, "interactWithObject", "58", "templePoolRoom2Door1PuzzleSolved", poolDial(1));
-    add(147, "itemCanBeFound", "65", "itemWaterStoneTaken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_1"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "water_stone"));
-    });
-    add(148, "clueCanBeFound", "65", "templePoolCell1ClueFound", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 90, 440, "scenes.temple_pool_cell_1_clue"));
+    rows.push_back(walkAndTake(147, "65", "scenes.temple_pool_cell_1", "water_stone", "itemWaterStoneTaken"));
+    add(148, "clueCanBeFound", "65", "templePoolCell1ClueFound", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {90, 440}, "scenes.temple_pool_cell_1_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templePoolCell1ClueFound", "temple_pool_cell_1"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.temple_pool_cell_1"));
     });
-    add(149, "itemCanBeUsed", "65", "goldFigurePlaced", [](H& h) { use(h, "gold_figure", 512, 395, 1500); });
+    add(149, "itemCanBeUsed", "65", "goldFigurePlaced", [](GameHarness& h) { useAt(h, "gold_figure", {512, 395}, 1500); });
 
     // ---- the ponds: the water stone, the jigsaw and its clue
-    add(150, "itemCanBeUsed", "15", "pond1TabletCubePlaced", [](H& h) {
+    add(150, "itemCanBeUsed", "15", "pond1TabletCubePlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.pond_1"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 485, 365, "scenes.pond_1_tablet_slot"));
-        use(h, "water_stone", 512, 420, 1000);
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {485, 365}, "scenes.pond_1_tablet_slot"));
+        useAt(h, "water_stone", {512, 420}, 1000);
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.pond_1"));
     });
-    add(151, "clueCanBeUsed", "16", "pond2PuzzleSolved", [](H& h) {
+    add(151, "clueCanBeUsed", "16", "pond2PuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.pond_2"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 400, 410, "scenes.pond_2_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {400, 410}, "scenes.pond_2_puzzle"));
         const engine::Point tray[7] = {{173, 238}, {130, 388}, {221, 533}, {754, 188}, {881, 308}, {906, 442}, {790, 501}};
         const engine::Point target[7] = {{455, 552}, {625, 495}, {625, 382}, {455, 325}, {511, 156}, {285, 382}, {342, 438}};
         for (int n = 0; n < 7; ++n) h.drag(tray[n].x, tray[n].y, target[n].x, target[n].y);
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.pond_2", 4000));
         h.advance(3500);  // the clue comes up out of the water
     });
-    add(152, "clueCanBeFound", "16", "pond2PuzzleClueFound", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 400, 365, "scenes.pond_2_clue"));
+    add(152, "clueCanBeFound", "16", "pond2PuzzleClueFound", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {400, 365}, "scenes.pond_2_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "pond2PuzzleClueFound", "pond_2"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.pond_2"));
     });
 
     // ---- the temple court: the arrows, the wall hole and its button
-    add(153, "clueCanBeUsed", "63", "templeCourtPuzzle1Solved", [](H& h) {
+    add(153, "clueCanBeUsed", "63", "templeCourtPuzzle1Solved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_court"));
         for (double x : {792, 792, 352, 792, 792}) {
             h.tap(x, 201);
@@ -263,26 +154,26 @@ std::vector<Row> lateRows() {
         }
         h.advance(3000);
     });
-    add(154, "itemCanBeFound", "63", "itemSilverFigureTaken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 200, 335, "scenes.temple_court_wall_hole"));
+    add(154, "itemCanBeFound", "63", "itemSilverFigureTaken", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {200, 335}, "scenes.temple_court_wall_hole"));
         ASSERT_NO_FATAL_FAILURE(take(h, "silver_figure"));
     });
-    add(155, "itemCanBeFound", "63", "itemGoldKeyTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "gold_key")); });
-    add(156, "clueCanBeFound", "63", "templeCourtWallHoleClueFound", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 340, 530, "scenes.temple_court_wall_hole_clue"));
+    add(155, "itemCanBeFound", "63", "itemGoldKeyTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "gold_key")); });
+    add(156, "clueCanBeFound", "63", "templeCourtWallHoleClueFound", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {340, 530}, "scenes.temple_court_wall_hole_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templeCourtWallHoleClueFound", "temple_court_wall_hole"));
         ASSERT_NO_FATAL_FAILURE(back(h, "scenes.temple_court_wall_hole"));
     });
-    add(157, "interactWithObject", "63", "templeCourtWallHoleButtonPressed", [](H& h) {
+    add(157, "interactWithObject", "63", "templeCourtWallHoleButtonPressed", [](GameHarness& h) {
         h.tap(525, 291);
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_court", 3000));
         h.advance(5000);  // the floor's door slides away
     });
 
     // ---- the first tree hut's piano gives the star
-    add(158, "clueCanBeUsed", "41", "hut1InsidePianoPuzzleSolved", [](H& h) {
+    add(158, "clueCanBeUsed", "41", "hut1InsidePianoPuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.hut_1_inside"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 160, 320, "scenes.hut_1_inside_piano_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {160, 320}, "scenes.hut_1_inside_piano_puzzle"));
         for (int k : {6, 7, 8, 8, 3, 2}) {
             ASSERT_TRUE(h.tap("pianoKey" + std::to_string(k)));
             h.advance(50);
@@ -290,57 +181,51 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_1_inside", 4000));
         h.advance(1500);  // the piano opens on the star
     });
-    add(159, "itemCanBeFound", "41", "itemBrassStarTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_star")); });
+    add(159, "itemCanBeFound", "41", "itemBrassStarTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_star")); });
 
     // ---- the second door and its cell, the third cell: the altar's light goes down
     add(160, "itemCanBeUsed", "58", "templePoolRoom2Door2StarPlaced", poolDoor(2, "brass_star"));
     add(161, "interactWithObject", "58", "templePoolRoom2Door2PuzzleSolved", poolDial(2));
-    add(162, "itemCanBeFound", "66", "itemWindStoneTaken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_2"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "wind_stone"));
-    });
-    add(163, "itemCanBeFound", "66", "itemTotem2AmuletTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_2_amulet")); });
-    add(164, "itemCanBeUsed", "66", "obsidianFigurePlaced", [](H& h) { use(h, "obsidian_figure", 512, 395, 1500); });
-    add(165, "itemCanBeUsed", "67", "silverFigurePlaced", [](H& h) {
+    rows.push_back(walkAndTake(162, "66", "scenes.temple_pool_cell_2", "wind_stone", "itemWindStoneTaken"));
+    add(163, "itemCanBeFound", "66", "itemTotem2AmuletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_2_amulet")); });
+    add(164, "itemCanBeUsed", "66", "obsidianFigurePlaced", [](GameHarness& h) { useAt(h, "obsidian_figure", {512, 395}, 1500); });
+    add(165, "itemCanBeUsed", "67", "silverFigurePlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_3"));
-        use(h, "silver_figure", 512, 395);
+        useAt(h, "silver_figure", {512, 395});
         // The last figure sends the light: the altar, the second hall, then back to the cell.
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar", 4000));
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_inside_2", 12000));
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_cell_3", 12000));
-        expectGoal(h, "templeInside2LightShown");
+        reached(h, "templeInside2LightShown");
     });
 
     // ---- the third tablet's stone lifts the stream's rocks
-    add(166, "itemCanBeUsed", "29", "trail3TabletCubePlaced", [](H& h) {
+    add(166, "itemCanBeUsed", "29", "trail3TabletCubePlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.trail_3"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 284, 460, "scenes.trail_3_tablet_slot"));
-        use(h, "wind_stone", 512, 420);
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {284, 460}, "scenes.trail_3_tablet_slot"));
+        useAt(h, "wind_stone", {512, 420});
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.village_stream", 5000));
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_3_tablet_slot", 20000));
-        expectGoal(h, "villageStreamRocksLifted");
+        reached(h, "villageStreamRocksLifted");
     });
 
     // ---- the lagoon tree's cabinet, with the hook back at the lagoon
-    hookToLagoon2(rows, 167);
-    add(167, "itemCanBeUsed", "71", "lagoon2TreeCabinetOpen", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.lagoon_2_tree"));
-        use(h, "gold_key", 368, 386, 600);
-    });
-    add(168, "itemCanBeFound", "71", "itemMirror3Taken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 368, 386, "scenes.lagoon_2_tree_trunk_inside"));
+    for (Row& r : hookToLagoon2(167)) rows.push_back(std::move(r));
+    rows.push_back(walkAndUseAt(167, "71", "scenes.lagoon_2_tree", "gold_key", {368, 386}, "lagoon2TreeCabinetOpen", 600));
+    add(168, "itemCanBeFound", "71", "itemMirror3Taken", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {368, 386}, "scenes.lagoon_2_tree_trunk_inside"));
         ASSERT_NO_FATAL_FAILURE(take(h, "mirror_3"));
     });
-    add(169, "itemCanBeFound", "71", "itemTotem1AmuletTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_1_amulet")); });
+    add(169, "itemCanBeFound", "71", "itemTotem1AmuletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "totem_1_amulet")); });
 
     // ---- the totems at the trail's foot
-    add(170, "itemCanBeUsed", "10", "trail1Totem1AmuletPlaced", [](H& h) {
+    add(170, "itemCanBeUsed", "10", "trail1Totem1AmuletPlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.trail_1"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 244, 408, "scenes.trail_1_totem_1_puzzle"));
-        use(h, "totem_1_amulet", 512, 384, 3000);
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {244, 408}, "scenes.trail_1_totem_1_puzzle"));
+        useAt(h, "totem_1_amulet", {512, 384}, 3000);
     });
     const double cols[] = {361, 461, 561, 661}, rowsY[] = {238, 338, 438, 538};
-    add(171, "puzzleToBeSolved", "10", "trail1Totem1PuzzleSolved", [=](H& h) {
+    add(171, "puzzleToBeSolved", "10", "trail1Totem1PuzzleSolved", [=](GameHarness& h) {
         const std::pair<int, int> pairs[] = {{1, 14}, {2, 10}, {4, 16}, {3, 5}, {6, 12}, {7, 15}, {8, 9}, {11, 13}};
         for (auto [a, b] : pairs) {
             h.tap(cols[(a - 1) % 4], rowsY[(a - 1) / 4]);
@@ -350,11 +235,11 @@ std::vector<Row> lateRows() {
         }
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1", 4000));
     });
-    add(172, "itemCanBeUsed", "10", "trail1Totem2AmuletPlaced", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 661, 408, "scenes.trail_1_totem_2_puzzle"));
-        use(h, "totem_2_amulet", 512, 384, 3000);
+    add(172, "itemCanBeUsed", "10", "trail1Totem2AmuletPlaced", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {661, 408}, "scenes.trail_1_totem_2_puzzle"));
+        useAt(h, "totem_2_amulet", {512, 384}, 3000);
     });
-    add(173, "puzzleToBeSolved", "10", "trail1Totem2PuzzleSolved", [=](H& h) {
+    add(173, "puzzleToBeSolved", "10", "trail1Totem2PuzzleSolved", [=](GameHarness& h) {
         const int turns[16] = {1, 1, 3, 0, 2, 1, 3, 0, 0, 1, 0, 3, 0, 3, 1, 2};
         for (int t = 0; t < 16; ++t)
             for (int i = 0; i < turns[t]; ++i) {
@@ -364,34 +249,31 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1", 4000));
         h.advance(4600);  // the second wing rises, the totem breaks, the tablet falls
     });
-    add(174, "itemCanBeFound", "10", "itemTrail1TabletTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_trail_1_wood_tablet")); });
+    add(174, "itemCanBeFound", "10", "itemTrail1TabletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_trail_1_wood_tablet")); });
 
     // ---- the fourth tree hut's chair, the dial's mirror, the shanty cabinet
-    add(175, "clueCanBeUsed", "53", "hut4InsidePuzzleSolved", [](H& h) {
+    add(175, "clueCanBeUsed", "53", "hut4InsidePuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.hut_4_inside"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 576, 294, "scenes.hut_4_inside_chair_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {576, 294}, "scenes.hut_4_inside_chair_puzzle"));
         for (int k : {1, 2, 5, 6, 8}) {
             ASSERT_TRUE(h.tap("knob" + std::to_string(k)));
             h.advance(50);
         }
         h.advance(2700);
     });
-    add(176, "itemCanBeFound", "53", "itemBrassKeyTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_key")); });
-    add(177, "itemCanBeFound", "35", "itemMirror4Taken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.village_dial"));
-        ASSERT_NO_FATAL_FAILURE(take(h, "mirror_4"));
-    });
-    add(178, "itemCanBeUsed", "21", "shanty1Floor1CabinetOpen", [](H& h) {
+    add(176, "itemCanBeFound", "53", "itemBrassKeyTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_key")); });
+    rows.push_back(walkAndTake(177, "35", "scenes.village_dial", "mirror_4", "itemMirror4Taken"));
+    add(178, "itemCanBeUsed", "21", "shanty1Floor1CabinetOpen", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.shanty_1_floor_1"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 370, 270, "scenes.shanty_1_floor_1_cabinet"));
-        use(h, "brass_key", 620, 486, 600);
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {370, 270}, "scenes.shanty_1_floor_1_cabinet"));
+        useAt(h, "brass_key", {620, 486}, 600);
     });
-    add(179, "itemCanBeFound", "21", "itemShanty1Floor1TabletTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_shanty_1_floor_1_cabinet_tablet")); });
+    add(179, "itemCanBeFound", "21", "itemShanty1Floor1TabletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_shanty_1_floor_1_cabinet_tablet")); });
 
     // ---- the third tree hut: the tree grid, the tree top
-    add(180, "clueCanBeUsed", "57", "hut3Inside2PuzzleSolved", [](H& h) {
+    add(180, "clueCanBeUsed", "57", "hut3Inside2PuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.hut_3_inside_2"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 454, 270, "scenes.hut_3_inside_2_tree_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {454, 270}, "scenes.hut_3_inside_2_tree_puzzle"));
         for (int c : {1, 2, 4, 5, 7}) {
             ASSERT_TRUE(h.tap("cell" + std::to_string(c)));
             h.advance(50);
@@ -399,32 +281,19 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_3_inside_2", 4000));
         h.advance(2000);  // the platform's first descent
     });
-    add(181, "puzzleToBeSolved", "64", "hut3TopTreePuzzleSolved", [](H& h) {
+    add(181, "puzzleToBeSolved", "64", "hut3TopTreePuzzleSolved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.hut_3_top"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 445, 250, "scenes.hut_3_top_tree_puzzle"));
-        const double xs[] = {361, 461, 561, 661}, ys[] = {238, 338, 438, 538};
-        // Each misplaced tile swapped with the one on its home, one swap per tile.
-        for (int p = 0; p < 16; ++p) {
-            const Json& at = h.game().settings["puzzleHut3TopTree"];
-            const double hx = xs[p % 4], hy = ys[p / 4];
-            if (at[p][0] == hx && at[p][1] == hy) continue;
-            int q = 0;
-            while (q < 16 && !(at[q][0] == hx && at[q][1] == hy)) ++q;
-            ASSERT_LT(q, 16);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
-            h.advance(100);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
-            h.advance(100);
-        }
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {445, 250}, "scenes.hut_3_top_tree_puzzle"));
+        swapTilesHome(h, "puzzleHut3TopTree", {361, 461, 561, 661}, {238, 338, 438, 538});
     });
-    add(182, "clueCanBeFound", "64", "hut3TopTreeClueFound", [](H& h) {
+    add(182, "clueCanBeFound", "64", "hut3TopTreeClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "hut3TopTreeClueFound", "hut_3_top_tree", 14000));  // the drop, then the photo
     });
 
     // ---- the dial by the stream
-    add(183, "clueCanBeUsed", "35", "villageDialPuzzle1Solved", [](H& h) {
+    add(183, "clueCanBeUsed", "35", "villageDialPuzzle1Solved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.village_dial"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 517, 302, "scenes.village_dial_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {517, 302}, "scenes.village_dial_puzzle"));
         for (auto [dial, turns] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 1}})
             for (int t = 0; t < turns; ++t) {
                 ASSERT_TRUE(h.tap("dial" + std::to_string(dial)));
@@ -432,29 +301,17 @@ std::vector<Row> lateRows() {
             }
         h.advance(3000);
     });
-    add(184, "puzzleToBeSolved", "35", "villageDialPuzzle2Solved", [](H& h) {
-        const double xs[] = {311, 411, 511, 611, 711}, ys[] = {285, 385, 485};
-        for (int p = 0; p < 15; ++p) {
-            const Json& at = h.game().settings["puzzleVillageDialPuzzle2"];
-            const double hx = xs[p % 5], hy = ys[p / 5];
-            if (at[p][0] == hx && at[p][1] == hy) continue;
-            int q = 0;
-            while (q < 15 && !(at[q][0] == hx && at[q][1] == hy)) ++q;
-            ASSERT_LT(q, 15);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(p + 1)));
-            h.advance(100);
-            ASSERT_TRUE(h.tap("tile" + std::to_string(q + 1)));
-            h.advance(100);
-        }
+    add(184, "puzzleToBeSolved", "35", "villageDialPuzzle2Solved", [](GameHarness& h) {
+        swapTilesHome(h, "puzzleVillageDialPuzzle2", {311, 411, 511, 611, 711}, {285, 385, 485});
     });
-    add(185, "clueCanBeFound", "35", "villageDialClueFound", [](H& h) {
+    add(185, "clueCanBeFound", "35", "villageDialClueFound", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "villageDialClueFound", "village_dial", 16000));  // the glow, the drop, then the photo
     });
 
     // ---- the court's floor: the arrows' run, the staff, the floor's clue
-    add(186, "clueCanBeUsed", "63", "templeCourtPuzzle2Solved", [](H& h) {
+    add(186, "clueCanBeUsed", "63", "templeCourtPuzzle2Solved", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_court"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 570, 508, "scenes.temple_court_floor_puzzle"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {570, 508}, "scenes.temple_court_floor_puzzle"));
         for (int steps : {5, 2, 7}) {
             h.tap(511, 392);
             h.advance(600.0 * steps - 150);
@@ -463,10 +320,10 @@ std::vector<Row> lateRows() {
         }
         h.advance(4500);
     });
-    add(187, "itemCanBeFound", "63", "itemStaffTaken", [](H& h) { ASSERT_NO_FATAL_FAILURE(take(h, "staff")); });
-    add(188, "clueCanBeFound", "63", "templeCourtFloorClueFound", [](H& h) {
+    add(187, "itemCanBeFound", "63", "itemStaffTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "staff")); });
+    add(188, "clueCanBeFound", "63", "templeCourtFloorClueFound", [](GameHarness& h) {
         h.advance(500);
-        ASSERT_NO_FATAL_FAILURE(go(h, 375, 506, "scenes.temple_court_floor_clue"));
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {375, 506}, "scenes.temple_court_floor_clue"));
         ASSERT_NO_FATAL_FAILURE(photoFiled(h, "templeCourtFloorClueFound", "temple_court_floor"));
     });
 
@@ -474,16 +331,16 @@ std::vector<Row> lateRows() {
     const char* mirrorFor[] = {"", "mirror_4", "mirror_3", "mirror_1", "mirror_2"};
     const engine::Point bracket[] = {{0, 0}, {200, 148}, {825, 148}, {200, 388}, {825, 388}};
     for (int b = 1; b <= 4; ++b)
-        add(188 + b, "itemCanBeUsed", "59", "templeInside2Mirror" + std::to_string(b) + "Placed", [=](H& h) {
+        add(188 + b, "itemCanBeUsed", "59", "templeInside2Mirror" + std::to_string(b) + "Placed", [=](GameHarness& h) {
             ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_inside_2"));
-            use(h, mirrorFor[b], bracket[b].x, bracket[b].y);
+            useAt(h, mirrorFor[b], bracket[b]);
         });
-    add(193, "itemCanBeUsed", "59", "templeInside2StaffPlaced", [](H& h) {
-        use(h, "staff", 512, 460);
+    add(193, "itemCanBeUsed", "59", "templeInside2StaffPlaced", [](GameHarness& h) {
+        useAt(h, "staff", {512, 460});
         h.advance(4500);  // the platform lifts
     });
-    add(194, "itemCanBeFound", "59", "itemSkullMedallionTaken", [](H& h) {
-        ASSERT_NO_FATAL_FAILURE(go(h, 512, 460, "scenes.temple_inside_2_platform_slot"));
+    add(194, "itemCanBeFound", "59", "itemSkullMedallionTaken", [](GameHarness& h) {
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {512, 460}, "scenes.temple_inside_2_platform_slot"));
         h.advance(800);
         h.tap(515, 451);
         h.advance(300);
@@ -491,13 +348,13 @@ std::vector<Row> lateRows() {
     });
 
     // ---- the last door, with the hook at the waterfall again
-    hookToTrail5(rows, 195);
-    add(195, "itemCanBeUsed", "43", "waterfallCave3PuzzleMedallionPlaced", [](H& h) {
+    for (Row& r : hookToTrail5(195)) rows.push_back(std::move(r));
+    add(195, "itemCanBeUsed", "43", "waterfallCave3PuzzleMedallionPlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.waterfall_cave_3"));
-        ASSERT_NO_FATAL_FAILURE(go(h, 510, 296, "scenes.waterfall_cave_3_door_puzzle"));
-        use(h, "skull_medallion", 512, 384);
+        ASSERT_NO_FATAL_FAILURE(goAt(h, {510, 296}, "scenes.waterfall_cave_3_door_puzzle"));
+        useAt(h, "skull_medallion", {512, 384});
     });
-    add(196, "clueCanBeUsed", "43", "waterfallCave3PuzzleSolved", [](H& h) {
+    add(196, "clueCanBeUsed", "43", "waterfallCave3PuzzleSolved", [](GameHarness& h) {
         h.tap(512, 384);
         for (auto [dial, taps] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 3}})
             for (int i = 0; i < taps; ++i) {
@@ -505,15 +362,15 @@ std::vector<Row> lateRows() {
                 h.advance(520);
             }
         ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.waterfall_cave_3", 4000));
-        expectGoal(h, "waterfallCave3DoorOpen");
+        reached(h, "waterfallCave3DoorOpen");
     });
-    rows.push_back({197, "interactWithObject", "43", [](H& h) {
-                        ASSERT_NO_FATAL_FAILURE(go(h, 510, 296, "scenes.waterfall_cave_4", 4000));
+    rows.push_back({197, "interactWithObject", "43", [](GameHarness& h) {
+                        ASSERT_NO_FATAL_FAILURE(goAt(h, {510, 296}, "scenes.waterfall_cave_4"));
                         EXPECT_EQ(h.game().settings["currentScene"], "scenes.waterfall_cave_4");
                     }});
 
     // ---- the final chamber, the closing letter, the related games, the thank-you screen
-    rows.push_back({198, "gameCompleted", "", [](H& h) {
+    rows.push_back({198, "gameCompleted", "", [](GameHarness& h) {
                         h.advance(4000);
                         ASSERT_TRUE(h.tap("btnContinue"));
                         ASSERT_NO_FATAL_FAILURE(arrive(h, "ui.story_exit"));

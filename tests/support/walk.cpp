@@ -27,6 +27,7 @@ constexpr double kRetapMs = 1500;
 constexpr double kStartWithinMs = 10000;  // a cabin that rests after 3 s, then rides 3 s
 constexpr int kMaxReplans = 3;
 constexpr double kCameraMs = 6000;
+constexpr double kTipInMs = 3000;
 
 bool curtainsClear(GameHarness& h) {
     auto& core = h.game().core;
@@ -99,6 +100,16 @@ void waitForCamera(GameHarness& h) {
         h.frame();
 }
 
+// A first visit to a fast-travel point brings its notice in, which swallows touches until it
+// rests (a tap then dismisses it and goes on to the scene).
+void waitForFastTravelTip(GameHarness& h) {
+    auto& hud = h.game().hud;
+    auto resting = [&] { return hud.fastTravelTooltip->alpha == 1 && hud.fastTravelTooltip->y == 30; };
+    for (double t = 0; t < kTipInMs && hud.fastTravelTooltipToucharea->isHitTestable && !resting();
+         t += h.engine().frameMs())
+        h.frame();
+}
+
 void closeSatchel(GameHarness& h) {
     if (!h.game().inventory.itemsHolderOpen) return;
     ASSERT_TRUE(h.tap("satchelOpen")) << "the open satchel's button is not on the stage";
@@ -153,6 +164,8 @@ void arrive(GameHarness& h, const std::string& scene, double maxMs) {
                                    << h.currentScene();
     h.advance(kOverlayCallUpMs);
     answerOverlay(h);
+    waitForCamera(h);
+    waitForFastTravelTip(h);
 }
 
 std::vector<const Way*> routeTo(const std::string& from, const std::string& to, const nlohmann::json& steps,

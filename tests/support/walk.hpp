@@ -13,7 +13,9 @@ namespace testing_support {
 
 // Waits until `scene` shows, its way in has ended and its curtain has cleared; fails the test
 // when that takes longer than `maxMs`. A promotional overlay that comes up on the arrival is
-// handed to the overlay answer (see below).
+// handed to the overlay answer (see below). It then waits, as a player does, for what still
+// swallows touches: a clue's camera until it has flashed, and a first visit's fast-travel notice
+// until it has come to rest; the next tap then counts.
 void arrive(GameHarness& h, const std::string& scene, double maxMs = 4000);
 
 // From the scene shown now to `scene`: closes the satchel when it is open, then takes the
