@@ -506,7 +506,7 @@ TEST_P(RandomInput, Plays) {
         h.advance(300);  // its buttons come in
         h.tap("postcardBtnBack");
     }
-    h.advance(3000);
+    h.advance(1000);
     for (double t = 0; t < kDrainMs && busy(h); t += 250) h.advance(250);
     h.enter(kBlank);
     h.engine().scenes.removeHidden();
