@@ -208,4 +208,11 @@ ObjRef Group::find(const std::string& objectName) const {
     return nullptr;
 }
 
+size_t Group::touchListenersInTree() const {
+    size_t n = touchListenerCount();
+    for (const auto& c : children_)
+        n += c->isGroup() ? static_cast<const Group&>(*c).touchListenersInTree() : c->touchListenerCount();
+    return n;
+}
+
 }  // namespace engine

@@ -71,6 +71,7 @@ public:
     void removeTouchListener(ListenerId id);
     void removeTouchListeners();
     bool hasTouchListeners() const { return !touchListeners_.empty(); }
+    size_t touchListenerCount() const { return touchListeners_.size(); }
     bool dispatchTouch(TouchEvent& e);
 
     // Whether a point given in local coordinates lies on the object's hit area.
@@ -119,6 +120,8 @@ public:
 
     // Depth-first search by name (this group included).
     ObjRef find(const std::string& objectName) const;
+    // The touch listeners of this group and of everything in it.
+    size_t touchListenersInTree() const;
 
 private:
     friend class DisplayObject;

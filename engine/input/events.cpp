@@ -35,4 +35,8 @@ size_t Events::count(const std::string& name) const {
                          [&](const Entry& e) { return e.name == name && e.owner.alive(); });
 }
 
+size_t Events::count() const {
+    return std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return e.owner.alive(); });
+}
+
 }  // namespace engine

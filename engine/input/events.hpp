@@ -31,6 +31,7 @@ public:
     // Listeners run in the order they were added, until one handles the event.
     bool dispatch(const RuntimeEvent& e);
     size_t count(const std::string& name) const;  // live listeners
+    size_t count() const;                          // live listeners of every name
 
     std::function<void(const std::function<void()>&)> invoke = [](const std::function<void()>& f) { f(); };
 

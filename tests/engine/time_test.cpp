@@ -252,6 +252,26 @@ TEST(OwnedTime, NothingCanBeGivenToAnOwnerThatHasEnded) {
     EXPECT_EQ(later, 0);
 }
 
+// The live counts are what a leak check compares: what belongs to an ended owner no longer counts.
+TEST(OwnedTime, LiveCountsLeaveOutWhatBelongsToAnEndedOwner) {
+    Harness h;
+    auto& e = h.engine();
+    const size_t timers = e.timers.count(), listeners = e.events.count();
+    Scope visit;
+    e.timers.performWithDelay(100, [] {}, -1, visit);
+    e.timers.performWithDelay(100, [] {});
+    e.events.on("key", [](const RuntimeEvent&) { return false; }, visit);
+    e.events.on("resize", [](const RuntimeEvent&) { return false; }, visit);
+    const auto keep = e.events.on("custom", [](const RuntimeEvent&) { return false; });
+    EXPECT_EQ(e.timers.count(), timers + 2);
+    EXPECT_EQ(e.events.count(), listeners + 3);
+    visit.close();
+    EXPECT_EQ(e.timers.count(), timers + 1);
+    EXPECT_EQ(e.events.count(), listeners + 1);
+    e.events.off(keep);
+    EXPECT_EQ(e.events.count(), listeners);
+}
+
 TEST_F(TweenFixture, AChainRunsItsStepsInTurnAndEndsWithItsObject) {
     std::vector<double> starts;
     tw.chain(r, [&](int i) -> std::optional<TweenSpec> {

@@ -166,6 +166,21 @@ TEST_F(TouchFixture, StackedLeavesInSharedGroupsHearTheTouchEachOnceInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"leaf2", "outer", "leaf1", "inner", "leaf0"}));
 }
 
+TEST_F(TouchFixture, ListenersInATreeCountEveryLevelAndLeaveWithTheirObject) {
+    auto outer = d.newGroup(nullptr);
+    auto inner = d.newGroup(outer.get());
+    auto a = rect("a", 0, 0, 10, 10, true, inner.get());
+    rect("b", 0, 0, 10, 10, true, outer.get());
+    const auto id = outer->addTouchListener([](TouchEvent&) { return false; });
+    a->addTouchListener([](TouchEvent&) { return false; });
+    EXPECT_EQ(a->touchListenerCount(), 2u);
+    EXPECT_EQ(inner->touchListenersInTree(), 2u);
+    EXPECT_EQ(outer->touchListenersInTree(), 4u);
+    outer->removeTouchListener(id);
+    a->removeSelf();
+    EXPECT_EQ(outer->touchListenersInTree(), 1u);
+}
+
 TEST(Display, ChildrenLeaveFromAnyPlaceAndTheRestKeepTheirOrder) {
     Harness h;
     auto& d = h.engine().display;
