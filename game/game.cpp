@@ -114,6 +114,7 @@ void Game::startUp() {
     // 8. The service modules, in order.
     device.load(*this);
     core.load();
+    postcard.load();
     inventory.load();
     localization.load();
     registerScenes();

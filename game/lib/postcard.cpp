@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/input/keys.hpp"
 #include "game/game.hpp"
 
 namespace game {
@@ -52,6 +53,16 @@ std::string Postcard::newPostcardName() const {
 }
 
 // ---------------------------------------------------------------- the editor
+
+void Postcard::load() {
+    // The editor lies over the scene: a back key closes it, as its back button does, and goes no
+    // further; the scene under it would otherwise leave and the editor stay over the next one.
+    g_.engine.events.on("key", [this](const engine::RuntimeEvent& e) {
+        if (!editor_ || !engine::isBackKeyDown(e)) return false;
+        close(false);
+        return true;
+    });
+}
 
 void Postcard::open(engine::Group& sceneView) {
     auto& d = g_.engine.display;

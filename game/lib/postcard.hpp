@@ -13,6 +13,8 @@ class Postcard {
 public:
     explicit Postcard(Game& g) : g_(g) {}
     ~Postcard();
+    // Takes the back keys while the editor is open (loaded before any scene takes keys).
+    void load();
     Postcard(const Postcard&) = delete;
     Postcard& operator=(const Postcard&) = delete;
 

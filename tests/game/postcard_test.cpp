@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "tests/game/framework_fixtures.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
@@ -388,4 +389,22 @@ TEST(PostcardDelete, NamesFromTheSavedTableThatAreNotPostcardsNeverReachTheDisk)
     EXPECT_EQ(h.engine().native.sharedFiles, std::vector<std::string>{real});
     r.postcard().deletePostcard(real);
     EXPECT_FALSE(std::filesystem::exists(h.documents() / real));
+}
+
+// The editor lies over a scene that has its own back key: the key closes the editor and only
+// the next one leaves the scene.
+TEST(Postcard, TheBackKeyClosesTheEditorAndLeavesTheSceneUnderIt) {
+    GameHarness h;
+    testing_support::enterSettled(h, "scenes.shanty_2_floor_2_clue", 500);
+    h.game().postcard.open(h.engine().scenes.getScene("scenes.shanty_2_floor_2_clue")->view());
+    h.advance(450);
+    ASSERT_TRUE(h.game().postcard.isOpen());
+    h.key("back");
+    h.advance(450);
+    EXPECT_FALSE(h.game().postcard.isOpen());
+    EXPECT_FALSE(h.find("postcardEditor"));
+    EXPECT_EQ(h.currentScene(), "scenes.shanty_2_floor_2_clue");
+    h.key("escape");
+    h.advance(1000);
+    EXPECT_NE(h.currentScene(), "scenes.shanty_2_floor_2_clue");
 }
