@@ -4,9 +4,11 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::pageOf;
 
 namespace {
 
@@ -17,13 +19,6 @@ GameOptions withSettings(nlohmann::json settings, GameOptions o = {}) {
 }
 
 nlohmann::json savedSettings(GameHarness& h) { return h.saved("table_settings.json"); }
-
-// What a store link opens for a game key, asked of the store links directly.
-std::string pageOf(GameHarness& h, const std::string& key) {
-    const size_t before = h.openedURLs().size();
-    h.game().urls.openGameURL(key);
-    return h.openedURLs().size() > before ? h.openedURLs().back() : "";
-}
 
 TEST(EndScreens, FromTheClosingLetterToTheMainMenuTheGameEndsAndResumesAtTheBow) {
     GameHarness h(withSettings(game::tables::settings()));

@@ -39,7 +39,6 @@ void enterWith(GameHarness& h, Probe& p, TapToTurnSpec spec, bool exits = true) 
     });
 }
 
-double rotationOf(GameHarness& h, const std::string& name) { return h.find(name)->rotation; }
 Json savedAngles(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
 
 TEST(KitTapToTurn, ATapTurnsOneStepOverTheTurnTimeAndSavesWhenTheTurnEnds) {

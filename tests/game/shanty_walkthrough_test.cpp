@@ -55,12 +55,6 @@ struct Arrival {
     std::vector<std::string> usedThere = {};  // items of the satchel used up there
 };
 
-// No network here: the new-game notice fails at once.
-GameOptions offline(GameOptions o = {}) {
-    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
-    return o;
-}
-
 // Hotspots without a name, by their centres.
 struct Spot {
     double x, y;

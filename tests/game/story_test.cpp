@@ -4,9 +4,11 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::alphaOf;
 
 namespace {
 
@@ -25,10 +27,6 @@ GameOptions wideWindow(GameOptions o) {
     return o;
 }
 
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
 
 // Enters a letter the way a new game does: the story music already running on channel 3.
 void enterLetter(GameHarness& h, const std::string& id) {
