@@ -6,6 +6,7 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 namespace settings_test {
 
@@ -21,11 +22,7 @@ inline testing_support::GameOptions offline(nlohmann::json settings = nullptr) {
     return o;
 }
 
-// An object of a scene's current view (the HUD and other scenes may use the same names).
-inline engine::ObjRef inScene(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
-    auto* s = h.engine().scenes.getScene(scene);
-    return s && s->hasView() ? s->view().find(name) : nullptr;
-}
+using testing_support::inScene;
 
 template <class T>
 std::shared_ptr<T> inSceneAs(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/tables/defaults.hpp"
+#include "tests/game/language_fixtures.hpp"
 #include "tests/support/game_harness.hpp"
 #include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using language_test::inLanguage;
 using testing_support::alphaOf;
 
 namespace {
-
-GameOptions inLanguage(const std::string& language, GameOptions o = {}) {
-    auto s = game::tables::settings();
-    s["language"] = language;
-    s["checkDeviceLanguage"] = false;
-    o.save("table_settings.json", s);
-    return o;
-}
 
 // A window whose visible height is at most 570 units.
 GameOptions wideWindow(GameOptions o) {

@@ -104,10 +104,16 @@ double rotationOf(GameHarness& h, const std::string& name) {
     return o ? o->rotation : std::nan("");
 }
 
-engine::ObjRef inMenu(GameHarness& h, const std::string& name) {
-    auto* menu = h.engine().scenes.getScene("ui.main_menu");
-    return menu && menu->hasView() ? menu->view().find(name) : nullptr;
+engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() ? s->view().find(name) : nullptr;
 }
+
+engine::ObjRef inMenu(GameHarness& h, const std::string& name) { return inScene(h, "ui.main_menu", name); }
+
+std::string langText(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
+
+double reelStripY(GameHarness& h, int reel) { return h.find("reelStrip" + std::to_string(reel))->y; }
 
 std::string pageOf(GameHarness& h, const std::string& key) {
     const size_t before = h.openedURLs().size();

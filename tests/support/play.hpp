@@ -43,9 +43,16 @@ bool wrongItemText(const std::string& text);
 double alphaOf(GameHarness& h, const std::string& name);
 bool takesTouches(GameHarness& h, const std::string& name);
 double rotationOf(GameHarness& h, const std::string& name);
+// An object of a scene's current view (the HUD and other scenes may use the same names); null
+// when the scene has no view.
+engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::string& name);
 // An object of the main menu by name (the HUD has a settings button of the same name); null
 // when the menu is not built.
 engine::ObjRef inMenu(GameHarness& h, const std::string& name);
+// A text of the game's language by its key.
+std::string langText(GameHarness& h, const std::string& key);
+// Where a digit reel's strip stands (reels numbered from 1).
+double reelStripY(GameHarness& h, int reel);
 // What a store link opens for a game key, asked of the store links directly ("" when nothing).
 std::string pageOf(GameHarness& h, const std::string& key);
 // Scene changes behind the black curtain, each counted once when the curtain is full.
