@@ -18,8 +18,7 @@ inline testing_support::GameOptions offline(nlohmann::json settings = nullptr) {
         settings["checkDeviceLanguage"] = false;
     }
     o.save("table_settings.json", settings);
-    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
-    return o;
+    return testing_support::offline(o);
 }
 
 using testing_support::inScene;
@@ -35,10 +34,6 @@ inline void enterFromMenu(testing_support::GameHarness& h, const std::string& sc
     h.advance(700);
     h.enter(scene);
     h.frame();
-}
-
-inline bool tapIn(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
-    return h.tap(inScene(h, scene, name));
 }
 
 }  // namespace settings_test

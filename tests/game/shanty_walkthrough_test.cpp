@@ -129,10 +129,7 @@ protected:
         ASSERT_EQ(h->currentScene(), "ui.main_menu");
     }
 
-    bool tapIn(const std::string& scene, const std::string& name) {
-        auto* s = h->engine().scenes.getScene(scene);
-        return s && s->hasView() && h->tap(s->view().find(name));
-    }
+    bool tapIn(const std::string& scene, const std::string& name) { return tapInScene(*h, scene, name); }
 
     // ---- moving about (each step does nothing once the walk has failed) ----
 

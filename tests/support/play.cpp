@@ -109,6 +109,11 @@ engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::stri
     return s && s->hasView() ? s->view().find(name) : nullptr;
 }
 
+bool tapInScene(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto o = inScene(h, scene, name);
+    return o && h.tap(o);
+}
+
 engine::ObjRef inMenu(GameHarness& h, const std::string& name) { return inScene(h, "ui.main_menu", name); }
 
 std::string langText(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }

@@ -46,6 +46,8 @@ double rotationOf(GameHarness& h, const std::string& name);
 // An object of a scene's current view (the HUD and other scenes may use the same names); null
 // when the scene has no view.
 engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::string& name);
+// Taps an object of a scene's current view; false when it is not there or not on stage.
+bool tapInScene(GameHarness& h, const std::string& scene, const std::string& name);
 // An object of the main menu by name (the HUD has a settings button of the same name); null
 // when the menu is not built.
 engine::ObjRef inMenu(GameHarness& h, const std::string& name);
