@@ -94,10 +94,7 @@ TEST(EndScreens, TheRelatedGamesLayoutFollowsTheScreenShape) {
                           {"desktop", 1024, 768, true, 375, 522, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         GameHarness h(withSettings(game::tables::settings(), o));
         h.enter("ui.related_games");
         EXPECT_DOUBLE_EQ(h.find("mirrowen")->y, c.pictureY);

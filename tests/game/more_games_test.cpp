@@ -136,10 +136,7 @@ TEST(MoreGames, LayoutByScreenShape) {
                           {"desktop", 1024, 768, true, 35, 85, 40, 0.6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         GameHarness h(settled(o));
         h.enter("ui.more_games");
         const auto& s = h.game().screen;

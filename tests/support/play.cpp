@@ -41,6 +41,14 @@ bool savedFlag(const GameHarness& h, const std::string& flag) {
     return s.is_object() && s.value(flag, false);
 }
 
+GameOptions onWindow(int width, int height, bool desktop) {
+    GameOptions o;
+    o.width = width;
+    o.height = height;
+    o.flags.publishOnDesktop = desktop;
+    return o;
+}
+
 GameOptions offline(GameOptions o) {
     auto before = o.beforeStartUp;
     o.beforeStartUp = [before](game::Game& g) {
