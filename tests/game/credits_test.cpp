@@ -6,7 +6,7 @@
 
 using settings_test::inScene;
 using settings_test::offline;
-using settings_test::tapIn;
+using testing_support::tapInScene;
 using testing_support::GameHarness;
 
 namespace {
@@ -27,7 +27,7 @@ TEST(Credits, TheIconsAndTheButtonOpenTheMakersPages) {
     settings_test::enterFromMenu(h, kScreen);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].control);
-        ASSERT_TRUE(tapIn(h, kScreen, cases[i].control));
+        ASSERT_TRUE(tapInScene(h, kScreen, cases[i].control));
         EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
         ASSERT_EQ(h.openedURLs().size(), i + 1);
         EXPECT_EQ(h.openedURLs()[i], cases[i].url);
@@ -45,7 +45,7 @@ TEST(Credits, TheArrowGoesToMoreSettingsAndTheKeysToSettings) {
         SCOPED_TRACE(c.how);
         GameHarness h(offline());
         settings_test::enterFromMenu(h, kScreen);
-        if (c.how == "arrow") ASSERT_TRUE(tapIn(h, kScreen, "btnBack"));
+        if (c.how == "arrow") ASSERT_TRUE(tapInScene(h, kScreen, "btnBack"));
         else h.key(c.how);
         EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
         h.advance(380);

@@ -10,7 +10,7 @@
 using settings_test::inScene;
 using settings_test::inSceneAs;
 using settings_test::offline;
-using settings_test::tapIn;
+using testing_support::tapInScene;
 using testing_support::GameHarness;
 using testing_support::GameOptions;
 using Json = nlohmann::json;
@@ -26,7 +26,7 @@ GameOptions withItems(const Json& items) {
 }
 
 void openList(GameHarness& h, const std::string& label) {
-    ASSERT_TRUE(tapIn(h, kScreen, "devToolsRow_" + label));
+    ASSERT_TRUE(tapInScene(h, kScreen, "devToolsRow_" + label));
     h.advance(620);
     EXPECT_EQ(inSceneAs<engine::Text>(h, kScreen, "devToolsTitle")->text(), label);
 }
@@ -205,14 +205,14 @@ TEST(DeveloperTools, ThePagesSlideInAndTheWaysBack) {
 
     // The back button does the same from a list, with a click.
     openList(h, "Steps");
-    ASSERT_TRUE(tapIn(h, kScreen, "btnDevToolsBack"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnDevToolsBack"));
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
     h.advance(620);
     EXPECT_DOUBLE_EQ(main->x, s.screenLeft);
     EXPECT_EQ(h.currentScene(), kScreen);
 
     // From the main page: the button to more settings, the key to settings.
-    ASSERT_TRUE(tapIn(h, kScreen, "btnDevToolsBack"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnDevToolsBack"));
     h.advance(420);
     EXPECT_EQ(h.currentScene(), "ui.settings_more_settings");
     h.enter(kScreen);

@@ -4,9 +4,11 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::pageOf;
 
 namespace {
 
@@ -17,13 +19,6 @@ GameOptions withSettings(nlohmann::json settings, GameOptions o = {}) {
 }
 
 nlohmann::json savedSettings(GameHarness& h) { return h.saved("table_settings.json"); }
-
-// What a store link opens for a game key, asked of the store links directly.
-std::string pageOf(GameHarness& h, const std::string& key) {
-    const size_t before = h.openedURLs().size();
-    h.game().urls.openGameURL(key);
-    return h.openedURLs().size() > before ? h.openedURLs().back() : "";
-}
 
 TEST(EndScreens, FromTheClosingLetterToTheMainMenuTheGameEndsAndResumesAtTheBow) {
     GameHarness h(withSettings(game::tables::settings()));
@@ -99,10 +94,7 @@ TEST(EndScreens, TheRelatedGamesLayoutFollowsTheScreenShape) {
                           {"desktop", 1024, 768, true, 375, 522, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         GameHarness h(withSettings(game::tables::settings(), o));
         h.enter("ui.related_games");
         EXPECT_DOUBLE_EQ(h.find("mirrowen")->y, c.pictureY);

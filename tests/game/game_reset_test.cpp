@@ -8,7 +8,7 @@
 
 using settings_test::inScene;
 using settings_test::offline;
-using settings_test::tapIn;
+using testing_support::tapInScene;
 using testing_support::GameHarness;
 using testing_support::GameOptions;
 using Json = nlohmann::json;
@@ -74,7 +74,7 @@ GameOptions playedGame() {
 // Into the settings screen and its confirmation, fully shown.
 void openConfirmation(GameHarness& h) {
     settings_test::enterFromMenu(h, kScreen);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnReset"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnReset"));
     h.advance(520);
     ASSERT_DOUBLE_EQ(inScene(h, kScreen, "resetDialog")->alpha, 1);
 }
@@ -99,7 +99,7 @@ TEST(GameReset, KeepsTheOptionsAndThrowsTheProgressAway) {
     h.game().inventory.startItemNumber = 6;
     openConfirmation(h);
     const Json before = h.settings();
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
 
     // All of it at once, before the resetting text is even fully shown.
@@ -148,12 +148,12 @@ TEST(GameReset, ReturnsToTheMainMenuFourSecondsLaterAsAResetGame) {
     settings_test::enterFromMenu(h, "ui.settings_more_settings");
     ASSERT_NE(h.engine().scenes.getScene("ui.settings_more_settings"), nullptr);
     openConfirmation(h);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     h.advance(220);
     EXPECT_DOUBLE_EQ(inScene(h, kScreen, "resetConfirmation")->alpha, 0);
     EXPECT_DOUBLE_EQ(inScene(h, kScreen, "btnResetting")->alpha, 1);
     // The backdrop keeps the screen out of reach meanwhile.
-    ASSERT_TRUE(tapIn(h, kScreen, "btnMoreSettings"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnMoreSettings"));
     h.advance(3980 - 220);
     EXPECT_EQ(h.currentScene(), kScreen);
     EXPECT_DOUBLE_EQ(h.game().core.fadeRect->alpha, 0);
@@ -176,7 +176,7 @@ TEST(GameReset, ReturnsToTheMainMenuFourSecondsLaterAsAResetGame) {
 TEST(GameReset, AResetWithNoGameInProgressRunsTheSameWay) {
     GameHarness h(offline());
     openConfirmation(h);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     EXPECT_EQ(h.settings()["currentScene"], "");
     EXPECT_EQ(h.settings()["currentSceneMusicType"], "");
     h.advance(4000 + 450 + 100);
@@ -198,7 +198,7 @@ TEST(GameReset, TheConfirmationStopsThePeriodicSaveAndCancelRestartsIt) {
     const Json settingsBefore = h.settings();
     const Json stepsBefore = h.steps();
     h.clearConsole();
-    ASSERT_TRUE(tapIn(h, kScreen, "btnCancel"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnCancel"));
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
     EXPECT_EQ(cooldownSaves(h), 1);  // the restart saves at once
     EXPECT_DOUBLE_EQ(inScene(h, kScreen, "resetConfirmation")->alpha, 0);
@@ -214,7 +214,7 @@ TEST(GameReset, TheConfirmationStopsThePeriodicSaveAndCancelRestartsIt) {
     h.move(674, 260);
     h.release(674, 260);
     EXPECT_DOUBLE_EQ(h.settings()["musicVolume"].get<double>(), 1);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnBack"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnBack"));
     h.advance(420);
     EXPECT_EQ(h.currentScene(), "ui.main_menu");
 }
@@ -236,7 +236,7 @@ TEST(GameReset, TheMainMenusResetOpensTheConfirmationAtOnce) {
     EXPECT_FALSE(periodicSaveRuns(h));
 
     // Cancel stays here; a later visit by the Settings button shows no dialog.
-    ASSERT_TRUE(tapIn(h, kScreen, "btnCancel"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnCancel"));
     h.advance(300);
     EXPECT_EQ(h.currentScene(), kScreen);
     h.key("back");
@@ -261,7 +261,7 @@ TEST(GameReset, TheKeysDuringTheResetBringTheReturnForward) {
     GameHarness h(playedGame());
     settings_test::enterFromMenu(h, "ui.settings_more_settings");
     openConfirmation(h);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     h.advance(1000);
     h.key("back");
     h.key("back");  // once is enough
@@ -280,7 +280,7 @@ TEST(GameReset, TheKeysDuringTheResetBringTheReturnForward) {
 TEST(GameReset, AScreenLeftDuringTheResetIsNotChangedAgainAndSavingGoesOn) {
     GameHarness h(playedGame());
     openConfirmation(h);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     h.advance(1000);
     h.enter("ui.settings_credits");
     h.advance(5000);
@@ -297,7 +297,7 @@ TEST(GameReset, ARunningHintCountdownStopsAtZero) {
     h.game().hints.runCooldownTimer();
     ASSERT_TRUE(h.game().hints.isCounting());
     openConfirmation(h);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnResetGame"));
     EXPECT_EQ(h.settings()["hintsCooldownSecondsLeft"], 0);
     h.advance(1100);
     EXPECT_EQ(h.settings()["hintsCooldownSecondsLeft"], 0);

@@ -7,9 +7,11 @@
 #include "engine/widget/widgets.hpp"
 #include "game/lib/walkthrough.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::alphaOf;
 using nlohmann::json;
 namespace wt = game::walkthrough;
 
@@ -197,10 +199,6 @@ TEST(HintWalkthrough, VideoIdsFollowTheSharingRules) {
 
 // ---------------------------------------------------------------- asking, cooldown, dialog
 
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
 std::string textOf(GameHarness& h, const std::string& name) {
     auto t = std::dynamic_pointer_cast<engine::Text>(h.find(name));
     return t ? t->text() : "<none>";

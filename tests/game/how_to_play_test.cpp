@@ -6,6 +6,7 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
@@ -289,10 +290,7 @@ TEST(HowToPlay, LayoutFollowsTheScreenShape) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         Tutorial t(o);
         const auto& s = t.h.game().screen;
         EXPECT_DOUBLE_EQ(t.h.find("title")->y, s.screenTop + c.titleY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
@@ -376,10 +377,7 @@ TEST_F(Hud, CornersFollowTheVisibleEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         start(o);
         const auto& s = g().screen;
         EXPECT_EQ(hud().btnSettings->xScale, c.settingsScale);

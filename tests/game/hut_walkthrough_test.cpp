@@ -5,22 +5,11 @@
 
 #include "tests/game/framework_fixtures.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/walk.hpp"
 
 using namespace testing_support;
 
 namespace {
-
-// Waits until the scene shows and its curtain has cleared.
-void arrive(GameHarness& h, const std::string& scene, double maxMs = 4000) {
-    for (double t = 0; t < maxMs && h.currentScene() != scene; t += 50) h.advance(50);
-    ASSERT_EQ(h.currentScene(), scene);
-    h.advance(1300);
-}
-
-void use(GameHarness& h, const std::string& item, double x, double y) {
-    selectItem(h, item);
-    h.tap(x, y);
-}
 
 TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) {
     auto settings = framework_test::settingsInGame("scenes.trail_2");
@@ -37,7 +26,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     h.tap(545, 364);
     h.key("back");
     arrive(h, "scenes.hut_outside");
-    use(h, "gaff", 514, 147);
+    useItem(h, "gaff", 514, 147);
     ASSERT_TRUE(holds(h, "stone_carving_1"));
     h.advance(500);
     h.tap(515, 470);
@@ -48,7 +37,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     h.advance(500);
     h.tap(660, 450);
     arrive(h, "scenes.hut_inside_1_hatch");
-    use(h, "rusty_key", 512, 430);
+    useItem(h, "rusty_key", 512, 430);
     arrive(h, "scenes.hut_inside_1");
     h.advance(1300);  // the hatch swings open
     h.tap(660, 450);
@@ -63,7 +52,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     arrive(h, "scenes.hut_inside_2");
     h.tap(915, 370);
     arrive(h, "scenes.hut_inside_2_crate_puzzle");
-    use(h, "small_brass_tile", 512, 384);
+    useItem(h, "small_brass_tile", 512, 384);
     for (int tile = 1; tile <= 16 && !h.game().step("hutInside2CratePuzzleSolved"); ++tile) {
         const double x = 362.0 + 100 * ((tile - 1) % 4), y = 227.0 + 100 * ((tile - 1) / 4);
         auto t = h.find("tile" + std::to_string(tile));
@@ -84,7 +73,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     // ---- the table
     h.tap(305, 296);
     arrive(h, "scenes.hut_inside_1_table_puzzle");
-    use(h, "silver_amulet", 505, 370);
+    useItem(h, "silver_amulet", 505, 370);
     h.advance(900);
     for (int n : {4, 4, 2, 1, 3, 1, 2, 1}) {
         const double x[] = {283, 727, 283, 727}, y[] = {199, 199, 545, 545};
@@ -118,11 +107,11 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     ASSERT_TRUE(savedFlag(h, "waterfallCave1WallPuzzleSolved"));
     h.tap(512, 384);
     arrive(h, "scenes.waterfall_cave_1");
-    h.advance(1000);  // the basket comes up
+    h.advance(2200);  // the basket comes up
     h.tap(460, 530);
     arrive(h, "scenes.waterfall_cave_2", 5000);
     h.advance(1000);
-    use(h, "lit_torch", 768, 300);
+    useItem(h, "lit_torch", 768, 300);
     h.advance(700);
     h.tap(910, 384);
     arrive(h, "scenes.waterfall_cave_3");
@@ -132,7 +121,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     h.tap(217, 166);
     h.tap(510, 296);
     arrive(h, "scenes.waterfall_cave_3_door_puzzle");
-    use(h, "skull_medallion", 512, 384);
+    useItem(h, "skull_medallion", 512, 384);
     h.advance(300);
     h.tap(512, 384);
     for (auto [dial, taps] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 3}})

@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::BoardDrop;
 using game::kit::BoardDropSpec;
 
@@ -20,7 +21,7 @@ struct Probe {
 
 // A group board at (x, y) holding one picture; a tap on the picture is counted.
 void enterWith(GameHarness& h, Probe& p, BoardDropSpec spec, double x, double y, int* taps = nullptr) {
-    enterFixture(h, [&p, spec, x, y, taps](KitFixture& f) {
+    enterFixture(h, [&p, spec, x, y, taps](Family& f) {
         p.board = f.display().newGroup(&f.content());
         p.board->name = "board";
         p.board->x = x;
@@ -113,7 +114,7 @@ TEST(KitBoardDrop, TheBoardTakesTapsWhileItMovesAndIsGoneOnEveryLaterEntry) {
     h.key("back");  // mid-drop
     h.advance(1000);
     EXPECT_EQ(p.followUps, 0);
-    h.enter(kFixture);
+    h.enter(kScene);
     h.advance(50);
     EXPECT_EQ(p.board->alpha, 0);
     EXPECT_EQ(p.board->y, 0);
@@ -126,7 +127,7 @@ TEST(KitBoardDrop, AJoltGivesAndComesStraightBack) {
     GameHarness h(seeded());
     Probe p;
     enterWith(h, p, {}, 0, 0);
-    BoardDrop::jolt(*static_cast<game::kit::WorldScene*>(h.engine().scenes.getScene(kFixture)), p.board, 10, 10);
+    BoardDrop::jolt(*static_cast<game::kit::WorldScene*>(h.engine().scenes.getScene(kScene)), p.board, 10, 10);
     h.advance(50);
     EXPECT_NEAR(p.board->x, 5, 1.5);
     EXPECT_NEAR(p.board->xScale, 0.99, 0.003);

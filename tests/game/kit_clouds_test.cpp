@@ -2,21 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/ambience.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::CloudRow;
 using game::kit::TrailClouds;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
 
 namespace {
 
 GameOptions sky(const std::vector<CloudRow>* rows) {
     GameOptions o = seeded();
-    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_sky"}, [rows](FixtureScene& s) {
-        s.background();
-        s.keep(std::make_unique<TrailClouds>(s, *rows));
+    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_sky"}, [rows](Family& s) {
+        s.make<TrailClouds>(s, *rows);
     });
     return o;
 }

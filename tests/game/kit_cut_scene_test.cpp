@@ -6,16 +6,13 @@
 #include "game/scenes/kit/cut_scene.hpp"
 #include "game/scenes/kit/tablet.hpp"
 #include "game/tables/defaults.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::CutSceneSender;
 using game::kit::CutSceneStage;
 using game::kit::Kind;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
-using kit_test::hudUp;
-using kit_test::shownFixture;
 
 namespace {
 
@@ -25,20 +22,13 @@ GameOptions stream(GameOptions o) {
     for (const auto& m : game::kit::tabletMembers()) {
         const game::kit::TabletMember* mp = &m;
         addFixture(o, {.kind = Kind::CloseUp, .place = m.name + "_tablet_slot", .parent = m.location()},
-                   [mp](FixtureScene& s) { s.keep(std::make_unique<game::kit::TabletSlot>(s, *mp)); });
+                   [mp](Family& s) { s.make<game::kit::TabletSlot>(s, *mp); });
     }
-    addFixture(o, {.kind = Kind::Location, .place = "village_stream"}, [](FixtureScene& s) {
-        s.background();
+    addFixture(o, {.kind = Kind::Location, .place = "village_stream"}, [](Family& s) {
         auto probe = s.probe(512, 384, 1024, 768);
-        s.keep(std::make_unique<CutSceneStage>(s, game::kit::streamStage({probe})));
+        s.make<CutSceneStage>(s, game::kit::streamStage({probe}));
     });
     return o;
-}
-
-Json settingsWith(const std::string& key, Json value) {
-    Json s = game::tables::settings();
-    s[key] = std::move(value);
-    return s;
 }
 
 // Advances in frames of `step` ms, failing if the HUD shows at any of them.
@@ -82,8 +72,8 @@ TEST(KitStreamCutScene, AStoredSceneThatIsNoSenderLeavesThePlayerAtTheStream) {
     const Json stored[] = {"", "scenes.bow", 7, nullptr, "scenes.temple_pool_cell_1", "../scenes.trail_3_tablet_slot"};
     for (const Json& value : stored) {
         SCOPED_TRACE(value.dump());
-        GameHarness h(stream(seeded({{"villageStreamLiftingRocks", true}}, Json::array(),
-                                    settingsWith("villageStreamCutSceneCurrentScene", value))));
+        GameHarness h(stream(withState({{"villageStreamLiftingRocks", true}}, Json::array(),
+                                       {{"villageStreamCutSceneCurrentScene", value}})));
         enterSettled(h, "scenes.village_stream");
         expectNoHud(h, 3900);
         h.advance(100 + 700 + 700);
@@ -96,8 +86,8 @@ TEST(KitStreamCutScene, AStoredSceneThatIsNoSenderLeavesThePlayerAtTheStream) {
 
 TEST(KitStreamCutScene, AnArrivalOnFootWithTheFlagSetPlaysOnceAndReturns) {
     // The app stopped in the pause: the player walks in later with the HUD up.
-    GameHarness h(stream(seeded({{"villageStreamLiftingRocks", true}}, Json::array(),
-                                settingsWith("villageStreamCutSceneCurrentScene", "scenes.beach_2_tablet_slot"))));
+    GameHarness h(stream(withState({{"villageStreamLiftingRocks", true}}, Json::array(),
+                                   {{"villageStreamCutSceneCurrentScene", "scenes.beach_2_tablet_slot"}})));
     h.game().hud.show();
     enterSettled(h, "scenes.village_stream");
     expectNoHud(h, 3900, 100);
@@ -112,8 +102,8 @@ TEST(KitStreamCutScene, AnArrivalOnFootWithTheFlagSetPlaysOnceAndReturns) {
 }
 
 TEST(KitStreamCutScene, TheDoneFlagAloneKeepsTheStageFromPlayingAgain) {
-    GameHarness h(stream(seeded({{"villageStreamLiftingRocks", true}, {"villageStreamRocksLifted", true}}, Json::array(),
-                                settingsWith("villageStreamCutSceneCurrentScene", "scenes.pond_1_tablet_slot"))));
+    GameHarness h(stream(withState({{"villageStreamLiftingRocks", true}, {"villageStreamRocksLifted", true}}, Json::array(),
+                                   {{"villageStreamCutSceneCurrentScene", "scenes.pond_1_tablet_slot"}})));
     enterSettled(h, "scenes.village_stream", 500);
     EXPECT_TRUE(hudUp(h));
     h.advance(5000);
@@ -124,16 +114,15 @@ TEST(KitStreamCutScene, TheDoneFlagAloneKeepsTheStageFromPlayingAgain) {
 
 // A placing scene: its slot hotspot sets the scene's own flag, then the last-placement test.
 // Gives the hotspots that the send turns off.
-std::vector<engine::ObjRef> placing(FixtureScene& s, const std::string& flag,
+std::vector<engine::ObjRef> placing(Family& s, const std::string& flag,
                                     game::kit::SenderSpec (*sender)(std::vector<engine::ObjRef>)) {
-    s.background();
     auto probe = s.probe(900, 650, 200, 200);
     auto sends = std::make_shared<CutSceneSender*>(nullptr);
     auto slot = s.hotspot(512, 395, 170, 170, [&s, flag, sends] {
         s.setStep(flag);
         (*sends)->sendIfComplete();
     });
-    *sends = &s.keep(std::make_unique<CutSceneSender>(s, sender({probe, slot})));
+    *sends = &s.make<CutSceneSender>(s, sender({probe, slot}));
     return {probe, slot};
 }
 
@@ -142,18 +131,17 @@ GameOptions altarScenes(GameOptions o) {
         {"temple_pool_cell_1", "goldFigurePlaced"}, {"temple_pool_cell_2", "obsidianFigurePlaced"}, {"temple_pool_cell_3", "silverFigurePlaced"}};
     for (const auto& [place, flag] : cells) {
         const std::string f = flag;
-        addFixture(o, {.kind = Kind::Location, .place = place}, [f](FixtureScene& s) {
+        addFixture(o, {.kind = Kind::Location, .place = place}, [f](Family& s) {
             placing(s, f, game::kit::poolCellSender);
         });
     }
-    addFixture(o, {.kind = Kind::Location, .place = "temple_top_altar"}, [](FixtureScene& s) {
+    addFixture(o, {.kind = Kind::Location, .place = "temple_top_altar"}, [](Family& s) {
         auto off = placing(s, "templeTopAltarDiamondPlaced", game::kit::altarSender);
-        s.keep(std::make_unique<CutSceneStage>(s, game::kit::altarStage1(off)));
+        s.make<CutSceneStage>(s, game::kit::altarStage1(off));
     });
-    addFixture(o, {.kind = Kind::Location, .place = "temple_inside_2"}, [](FixtureScene& s) {
-        s.background();
+    addFixture(o, {.kind = Kind::Location, .place = "temple_inside_2"}, [](Family& s) {
         auto probe = s.probe(512, 384, 1024, 768);
-        s.keep(std::make_unique<CutSceneStage>(s, game::kit::altarStage2({probe})));
+        s.make<CutSceneStage>(s, game::kit::altarStage2({probe}));
     });
     return o;
 }
@@ -226,8 +214,8 @@ TEST(KitAltarCutScene, EachStagePlaysWheneverItsSceneShowsWhileTheFlagIsSet) {
     // A game resumed at the altar plays stage 1 again; a hall reached first plays stage 2.
     for (const char* first : {"scenes.temple_top_altar", "scenes.temple_inside_2"}) {
         SCOPED_TRACE(first);
-        GameHarness h(altarScenes(seeded({{"templeTopAltarShowingCutScene", true}}, Json::array(),
-                                         settingsWith("templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_2"))));
+        GameHarness h(altarScenes(withState({{"templeTopAltarShowingCutScene", true}}, Json::array(),
+                                            {{"templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_2"}})));
         enterSettled(h, first);
         expectNoHud(h, 3900, 100);
         h.advance(100 + 660);
@@ -243,8 +231,8 @@ TEST(KitAltarCutScene, EachStagePlaysWheneverItsSceneShowsWhileTheFlagIsSet) {
 TEST(KitAltarCutScene, AStoredSceneThatIsNoSenderLeavesThePlayerInTheSecondHall) {
     for (const Json& value : {Json(""), Json("scenes.trail_3_tablet_slot"), Json("scenes.temple_inside_2"), Json(3)}) {
         SCOPED_TRACE(value.dump());
-        GameHarness h(altarScenes(seeded({{"templeTopAltarShowingCutScene", true}}, Json::array(),
-                                         settingsWith("templeAltarCutSceneCurrentScene", value))));
+        GameHarness h(altarScenes(withState({{"templeTopAltarShowingCutScene", true}}, Json::array(),
+                                            {{"templeAltarCutSceneCurrentScene", value}})));
         enterSettled(h, "scenes.temple_inside_2");
         h.advance(4000 + 700 + 700);
         EXPECT_EQ(h.currentScene(), "scenes.temple_inside_2");
@@ -260,7 +248,7 @@ TEST(KitAltarCutScene, ASecondTestNeverSendsAgain) {
         SCOPED_TRACE(state);
         Json steps = {{state, true}};
         for (const auto& [scene, f] : kPlacements) steps[f] = true;
-        GameHarness h(altarScenes(seeded(steps, Json::array(), settingsWith("templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_1"))));
+        GameHarness h(altarScenes(withState(steps, Json::array(), {{"templeAltarCutSceneCurrentScene", "scenes.temple_pool_cell_1"}})));
         enterSettled(h, "scenes.temple_pool_cell_3", 500);
         h.tap(512, 395);
         h.advance(2500);

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/fire.hpp"
-#include "tests/support/play.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 
 namespace {
 
@@ -46,41 +47,27 @@ TEST(KitFire, EachFireLoopsOnItsOwnChannelAndFadesAsItsSceneSays) {
 // ---------------------------------------------------------------- a fixture
 
 // A torch holder found burning at a lower factor, and sparks that a flag puts out.
-class FireFixture : public game::kit::WorldScene {
-public:
-    explicit FireFixture(game::Game& g) : WorldScene(g, {.kind = game::kit::Kind::Location, .place = "fire_fixture"}) {}
-
-private:
-    void build() override {
-        background();
-        sparks_ = std::make_unique<game::kit::SparksLoop>(
-            *this, game::kit::SparksSpec{.frameStem = "images/objects/obj_fixture_sparks", .x = 640, .y = 371, .stoppedFlag = "sparksOut"});
-        holder_ = std::make_unique<game::kit::TorchHolder>(
-            *this, game::kit::TorchHolderSpec{.torchPicture = "images/objects/obj_fixture_torch.jpg", .torchX = 768, .torchY = 300,
-                                              .darkPicture = "images/objects/obj_fixture_dark.png", .darkX = 512, .darkY = 384,
-                                              .flamesX = 776, .flamesY = 201, .placedFlag = "fixtureTorchPlaced",
-                                              .takesUnlitTorch = false, .fireFactorOnEntry = 0.1, .fireChannelFrom = 11,
-                                              .fireFadeOutMs = 400});
-        holder_->hotspot(768, 300, 96, 150);
-    }
-    void onWillShow() override {
-        sparks_->start();
-        if (step("sparksGoOut")) {
-            setStep("sparksOut");
-            sparks_->goOut();
-        }
-    }
-    void onWillHide() override { sparks_->stop(); }
-
-    std::unique_ptr<game::kit::SparksLoop> sparks_;
-    std::unique_ptr<game::kit::TorchHolder> holder_;
-};
-
 GameOptions withFixture(Json steps = Json::object(), Json items = Json::array()) {
     GameOptions o = seeded(std::move(steps), std::move(items));
-    o.beforeStartUp = [](game::Game& g) {
-        g.engine.scenes.registerScene("scenes.fire_fixture", [&g] { return std::make_unique<FireFixture>(g); });
-    };
+    addFixture(o, {.kind = game::kit::Kind::Location, .place = "fire_fixture"}, [](Family& s) {
+        auto& sparks = s.make<game::kit::SparksLoop>(
+            s, game::kit::SparksSpec{.frameStem = "images/objects/obj_fixture_sparks", .x = 640, .y = 371, .stoppedFlag = "sparksOut"});
+        s.make<game::kit::TorchHolder>(
+            s, game::kit::TorchHolderSpec{.torchPicture = "images/objects/obj_fixture_torch.jpg", .torchX = 768, .torchY = 300,
+                                          .darkPicture = "images/objects/obj_fixture_dark.png", .darkX = 512, .darkY = 384,
+                                          .flamesX = 776, .flamesY = 201, .placedFlag = "fixtureTorchPlaced",
+                                          .takesUnlitTorch = false, .fireFactorOnEntry = 0.1, .fireChannelFrom = 11,
+                                          .fireFadeOutMs = 400})
+            .hotspot(768, 300, 96, 150);
+        s.willShow = [&s, &sparks] {
+            sparks.start();
+            if (s.step("sparksGoOut")) {
+                s.setStep("sparksOut");
+                sparks.goOut();
+            }
+        };
+        s.willHide = [&sparks] { sparks.stop(); };
+    });
     return o;
 }
 

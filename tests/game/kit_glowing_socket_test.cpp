@@ -2,28 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/glowing_socket.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::GlowingSocket;
 using game::kit::SocketSpec;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
 
 namespace {
 
 // A socket whose tap lays the object, with the member's own laying.
 GameOptions socketRoom(SocketSpec spec) {
     GameOptions o = seeded();
-    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_socket"}, [spec](FixtureScene& s) {
-        s.background();
+    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_socket"}, [spec](Family& s) {
         auto figure = s.picture("images/objects/obj_kit_figure.jpg", 512, 381);
         figure->name = "figure";
         figure->alpha = 0;
         auto glow = s.picture("images/objects/obj_kit_glow.jpg", 502, 173);
         glow->name = "glow";
         glow->alpha = 0;
-        auto& socket = s.keep(std::make_unique<GlowingSocket>(s, figure, glow, spec));
+        auto& socket = s.make<GlowingSocket>(s, figure, glow, spec);
         s.hotspot(512, 395, 170, 170, [&s, &socket, spec] {
             socket.lay();
             s.setStep(spec.flag);

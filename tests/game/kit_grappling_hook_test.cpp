@@ -2,20 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/grappling_hook.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::HookPlace;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
 
 namespace {
 
 GameOptions hooks(GameOptions o) {
     for (const auto& [place, hook] : {std::pair{"trail_5", &game::kit::trail5Hook()}, {"lagoon_2", &game::kit::lagoon2Hook()}})
-        addFixture(o, {.kind = game::kit::Kind::Location, .place = place}, [hook](FixtureScene& s) {
-            s.background();
-            s.keep(std::make_unique<game::kit::GrapplingHook>(s, *hook));
+        addFixture(o, {.kind = game::kit::Kind::Location, .place = place}, [hook](Family& s) {
+            s.make<game::kit::GrapplingHook>(s, *hook);
         });
     return o;
 }

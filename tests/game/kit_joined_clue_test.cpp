@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/joined_clue.hpp"
-#include "tests/support/play.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 
 namespace {
 
 // The other half's scene, as the pond cave's drawer lays it out.
-class Drawer : public game::kit::WorldScene {
-public:
-    explicit Drawer(game::Game& g) : WorldScene(g, {.kind = game::kit::Kind::CloseUp, .place = "drawer", .parent = "scenes.bow"}) {}
-
-private:
-    void build() override {
-        background();
-        game::kit::clueHalf(*this, game::kit::clayTabletHalf(2));
-    }
-};
-
 GameOptions withDrawer(GameOptions o) {
-    o.beforeStartUp = [](game::Game& g) {
-        g.engine.scenes.registerScene("test.drawer", [&g] { return std::make_unique<Drawer>(g); });
-    };
+    addFixture(o, {.kind = game::kit::Kind::CloseUp, .place = "drawer", .parent = "scenes.bow"},
+               [](Family& s) { game::kit::clueHalf(s, game::kit::clayTabletHalf(2)); });
     return o;
 }
 
@@ -41,8 +30,8 @@ TEST(KitJoinedClue, WhicheverHalfIsTakenSecondBecomesTheJoinedTablet) {
         const char* secondScene;
         const char* secondPicture;
     } cases[] = {
-        {"scenes.hut_2_inside", "clue_clay_tablet_part_1", "clue_clay_tablet_part_1", "test.drawer", "clue_clay_tablet_part_2"},
-        {"test.drawer", "clue_clay_tablet_part_2", "clue_clay_tablet_part_2", "scenes.hut_2_inside", "clue_clay_tablet_part_1"},
+        {"scenes.hut_2_inside", "clue_clay_tablet_part_1", "clue_clay_tablet_part_1", "scenes.drawer", "clue_clay_tablet_part_2"},
+        {"scenes.drawer", "clue_clay_tablet_part_2", "clue_clay_tablet_part_2", "scenes.hut_2_inside", "clue_clay_tablet_part_1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstScene);
@@ -62,7 +51,7 @@ TEST(KitJoinedClue, WhicheverHalfIsTakenSecondBecomesTheJoinedTablet) {
 TEST(KitJoinedClue, TheSecondHalfJoinsEvenWhenTheFirstIsNoLongerInTheSatchel) {
     // The first half already gone (a damaged satchel): nothing is lost, the joined tablet arrives.
     GameHarness h(withDrawer(seeded({{"clayTabletPart1Taken", true}})));
-    take(h, "test.drawer", "clue_clay_tablet_part_2");
+    take(h, "scenes.drawer", "clue_clay_tablet_part_2");
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"clue_clay_tablet_both"}));
 }
 

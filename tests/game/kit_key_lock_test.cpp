@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::KeyLock;
 using game::kit::KeyLockSpec;
 
@@ -27,7 +28,7 @@ const Member kMembers[] = {
 };
 
 void enterWith(GameHarness& h, const KeyLockSpec& spec) {
-    enterFixture(h, [spec](KitFixture& f) { f.make<KeyLock>(f, spec).keyhole(); }, game::kit::Kind::CloseUp);
+    enterFixture(h, [spec](Family& f) { f.make<KeyLock>(f, spec).keyhole(); }, game::kit::Kind::CloseUp);
 }
 
 TEST(KitKeyLock, TheKeyShowsTurnsAndLeadsBackAfterTwelveHundred) {
@@ -46,7 +47,7 @@ TEST(KitKeyLock, TheKeyShowsTurnsAndLeadsBackAfterTwelveHundred) {
         EXPECT_NEAR(alphaOf(h, "keyTurned"), 0.5, 0.1);
         h.advance(300);
         EXPECT_EQ(alphaOf(h, "keyTurned"), 1);
-        EXPECT_EQ(h.currentScene(), kFixture);
+        EXPECT_EQ(h.currentScene(), kScene);
         h.advance(150 + 650 + 100);
         EXPECT_EQ(h.currentScene(), kFixtureParent);
     }

@@ -5,16 +5,13 @@
 #include <filesystem>
 
 #include "game/scenes/kit/lift.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::Lift;
 using game::kit::LiftEnd;
 using game::kit::LiftMember;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
-using kit_test::hudUp;
-using kit_test::shownFixture;
 
 namespace {
 
@@ -23,10 +20,9 @@ GameOptions lifts(GameOptions o) {
     for (const LiftMember* m : {&game::kit::waterfallBasketLift(), &game::kit::villageBasketLift(), &game::kit::platformLift()})
         for (const LiftEnd end : {LiftEnd::Top, LiftEnd::Bottom}) {
             const std::string id = end == LiftEnd::Top ? m->top.scene : m->bottom.scene;
-            addFixture(o, {.kind = game::kit::Kind::Location, .place = id.substr(7)}, [m, end](FixtureScene& s) {
-                s.background();
+            addFixture(o, {.kind = game::kit::Kind::Location, .place = id.substr(7)}, [m, end](Family& s) {
                 auto exit = s.probe(100, 250, 80, 80);
-                auto& lift = s.keep(std::make_unique<Lift>(s, *m, end));
+                auto& lift = s.make<Lift>(s, *m, end);
                 lift.offDuringRide({exit});
             });
         }
@@ -234,7 +230,7 @@ TEST(KitLift, ACallBringsTheCabinToTheCallingEnd) {
         for (const auto& f : c.set) steps[f] = true;
         GameHarness h(lifts(seeded(steps)));
         enterSettled(h, at, 100);
-        Lift& lift = kit_test::shownPart<Lift>(h);
+        Lift& lift = shownPart<Lift>(h);
         EXPECT_DOUBLE_EQ(cabinY(h, c.m), c.yBefore);
         ASSERT_TRUE(lift.canCall());
         lift.call();  // what the scene's own trigger (panel, crank slot, tree) does

@@ -7,6 +7,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::Pairs;
 using game::kit::PairsSpec;
 
@@ -28,7 +29,7 @@ PairsSpec totem(bool exitAfterLeaving = false) {
 }
 
 void enterWith(GameHarness& h, PairsSpec spec) {
-    enterFixture(h, [spec](KitFixture& f) { f.make<Pairs>(f, spec); });
+    enterFixture(h, [spec](Family& f) { f.make<Pairs>(f, spec); });
 }
 
 Json marks(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
@@ -185,7 +186,7 @@ TEST(KitPairs, TheAltarMemberStillTakesItsWayOutWhenThePlayerHasJustGoneThere) {
 void enterTotem(GameHarness& h) {
     auto spec = totem();
     spec.blockerW = 0;
-    enterFixture(h, [spec](KitFixture& f) {
+    enterFixture(h, [spec](Family& f) {
         auto& pairs = f.make<Pairs>(f, spec);
         auto door = f.display().newGroup(&f.content());
         door->name = "door";
@@ -243,7 +244,7 @@ TEST(KitPairs, AMemberWithoutItsOwnBlockerUsesTheOneItIsGiven) {
     std::shared_ptr<engine::Rect> door;
     auto spec = totem();
     spec.blockerW = 0;
-    enterFixture(h, [spec, &door](KitFixture& f) {
+    enterFixture(h, [spec, &door](Family& f) {
         auto& pairs = f.make<Pairs>(f, spec);
         door = f.hotspot(512, 384, 700, 700, nullptr);
         door->name = "door";

@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::PushButton;
 using game::kit::PushButtonSpec;
 
@@ -31,7 +32,7 @@ struct Probe {
 };
 
 void enterWith(GameHarness& h, Probe& p, PushButtonSpec spec) {
-    enterFixture(h, [&p, spec](KitFixture& f) {
+    enterFixture(h, [&p, spec](Family& f) {
         auto s = spec;
         s.onPush = [&p] { ++p.pushes; };
         p.button = &f.make<PushButton>(f, s);
@@ -75,7 +76,7 @@ TEST(KitPushButton, ThePushSetsTheSecondFlagAndLeavesOnce) {
         h.tap(m.spec.x, m.spec.y);
         EXPECT_EQ(p.pushes, 1);
         h.advance(330);
-        EXPECT_EQ(h.currentScene(), kFixture);
+        EXPECT_EQ(h.currentScene(), kScene);
         h.advance(40 + m.spec.fadeMs + 50);
         EXPECT_EQ(h.currentScene(), kFixtureParent);
         h.advance(2000);
@@ -91,7 +92,7 @@ TEST(KitPushButton, BackBeforeThePushKeepsTheSolveAndTheButtonWaits) {
     h.tap(512, 384);  // during the back fade: no push
     h.advance(1000);
     EXPECT_FALSE(savedFlag(h, kPushed));
-    h.enter(kFixture);
+    h.enter(kScene);
     h.advance(50);
     EXPECT_EQ(alphaOf(h, "pushButton"), 1);
     h.tap(512, 384);

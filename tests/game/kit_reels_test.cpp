@@ -23,8 +23,6 @@ std::vector<int> savedDigits(const GameHarness& h) {
     return h.saved("table_settings.json")["puzzleBeach1TunnelEntrance"].get<std::vector<int>>();
 }
 
-double stripY(GameHarness& h, int reel) { return h.find("reelStrip" + std::to_string(reel))->y; }
-
 TEST(KitReels, ArrowsStepOneReelWithoutWrapping) {
     struct Case {
         std::vector<int> from;
@@ -53,7 +51,7 @@ TEST(KitReels, ArrowsStepOneReelWithoutWrapping) {
         h.advance(320);
         for (int r = 1; r <= 3; ++r) {
             const int d = c.to[r - 1];
-            EXPECT_EQ(stripY(h, r), 771 - 86 * d) << r;
+            EXPECT_EQ(reelStripY(h, r), 771 - 86 * d) << r;
             EXPECT_EQ(alphaOf(h, "reelUp" + std::to_string(r)), d < 9 ? 1 : 0) << r;
             EXPECT_EQ(alphaOf(h, "reelDown" + std::to_string(r)), d > 0 ? 1 : 0) << r;
         }
@@ -64,10 +62,10 @@ TEST(KitReels, ArrowsStepOneReelWithoutWrapping) {
 TEST(KitReels, TheStripSlidesOverAThirdOfASecond) {
     GameHarness h(lockAt({4, 0, 0}));
     enterSettled(h, kLock);
-    EXPECT_EQ(stripY(h, 1), 771 - 86 * 4);
+    EXPECT_EQ(reelStripY(h, 1), 771 - 86 * 4);
     h.tap(arrowX(1), kUpY);
     h.advance(150);
-    EXPECT_NEAR(stripY(h, 1), 771 - 86 * 4.5, 6);
+    EXPECT_NEAR(reelStripY(h, 1), 771 - 86 * 4.5, 6);
 }
 
 TEST(KitReels, TheCodeIsTestedOnlyByThePullAndAWrongPullZeroesTheReels) {
@@ -86,7 +84,7 @@ TEST(KitReels, TheCodeIsTestedOnlyByThePullAndAWrongPullZeroesTheReels) {
     EXPECT_EQ(savedDigits(h), (std::vector<int>{0, 0, 0}));
     h.advance(320);
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_EQ(stripY(h, r), 771) << r;
+        EXPECT_EQ(reelStripY(h, r), 771) << r;
         EXPECT_EQ(alphaOf(h, "reelUp" + std::to_string(r)), 1);
         EXPECT_EQ(alphaOf(h, "reelDown" + std::to_string(r)), 0);
     }
@@ -148,8 +146,8 @@ TEST(KitReels, TheDigitsLastAndTheLeverStartsUpOnEveryEntry) {
     GameHarness h(restartFrom(first));
     enterSettled(h, kLock);
     EXPECT_EQ(h.find("lever")->rotation, -30);
-    EXPECT_EQ(stripY(h, 1), 771 - 86);
-    EXPECT_EQ(stripY(h, 2), 771);
+    EXPECT_EQ(reelStripY(h, 1), 771 - 86);
+    EXPECT_EQ(reelStripY(h, 2), 771);
     EXPECT_EQ(alphaOf(h, "reelDown1"), 1);
     EXPECT_EQ(alphaOf(h, "reelDown2"), 0);
 }

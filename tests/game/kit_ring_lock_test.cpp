@@ -7,13 +7,10 @@ using namespace trails_test;
 
 namespace {
 
-// The carved door of the fourth trail is the ring lock's member: its hit circles.
-const engine::Point kHit[] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
+// The carved door of the fourth trail is the ring lock's member: where its stones rest.
 const engine::Point kHome[] = {{509, 227}, {634, 260}, {669, 382}, {637, 507}, {513, 544}, {389, 511}, {354, 385}, {388, 261}};
 const std::vector<int> kFirst = {0, 1, 0, 0, 1, 1, 0, 1};
 const std::vector<int> kSecond = {0, 0, 0, 1, 1, 0, 1, 1};
-
-void tapStone(GameHarness& h, int i) { h.tap(kHit[i - 1].x, kHit[i - 1].y); }
 
 GameOptions withRing(std::vector<int> stones, std::vector<int> lights, Json steps = Json::object(), Json slideshow = nullptr) {
     Json s = game::tables::settings();
@@ -48,11 +45,11 @@ TEST(KitRingLock, TheWindowOpensOnTheTapThatMakesTheStonesEqualTheFirstCode) {
         GameHarness h(withRing(c.start, std::vector<int>(8, 0)));
         enterRing(h);
         for (size_t t = 0; t < c.taps.size(); ++t) {
-            tapStone(h, c.taps[t]);
+            tapRingStone(h, c.taps[t]);
             h.advance(50);
         }
         // In the window a tap lights the light beneath its stone instead of pressing it.
-        tapStone(h, 3);
+        tapRingStone(h, 3);
         const bool open = c.opensAt != 0;
         EXPECT_EQ(saved(h, "puzzleTrail4Door2")[2], open ? 1 : 0);
         if (open) expectEffect(h, "tileGlowOn", 1);
@@ -63,12 +60,12 @@ TEST(KitRingLock, TheWindowOpensOnTheTapThatMakesTheStonesEqualTheFirstCode) {
 TEST(KitRingLock, PressingAndLettingOutAStoneIsSavedWithItsSoundAndScale) {
     GameHarness h(withRing(std::vector<int>(8, 0), std::vector<int>(8, 0)));
     enterRing(h);
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     expectEffect(h, "placeBall", 1);
     EXPECT_EQ(saved(h, "puzzleTrail4Door1"), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0}));
     h.advance(220);
     EXPECT_NEAR(h.find("stone1")->xScale, 0.9, 1e-9);
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     expectEffect(h, "puzzleButton", 1);
     h.advance(220);
     EXPECT_EQ(h.find("stone1")->xScale, 1);
@@ -84,7 +81,7 @@ TEST(KitRingLock, PressingAndLettingOutAStoneIsSavedWithItsSoundAndScale) {
 TEST(KitRingLock, TheStonesSlideOutThenDriftHomeWhileTheWindowRunsEightSeconds) {
     GameHarness h(withRing({0, 1, 0, 0, 1, 1, 0, 0}, std::vector<int>(8, 0)));
     enterRing(h);
-    tapStone(h, 8);  // t = 0
+    tapRingStone(h, 8);  // t = 0
     h.advance(390);
     EXPECT_EQ(effectChannel(h, "tileChange"), 0);
     EXPECT_EQ(h.find("stone1")->y, kHome[0].y);
@@ -101,13 +98,13 @@ TEST(KitRingLock, TheStonesSlideOutThenDriftHomeWhileTheWindowRunsEightSeconds) 
     EXPECT_NEAR(h.audio().getVolume(ch), 0.75 * 0.3, 1e-9);
     h.advance(4000);  // t = 4920: half way home
     EXPECT_NEAR(h.find("stone4")->x, kHome[3].x + 130 / 2.0, 3);
-    tapStone(h, 4);
+    tapRingStone(h, 4);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2")[3], 1);
     h.advance(3060);  // t = 7980
-    tapStone(h, 7);
+    tapRingStone(h, 7);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2")[6], 1);
     h.advance(40);  // t = 8020: the window has closed; the stones are still drifting
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     EXPECT_EQ(saved(h, "puzzleTrail4Door1")[0], 1);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2")[0], 0);
     h.advance(1000);  // t = 9020: home
@@ -121,7 +118,7 @@ TEST(KitRingLock, TheStonesSlideOutThenDriftHomeWhileTheWindowRunsEightSeconds) 
 TEST(KitRingLock, TheWindowOutlivesTheVisitButNotTheApp) {
     GameHarness h(withRing({0, 1, 0, 0, 1, 1, 0, 0}, std::vector<int>(8, 0)));
     enterRing(h);
-    tapStone(h, 8);
+    tapRingStone(h, 8);
     h.advance(1000);
     h.key("escape");
     h.advance(900);
@@ -129,7 +126,7 @@ TEST(KitRingLock, TheWindowOutlivesTheVisitButNotTheApp) {
     EXPECT_EQ(effectChannel(h, "wheelDialTurn"), 0);
     enterRing(h);  // t = 2400
     for (int i = 0; i < 8; ++i) EXPECT_EQ(h.find("stone" + std::to_string(i + 1))->x, kHome[i].x) << i;
-    tapStone(h, 5);
+    tapRingStone(h, 5);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2")[4], 1);
     EXPECT_EQ(alphaOf(h, "light5"), 0);
     h.advance(220);
@@ -138,7 +135,7 @@ TEST(KitRingLock, TheWindowOutlivesTheVisitButNotTheApp) {
     GameHarness restarted(restartFrom(h));  // within the eight seconds, but a new run of the app
     enterRing(restarted);
     EXPECT_EQ(alphaOf(restarted, "light5"), 1);  // the lights keep what they were
-    tapStone(restarted, 5);
+    tapRingStone(restarted, 5);
     EXPECT_EQ(saved(restarted, "puzzleTrail4Door1")[4], 1);
     EXPECT_EQ(saved(restarted, "puzzleTrail4Door2")[4], 1);
 }
@@ -146,7 +143,7 @@ TEST(KitRingLock, TheWindowOutlivesTheVisitButNotTheApp) {
 TEST(KitRingLock, LeavingBeforeTheSlideOutEndsKeepsTheFirstCodePressed) {
     GameHarness h(withRing({0, 1, 0, 0, 1, 1, 0, 0}, std::vector<int>(8, 0)));
     enterRing(h);
-    tapStone(h, 8);
+    tapRingStone(h, 8);
     h.advance(100);
     h.key("escape");  // hidden at t = 500, before the first stone is out
     h.advance(1000);
@@ -155,10 +152,10 @@ TEST(KitRingLock, LeavingBeforeTheSlideOutEndsKeepsTheFirstCodePressed) {
     for (int i : {2, 5, 6, 8}) EXPECT_NEAR(h.find("stone" + std::to_string(i))->xScale, 0.9, 1e-9) << i;
     EXPECT_EQ(h.find("stone1")->y, kHome[0].y);
     h.advance(6000);  // t = 7600: still the window
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2")[0], 1);
     h.advance(500);  // t = 8100
-    tapStone(h, 2);
+    tapRingStone(h, 2);
     EXPECT_EQ(saved(h, "puzzleTrail4Door1")[1], 0);  // let out
 }
 
@@ -166,9 +163,9 @@ TEST(KitRingLock, ATapInTheWindowSwitchesItsLightBothWays) {
     GameHarness h(withRing({0, 1, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}));
     enterRing(h);
     EXPECT_EQ(alphaOf(h, "light1"), 1);
-    tapStone(h, 8);
+    tapRingStone(h, 8);
     h.advance(50);
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     expectEffect(h, "tileGlowOff", 1);
     EXPECT_EQ(saved(h, "puzzleTrail4Door2"), std::vector<int>(8, 0));
     h.advance(220);

@@ -2,24 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/kit/rumble_reveal.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::RumbleReveal;
 using game::kit::RumbleSpec;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
 
 namespace {
 
 // A scene with a stone; a tap on the stone starts the rumble that the test hands in.
 GameOptions rumbleRoom(std::shared_ptr<RumbleSpec> spec) {
     GameOptions o = seeded();
-    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_rumble_room"}, [spec](FixtureScene& s) {
-        s.background();
+    addFixture(o, {.kind = game::kit::Kind::Location, .place = "kit_rumble_room"}, [spec](Family& s) {
         auto stone = s.picture("images/objects/obj_kit_stone.png", 500, 400);
         stone->name = "stone";
-        auto& reveal = s.keep(std::make_unique<RumbleReveal>(s));
+        auto& reveal = s.make<RumbleReveal>(s);
         s.hotspot(500, 400, 200, 200, [&reveal, spec, stone] {
             RumbleSpec r = *spec;
             for (auto& m : r.moves) m.object = stone;

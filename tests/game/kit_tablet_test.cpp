@@ -4,13 +4,11 @@
 
 #include "game/scenes/kit/tablet.hpp"
 #include "game/tables/defaults.hpp"
-#include "tests/game/kit_fixtures.hpp"
+#include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::TabletMember;
-using kit_test::addFixture;
-using kit_test::FixtureScene;
-using kit_test::hudUp;
 
 namespace {
 
@@ -22,16 +20,14 @@ GameOptions tablets(GameOptions o) {
     for (const auto& m : game::kit::tabletMembers()) {
         const TabletMember* mp = &m;
         addFixture(o, {.kind = game::kit::Kind::Puzzle, .place = m.name + "_tablet_puzzle", .parent = m.location()},
-                   [mp](FixtureScene& s) {
-                       s.background();
-                       s.keep(std::make_unique<game::kit::TabletPuzzle>(s, *mp));
+                   [mp](Family& s) {
+                       s.make<game::kit::TabletPuzzle>(s, *mp);
                    });
-        addFixture(o, {.kind = game::kit::Kind::Location, .place = m.name}, [mp](FixtureScene& s) {
-            s.background();
-            s.keep(std::make_unique<game::kit::TabletLift>(s, *mp));
+        addFixture(o, {.kind = game::kit::Kind::Location, .place = m.name}, [mp](Family& s) {
+            s.make<game::kit::TabletLift>(s, *mp);
         });
         addFixture(o, {.kind = game::kit::Kind::CloseUp, .place = m.name + "_tablet_slot", .parent = m.location()},
-                   [mp](FixtureScene& s) { s.keep(std::make_unique<game::kit::TabletSlot>(s, *mp)); });
+                   [mp](Family& s) { s.make<game::kit::TabletSlot>(s, *mp); });
     }
     return o;
 }
@@ -40,12 +36,6 @@ Json cells(const std::string& pattern) {
     Json list = Json::array();
     for (char c : pattern) list.push_back(c == 'L' ? "left" : c == 'R' ? "right" : "blank");
     return list;
-}
-
-Json settingsWith(const std::string& key, Json value) {
-    Json s = game::tables::settings();
-    s[key] = std::move(value);
-    return s;
 }
 
 engine::Point cellCentre(int i) { return {362.0 + 100 * (i % 4), 227.0 + 100 * (i / 4)}; }
@@ -91,7 +81,7 @@ TEST(KitTabletPuzzle, EachMemberSolvesOnTheTapThatCompletesItsPatternWhenTheShad
         // Every cell right but the last, which is one step short of its mark.
         std::string start = m.pattern;
         start[15] = m.pattern[15] == 'L' ? '.' : 'L';
-        GameHarness h(tablets(seeded({}, {}, settingsWith(m.stateKey, cells(start)))));
+        GameHarness h(tablets(withState({}, {}, {{m.stateKey, cells(start)}})));
         h.game().slideshow = Json::array({m.photo, "bow"});
         enterSettled(h, m.puzzle());
         tapCell(h, 15);
@@ -115,7 +105,7 @@ TEST(KitTabletPuzzle, FifteenRightCellsAndABlankOneAreNotSolved) {
     const TabletMember& m = member("pond_1");
     std::string start = m.pattern;
     start[7] = '.';
-    GameHarness h(tablets(seeded({}, {}, settingsWith(m.stateKey, cells(start)))));
+    GameHarness h(tablets(withState({}, {}, {{m.stateKey, cells(start)}})));
     enterSettled(h, m.puzzle());
     tapCell(h, 2);  // a right cell moves on, away from its mark
     h.advance(1000);
@@ -127,7 +117,7 @@ TEST(KitTabletPuzzle, ATapRightAfterTheSolvingOneLeavesTheFinishedPatternSaved) 
     const TabletMember& m = member("trail_3");
     std::string start = m.pattern;
     start[0] = '.';  // one tap from left
-    GameHarness h(tablets(seeded({}, {}, settingsWith(m.stateKey, cells(start)))));
+    GameHarness h(tablets(withState({}, {}, {{m.stateKey, cells(start)}})));
     enterSettled(h, m.puzzle());
     tapCell(h, 0);
     h.advance(610);
@@ -140,7 +130,7 @@ TEST(KitTabletPuzzle, AStepAndItsSolveLandAfterThePlayerHasBackedOut) {
     const TabletMember& m = member("beach_2");
     std::string start = m.pattern;
     start[4] = m.pattern[4] == 'L' ? '.' : 'L';
-    GameHarness h(tablets(seeded({}, {}, settingsWith(m.stateKey, cells(start)))));
+    GameHarness h(tablets(withState({}, {}, {{m.stateKey, cells(start)}})));
     enterSettled(h, m.puzzle());
     tapCell(h, 4);
     h.key("escape");
@@ -152,7 +142,7 @@ TEST(KitTabletPuzzle, AStepAndItsSolveLandAfterThePlayerHasBackedOut) {
 
 TEST(KitTabletPuzzle, ASolvedTabletShowsItsPatternAndIgnoresTaps) {
     const TabletMember& m = member("pond_1");
-    GameHarness h(tablets(seeded({{m.solvedFlag(), true}}, {}, settingsWith(m.stateKey, cells(m.pattern)))));
+    GameHarness h(tablets(withState({{m.solvedFlag(), true}}, {}, {{m.stateKey, cells(m.pattern)}})));
     enterSettled(h, m.puzzle());
     for (int i = 0; i < 16; ++i) {
         const bool left = m.pattern[i] == 'L';
@@ -172,7 +162,7 @@ TEST(KitTabletPuzzle, ADamagedSavedEntryReadsAsBlankCells) {
     const TabletMember& m = member("trail_3");
     for (const Json& bad : {Json("left"), Json::array({"left", 3, "up", nullptr}), Json::array()}) {
         SCOPED_TRACE(bad.dump());
-        GameHarness h(tablets(seeded({}, {}, settingsWith(m.stateKey, bad))));
+        GameHarness h(tablets(withState({}, {}, {{m.stateKey, bad}})));
         const auto read = game::kit::TabletPuzzle::stored(h.game(), m);
         ASSERT_EQ(read.size(), 16u);
         EXPECT_EQ(read[0], bad.is_array() && !bad.empty() ? "left" : "blank");

@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::TapToTurn;
 using game::kit::TapToTurnSpec;
 using game::kit::TurnMode;
@@ -29,7 +30,7 @@ struct Probe {
 
 // Enters the fixture with `spec`; the solve sets the flag through the skeleton's solve exit.
 void enterWith(GameHarness& h, Probe& p, TapToTurnSpec spec, bool exits = true) {
-    enterFixture(h, [&p, spec, exits](KitFixture& f) {
+    enterFixture(h, [&p, spec, exits](Family& f) {
         auto s = spec;
         s.onSolved = [&p, &f, exits] {
             ++p.solves;
@@ -39,7 +40,6 @@ void enterWith(GameHarness& h, Probe& p, TapToTurnSpec spec, bool exits = true) 
     });
 }
 
-double rotationOf(GameHarness& h, const std::string& name) { return h.find(name)->rotation; }
 Json savedAngles(GameHarness& h) { return h.saved("table_settings.json")[kKey]; }
 
 TEST(KitTapToTurn, ATapTurnsOneStepOverTheTurnTimeAndSavesWhenTheTurnEnds) {

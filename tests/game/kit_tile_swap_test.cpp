@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::TileSwap;
 using game::kit::TileSwapSpec;
 
@@ -26,7 +27,7 @@ struct Probe {
 };
 
 void enterWith(GameHarness& h, Probe& p, TileSwapSpec spec) {
-    enterFixture(h, [&p, spec](KitFixture& f) {
+    enterFixture(h, [&p, spec](Family& f) {
         auto s = spec;
         s.onSolved = [&p] { ++p.solves; };
         f.make<TileSwap>(f, s);

@@ -6,6 +6,7 @@
 #include "tests/game/kit_family_fixture.hpp"
 
 using namespace testing_support;
+using namespace kit_fixture;
 using game::kit::CellLook;
 using game::kit::ToggleGrid;
 using game::kit::ToggleGridSpec;
@@ -33,7 +34,7 @@ struct Probe {
 };
 
 void enterWith(GameHarness& h, Probe& p, ToggleGridSpec spec) {
-    enterFixture(h, [&p, spec](KitFixture& f) {
+    enterFixture(h, [&p, spec](Family& f) {
         auto s = spec;
         if (s.gate) {
             p.cover = f.picture("flag.jpg", 512, 384);
@@ -232,7 +233,7 @@ TEST(KitToggleGrid, TwoGridsShareOneSetOfCirclesAndTheMemberRoutesTheTaps) {
     ToggleGrid* stones = nullptr;
     bool window = false;
     int lightSolves = 0;
-    enterFixture(h, [&](KitFixture& f) {
+    enterFixture(h, [&](Family& f) {
         auto l = fourCells();
         l.stateKey = "puzzleKitLights";
         l.cellName = "light";
@@ -352,7 +353,7 @@ TEST(KitToggleGrid, LeavingBeforeTheCoverFadesInStillLaysIt) {
     h.tap("cell1");
     h.key("back");
     h.advance(1000);
-    h.enter(kFixture);
+    h.enter(kScene);
     h.advance(50);
     EXPECT_EQ(p.cover->alpha, 1);
     EXPECT_TRUE(takesTouches(h, "cell1"));

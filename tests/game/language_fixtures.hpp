@@ -10,24 +10,20 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 namespace language_test {
 
 // A game whose saved settings hold this language (the device is not asked again).
-inline testing_support::GameOptions inLanguage(const std::string& key) {
+inline testing_support::GameOptions inLanguage(const std::string& key, testing_support::GameOptions o = {}) {
     auto settings = game::tables::settings();
     settings["language"] = key;
     settings["checkDeviceLanguage"] = false;
-    testing_support::GameOptions o;
     o.save("table_settings.json", settings);
     return o;
 }
 
-// An object of a scene's current view (the HUD and other scenes may use the same names).
-inline engine::ObjRef inScene(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
-    auto* s = h.engine().scenes.getScene(scene);
-    return s && s->hasView() ? s->view().find(name) : nullptr;
-}
+using testing_support::inScene;
 
 // The coverage of a text's letters as the game draws them, alone, at one pixel per stage unit:
 // shown as when the text is shown (also while it waits hidden), and clipped to the visible stage.

@@ -5,33 +5,21 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/game/framework_fixtures.hpp"
+#include "tests/support/play.hpp"
 
 using framework_test::settingsInGame;
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::inMenu;
+using testing_support::offline;
 
 namespace {
-
-// No network in these tests: the notice request fails at once.
-GameOptions offline(GameOptions o = {}) {
-    auto before = o.beforeStartUp;
-    o.beforeStartUp = [before](game::Game& g) {
-        if (before) before(g);
-        g.newGameNotification.noticeURL = "offline:";
-    };
-    return o;
-}
 
 GameOptions withSettings(const nlohmann::json& settings, GameOptions o = {}) {
     o.save("table_settings.json", settings);
     return offline(o);
 }
 
-// A menu object by name (the HUD has a settings button of the same name).
-engine::ObjRef inMenu(GameHarness& h, const std::string& name) {
-    auto* menu = h.engine().scenes.getScene("ui.main_menu");
-    return menu && menu->hasView() ? menu->view().find(name) : nullptr;
-}
 
 std::shared_ptr<engine::Text> menuText(GameHarness& h, const std::string& name) {
     return std::dynamic_pointer_cast<engine::Text>(inMenu(h, name));

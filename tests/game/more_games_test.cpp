@@ -5,9 +5,11 @@
 #include "engine/widget/widgets.hpp"
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::pageOf;
 
 namespace {
 
@@ -23,12 +25,6 @@ GameOptions settled(GameOptions o = {}) {
 }
 
 std::shared_ptr<engine::ScrollView> row(GameHarness& h) { return std::dynamic_pointer_cast<engine::ScrollView>(h.find("moreGamesRow")); }
-
-std::string pageOf(GameHarness& h, const std::string& key) {
-    const size_t before = h.openedURLs().size();
-    h.game().urls.openGameURL(key);
-    return h.openedURLs().size() > before ? h.openedURLs().back() : "";
-}
 
 TEST(MoreGames, BackReturnsToTheScreenThatLedHere) {
     for (std::string from : {"ui.main_menu", "ui.thank_you"}) {
@@ -140,10 +136,7 @@ TEST(MoreGames, LayoutByScreenShape) {
                           {"desktop", 1024, 768, true, 35, 85, 40, 0.6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        GameOptions o;
-        o.width = c.width;
-        o.height = c.height;
-        o.flags.publishOnDesktop = c.desktop;
+        GameOptions o = testing_support::onWindow(c.width, c.height, c.desktop);
         GameHarness h(settled(o));
         h.enter("ui.more_games");
         const auto& s = h.game().screen;

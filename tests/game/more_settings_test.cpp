@@ -10,7 +10,7 @@
 using settings_test::inScene;
 using settings_test::inSceneAs;
 using settings_test::offline;
-using settings_test::tapIn;
+using testing_support::tapInScene;
 using testing_support::GameHarness;
 using Json = nlohmann::json;
 
@@ -24,13 +24,13 @@ std::string upperCase(std::string s) {
 }
 
 void tapVersion(GameHarness& h, int times) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(tapIn(h, kScreen, "versionToucharea"));
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(tapInScene(h, kScreen, "versionToucharea"));
 }
 
 // Reveal the button, open the dialog and wait for its code field.
 std::shared_ptr<engine::TextField> openDialog(GameHarness& h) {
     tapVersion(h, 5);
-    EXPECT_TRUE(tapIn(h, kScreen, "btnDeveloperTools"));
+    EXPECT_TRUE(tapInScene(h, kScreen, "btnDeveloperTools"));
     h.advance(280);
     EXPECT_FALSE(inScene(h, kScreen, "accessCodeField"));
     h.advance(40);
@@ -133,7 +133,7 @@ TEST(MoreSettings, TheAccessCodeInAnyCaseOpensTheDeveloperTools) {
             ASSERT_TRUE(field);
             type(h, field, typed);
             if (submit) h.key("enter");
-            else ASSERT_TRUE(tapIn(h, kScreen, "btnAccessContinue"));
+            else ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessContinue"));
             EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
             EXPECT_TRUE(field->isRemoved());
             h.advance(420);
@@ -152,7 +152,7 @@ TEST(MoreSettings, AWrongCodeShakesTheField) {
         ASSERT_TRUE(field);
         type(h, field, typed);
         const double cx = h.game().screen.centerX;
-        ASSERT_TRUE(tapIn(h, kScreen, "btnAccessContinue"));
+        ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessContinue"));
         for (double target : {cx + 10, cx - 10, cx + 10, cx - 10, cx}) {
             h.advance(100);
             EXPECT_NEAR(field->x, target, 2);
@@ -173,12 +173,12 @@ TEST(MoreSettings, CancelThrowsTheFieldAwayAndANewOpeningGivesAnEmptyOne) {
     auto field = openDialog(h);
     ASSERT_TRUE(field);
     type(h, field, "wrong");
-    ASSERT_TRUE(tapIn(h, kScreen, "btnAccessContinue"));
-    ASSERT_TRUE(tapIn(h, kScreen, "btnAccessCancel"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessContinue"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessCancel"));
     EXPECT_TRUE(field->isRemoved());
     h.advance(220);
     EXPECT_DOUBLE_EQ(inScene(h, kScreen, "accessCodeDialog")->alpha, 0);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnDeveloperTools"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnDeveloperTools"));
     h.advance(320);
     auto again = inSceneAs<engine::TextField>(h, kScreen, "accessCodeField");
     ASSERT_TRUE(again);
@@ -190,11 +190,11 @@ TEST(MoreSettings, ACancelBeforeTheFieldExistsLeavesNoField) {
     GameHarness h(offline());
     settings_test::enterFromMenu(h, kScreen);
     tapVersion(h, 5);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnDeveloperTools"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnDeveloperTools"));
     h.advance(100);
     // A Continue this early counts as an empty code.
-    ASSERT_TRUE(tapIn(h, kScreen, "btnAccessContinue"));
-    ASSERT_TRUE(tapIn(h, kScreen, "btnAccessCancel"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessContinue"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnAccessCancel"));
     h.advance(1000);
     EXPECT_FALSE(inScene(h, kScreen, "accessCodeField"));
     EXPECT_EQ(h.currentScene(), kScreen);
@@ -205,8 +205,8 @@ TEST(MoreSettings, TheDialogCoversTheScreenButTheKeysStillLeave) {
     settings_test::enterFromMenu(h, kScreen);
     auto field = openDialog(h);
     ASSERT_TRUE(field);
-    ASSERT_TRUE(tapIn(h, kScreen, "btnBack"));
-    ASSERT_TRUE(tapIn(h, kScreen, "btnCredits"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnBack"));
+    ASSERT_TRUE(tapInScene(h, kScreen, "btnCredits"));
     h.advance(500);
     EXPECT_EQ(h.currentScene(), kScreen);
     h.key("escape");
@@ -230,7 +230,7 @@ TEST(MoreSettings, ThePagesAndTheWaysOut) {
         SCOPED_TRACE(c.control);
         GameHarness h(offline());
         settings_test::enterFromMenu(h, kScreen);
-        ASSERT_TRUE(tapIn(h, kScreen, c.control));
+        ASSERT_TRUE(tapInScene(h, kScreen, c.control));
         EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
         if (!c.url.empty()) {
             ASSERT_EQ(h.openedURLs().size(), 1u);
@@ -255,9 +255,9 @@ TEST(MoreSettings, AGameResetStartsTheTouchCountAgain) {
     tapVersion(h, 5);
     h.enter("ui.settings");
     h.frame();
-    ASSERT_TRUE(tapIn(h, "ui.settings", "btnReset"));
+    ASSERT_TRUE(tapInScene(h, "ui.settings", "btnReset"));
     h.advance(520);
-    ASSERT_TRUE(tapIn(h, "ui.settings", "btnResetGame"));
+    ASSERT_TRUE(tapInScene(h, "ui.settings", "btnResetGame"));
     h.advance(4000 + 450 + 100);
     ASSERT_EQ(h.currentScene(), "ui.main_menu");
     h.advance(500);  // the curtain opens

@@ -17,10 +17,13 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 #include "tests/support/http_server.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using testing_support::inMenu;
+using testing_support::offline;
 using testing_support::TestHttpServer;
 using testing_support::TestReply;
 
@@ -151,16 +154,6 @@ GameOptions askingServer(const TestHttpServer& server, std::function<void(game::
     return o;
 }
 
-GameOptions offline() {
-    GameOptions o;
-    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
-    return o;
-}
-
-engine::ObjRef inMenu(GameHarness& h, const std::string& name) {
-    auto* menu = h.engine().scenes.getScene("ui.main_menu");
-    return menu && menu->hasView() ? menu->view().find(name) : nullptr;
-}
 
 std::string menuTitle(GameHarness& h) {
     auto t = std::dynamic_pointer_cast<engine::Text>(inMenu(h, "newGameTitle"));

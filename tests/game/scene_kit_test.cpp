@@ -13,8 +13,6 @@ namespace {
 constexpr double kSpotX = 500, kSpotY = 400;
 const std::string kDescribe = "shanty2Sign", kDoneText = "shanty2DoorLocked";
 
-std::string text(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
-
 TEST(SceneKit, CamelCaseMapKeys) {
     EXPECT_EQ(kit::camelCase("shanty_1_floor_1"), "shanty1Floor1");
     EXPECT_EQ(kit::camelCase("bow"), "bow");
@@ -66,7 +64,7 @@ TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
         if (c.message == "wrong") {
             EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
         } else if (!c.message.empty()) {
-            EXPECT_EQ(messageText(h), text(h, c.message));
+            EXPECT_EQ(messageText(h), langText(h, c.message));
         }
         EXPECT_EQ(savedFlag(h, "kitDone"), c.flagSet);
         EXPECT_EQ(holds(h, "rope"), c.holdsRope);
@@ -160,7 +158,7 @@ TEST(SceneKitPictures, AnItemAlreadyInTheSatchelIsOnlyHiddenWhenTaken) {
                               }}));
     enterSettled(h, kScene);
     h.tap(600, 600);
-    EXPECT_EQ(messageText(h), text(h, "takeRope"));
+    EXPECT_EQ(messageText(h), langText(h, "takeRope"));
     EXPECT_TRUE(savedFlag(h, "itemRopeTaken"));
     EXPECT_EQ(alphaOf(h, "rope"), 0);
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"rope"}));

@@ -6,6 +6,7 @@
 
 #include "game/tables/defaults.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 namespace settings_test {
 
@@ -17,15 +18,10 @@ inline testing_support::GameOptions offline(nlohmann::json settings = nullptr) {
         settings["checkDeviceLanguage"] = false;
     }
     o.save("table_settings.json", settings);
-    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
-    return o;
+    return testing_support::offline(o);
 }
 
-// An object of a scene's current view (the HUD and other scenes may use the same names).
-inline engine::ObjRef inScene(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
-    auto* s = h.engine().scenes.getScene(scene);
-    return s && s->hasView() ? s->view().find(name) : nullptr;
-}
+using testing_support::inScene;
 
 template <class T>
 std::shared_ptr<T> inSceneAs(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
@@ -38,10 +34,6 @@ inline void enterFromMenu(testing_support::GameHarness& h, const std::string& sc
     h.advance(700);
     h.enter(scene);
     h.frame();
-}
-
-inline bool tapIn(testing_support::GameHarness& h, const std::string& scene, const std::string& name) {
-    return h.tap(inScene(h, scene, name));
 }
 
 }  // namespace settings_test

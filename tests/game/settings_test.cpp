@@ -129,7 +129,7 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
     auto marker = inScene(h, kScreen, "languageMarker");
     EXPECT_DOUBLE_EQ(marker->y, 26);
 
-    ASSERT_TRUE(settings_test::tapIn(h, kScreen, "language_arabic"));
+    ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "language_arabic"));
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
     EXPECT_EQ(h.settings()["language"], "arabic");
     EXPECT_EQ(h.saved("table_settings.json")["language"], "arabic");
@@ -153,7 +153,7 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
 
     // The marker follows every choice, the one in force included.
     for (const auto& [key, y] : {std::pair{"turkish", 553.0}, {"english", 26.0}, {"english", 26.0}, {"brazil", 429.0}}) {
-        ASSERT_TRUE(settings_test::tapIn(h, kScreen, std::string("language_") + key));
+        ASSERT_TRUE(testing_support::tapInScene(h, kScreen, std::string("language_") + key));
         EXPECT_EQ(h.saved("table_settings.json")["language"], key);
         EXPECT_DOUBLE_EQ(marker->y, y) << key;
     }
@@ -162,7 +162,7 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
 TEST(Settings, TheChosenLanguageHoldsAtTheNextStart) {
     GameHarness first(offline());
     settings_test::enterFromMenu(first, kScreen);
-    ASSERT_TRUE(settings_test::tapIn(first, kScreen, "language_german"));
+    ASSERT_TRUE(testing_support::tapInScene(first, kScreen, "language_german"));
 
     testing_support::GameOptions o;
     o.locale = "fr-fr";
@@ -186,7 +186,7 @@ TEST(Settings, TheLinksAndTheWaysOut) {
         SCOPED_TRACE(c.control);
         GameHarness h(offline());
         settings_test::enterFromMenu(h, kScreen);
-        ASSERT_TRUE(settings_test::tapIn(h, kScreen, c.control));
+        ASSERT_TRUE(testing_support::tapInScene(h, kScreen, c.control));
         EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
         if (!c.url.empty()) {
             ASSERT_EQ(h.openedURLs().size(), 1u);
@@ -202,7 +202,7 @@ TEST(Settings, TheLinksAndTheWaysOut) {
 TEST(Settings, TheRateButtonOpensTheRatingPage) {
     GameHarness h(offline());
     settings_test::enterFromMenu(h, kScreen);
-    ASSERT_TRUE(settings_test::tapIn(h, kScreen, "btnRateApp"));
+    ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "btnRateApp"));
     ASSERT_EQ(h.openedURLs().size(), 1u);
     EXPECT_FALSE(h.openedURLs()[0].empty());
 }
@@ -247,7 +247,7 @@ TEST(Settings, OnAWideScreenTheListScrollsAndTheArrowMovesOnResize) {
     const auto turkish = h.centreOf(inScene(h, kScreen, "language_turkish"));
     h.drag(turkish.x, turkish.y, turkish.x, turkish.y - 60);
     EXPECT_EQ(h.settings()["language"], "english");
-    ASSERT_TRUE(settings_test::tapIn(h, kScreen, "language_turkish"));
+    ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "language_turkish"));
     EXPECT_EQ(h.settings()["language"], "turkish");
 
     h.resize(1024, 540);

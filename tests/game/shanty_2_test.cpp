@@ -15,8 +15,6 @@ GameOptions game2(Json steps = Json::object(), Json items = Json::array(), std::
     return seeded(steps, items, s);
 }
 
-std::string text(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
-
 // ---------------------------------------------------------------- outside
 
 TEST(Shanty2Outside, FrontDoorIsLockedFromOutsideWhateverIsSelected) {
@@ -127,7 +125,7 @@ TEST(Shanty2Window, AnswersOfABar) {
         h.tap(392, 380);
         if (c.text.empty()) {
             const std::string t = messageText(h);
-            EXPECT_TRUE(t == text(h, "wrongItemMessage1") || t == text(h, "wrongItemMessage2") || t == text(h, "wrongItemMessage3")) << t;
+            EXPECT_TRUE(t == langText(h, "wrongItemMessage1") || t == langText(h, "wrongItemMessage2") || t == langText(h, "wrongItemMessage3")) << t;
         } else {
             EXPECT_EQ(messageText(h), c.text);
         }
@@ -344,7 +342,7 @@ TEST(ClueView, BubbleLooksAndPointsAtTheCameraButton) {
     EXPECT_EQ(b.bg->y, bottom - 223);
     EXPECT_EQ(b.arrow->x, 350 - 180 + 35);
     EXPECT_EQ(b.arrow->y, bottom - 223 + 59);
-    EXPECT_EQ(b.text->text(), text(h, "touchCameraImage"));
+    EXPECT_EQ(b.text->text(), langText(h, "touchCameraImage"));
     EXPECT_FALSE(b.text->text().empty());
     // Above the back button.
     EXPECT_GT(h.engine().scenes.getScene(h.currentScene())->view().numChildren(), 0u);
@@ -577,19 +575,17 @@ void pressReel(GameHarness& h, int reel, int times = 1) {
     }
 }
 
-double stripY(GameHarness& h, int reel) { return h.find("reelStrip" + std::to_string(reel))->y; }
-
 TEST(Shanty2Cabinet, ReelsAdvanceWrapAndSaveEveryPress) {
     GameHarness h(game2({}, Json::array(), [](Json& s) { s["puzzleShanty2Floor1Cabinet1"] = {9, 5, 0, 0}; }));
     enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
-    EXPECT_EQ(stripY(h, 1), 639 - 86 * 9);
+    EXPECT_EQ(reelStripY(h, 1), 639 - 86 * 9);
     pressReel(h, 1);
     EXPECT_TRUE(h.effectPlaying("puzzleButton"));
     EXPECT_EQ(h.saved("table_settings.json")["puzzleShanty2Floor1Cabinet1"], Json::array({0, 5, 0, 0}));
     // The strip runs back past every digit within the 300 ms.
-    EXPECT_LT(stripY(h, 1), 639 - 86 * 4);
+    EXPECT_LT(reelStripY(h, 1), 639 - 86 * 4);
     h.advance(280);
-    EXPECT_EQ(stripY(h, 1), 639);
+    EXPECT_EQ(reelStripY(h, 1), 639);
     // The button blinks: out over 200 ms, in again from 201.
     pressReel(h, 2);
     h.advance(150);
@@ -599,7 +595,7 @@ TEST(Shanty2Cabinet, ReelsAdvanceWrapAndSaveEveryPress) {
     pressReel(h, 2, 8);  // 5 -> 6 above, eight more make 4
     EXPECT_EQ(h.settings()["puzzleShanty2Floor1Cabinet1"], Json::array({0, 4, 0, 0}));
     h.advance(300);
-    EXPECT_EQ(stripY(h, 2), 639 - 86 * 4);
+    EXPECT_EQ(reelStripY(h, 2), 639 - 86 * 4);
 }
 
 TEST(Shanty2Cabinet, TheCodeOpensTheOuterDoorAtTheLastMissingDigit) {
@@ -726,7 +722,7 @@ TEST(Shanty2Cabinet, StateIsResumedExactlyAfterARestart) {
     EXPECT_EQ(second.settings()["puzzleShanty2Floor1Cabinet1"], Json::array({4, 9, 7, 2}));
     // The digits show at once, without movement.
     const int shown[] = {4, 9, 7, 2};
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(stripY(second, r), kBase[r - 1] - 86 * shown[r - 1]) << r;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(reelStripY(second, r), kBase[r - 1] - 86 * shown[r - 1]) << r;
     EXPECT_EQ(second.engine().tweens.countFor(second.find("reelStrip1").get()), 0u);
     pressReel(second, 4);
     EXPECT_TRUE(second.game().step("shanty2Floor1CabinetPuzzle1Solved"));

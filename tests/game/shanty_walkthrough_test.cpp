@@ -55,12 +55,6 @@ struct Arrival {
     std::vector<std::string> usedThere = {};  // items of the satchel used up there
 };
 
-// No network here: the new-game notice fails at once.
-GameOptions offline(GameOptions o = {}) {
-    o.beforeStartUp = [](game::Game& g) { g.newGameNotification.noticeURL = "offline:"; };
-    return o;
-}
-
 // Hotspots without a name, by their centres.
 struct Spot {
     double x, y;
@@ -135,10 +129,7 @@ protected:
         ASSERT_EQ(h->currentScene(), "ui.main_menu");
     }
 
-    bool tapIn(const std::string& scene, const std::string& name) {
-        auto* s = h->engine().scenes.getScene(scene);
-        return s && s->hasView() && h->tap(s->view().find(name));
-    }
+    bool tapIn(const std::string& scene, const std::string& name) { return tapInScene(*h, scene, name); }
 
     // ---- moving about (each step does nothing once the walk has failed) ----
 

@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/tables/defaults.hpp"
+#include "tests/game/language_fixtures.hpp"
 #include "tests/support/game_harness.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
+using language_test::inLanguage;
+using testing_support::alphaOf;
 
 namespace {
-
-GameOptions inLanguage(const std::string& language, GameOptions o = {}) {
-    auto s = game::tables::settings();
-    s["language"] = language;
-    s["checkDeviceLanguage"] = false;
-    o.save("table_settings.json", s);
-    return o;
-}
 
 // A window whose visible height is at most 570 units.
 GameOptions wideWindow(GameOptions o) {
@@ -25,10 +21,6 @@ GameOptions wideWindow(GameOptions o) {
     return o;
 }
 
-double alphaOf(GameHarness& h, const std::string& name) {
-    auto o = h.find(name);
-    return o ? o->alpha : -1;
-}
 
 // Enters a letter the way a new game does: the story music already running on channel 3.
 void enterLetter(GameHarness& h, const std::string& id) {

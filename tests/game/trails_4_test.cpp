@@ -48,10 +48,6 @@ TEST(Trail4, TheCloudDriftsAcrossTheSkyFromTheArrival) {
 
 // ---------------------------------------------------------------- the carved door's ring
 
-const engine::Point kHit[] = {{510, 230}, {623, 270}, {667, 382}, {623, 494}, {513, 542}, {403, 494}, {359, 384}, {400, 273}};
-
-void tapStone(GameHarness& h, int i) { h.tap(kHit[i - 1].x, kHit[i - 1].y); }
-
 // Lights 4, 5 and 7 lit: light 8 completes the second code.
 GameOptions oneLightShort(Json steps = Json::object()) {
     Json s = game::tables::settings();
@@ -77,9 +73,9 @@ TEST(Trail4DoorPuzzle, RecordsItselfUnderThePuzzleSoundtrackAndLeavesBackToTheTr
 TEST(Trail4DoorPuzzle, TheSecondCodeSolvesTheLockAndUsesUpItsTwoClues) {
     GameHarness h(oneLightShort());
     enterSettled(h, "scenes.trail_4_door_puzzle", 500);
-    tapStone(h, 8);  // the first code: the window opens
+    tapRingStone(h, 8);  // the first code: the window opens
     h.advance(100);
-    tapStone(h, 8);  // light 8: the second code
+    tapRingStone(h, 8);  // light 8: the second code
     EXPECT_TRUE(savedFlag(h, "trail4DoorPuzzleSolved"));
     EXPECT_EQ(h.saved("table_items.json"), Json::array({"rope"}));
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"trail_6"}));
@@ -90,7 +86,7 @@ TEST(Trail4DoorPuzzle, TheSecondCodeSolvesTheLockAndUsesUpItsTwoClues) {
     h.advance(40);
     expectEffect(h, "keyInSlot", 2);  // full volume from a sound volume of 0.5 on
     // Taps are not locked in the solve's 500 ms: a light still switches, the lock stays solved.
-    tapStone(h, 1);
+    tapRingStone(h, 1);
     EXPECT_EQ(h.saved("table_settings.json")["puzzleTrail4Door2"][0], 1);
     EXPECT_TRUE(savedFlag(h, "trail4DoorPuzzleSolved"));
     h.advance(150);  // t = 570 after the solving tap: the fade has begun
@@ -104,9 +100,9 @@ TEST(Trail4DoorPuzzle, TheSecondCodeSolvesTheLockAndUsesUpItsTwoClues) {
 TEST(Trail4DoorPuzzle, ASolvedLockNeverSolvesAgain) {
     GameHarness h(oneLightShort({{"trail4DoorPuzzleSolved", true}}));
     enterSettled(h, "scenes.trail_4_door_puzzle", 500);
-    tapStone(h, 8);
+    tapRingStone(h, 8);
     h.advance(100);
-    tapStone(h, 8);
+    tapRingStone(h, 8);
     EXPECT_EQ(h.saved("table_settings.json")["puzzleTrail4Door2"][7], 1);
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"hut_inside_2_barrel", "trail_6"}));
     EXPECT_TRUE(holds(h, "clue_wood_board"));

@@ -24,6 +24,14 @@ inline GameOptions onScreen(GameOptions o, bool isWide) {
     return o;
 }
 
+// The carved door of the fourth trail (the ring lock's member): a tap on each stone's hit circle,
+// numbered from 1 clockwise from the top.
+inline void tapRingStone(GameHarness& h, int i) {
+    static const engine::Point kHit[] = {{510, 230}, {623, 270}, {667, 382}, {623, 494},
+                                         {513, 542}, {403, 494}, {359, 384}, {400, 273}};
+    h.tap(kHit[i - 1].x, kHit[i - 1].y);
+}
+
 enum class Move { Zoom, Fade, SlideLeft, SlideRight };
 
 struct Way {

@@ -5,28 +5,16 @@
 #include "game/lib/walkthrough.hpp"
 #include "tests/game/framework_fixtures.hpp"
 #include "tests/game/trails_fixtures.hpp"
+#include "tests/support/walk.hpp"
 
 using namespace trails_test;
 
 namespace {
 
-// Waits until the scene shows and its curtain or slide has ended.
-void arrive(GameHarness& h, const std::string& scene) {
-    for (double t = 0; t < 4000 && h.currentScene() != scene; t += 50) h.advance(50);
-    ASSERT_EQ(h.currentScene(), scene);
-    h.advance(1400);
-}
-
 void walk(GameHarness& h, double x, double y, const std::string& scene) {
     if (h.game().inventory.itemsHolderOpen) h.tap("satchelOpen"), h.advance(300);
     h.tap(x, y);
     arrive(h, scene);
-}
-
-void use(GameHarness& h, const std::string& item, double x, double y, double thenMs = 300) {
-    selectItem(h, item);
-    h.tap(x, y);
-    h.advance(thenMs);
 }
 
 void tapTimes(GameHarness& h, double x, double y, int times, double gapMs) {
@@ -56,7 +44,7 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     // ---- the trail foot: both totems
     walk(h, 75, 240, "scenes.trail_1");
     walk(h, 244, 408, "scenes.trail_1_totem_1_puzzle");
-    use(h, "totem_1_amulet", 512, 384, 3000);
+    useItem(h, "totem_1_amulet", 512, 384, 3000);
     const std::pair<int, int> pairs[] = {{1, 14}, {2, 10}, {4, 16}, {3, 5}, {6, 12}, {7, 15}, {8, 9}, {11, 13}};
     const double cols[] = {361, 461, 561, 661}, rows[] = {238, 338, 438, 538};
     for (auto [a, b] : pairs) {
@@ -68,7 +56,7 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     arrive(h, "scenes.trail_1");
     EXPECT_TRUE(savedFlag(h, "trail1LeftWingLifted"));
     walk(h, 661, 408, "scenes.trail_1_totem_2_puzzle");
-    use(h, "totem_2_amulet", 512, 384, 3000);
+    useItem(h, "totem_2_amulet", 512, 384, 3000);
     const int turns[16] = {1, 1, 3, 0, 2, 1, 3, 0, 0, 1, 0, 3, 0, 3, 1, 2};
     for (int t = 0; t < 16; ++t) tapTimes(h, cols[t % 4], rows[t / 4], turns[t], 320);
     arrive(h, "scenes.trail_1");
@@ -86,7 +74,7 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"hut_inside_2_barrel"}));
     h.advance(3000);  // the tablet rises
     walk(h, 284, 460, "scenes.trail_3_tablet_slot");
-    use(h, "wind_stone", 512, 420, 2000);
+    useItem(h, "wind_stone", 512, 420, 2000);
     EXPECT_EQ(h.currentScene(), "scenes.trail_3_tablet_slot");  // the other two stones are still to come
     h.key("back");
     arrive(h, "scenes.trail_3");
@@ -102,11 +90,11 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     walk(h, 608, 290, "scenes.trail_5");
 
     // ---- the hook at the waterfall, the bridge and the torch
-    use(h, "grappling", 560, 250, 600);
+    useItem(h, "grappling", 560, 250, 600);
     EXPECT_TRUE(savedFlag(h, "trail5GrapplingPlaced"));
     walk(h, 920, 380, "scenes.trail_6");
-    use(h, "boards", 540, 420);
-    use(h, "flint", 256, 277, 600);
+    useItem(h, "boards", 540, 420, 300);
+    useItem(h, "flint", 256, 277, 600);
     h.tap(256, 277);
     EXPECT_TRUE(holds(h, "lit_torch"));
     h.advance(2000);
@@ -118,7 +106,7 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
 
     // ---- the wall mechanism
     walk(h, 700, 280, "scenes.trail_7_wall_puzzle");
-    use(h, "valve_handle", 930, 220);
+    useItem(h, "valve_handle", 930, 220, 300);
     h.tap(930, 220);
     h.advance(2500);
     const int pipeTurns[24] = {3, 3, 2, 3, 1, 0, 2, 3, 3, 1, 3, 3, 3, 0, 0, 2, 1, 3, 3, 2, 1, 2, 3, 2};
@@ -139,9 +127,9 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     // ---- the fork, the pit, the vines and the cave, the crossroads
     walk(h, 920, 400, "scenes.trail_8");
     walk(h, 920, 340, "scenes.trail_9");
-    use(h, "ladder", 520, 600);
+    useItem(h, "ladder", 520, 600, 300);
     walk(h, 520, 600, "scenes.trail_10");
-    use(h, "hatchet", 170, 390, 600);
+    useItem(h, "hatchet", 170, 390, 600);
     EXPECT_TRUE(holds(h, "hatchet"));  // the shanty beach's vines and the lagoon's limb are still to cut
     walk(h, 170, 390, "scenes.trail_10_cave");
     ASSERT_TRUE(h.tap("magnet"));

@@ -49,8 +49,6 @@ namespace {
 
 // ---------------------------------------------------------------- the puzzle, stage 1
 
-double rotationOf(GameHarness& h, const std::string& name) { return h.find(name)->rotation; }
-
 TEST(VillageDialPuzzle, ADialTurnsAQuarterATapIgnoresTapsWhileTurningAndStoresZeroNotThreeSixty) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.village_dial_puzzle");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,6 +41,23 @@ bool savedFlag(const GameHarness& h, const std::string& flag) {
     return s.is_object() && s.value(flag, false);
 }
 
+GameOptions onWindow(int width, int height, bool desktop) {
+    GameOptions o;
+    o.width = width;
+    o.height = height;
+    o.flags.publishOnDesktop = desktop;
+    return o;
+}
+
+GameOptions offline(GameOptions o) {
+    auto before = o.beforeStartUp;
+    o.beforeStartUp = [before](game::Game& g) {
+        if (before) before(g);
+        g.newGameNotification.noticeURL = "offline:";
+    };
+    return o;
+}
+
 // ---------------------------------------------------------------- moving about
 
 void enterSettled(GameHarness& h, const std::string& scene, double ms) {
@@ -68,6 +86,12 @@ void selectItem(GameHarness& h, const std::string& id, double openMs) {
     ASSERT_EQ(h.game().currentSelectedItem, id);
 }
 
+void useItem(GameHarness& h, const std::string& id, double x, double y, double thenMs) {
+    ASSERT_NO_FATAL_FAILURE(selectItem(h, id));
+    h.tap(x, y);
+    if (thenMs > 0) h.advance(thenMs);
+}
+
 // ---------------------------------------------------------------- what the game shows
 
 std::string messageText(GameHarness& h) { return h.game().message.userDisplayMessageText->text(); }
@@ -81,6 +105,33 @@ bool wrongItemText(const std::string& text) {
 double alphaOf(GameHarness& h, const std::string& name) {
     auto o = h.find(name);
     return o ? o->alpha : -1;
+}
+
+double rotationOf(GameHarness& h, const std::string& name) {
+    auto o = h.find(name);
+    return o ? o->rotation : std::nan("");
+}
+
+engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() ? s->view().find(name) : nullptr;
+}
+
+bool tapInScene(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto o = inScene(h, scene, name);
+    return o && h.tap(o);
+}
+
+engine::ObjRef inMenu(GameHarness& h, const std::string& name) { return inScene(h, "ui.main_menu", name); }
+
+std::string langText(GameHarness& h, const std::string& key) { return h.game().core.getLangText(key); }
+
+double reelStripY(GameHarness& h, int reel) { return h.find("reelStrip" + std::to_string(reel))->y; }
+
+std::string pageOf(GameHarness& h, const std::string& key) {
+    const size_t before = h.openedURLs().size();
+    h.game().urls.openGameURL(key);
+    return h.openedURLs().size() > before ? h.openedURLs().back() : "";
 }
 
 bool takesTouches(GameHarness& h, const std::string& name) {

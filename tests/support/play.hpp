@@ -20,6 +20,10 @@ GameOptions restartFrom(const GameHarness& h);
 bool holds(const GameHarness& h, const std::string& item);
 // Whether the saved steps have the flag set.
 bool savedFlag(const GameHarness& h, const std::string& flag);
+// A game on a window of this size, in the desktop edition or the touch one.
+GameOptions onWindow(int width, int height, bool desktop);
+// The same game with no network: the new-game notice request fails at once.
+GameOptions offline(GameOptions o = {});
 
 // ---- moving about ----
 
@@ -28,6 +32,8 @@ void enterSettled(GameHarness& h, const std::string& scene, double ms = 50);
 // The way the player picks an item: the satchel opened by its button (unless it is open),
 // turned to the item's page, and the thumbnail tapped. The drawer is given `openMs` to rise.
 void selectItem(GameHarness& h, const std::string& id, double openMs = 300);
+// Selects the item the player's way, taps it on the stage there and lets `thenMs` run.
+void useItem(GameHarness& h, const std::string& id, double x, double y, double thenMs = 0);
 
 // ---- what the game shows ----
 
@@ -38,6 +44,21 @@ bool wrongItemText(const std::string& text);
 // -1 when there is no object of that name.
 double alphaOf(GameHarness& h, const std::string& name);
 bool takesTouches(GameHarness& h, const std::string& name);
+double rotationOf(GameHarness& h, const std::string& name);
+// An object of a scene's current view (the HUD and other scenes may use the same names); null
+// when the scene has no view.
+engine::ObjRef inScene(GameHarness& h, const std::string& scene, const std::string& name);
+// Taps an object of a scene's current view; false when it is not there or not on stage.
+bool tapInScene(GameHarness& h, const std::string& scene, const std::string& name);
+// An object of the main menu by name (the HUD has a settings button of the same name); null
+// when the menu is not built.
+engine::ObjRef inMenu(GameHarness& h, const std::string& name);
+// A text of the game's language by its key.
+std::string langText(GameHarness& h, const std::string& key);
+// Where a digit reel's strip stands (reels numbered from 1).
+double reelStripY(GameHarness& h, int reel);
+// What a store link opens for a game key, asked of the store links directly ("" when nothing).
+std::string pageOf(GameHarness& h, const std::string& key);
 // Scene changes behind the black curtain, each counted once when the curtain is full.
 int curtainChanges(GameHarness& h);
 // A zoom grows the scene's view linearly over 1200 ms toward its fixed point; part way
