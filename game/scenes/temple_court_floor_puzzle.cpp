@@ -49,8 +49,7 @@ private:
         staff_ = pickup({.item = "staff", .picture = "images/items/item_staff.jpg", .x = 671, .y = 429, .takeText = "takeStaff",
                              .takenFlag = "itemStaffTaken", .appearsWhen = "templeCourtPuzzle2Solved"});
         clueSpot_ = hotspot(375, 506, 230, 150, [this] {
-            g.core.fadeOutAudioPuzzle();
-            g.core.playAudioMainDelay();
+            switchMusicBack();
             zoomTo("scenes.temple_court_floor_clue", 378, 521);
         });
         clueSpot_->name = "floorClue";

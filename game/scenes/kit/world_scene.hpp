@@ -210,6 +210,9 @@ public:
     void slideRight(const std::string& target) { g.core.slideRightToScene(target); }
     void slideUp(const std::string& target) { g.core.slideUpToScene(target); }
     void slideDown(const std::string& target) { g.core.slideDownToScene(target); }
+    // A puzzle close-up's soundtrack back to the main one (its back and solve do this already),
+    // for a way out that leads on to a place.
+    void switchMusicBack();
     // Into a puzzle close-up: the main soundtrack out, the puzzle one in, then the zoom.
     void enterPuzzle(const std::string& target, double x, double y, double factor = 4);
     // The back action of the back button and the back/escape keys.
@@ -303,7 +306,6 @@ private:
                                        engine::Group* parent);
     void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
-    void switchMusicBack();
     void placeBackButton(bool atCreate);
     void arm();
     void disarm();
