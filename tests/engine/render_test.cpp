@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/frame_work.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace engine;
@@ -655,6 +656,36 @@ TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
     // A wrapped embossed text keeps the width it was given; the emboss lies around it.
     TextStyle wrapped{"Phosphate.ttc", 30, 300, 0, Align::Center};
     EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
+}
+
+TEST_F(RenderTest, ZoomingTextKeepsItsLettersUntilTheScaleHoldsThenMatchesTextDrawnAtThatScale) {
+    auto zoom = d.newGroup();
+    zoom->x = 300; zoom->y = 200;
+    d.newText(zoom.get(), "Ember", 0, 0, {"", 20});
+    render();
+    const auto laidOut = engine::frame_work::textsRendered;
+    for (double s : {1.4, 1.9, 2.6, 3.3}) {
+        zoom->setScale(s);
+        render();
+    }
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut) << "letters laid out again while the scale moved";
+    render();
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut + 1) << "the held scale gets letters of its own";
+
+    auto fresh = d.newGroup();
+    fresh->x = 300; fresh->y = 500; fresh->setScale(3.3);
+    d.newText(fresh.get(), "Ember", 0, 0, {"", 20});
+    render();
+    SDL_Surface* out = h.platform().surface();
+    int differ = 0, ink = 0;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 100; x < 500; ++x) {
+            const SDL_Color p = readPixel(out, x, y), q = readPixel(out, x, y + 300);
+            ink += p.r + p.g + p.b > 0;
+            differ += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    EXPECT_GT(ink, 500);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
