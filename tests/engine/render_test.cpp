@@ -658,23 +658,30 @@ TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
     EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
 }
 
-TEST_F(RenderTest, ZoomingTextKeepsItsLettersUntilTheScaleHoldsThenMatchesTextDrawnAtThatScale) {
+TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatchOnesDrawnAtThatScale) {
+    auto letters = [&](engine::Group* g) {
+        d.newText(g, "Ember", 0, 0, {"", 20});
+        d.newRoundedRect(g, 0, 20, 40, 12, 5)->setFillColor(0, 1, 0);
+    };
     auto zoom = d.newGroup();
     zoom->x = 300; zoom->y = 200;
-    d.newText(zoom.get(), "Ember", 0, 0, {"", 20});
+    letters(zoom.get());
     render();
     const auto laidOut = engine::frame_work::textsRendered;
+    const auto made = engine::frame_work::texturesMade;
     for (double s : {1.4, 1.9, 2.6, 3.3}) {
         zoom->setScale(s);
         render();
     }
     EXPECT_EQ(engine::frame_work::textsRendered, laidOut) << "letters laid out again while the scale moved";
+    EXPECT_EQ(engine::frame_work::texturesMade, made) << "pixels made again while the scale moved";
     render();
     EXPECT_EQ(engine::frame_work::textsRendered, laidOut + 1) << "the held scale gets letters of its own";
+    EXPECT_EQ(engine::frame_work::texturesMade, made + 2);
 
     auto fresh = d.newGroup();
     fresh->x = 300; fresh->y = 500; fresh->setScale(3.3);
-    d.newText(fresh.get(), "Ember", 0, 0, {"", 20});
+    letters(fresh.get());
     render();
     SDL_Surface* out = h.platform().surface();
     int differ = 0, ink = 0;
