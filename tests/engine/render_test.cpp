@@ -876,6 +876,20 @@ TEST_F(HeldOnceTest, SmallPicturesAndDocumentsKeepTheirPixels) {
     EXPECT_TRUE(photo->picture()->holdsPixels());
 }
 
+TEST_F(HeldOnceTest, StandInsArePaintedWhenFirstDrawnAndNotBefore) {
+    const auto painted = engine::frame_work::placeholdersPainted;
+    auto shown = d->newImage(nullptr, "images/scenes/held_once_shown.jpg");
+    shown->x = 512; shown->y = 384;
+    auto away = d->newImage(nullptr, "images/scenes/held_once_away.jpg");
+    away->x = 512 + 2048; away->y = 384;
+    EXPECT_EQ(away->width, 1024);  // its size is known unpainted
+    EXPECT_EQ(engine::frame_work::placeholdersPainted, painted);
+    render();
+    EXPECT_EQ(engine::frame_work::placeholdersPainted, painted + 1) << "only the one on the stage";
+    const Color c = at(100, 100);
+    EXPECT_GT(std::max({c.r, c.g, c.b}), 0.12);
+}
+
 TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
     auto bg = d->newImage(nullptr, "images/scenes/held_once_backdrop.jpg");
     bg->x = 512; bg->y = 384;
