@@ -253,10 +253,11 @@ void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
 
 PictureRef Assets::makePlaceholder(const std::string& path) {
     placeholdersMade_[path] = placeholderRule(path);
-    auto pic = std::make_shared<Picture>(paintPlaceholder(path), true);
+    // Painted when first drawn (a scene builds many that never show at once), and again should
+    // its pixels be needed after its texture took them.
+    auto [w, h] = placeholderSize(path);
+    auto pic = std::make_shared<Picture>(w, h, [this, path] { return paintPlaceholder(path); }, true);
     pic->setOpaque(opaqueStandIn(path));
-    // Painted again, should its pixels be needed after its texture took them.
-    pic->setSource([this, path] { return paintPlaceholder(path); });
     return pic;
 }
 

@@ -47,6 +47,11 @@ Picture::Picture(SDL_Surface* surface, bool placeholder) : placeholder_(placehol
     livePictures().insert(this);
 }
 
+Picture::Picture(int width, int height, Source source, bool placeholder)
+    : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)), placeholder_(placeholder) {
+    livePictures().insert(this);
+}
+
 Picture::~Picture() {
     livePictures().erase(this);
     for (auto* in : {&textures_, &opaqueTextures_})

@@ -21,6 +21,10 @@ class Picture {
 public:
     // Takes ownership of the surface; converts it to 32-bit ARGB.
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
+    // A picture of a known size whose pixels the source makes when they are first needed (a
+    // stand-in that never shows costs nothing).
+    using Source = std::function<SDL_Surface*()>;
+    Picture(int width, int height, Source source, bool placeholder);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -37,7 +41,6 @@ public:
 
     // How to make the same pixels again (in any layout; null when that fails). A picture with a
     // source lets its pixels go once a texture holds them, if it is big enough to matter.
-    using Source = std::function<SDL_Surface*()>;
     void setSource(Source source) { source_ = std::move(source); }
     // Whether the pixels are in memory now (else the textures alone hold the picture).
     bool holdsPixels() const { return surface_ != nullptr; }

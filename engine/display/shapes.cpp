@@ -49,14 +49,21 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
     const Bounds b = localBounds();
     if (b.empty()) return;
     const double pad = strokeWidth / 2 + 1;
+    const double ppu = pixelsPerUnit(m);
+    // While the scale moves (a zoom) the shape keeps the pixels it has, scaled: rasterising it
+    // again at each step of a growing zoom costs far more than a frame.
+    const bool scaling = lastPpu_ >= 0 && ppu != lastPpu_;
+    lastPpu_ = ppu;
     // Resolution in steps of a half, so small scale tweens do not re-rasterise every frame.
-    const double res = std::clamp(std::ceil(pixelsPerUnit(m) * 2) / 2, 0.5, 4.0);
+    const double wanted = std::clamp(std::ceil(ppu * 2) / 2, 0.5, 4.0);
     std::vector<double> key = shapeKey();
     const Color fc = fill.none ? Color{0, 0, 0, 0} : fill.color;
     const Color fc2 = fill.none ? Color{0, 0, 0, 0} : (fill.gradient ? fill.color2 : fill.color);
-    key.insert(key.end(), {b.xMin, b.yMin, b.xMax, b.yMax, res, strokeWidth, fc.r, fc.g, fc.b, fc.a, fc2.r, fc2.g,
+    key.insert(key.end(), {b.xMin, b.yMin, b.xMax, b.yMax, strokeWidth, fc.r, fc.g, fc.b, fc.a, fc2.r, fc2.g,
                            fc2.b, fc2.a, strokeColor.r, strokeColor.g, strokeColor.b, strokeColor.a});
-    if (!cached_ || key != cachedKey_) {
+    if (!cached_ || key != cachedKey_ || (cachedRes_ != wanted && !scaling)) {
+        cachedRes_ = wanted;
+        const double res = wanted;
         const int w = std::min(4096, static_cast<int>(std::ceil((b.width() + 2 * pad) * res)));
         const int h = std::min(4096, static_cast<int>(std::ceil((b.height() + 2 * pad) * res)));
         SDL_Surface* s = newRgbaSurface(w, h);
@@ -82,6 +89,7 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
         cached_ = std::make_shared<Picture>(s);
         cachedKey_ = std::move(key);
     }
+    const double res = cachedRes_;
     const Bounds box{b.xMin - pad, b.yMin - pad, b.xMin - pad + cached_->width() / res,
                      b.yMin - pad + cached_->height() / res};
     drawPicture(rc, *cached_, {}, box, m, a);

@@ -37,6 +37,8 @@ protected:
 private:
     PictureRef cached_;
     std::vector<double> cachedKey_;
+    double cachedRes_ = 0;
+    double lastPpu_ = -1;  // output pixels per unit at the last draw; -1 before the first
 };
 
 class RoundedRect : public RasterShape {

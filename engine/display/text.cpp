@@ -152,7 +152,12 @@ void Text::draw(RenderContext& rc, const Affine& m, double a) {
     const double ppu = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     const double res = std::clamp(std::ceil(ppu * 2) / 2, 0.5, 4.0);
     const std::string k = key();
-    if (!cached_ || cachedRes_ != res || cachedKey_ != k) {
+    // While its scale moves (a zoom) a text keeps the letters it has, scaled: laying them out
+    // again at each step of a growing zoom costs far more than a frame. Once the scale holds,
+    // the letters are made at the resolution it needs.
+    const bool scaling = lastPpu_ >= 0 && ppu != lastPpu_;
+    lastPpu_ = ppu;
+    if (!cached_ || cachedKey_ != k || (cachedRes_ != res && !scaling)) {
         cached_ = render(res);
         cachedRes_ = res;
         cachedKey_ = k;

@@ -47,6 +47,7 @@ private:
     TextStyle style_;
     PictureRef cached_;
     double cachedRes_ = 0;
+    double lastPpu_ = -1;  // output pixels per unit at the last draw; -1 before the first
     bool measuredEmbossed_ = false;  // whether width and height include the emboss
     std::string cachedKey_;
     std::string key() const;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/frame_work.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace engine;
@@ -657,6 +658,43 @@ TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
     EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
 }
 
+TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatchOnesDrawnAtThatScale) {
+    auto letters = [&](engine::Group* g) {
+        d.newText(g, "Ember", 0, 0, {"", 20});
+        d.newRoundedRect(g, 0, 20, 40, 12, 5)->setFillColor(0, 1, 0);
+    };
+    auto zoom = d.newGroup();
+    zoom->x = 300; zoom->y = 200;
+    letters(zoom.get());
+    render();
+    const auto laidOut = engine::frame_work::textsRendered;
+    const auto made = engine::frame_work::texturesMade;
+    for (double s : {1.4, 1.9, 2.6, 3.3}) {
+        zoom->setScale(s);
+        render();
+    }
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut) << "letters laid out again while the scale moved";
+    EXPECT_EQ(engine::frame_work::texturesMade, made) << "pixels made again while the scale moved";
+    render();
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut + 1) << "the held scale gets letters of its own";
+    EXPECT_EQ(engine::frame_work::texturesMade, made + 2);
+
+    auto fresh = d.newGroup();
+    fresh->x = 300; fresh->y = 500; fresh->setScale(3.3);
+    letters(fresh.get());
+    render();
+    SDL_Surface* out = h.platform().surface();
+    int differ = 0, ink = 0;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 100; x < 500; ++x) {
+            const SDL_Color p = readPixel(out, x, y), q = readPixel(out, x, y + 300);
+            ink += p.r + p.g + p.b > 0;
+            differ += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    EXPECT_GT(ink, 500);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
     auto t = d.newText(nullptr, "HHHH", 512, 384, {"", 64});
     t->setFillGradient(kRed, kBlue);
@@ -836,6 +874,20 @@ TEST_F(HeldOnceTest, SmallPicturesAndDocumentsKeepTheirPixels) {
     render();
     EXPECT_TRUE(small->picture()->holdsPixels());
     EXPECT_TRUE(photo->picture()->holdsPixels());
+}
+
+TEST_F(HeldOnceTest, StandInsArePaintedWhenFirstDrawnAndNotBefore) {
+    const auto painted = engine::frame_work::placeholdersPainted;
+    auto shown = d->newImage(nullptr, "images/scenes/held_once_shown.jpg");
+    shown->x = 512; shown->y = 384;
+    auto away = d->newImage(nullptr, "images/scenes/held_once_away.jpg");
+    away->x = 512 + 2048; away->y = 384;
+    EXPECT_EQ(away->width, 1024);  // its size is known unpainted
+    EXPECT_EQ(engine::frame_work::placeholdersPainted, painted);
+    render();
+    EXPECT_EQ(engine::frame_work::placeholdersPainted, painted + 1) << "only the one on the stage";
+    const Color c = at(100, 100);
+    EXPECT_GT(std::max({c.r, c.g, c.b}), 0.12);
 }
 
 TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
