@@ -222,6 +222,13 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
     return tex;
 }
 
+size_t Picture::liveBytes(size_t* count) {
+    size_t n = 0;
+    for (const Picture* p : livePictures()) n += p->bytes();
+    if (count) *count = livePictures().size();
+    return n;
+}
+
 void Picture::forgetRenderer(SDL_Renderer* r) {
     for (const Picture* p : livePictures()) {
         std::erase_if(p->faded_, [r](const Faded& f) {

@@ -75,6 +75,8 @@ public:
     size_t fadedBudget() const;
     // Faded copies made so far (each costs a pass over the pixels and a new texture).
     std::uint64_t fadedCopiesMade() const { return fadedMade_; }
+    // Memory every live picture holds, and how many there are (for benchmarks).
+    static size_t liveBytes(size_t* count = nullptr);
     // A renderer is going away: drop its textures from every live picture.
     static void forgetRenderer(SDL_Renderer* r);
 
