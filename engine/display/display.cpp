@@ -148,6 +148,7 @@ bool invisibleSpot(const DisplayObject& o) { return o.isHitTestable && !o.isGrou
 }  // namespace
 
 void Display::render(SDL_Renderer* r, const Viewport& vp) {
+    Picture::nextFrame();
     RenderContext rc = makeRenderContext(r, &assets_, vp.scale);
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})

@@ -18,6 +18,10 @@ std::set<const Picture*>& livePictures() {
     return live;
 }
 
+// Bytes of every picture's held copy together, and a clock of their uses.
+size_t heldTotal = 0;
+std::uint64_t heldUses = 0, frames = 1;
+
 // Big pictures count as such for their faded copies' steps and budget.
 constexpr size_t kBigPixels = 256 * 256;
 
@@ -59,6 +63,7 @@ Picture::~Picture() {
             if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& f : faded_)
         if (f.texture) SDL_DestroyTexture(f.texture);
+    dropHeld();
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -125,7 +130,7 @@ size_t Picture::bytes() const {
             if (t.texture) n += pixelBytes();
     for (auto& f : faded_)
         if (f.texture) n += pixelBytes();
-    return n;
+    return n + held_.bytes;
 }
 
 SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const {
@@ -222,6 +227,45 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
     return tex;
 }
 
+void Picture::dropHeld() const {
+    if (held_.texture) SDL_DestroyTexture(held_.texture);
+    heldTotal -= held_.bytes;
+    held_ = {};
+}
+
+SDL_Texture* Picture::heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes, const MakeCopy& make) const {
+    if (held_.texture && (held_.renderer != r || held_.version != version_)) dropHeld();
+    if (held_.texture && held_.placement == p) {
+        held_.lastUse = ++heldUses;
+        held_.lastFrame = frames;
+        return held_.texture;
+    }
+    const bool repeated = lastPlacementRenderer_ == r && lastPlacement_ == p;
+    lastPlacement_ = p;
+    lastPlacementRenderer_ = r;
+    if (!repeated) return nullptr;
+    dropHeld();
+    while (heldTotal + bytes > kHeldBudget) {
+        const Picture* oldest = nullptr;
+        for (const Picture* q : livePictures())
+            if (q->held_.texture && q->held_.lastFrame + 1 < frames &&
+                (!oldest || q->held_.lastUse < oldest->held_.lastUse))
+                oldest = q;
+        if (!oldest) return nullptr;
+        oldest->dropHeld();
+    }
+    SDL_Texture* tex = make();
+    if (!tex) return nullptr;
+    held_ = {r, p, version_, ++heldUses, frames, tex, bytes};
+    heldTotal += bytes;
+    ++heldMade_;
+    ++frame_work::texturesMade;
+    frame_work::textureBytesMade += bytes;
+    return tex;
+}
+
+void Picture::nextFrame() { ++frames; }
+
 size_t Picture::liveBytes(size_t* count) {
     size_t n = 0;
     for (const Picture* p : livePictures()) n += p->bytes();
@@ -231,6 +275,8 @@ size_t Picture::liveBytes(size_t* count) {
 
 void Picture::forgetRenderer(SDL_Renderer* r) {
     for (const Picture* p : livePictures()) {
+        if (p->held_.renderer == r) p->dropHeld();
+        if (p->lastPlacementRenderer_ == r) p->lastPlacementRenderer_ = nullptr;
         std::erase_if(p->faded_, [r](const Faded& f) {
             if (f.renderer != r) return false;
             if (f.texture) SDL_DestroyTexture(f.texture);

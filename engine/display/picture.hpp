@@ -75,6 +75,31 @@ public:
     size_t fadedBudget() const;
     // Faded copies made so far (each costs a pass over the pixels and a new texture).
     std::uint64_t fadedCopiesMade() const { return fadedMade_; }
+    // How one draw puts the picture on the output, bar its place: the texture it copies from
+    // (plain, opaque or faded), the source rectangle, the output size, the turn and the flip.
+    struct Placement {
+        const SDL_Texture* from = nullptr;
+        int level = 255;  // the fade level of `from`
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        float w = 0, h = 0;
+        double angle = 0;
+        bool flip = false;
+        bool operator==(const Placement&) const = default;
+    };
+    // The copy held of the picture as a placement draws it (cut, scaled and turned already), so
+    // that the software renderer blits it as it is rather than transforming the picture every
+    // frame; null while the placement is new. A placement asked for on two draws running is
+    // worth holding: `make` makes its copy (of `bytes`) then. One copy per picture, all of them
+    // together within kHeldBudget bytes: room is made from copies not drawn in this frame or the
+    // last, the least recently used first, and where there is none the draw goes on unheld
+    // (rather than copies taking each other's place every frame).
+    using MakeCopy = std::function<SDL_Texture*()>;
+    SDL_Texture* heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes, const MakeCopy& make) const;
+    static constexpr size_t kHeldBudget = size_t(24) << 20;
+    // A new frame is being drawn (held copies drawn in the last one are kept).
+    static void nextFrame();
+    // Copies held so far.
+    std::uint64_t heldCopiesMade() const { return heldMade_; }
     // Memory every live picture holds, and how many there are (for benchmarks).
     static size_t liveBytes(size_t* count = nullptr);
     // A renderer is going away: drop its textures from every live picture.
@@ -91,6 +116,14 @@ private:
         std::uint64_t version = 0, lastUse = 0;
         SDL_Texture* texture = nullptr;
     };
+    struct Held {
+        SDL_Renderer* renderer = nullptr;
+        Placement placement;
+        std::uint64_t version = 0, lastUse = 0, lastFrame = 0;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+    };
+    void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
     // Frees the pixels where a texture holds them and the source can make them again.
@@ -107,6 +140,10 @@ private:
     mutable std::vector<Faded> faded_;
     mutable std::uint64_t fadedUses_ = 0, fadedMade_ = 0;
     mutable int lastLevel_ = -1;  // the level a big picture was last drawn at
+    mutable Held held_;
+    mutable Placement lastPlacement_;  // the placement of the last draw, held or not
+    mutable SDL_Renderer* lastPlacementRenderer_ = nullptr;
+    mutable std::uint64_t heldMade_ = 0;
 };
 
 using PictureRef = std::shared_ptr<Picture>;

@@ -88,6 +88,70 @@ bool cutToView(CopyPlacement& c, const Bounds& view) {
     return true;
 }
 
+// A held copy's frame: the output size with room either side for a turned copy's corners.
+struct HeldFrame {
+    int padX = 0, padY = 0, w = 0, h = 0;
+};
+
+HeldFrame heldFrame(const SDL_FRect& dst, double angle, bool straight) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (straight) return {0, 0, w, h};
+    const double a = angle * M_PI / 180, cs = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+    const double bw = dst.w * cs + dst.h * sn, bh = dst.w * sn + dst.h * cs;
+    // Two pixels more than the turned corners reach: the renderer rounds its turned frame out.
+    const int padX = static_cast<int>(std::ceil(std::max(0.0, (bw - w) / 2))) + 2;
+    const int padY = static_cast<int>(std::ceil(std::max(0.0, (bh - h) / 2))) + 2;
+    return {padX, padY, w + 2 * padX, h + 2 * padY};
+}
+
+// The copy `from` -> `dst` made once, smooth, into a texture of its own (by the renderer itself,
+// placed as it places copies), to be blitted as it is from then on. Null where the renderer
+// cannot draw into a texture now.
+SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s, const SDL_FRect& dst, double angle,
+                          bool flip, bool straight, const HeldFrame& f, bool opaque) {
+    if (!SDL_RenderTargetSupported(r) || SDL_GetRenderTarget(r)) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, f.w, f.h);
+    if (!t) return nullptr;
+    if (SDL_SetRenderTarget(r, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    Uint8 cr, cg, cb, ca;
+    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+    const SDL_FRect at{static_cast<float>(f.padX), static_cast<float>(f.padY), dst.w, dst.h};
+    if (straight)
+        SDL_RenderCopyF(r, from, &s, &at);
+    else
+        SDL_RenderCopyExF(r, from, &s, &at, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// The held copy of a copy that scales or turns (null while it is new, or where none can be
+// held), and its frame.
+SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* tex, Uint8 level, const SDL_Rect& s,
+                      const SDL_FRect& dst, double angle, bool flip, bool straight, bool opaque, HeldFrame& frame) {
+    if (straight && s.w == static_cast<int>(dst.w) && s.h == static_cast<int>(dst.h)) return nullptr;
+    frame = heldFrame(dst, angle, straight);
+    if (frame.w <= 0 || frame.h <= 0 || double(frame.w) * frame.h > 2 * rc.target.width() * rc.target.height())
+        return nullptr;
+    // A straight copy's pixels depend on its whole output size alone, a turned one's on its exact size.
+    const Picture::Placement p{tex, level, s.x, s.y, s.w, s.h, straight ? float(frame.w) : dst.w,
+                               straight ? float(frame.h) : dst.h, angle, flip};
+    return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
+        return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque);
+    });
+}
+
 }  // namespace
 
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
@@ -119,27 +183,43 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         // plain copy at full alpha, the renderer's fast surface-alpha blend when faded. On the
         // software renderer a small translucent picture fades through a pre-faded copy.
         SDL_Texture* tex = straight ? pic.opaqueTexture(rc.renderer) : nullptr;
-        Uint8 texAlpha = alphaMod;
+        const bool opaque = tex != nullptr;
+        Uint8 texAlpha = alphaMod, level = 255;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         if (tex) {
             blend = alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         } else if (rc.software && alphaMod != 255) {
-            const Uint8 level = Picture::fadeLevel(alphaMod);
+            level = Picture::fadeLevel(alphaMod);
             if (level == 0) return;
             if (pic.fadesByCopy(level)) {
                 tex = pic.fadedTexture(rc.renderer, level);
                 texAlpha = 255;
+            } else {
+                level = 255;
             }
         }
         if (!tex) tex = pic.texture(rc.renderer);
         if (!tex) return;
-        SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
-        SDL_SetTextureAlphaMod(tex, texAlpha);
-        SDL_SetTextureBlendMode(tex, blend);
-        if (straight)
+        // The software renderer scales and turns a copy anew every time it draws it, and smooth
+        // filtering costs it several times more. A moving copy is drawn unfiltered (motion hides
+        // it); one that holds still is transformed once, smooth, and then blitted as it is.
+        HeldFrame frame;
+        SDL_Texture* held = rc.software ? heldCopy(rc, pic, tex, level, c.s, dst, angle, flip, straight, opaque, frame) : nullptr;
+        if (rc.software && !held) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        SDL_Texture* drawn = held ? held : tex;
+        SDL_SetTextureColorMod(drawn, byte(tint.r), byte(tint.g), byte(tint.b));
+        SDL_SetTextureAlphaMod(drawn, texAlpha);
+        SDL_SetTextureBlendMode(drawn, blend);
+        if (held) {
+            // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
+            const SDL_Rect at{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w,
+                              frame.h};
+            SDL_RenderCopy(rc.renderer, held, nullptr, &at);
+        } else if (straight) {
             SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
-        else
+        } else {
             SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
         ++rc.copyCalls;
         return;
     }

@@ -24,6 +24,8 @@ void HeadlessPlatform::makeTarget() {
     if (surface_) SDL_FreeSurface(surface_);
     // The window's own layout (XRGB8888), so what is drawn here costs what it costs players.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
+    // Pictures scale smoothly, as in the window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 

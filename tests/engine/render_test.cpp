@@ -404,12 +404,13 @@ TEST_F(RenderTest, ZoomedPicturesCutAtTheStagesEdgeShowEveryCellWhereTheWholeCop
         EXPECT_EQ(d.lastCopyCalls(), 1);
         const Bounds b = img->localBounds();
         int probed = 0;
-        for (int py = 2; py < 768; py += 23)
-            for (int px = 3; px < 1024; px += 29) {
+        for (int py = 2; py < 768; py += 11)
+            for (int px = 3; px < 1024; px += 13) {
                 const Point l = img->contentToLocal(px + 0.5, py + 0.5);
                 const double sx = (l.x - b.xMin) / kCellPixels, sy = (l.y - b.yMin) / kCellPixels;
-                // Away from a cell's edge by more than an output pixel, the colour is the cell's.
-                const double margin = 1.5 / (std::fabs(c.xScale) * kCellPixels);
+                // Away from a cell's edge by more than an output pixel and the source pixel that
+                // smooth scaling blends across, the colour is the cell's.
+                const double margin = (1.5 / std::fabs(c.xScale) + 1) / kCellPixels;
                 if (sx < margin || sy < margin || sx > kCells - margin || sy > kCells - margin) continue;
                 if (sx - std::floor(sx) < margin || std::ceil(sx) - sx < margin) continue;
                 if (sy - std::floor(sy) < margin || std::ceil(sy) - sy < margin) continue;
@@ -480,6 +481,131 @@ TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
         }
         EXPECT_EQ(pic.fadedCopiesMade(), firstFade + c.copiesWhenHeld);
     }
+}
+
+TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAndDrawnInPlace) {
+    // Smooth gradients, in colour and alpha: filtered or not they look alike inside, so where
+    // the picture lands and how it is faded and tinted can be compared.
+    writePng(h.documents() / "veil.png", 180, 130, [](int x, int y) {
+        return SDL_Color{Uint8(x * 255 / 179), Uint8(y * 255 / 129), Uint8((x + y) * 255 / 308), Uint8(60 + x)};
+    });
+    writePng(h.documents() / "solid.png", 180, 130, [](int x, int y) {
+        return SDL_Color{Uint8(255 - x * 255 / 179), Uint8(y * 255 / 129), Uint8(128 + (x - y) / 3), 255};
+    });
+    struct Case {
+        const char* what;
+        const char* file;
+        double x, y, xScale, yScale, rotation, alpha;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"translucent, scaled down", "veil.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite},
+        {"translucent, scaled up and faded", "veil.png", 500, 380, 2.3, 2.3, 0, 0.6, kWhite},
+        {"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite},
+        {"opaque, scaled up, faded and tinted", "solid.png", 480, 400, 1.7, 1.9, 0, 0.7, {1, 0.8, 0.5, 1}},
+        {"opaque, over the stage's edge", "solid.png", 20, 740, 1.5, 1.5, 0, 1, kWhite},
+        {"translucent, turned a little", "veil.png", 400.3, 300.6, 1, 1, -0.2, 1, kWhite},
+        {"translucent, turned and scaled", "veil.png", 600, 420, 1.4, 1.4, 33, 0.8, kWhite},
+        {"opaque, turned and mirrored", "solid.png", 512, 384, -1.2, 1.2, 12, 1, kWhite},
+    };
+    const SDL_Color ground{40, 200, 90, 255};
+    auto frame = [&] {
+        render();
+        SDL_Surface* s = h.platform().surface();
+        std::vector<Uint32> px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(pixelRef(s, x, y));
+        return px;
+    };
+    // Where the picture shows, weighted by how far it is from the ground, and its mean colour.
+    struct Ink {
+        double x = 0, y = 0, r = 0, g = 0, b = 0, weight = 0;
+    };
+    auto inkOf = [&](const std::vector<Uint32>& px) {
+        const SDL_PixelFormat* format = h.platform().surface()->format;
+        Ink k;
+        for (size_t i = 0; i < px.size(); ++i) {
+            SDL_Color c{};
+            SDL_GetRGB(px[i], format, &c.r, &c.g, &c.b);
+            const double w = std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b);
+            k.x += w * double(i % 1024); k.y += w * double(i / 1024);
+            k.r += w * c.r; k.g += w * c.g; k.b += w * c.b;
+            k.weight += w;
+        }
+        for (double* v : {&k.x, &k.y, &k.r, &k.g, &k.b}) *v /= k.weight;
+        return k;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+        under->setFillColor(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0);
+        auto img = d.newImage(nullptr, c.file, Directory::Documents);
+        img->x = c.x; img->y = c.y; img->xScale = c.xScale; img->yScale = c.yScale; img->rotation = c.rotation;
+        img->alpha = c.alpha;
+        img->setFillColor(c.tint.r, c.tint.g, c.tint.b);
+        const Picture& pic = *img->picture();
+        const std::uint64_t before = pic.heldCopiesMade();
+        const auto moving = frame();  // new: drawn straight from the picture
+        EXPECT_EQ(pic.heldCopiesMade(), before);
+        const auto made = frame();  // the same again: transformed once into a copy of its own
+        const auto held = frame();  // drawn from that copy
+        EXPECT_EQ(pic.heldCopiesMade(), before + 1);
+        EXPECT_GT(pic.bytes(), size_t(180 * 130 * 4));
+        EXPECT_TRUE(made == held) << "the copy is drawn as it was made";
+        // Smoothed, it lands where the unfiltered copy did (the two filters sample up to half a
+        // source pixel apart), as faded and tinted.
+        const Ink a = inkOf(moving), b = inkOf(held);
+        EXPECT_NEAR(a.x, b.x, 1.25);
+        EXPECT_NEAR(a.y, b.y, 1.25);
+        EXPECT_NEAR(a.weight, b.weight, 0.04 * a.weight);
+        for (auto [p, q] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}}) EXPECT_NEAR(p, q, 2);
+        // Moved by whole pixels it is the same copy; scaled again it is a new one once it holds.
+        img->x += 7; img->y -= 3;
+        frame();
+        EXPECT_EQ(pic.heldCopiesMade(), before + 1);
+        img->xScale *= 1.1;
+        frame();
+        frame();
+        EXPECT_EQ(pic.heldCopiesMade(), before + 2);
+    }
+}
+
+TEST_F(RenderTest, HeldCopiesOfManyPicturesStayWithinTheirBudgetWithoutTakingEachOthersPlace) {
+    // Twenty pictures held still at 700 x 700 would hold more than 30 MB of copies.
+    std::vector<std::shared_ptr<Image>> shown;
+    for (int i = 0; i < 20; ++i) {
+        const std::string file = "p" + std::to_string(i) + ".png";
+        writePng(h.documents() / file, 200, 200, [i](int, int) { return SDL_Color{Uint8(i * 10), 90, 30, 200}; });
+        auto img = d.newImage(nullptr, file, Directory::Documents);
+        img->x = 400 + i * 12; img->y = 384; img->setScale(3.5);
+        shown.push_back(img);
+    }
+    auto heldBytes = [&] {
+        size_t n = 0;
+        for (auto& img : shown) n += img->picture()->bytes() - 2 * 200 * 200 * 4;  // less its pixels and texture
+        return n;
+    };
+    auto made = [&] {
+        std::uint64_t n = 0;
+        for (auto& img : shown) n += img->picture()->heldCopiesMade();
+        return n;
+    };
+    for (int frame = 0; frame < 3; ++frame) render();
+    const std::uint64_t first = made();
+    EXPECT_GT(first, 5u);
+    EXPECT_LT(first, 20u);
+    EXPECT_LE(heldBytes(), Picture::kHeldBudget);
+    EXPECT_GT(heldBytes(), Picture::kHeldBudget / 2);
+    // Those without room are drawn unheld, frame after frame, rather than in others' place.
+    for (int frame = 0; frame < 3; ++frame) render();
+    EXPECT_EQ(made(), first);
+    // Copies no longer drawn make room for those still shown.
+    for (int i = 0; i < 10; ++i) shown[i]->isVisible = false;
+    for (int frame = 0; frame < 3; ++frame) render();
+    EXPECT_GT(made(), first);
+    EXPECT_LE(heldBytes(), Picture::kHeldBudget);
+    for (int i = 10; i < 20; ++i) EXPECT_GT(shown[i]->picture()->bytes(), size_t(3) * 200 * 200 * 4) << i;
 }
 
 // ---- the picture cache ----
@@ -683,6 +809,7 @@ TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatc
     fresh->x = 300; fresh->y = 500; fresh->setScale(3.3);
     letters(fresh.get());
     render();
+    render();  // both held still now, so both smooth
     SDL_Surface* out = h.platform().surface();
     int differ = 0, ink = 0;
     for (int y = 100; y < 300; ++y)
