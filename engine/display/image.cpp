@@ -57,6 +57,10 @@ void Image::draw(RenderContext& rc, const Affine& m, double a) {
     drawPicture(rc, p, {}, localBounds(), m, a, tint);
 }
 
+bool Image::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
+    return pic_ && !mask_ && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a);
+}
+
 std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int numFrames) {
     std::vector<SourceRect> frames;
     // A placeholder sheet is one picture: every frame shows the whole of it.

@@ -26,6 +26,7 @@ public:
     bool hasMask() const { return mask_ != nullptr; }
 
     void draw(RenderContext& rc, const Affine& m, double a) override;
+    bool coversOutput(const RenderContext& rc, const Affine& m, double a) const override;
 
 private:
     const Picture& masked();

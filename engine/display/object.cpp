@@ -180,17 +180,22 @@ Bounds Group::localBounds() const {
     return out;
 }
 
-void Group::draw(RenderContext& rc, const Affine& m, double a) {
-    // Under an opaque cover of the whole output (a fade at its peak) nothing would show: the
-    // drawing starts at the topmost such cover.
-    size_t first = 0;
+std::optional<size_t> Group::topmostCover(const RenderContext& rc, const Affine& m, double a) const {
     for (size_t i = children_.size(); i-- > 0;) {
         const DisplayObject* c = children_[i].get();
-        if (c->isVisible && c->alpha > 0 && c->coversOutput(rc, m * c->localTransform(), a * c->alpha)) {
-            first = i;
-            break;
-        }
+        if (c->isVisible && c->alpha > 0 && c->coversOutput(rc, m * c->localTransform(), a * c->alpha)) return i;
     }
+    return std::nullopt;
+}
+
+bool Group::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
+    return topmostCover(rc, m, a).has_value();
+}
+
+void Group::draw(RenderContext& rc, const Affine& m, double a) {
+    // Under an opaque cover of the whole output (a scene's backdrop, a fade at its peak) nothing
+    // would show: the drawing starts at the topmost such cover.
+    const size_t first = topmostCover(rc, m, a).value_or(0);
     // A copy: drawing never changes the tree, but a child may hold the last reference.
     for (size_t i = first; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();

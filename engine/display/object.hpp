@@ -117,6 +117,8 @@ public:
     // Whether touches at a local point may reach the children (a clipping group refuses its outside).
     virtual bool admitsTouch(Point local) const { return true; }
     void draw(RenderContext& rc, const Affine& m, double a) override;
+    // A group covers the output where one of its children does.
+    bool coversOutput(const RenderContext& rc, const Affine& m, double a) const override;
 
     // Depth-first search by name (this group included).
     ObjRef find(const std::string& objectName) const;
@@ -127,6 +129,8 @@ private:
     friend class DisplayObject;
     void markRemoved() override;
     void detach(DisplayObject* child);
+    // The topmost child that covers the output, if one does.
+    std::optional<size_t> topmostCover(const RenderContext& rc, const Affine& m, double a) const;
     std::deque<ObjRef> children_;
 };
 

@@ -154,31 +154,57 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
 
 }  // namespace
 
+namespace {
+
+// A picture's box placed on the output as the renderer's copy path takes it: the source cut to
+// what shows, the destination, the turn and the flip.
+struct CopyOnOutput {
+    SDL_Rect s;
+    SDL_FRect dst;
+    double angle = 0;
+    bool flip = false, straight = true;
+};
+
+enum class Placed { Nothing, Copy, Skewed };
+
+Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, const Affine& m, CopyOnOutput& out) {
+    const Point p0 = m.apply({box.xMin, box.yMin});
+    const Point p1 = m.apply({box.xMax, box.yMin});
+    const Point p3 = m.apply({box.xMin, box.yMax});
+    CopyPlacement c{s, p0, {p1.x - p0.x, p1.y - p0.y}, {p3.x - p0.x, p3.y - p0.y}};
+    const double lu = std::hypot(c.u.x, c.u.y), lv = std::hypot(c.v.x, c.v.y);
+    if (lu < 1e-9 || lv < 1e-9) return Placed::Nothing;
+    const double dot = (c.u.x * c.v.x + c.u.y * c.v.y) / (lu * lv);
+    if (std::fabs(dot) >= 1e-6) return Placed::Skewed;
+    if (!cutToView(c, visibleTarget(rc))) return Placed::Nothing;
+    const double ux = c.u.x, uy = c.u.y, vx = c.v.x, vy = c.v.y;
+    const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+    const double cross = ux * vy - uy * vx;
+    const double cx = c.p0.x + (ux + vx) / 2, cy = c.p0.y + (uy + vy) / 2;
+    out.s = c.s;
+    out.dst = {static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+               static_cast<float>(h)};
+    out.angle = uy == 0 && ux > 0 ? 0 : std::atan2(uy, ux) * 180.0 / M_PI;
+    out.flip = cross < 0;
+    out.straight = !out.flip && std::fabs(out.angle) < 1e-9;
+    return Placed::Copy;
+}
+
+}  // namespace
+
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint) {
     if (alpha <= 0 || box.empty()) return;
     const Uint8 alphaMod = byte(alpha * tint.a);
     if (alphaMod == 0) return;
     const SDL_Rect s{src.x, src.y, src.w ? src.w : pic.width(), src.h ? src.h : pic.height()};
-
-    const Point p0 = m.apply({box.xMin, box.yMin});
-    const Point p1 = m.apply({box.xMax, box.yMin});
-    const Point p3 = m.apply({box.xMin, box.yMax});
-    CopyPlacement c{s, p0, {p1.x - p0.x, p1.y - p0.y}, {p3.x - p0.x, p3.y - p0.y}};
-    const double lu = std::hypot(c.u.x, c.u.y), lv = std::hypot(c.v.x, c.v.y);
-    if (lu < 1e-9 || lv < 1e-9) return;
-    const double dot = (c.u.x * c.v.x + c.u.y * c.v.y) / (lu * lv);
-    if (std::fabs(dot) < 1e-6) {
-        if (!cutToView(c, visibleTarget(rc))) return;
-        const double ux = c.u.x, uy = c.u.y, vx = c.v.x, vy = c.v.y;
-        const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
-        const double cross = ux * vy - uy * vx;
-        const double cx = c.p0.x + (ux + vx) / 2, cy = c.p0.y + (uy + vy) / 2;
-        const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
-                            static_cast<float>(h)};
-        const double angle = uy == 0 && ux > 0 ? 0 : std::atan2(uy, ux) * 180.0 / M_PI;
-        const bool flip = cross < 0;
-        const bool straight = !flip && std::fabs(angle) < 1e-9;
+    CopyOnOutput c;
+    const Placed placed = placeCopy(rc, s, box, m, c);
+    if (placed == Placed::Nothing) return;
+    if (placed == Placed::Copy) {
+        const SDL_FRect& dst = c.dst;
+        const double angle = c.angle;
+        const bool flip = c.flip, straight = c.straight;
         // The texture and its alpha. An opaque picture copied straight has no alpha channel: a
         // plain copy at full alpha, the renderer's fast surface-alpha blend when faded. On the
         // software renderer a small translucent picture fades through a pre-faded copy.
@@ -227,7 +253,8 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     if (!tex) return;
     SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(tex, alphaMod);
-    const Point corners[4] = {p0, p1, m.apply({box.xMax, box.yMax}), p3};
+    const Point corners[4] = {m.apply({box.xMin, box.yMin}), m.apply({box.xMax, box.yMin}),
+                              m.apply({box.xMax, box.yMax}), m.apply({box.xMin, box.yMax})};
     const double tw = pic.width(), th = pic.height();
     const SDL_FPoint uv[4] = {{float(s.x / tw), float(s.y / th)},
                               {float((s.x + s.w) / tw), float(s.y / th)},
@@ -342,15 +369,36 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
     geometryQuad(rc, nullptr, corners, colors, nullptr);
 }
 
-bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha) {
-    if (fill.none || fill.gradient || rc.target.empty() || box.empty()) return false;
+namespace {
+
+// Whether an upright box reaches over every edge of the output.
+bool uprightOverTarget(const RenderContext& rc, const Bounds& box, const Affine& m) {
+    if (rc.target.empty() || box.empty()) return false;
     if (std::fabs(m.b) >= 1e-12 || std::fabs(m.c) >= 1e-12) return false;
-    if (sdlColor(fill.color, alpha).a != 255) return false;
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p2 = m.apply({box.xMax, box.yMax});
     constexpr double e = 1e-6;
     return std::min(p0.x, p2.x) <= rc.target.xMin + e && std::min(p0.y, p2.y) <= rc.target.yMin + e &&
            std::max(p0.x, p2.x) >= rc.target.xMax - e && std::max(p0.y, p2.y) >= rc.target.yMax - e;
+}
+
+}  // namespace
+
+bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha) {
+    if (fill.none || fill.gradient || sdlColor(fill.color, alpha).a != 255) return false;
+    return uprightOverTarget(rc, box, m);
+}
+
+bool pictureCoversTarget(const RenderContext& rc, const Picture& pic, const Bounds& box, const Affine& m,
+                         double alpha) {
+    if (byte(alpha) != 255 || !uprightOverTarget(rc, box, m)) return false;
+    // Where the copy lands in whole pixels, as the renderer cuts it.
+    CopyOnOutput c;
+    if (placeCopy(rc, {0, 0, pic.width(), pic.height()}, box, m, c) != Placed::Copy || !c.straight) return false;
+    const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    return x <= rc.target.xMin && y <= rc.target.yMin && x + w >= rc.target.xMax && y + h >= rc.target.yMax &&
+           pic.isOpaque();
 }
 
 void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha) {

@@ -34,6 +34,10 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
 void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
 // Whether fillBox would paint every pixel of the output opaquely.
 bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
+// Whether drawPicture would: the picture opaque at full alpha, its copy upright over every whole
+// pixel of the output.
+bool pictureCoversTarget(const RenderContext& rc, const Picture& pic, const Bounds& box, const Affine& m,
+                         double alpha);
 // A thick segment from p to q in local coordinates.
 void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha);
 

@@ -13,6 +13,8 @@ public:
     // What lies outside the box is never seen, so the group's bounds are the box.
     Bounds localBounds() const override { return {0, 0, clipWidth, clipHeight}; }
     void draw(RenderContext& rc, const Affine& m, double a) override;
+    // It shows nothing outside its box, so it never covers the output.
+    bool coversOutput(const RenderContext&, const Affine&, double) const override { return false; }
 
     // Whether a touch at a local point may reach the children. Touch dispatch asks this of a
     // group before it looks into it, once Group declares it as a virtual hook.

@@ -238,6 +238,58 @@ TEST_F(RenderTest, CurtainsHideWhatIsBeneathOnlyWhenOpaqueOverTheWholeOutput) {
 // Big translucent fills take a cheaper path than small ones: the same colours to within two
 // levels, and the same edges, wherever the fill lies (past the stage's edge, on fractions of a
 // pixel).
+TEST_F(RenderTest, OpaqueBackdropsSpareWhatLiesBeneathWithoutChangingAPixel) {
+    // A scene beneath (a stand-in that would be painted, a shape) and a scene above whose
+    // backdrop is an opaque picture: drawn with the backdrop known to be opaque and with the
+    // same pixels not known to be, the frames are the same, and only where the backdrop covers
+    // every pixel is the scene beneath spared.
+    writePng(h.documents() / "backdrop.png", 1024, 768, [](int x, int y) {
+        return SDL_Color{Uint8(x / 4), Uint8(y / 3), Uint8((x ^ y) & 0xff), 255};
+    });
+    struct Case {
+        const char* what;
+        double x, y, scale;
+        bool spared;
+    };
+    const Case cases[] = {
+        {"exactly over the stage", 512, 384, 1, true},
+        {"a fraction off", 512.4, 383.6, 1, false},
+        {"a fraction off, a little bigger", 512.4, 383.6, 1.004, true},
+        {"zoomed in", 530.7, 370.2, 1.6, true},
+        {"a pixel short of the left edge", 513, 384, 1, false},
+        {"scaled down", 512, 384, 0.9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Uint32> frames[2];
+        int copies[2] = {0, 0};
+        std::uint64_t painted[2] = {0, 0};
+        for (int known = 0; known < 2; ++known) {
+            d.stage().clear();
+            d.assets().forget("images/missing_beneath.png", Directory::Resource);
+            auto beneath = d.newGroup();
+            d.newImage(beneath.get(), "images/missing_beneath.png")->x = 512;
+            d.newRect(beneath.get(), 512, 384, 1024, 768)->setFillColor(1, 0, 0, 0.5);
+            auto above = d.newGroup();
+            auto backdrop = d.newImage(above.get(), "backdrop.png", Directory::Documents);
+            backdrop->picture()->setOpaque(known == 1);
+            backdrop->x = c.x; backdrop->y = c.y; backdrop->setScale(c.scale);
+            d.newRect(above.get(), 300, 300, 80, 80)->setFillColor(0, 1, 0);
+            const auto paintedBefore = frame_work::placeholdersPainted;
+            for (int i = 0; i < 3; ++i) render();  // held still, so the zoomed backdrop is a held copy
+            painted[known] = frame_work::placeholdersPainted - paintedBefore;
+            copies[known] = d.lastCopyCalls();
+            SDL_Surface* s = h.platform().surface();
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) frames[known].push_back(pixelRef(s, x, y));
+        }
+        EXPECT_TRUE(frames[0] == frames[1]);
+        EXPECT_EQ(painted[0], 1u);
+        EXPECT_EQ(painted[1], c.spared ? 0u : 1u);
+        EXPECT_EQ(copies[1] < copies[0], c.spared);
+    }
+}
+
 TEST_F(RenderTest, BigTranslucentFillsBlendAndPlaceLikeSmallOnes) {
     struct Case {
         const char* what;
