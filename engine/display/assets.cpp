@@ -256,16 +256,15 @@ PictureRef Assets::makePlaceholder(const std::string& path) {
     // Painted when first drawn (a scene builds many that never show at once), and again should
     // its pixels be needed after its texture took them.
     auto [w, h] = placeholderSize(path);
-    auto pic = std::make_shared<Picture>(w, h, [this, path] { return paintPlaceholder(path); }, true);
+    auto pic = std::make_shared<Picture>(w, h, [this, path](SDL_Surface* into) { return paintPlaceholder(path, into); },
+                                         true);
     pic->setOpaque(opaqueStandIn(path));
     return pic;
 }
 
-SDL_Surface* Assets::paintPlaceholder(const std::string& path) {
+bool Assets::paintPlaceholder(const std::string& path, SDL_Surface* s) {
     ++frame_work::placeholdersPainted;
-    auto [w, h] = placeholderSize(path);
-    // Painted in the pictures' own layout: nothing to convert.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    const int w = s->w, h = s->h;
     const size_t hash = std::hash<std::string>{}(path);
     // A colour of its own per path, never too dark for the label.
     const Uint8 r = 70 + hash % 150, g = 70 + (hash >> 8) % 150, b = 70 + (hash >> 16) % 150;
@@ -276,7 +275,7 @@ SDL_Surface* Assets::paintPlaceholder(const std::string& path) {
     SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
     SDL_FillRects(s, edges, 4, edge);
     if (TTF_WasInit()) drawLabel(s, shortName(path), t);
-    return s;
+    return true;
 }
 
 PictureRef Assets::label(const std::string& text) {

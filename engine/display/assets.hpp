@@ -48,7 +48,7 @@ public:
 
 private:
     PictureRef makePlaceholder(const std::string& path);
-    SDL_Surface* paintPlaceholder(const std::string& path);
+    bool paintPlaceholder(const std::string& path, SDL_Surface* into);
     void drawLabel(SDL_Surface* surface, const std::string& name, int edge);
     Files& files_;
     Fonts fonts_;

@@ -51,8 +51,16 @@ Picture::Picture(SDL_Surface* surface, bool placeholder) : placeholder_(placehol
     livePictures().insert(this);
 }
 
-Picture::Picture(int width, int height, Source source, bool placeholder)
-    : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)), placeholder_(placeholder) {
+Picture::Picture(int width, int height, Painter painter, bool placeholder)
+    : width_(std::max(1, width)), height_(std::max(1, height)), painter_(std::move(painter)), placeholder_(placeholder) {
+    source_ = [paint = painter_, w = width_, h = height_]() -> SDL_Surface* {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+        if (s && !paint(s)) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        return s;
+    };
     livePictures().insert(this);
 }
 
@@ -90,6 +98,7 @@ void Picture::touch() {
     surface();  // whoever changed the pixels holds them; never let a blank stand in for them
     ++version_;
     source_ = nullptr;
+    painter_ = nullptr;
 }
 
 void Picture::letPixelsGo() const {
@@ -137,7 +146,15 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     Tex& t = in[r];
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
+    if (!surface_ && painter_ && (t.texture = paintedTexture(r, format))) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        ++frame_work::texturesMade;
+        frame_work::textureBytesMade += pixelBytes();
+        t.version = version_;
+        return t.texture;
+    }
     SDL_Surface* px = surface();
     t.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (t.texture) {
@@ -155,6 +172,23 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     t.version = version_;
     letPixelsGo();
     return t.texture;
+}
+
+SDL_Texture* Picture::paintedTexture(SDL_Renderer* r, Uint32 format) const {
+    SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        if (tex) SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, format);
+    const bool painted = into && painter_(into);
+    if (into) SDL_FreeSurface(into);
+    SDL_UnlockTexture(tex);
+    if (painted) return tex;
+    SDL_DestroyTexture(tex);
+    return nullptr;
 }
 
 SDL_Texture* Picture::texture(SDL_Renderer* r) const { return cachedTexture(textures_, r, true); }

@@ -21,10 +21,14 @@ class Picture {
 public:
     // Takes ownership of the surface; converts it to 32-bit ARGB.
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
-    // A picture of a known size whose pixels the source makes when they are first needed (a
-    // stand-in that never shows costs nothing).
     using Source = std::function<SDL_Surface*()>;
-    Picture(int width, int height, Source source, bool placeholder);
+    // Paints the picture's pixels into a surface of its size, in the pictures' layout or in the
+    // same without alpha; false when it cannot.
+    using Painter = std::function<bool(SDL_Surface* into)>;
+    // A picture of a known size painted when it is first needed (a stand-in that never shows
+    // costs nothing), straight into its texture where the renderer lets it be written: no
+    // pixels held beside it, none copied.
+    Picture(int width, int height, Painter painter, bool placeholder);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -126,12 +130,15 @@ private:
     void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
+    // A texture the painter painted into, or null.
+    SDL_Texture* paintedTexture(SDL_Renderer* r, std::uint32_t format) const;
     // Frees the pixels where a texture holds them and the source can make them again.
     void letPixelsGo() const;
 
     mutable SDL_Surface* surface_ = nullptr;
     int width_ = 1, height_ = 1;
     Source source_;
+    Painter painter_;
     bool placeholder_ = false;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
