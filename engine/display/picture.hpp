@@ -1,6 +1,7 @@
 #pragma once
-// A picture in memory and its textures, one per renderer that has drawn it. Pixels are held in
-// the window's own layout (ARGB8888), so the software renderer blits them on its fast paths.
+// A picture in memory and its textures, one per renderer that has drawn it, with the faded and
+// transformed copies drawing keeps of it. Pixels are held in the window's own layout
+// (ARGB8888), so the software renderer blits them on its fast paths.
 // A big picture that can be made again (a file of the game's own, a placeholder) lets its
 // pixels go once a texture holds them, so that it is not held twice.
 #include <cstddef>
@@ -21,6 +22,7 @@ class Picture {
 public:
     // Takes ownership of the surface; converts it to 32-bit ARGB.
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
+    // Makes the picture's pixels anew (see setSource).
     using Source = std::function<SDL_Surface*()>;
     // Paints the picture's pixels into a surface of its size, in the pictures' layout or in the
     // same without alpha; false when it cannot.
