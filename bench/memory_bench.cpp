@@ -111,6 +111,7 @@ void BM_EverySceneTwice(benchmark::State& state) {
                 scenes.size(), limit, heaviestScene, before, afterFirst, peak, end, peak - before);
     atPeak.print("at_peak");
     atEnd.print("at_end");
+    std::printf("fonts=%zu\n", e.assets.fonts().openCount());
     std::fflush(stdout);
     state.counters["peak_rss_mb"] = peak;
     state.counters["final_rss_mb"] = end;

@@ -29,6 +29,8 @@ public:
     TTF_Font* get(const std::string& name, int pixelSize, Script script);
     // The file chosen for a name (for tests and tools).
     std::string fileFor(const std::string& name, Script script) const;
+    // How many fonts are open now.
+    size_t openCount() const { return open_.size(); }
 
 private:
     const Files& files_;

@@ -525,6 +525,49 @@ TEST_F(RenderTest, PictureCacheKeepsTheMostRecentlyUsedWithinItsBytes) {
     EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
 }
 
+TEST_F(RenderTest, GuideNamesAreCachedWithThePicturesWithinTheirBound) {
+    Assets& assets = d.assets();
+    auto held = assets.label("held guide");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(assets.label("held guide"), held) << "asked again, the same picture";
+    assets.cacheLimitBytes = 4 * held->bytes();
+    std::weak_ptr<Picture> first;
+    std::pair<int, int> firstSize;
+    for (int i = 0; i < 40; ++i) {
+        auto label = assets.label("guide number " + std::to_string(i));
+        ASSERT_TRUE(label);
+        if (i == 0) first = label, firstSize = {label->width(), label->height()};
+        EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
+    }
+    EXPECT_TRUE(first.expired()) << "the oldest name went to make room";
+    EXPECT_EQ(assets.label("held guide"), held) << "one still in use stays however old";
+    auto again = assets.label("guide number 0");
+    EXPECT_EQ(std::pair(again->width(), again->height()), firstSize);
+}
+
+TEST_F(RenderTest, PlaceholderLinesStayWithinTheirBytesAndPaintTheSameOnceDropped) {
+    Assets& assets = d.assets();
+    auto pixels = [&](const std::string& path) {
+        SDL_Surface* s = assets.image(path)->surface();
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) out.push_back(pixelRef(s, x, y));
+        return out;
+    };
+    const std::string probe = "images/objects/lines_probe_of_the_lantern_hook.png";
+    const auto firstPaint = pixels(probe);
+    // Names of several lines each, none shared: unbounded, they would keep megabytes.
+    size_t most = 0;
+    for (int i = 0; i < 400; ++i) {
+        pixels("images/objects/tour_" + std::to_string(i) + "_of_many_names_painted.png");
+        most = std::max(most, assets.paintedLinesBytes());
+    }
+    EXPECT_GT(most, Assets::kPaintedLinesKeptBytes / 2) << "lines are kept between placeholders";
+    EXPECT_LE(most, Assets::kPaintedLinesKeptBytes + (256u << 10)) << "no more than one placeholder's lines past the bound";
+    assets.forget(probe, Directory::Resource);
+    EXPECT_EQ(pixels(probe), firstPaint) << "painted from lines made anew, the same picture";
+}
+
 // ---- text ----
 
 struct ScriptSample {
