@@ -701,6 +701,32 @@ TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
     EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
 }
 
+TEST_F(RenderTest, FontsOpenStayBoundedTheOneInUseStaysAndAClosedOneOpensAgainAlike) {
+    Fonts& fonts = d.assets().fonts();
+    auto extent = [](TTF_Font* f) {
+        int w = 0, hgt = 0;
+        TTF_SizeUTF8(f, "Emberwake lantern", &w, &hgt);
+        return std::pair(w, hgt);
+    };
+    TTF_Font* dropped = fonts.get("system", 9, Script::Latin);
+    ASSERT_NE(dropped, nullptr);
+    const auto droppedExtent = extent(dropped);
+    TTF_Font* inUse = fonts.get("systemBold", 20, Script::Latin);
+    ASSERT_NE(inUse, nullptr);
+    // Every size a zoom passes through is a font of its own.
+    for (int size = 10; size < 10 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) {
+        ASSERT_NE(fonts.get("system", size, Script::Latin), nullptr);
+        EXPECT_LE(fonts.openCount(), Fonts::kFontsKept);
+        EXPECT_EQ(fonts.get("systemBold", 20, Script::Latin), inUse) << "asked for all along, never closed";
+    }
+    EXPECT_EQ(extent(fonts.get("system", 9, Script::Latin)), droppedExtent);
+    // Text drawn after all that still shows.
+    auto t = d.newText(nullptr, "Lantern", 512, 384, {"system", 40});
+    t->setFillColor(1, 1, 1);
+    render();
+    EXPECT_GT(inkIn(h, {400, 340, 624, 430}).count, 100);
+}
+
 TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatchOnesDrawnAtThatScale) {
     auto letters = [&](engine::Group* g) {
         d.newText(g, "Ember", 0, 0, {"", 20});
