@@ -2,7 +2,14 @@
 // its full-stage background (a stand-in picture made in memory, as the game makes for every
 // picture it has no art for). Prints the resident size before the tour, its peak and its end:
 // the goal is a peak bounded by the picture cache's limit plus one scene, however many scenes.
+// A breakdown at the peak and at the end tells what holds the memory: the pictures the cache
+// keeps (those in use included), live pictures it does not keep, the placeholder lines kept,
+// the fonts open, and the heap's own figures (what is in use, what is free in it but not given
+// back, and the blocks mapped on their own).
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +37,34 @@ void collectPictures(const engine::DisplayObject& o, std::set<const engine::Pict
         for (const auto& c : static_cast<const engine::Group&>(o).children()) collectPictures(*c, into);
 }
 
+constexpr double kMb = 1 << 20;
+
+struct Breakdown {
+    double rss = 0, cached = 0, uncached = 0, lines = 0, heapInUse = -1, heapFree = -1, mapped = -1;
+    size_t livePictures = 0, fontsOpen = 0;
+
+    static Breakdown now(engine::Engine& e) {
+        Breakdown b;
+        b.rss = residentMb();
+        b.cached = static_cast<double>(e.assets.cachedBytes()) / kMb;
+        b.uncached = static_cast<double>(engine::Picture::liveBytes(&b.livePictures)) / kMb - b.cached;
+        b.lines = static_cast<double>(e.assets.paintedLinesBytes()) / kMb;
+        b.fontsOpen = e.assets.fonts().openCount();
+#ifdef __GLIBC__
+        const struct mallinfo2 m = mallinfo2();
+        b.heapInUse = static_cast<double>(m.uordblks + m.hblkhd) / kMb;
+        b.heapFree = static_cast<double>(m.fordblks) / kMb;
+        b.mapped = static_cast<double>(m.hblkhd) / kMb;
+#endif
+        return b;
+    }
+    void print(const char* when) const {
+        std::printf("%s: rss_mb=%.1f cached_mb=%.1f uncached_pictures_mb=%.1f live_pictures=%zu "
+                    "placeholder_lines_mb=%.1f fonts_open=%zu heap_in_use_mb=%.1f heap_free_mb=%.1f heap_mapped_mb=%.1f\n",
+                    when, rss, cached, uncached, livePictures, lines, fontsOpen, heapInUse, heapFree, mapped);
+    }
+};
+
 size_t pictureBytes(const engine::DisplayObject& o) {
     std::set<const engine::Picture*> pictures;
     collectPictures(o, pictures);
@@ -47,6 +82,7 @@ void BM_EverySceneTwice(benchmark::State& state) {
     const auto scenes = bench_support::tourScenes();
     const double frame = e.frameMs();
     double before = 0, peak = 0, afterFirst = 0, end = 0, heaviestScene = 0;
+    Breakdown atPeak, atEnd;
     for (auto _ : state) {
         before = residentMb();
         peak = before;
@@ -57,25 +93,32 @@ void BM_EverySceneTwice(benchmark::State& state) {
                     e.step(frame);
                     hg.render();
                 }
-                peak = std::max(peak, residentMb());
+                if (const Breakdown b = Breakdown::now(e); b.rss > peak) {
+                    peak = b.rss;
+                    atPeak = b;
+                }
                 // What the shown scene itself holds in pictures, over all the cache keeps.
                 if (engine::Scene* s = e.scenes.getScene(e.scenes.currentName()); s && s->hasView())
-                    heaviestScene = std::max(heaviestScene, static_cast<double>(pictureBytes(s->view())) / (1 << 20));
+                    heaviestScene = std::max(heaviestScene, static_cast<double>(pictureBytes(s->view())) / kMb);
             }
             if (round == 0) afterFirst = residentMb();
         }
         end = residentMb();
+        atEnd = Breakdown::now(e);
     }
-    const double limit = static_cast<double>(e.assets.cacheLimitBytes) / (1 << 20);
+    const double limit = static_cast<double>(e.assets.cacheLimitBytes) / kMb;
     std::printf("scenes=%zu cache_limit_mb=%.0f heaviest_scene_mb=%.1f before_tour_mb=%.1f after_first_round_mb=%.1f "
                 "peak_rss_mb=%.1f final_rss_mb=%.1f growth_over_tour_mb=%.1f\n",
                 scenes.size(), limit, heaviestScene, before, afterFirst, peak, end, peak - before);
+    atPeak.print("at_peak");
+    atEnd.print("at_end");
     std::fflush(stdout);
     state.counters["peak_rss_mb"] = peak;
     state.counters["final_rss_mb"] = end;
     state.counters["growth_mb"] = peak - before;
     state.counters["cache_limit_mb"] = limit;
-    state.counters["cached_mb"] = static_cast<double>(e.assets.cachedBytes()) / (1 << 20);
+    state.counters["cached_mb"] = atEnd.cached;
+    state.counters["uncached_pictures_mb"] = atEnd.uncached;
 }
 BENCHMARK(BM_EverySceneTwice)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -5,11 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <vector>
-
-#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/display/frame_work.hpp"
 
@@ -45,25 +44,40 @@ std::string shortName(const std::string& path) {
 }  // namespace
 
 // The lines of placeholder labels as drawn, by size and text: a name recurs across folders and
-// a placeholder is painted again when its pixels are needed after its texture took them.
+// a placeholder is painted again when its pixels are needed after its texture took them. A
+// scene's lines are a few hundred kilobytes; those of every scene of the game would be tens of
+// megabytes, so the least recently used go first.
 struct Assets::Paints {
-    std::map<std::pair<int, std::string>, SDL_Surface*> lines;
-    static constexpr size_t kLinesKept = 2048;
-    ~Paints() { clear(); }
-    void clear() {
-        for (auto& [key, s] : lines)
-            if (s) SDL_FreeSurface(s);
-        lines.clear();
+    struct Line {
+        SDL_Surface* surface = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::pair<int, std::string>, Line> lines;
+    size_t bytes = 0;
+    std::uint64_t uses = 0;
+    ~Paints() {
+        for (auto& [key, l] : lines)
+            if (l.surface) SDL_FreeSurface(l.surface);
     }
+    static size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * s->h : 0; }
     // Bounded between labels, never while one is drawn from them.
     void keepBounded() {
-        if (lines.size() >= kLinesKept) clear();
+        while (bytes > kPaintedLinesKeptBytes) {
+            auto oldest = std::min_element(lines.begin(), lines.end(),
+                                           [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            bytes -= bytesOf(oldest->second.surface);
+            if (oldest->second.surface) SDL_FreeSurface(oldest->second.surface);
+            lines.erase(oldest);
+        }
     }
     SDL_Surface* line(TTF_Font* font, int size, const std::string& text) {
-        if (auto it = lines.find({size, text}); it != lines.end()) return it->second;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{20, 20, 20, 255});
-        if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-        return lines[{size, text}] = s;
+        Line& l = lines[{size, text}];
+        l.lastUse = ++uses;
+        if (l.surface) return l.surface;
+        l.surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{20, 20, 20, 255});
+        if (l.surface) SDL_SetSurfaceBlendMode(l.surface, SDL_BLENDMODE_BLEND);
+        bytes += bytesOf(l.surface);
+        return l.surface;
     }
 };
 
@@ -124,6 +138,8 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
     trim();
     return pic;
 }
+
+size_t Assets::paintedLinesBytes() const { return paints_->bytes; }
 
 size_t Assets::cachedBytes() const {
     size_t n = 0;
@@ -279,20 +295,28 @@ bool Assets::paintPlaceholder(const std::string& path, SDL_Surface* s) {
 }
 
 PictureRef Assets::label(const std::string& text) {
-    if (auto it = labels_.find(text); it != labels_.end()) return it->second;
-    PictureRef pic;
-    if (TTF_WasInit())
-        if (TTF_Font* font = fonts_.get("system", 13, Script::Latin))
-            if (SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 245, 160, 255})) {
-                SDL_Surface* s = newRgbaSurface(t->w + 6, t->h + 2);
-                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 150));
-                SDL_Rect at{3, 1, t->w, t->h};
-                SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(t, nullptr, s, &at);
-                SDL_FreeSurface(t);
-                pic = std::make_shared<Picture>(s);
-            }
-    return labels_[text] = pic;
+    // Kept with the other pictures, under their bound: the names of every guide of a long
+    // session would otherwise stay for good.
+    Key key{kLabelKey, text};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        recent_.splice(recent_.begin(), recent_, it->second);
+        return it->second->picture;
+    }
+    if (!TTF_WasInit()) return nullptr;
+    TTF_Font* font = fonts_.get("system", 13, Script::Latin);
+    SDL_Surface* t = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 245, 160, 255}) : nullptr;
+    if (!t) return nullptr;
+    SDL_Surface* s = newRgbaSurface(t->w + 6, t->h + 2);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 150));
+    SDL_Rect at{3, 1, t->w, t->h};
+    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(t, nullptr, s, &at);
+    SDL_FreeSurface(t);
+    auto pic = std::make_shared<Picture>(s);
+    recent_.push_front({key, pic});
+    cache_[std::move(key)] = recent_.begin();
+    trim();
+    return pic;
 }
 
 }  // namespace engine

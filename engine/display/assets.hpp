@@ -30,7 +30,8 @@ public:
     // Every picture drawn as a placeholder so far, by path, with the rule that sized it.
     const std::map<std::string, SizeRule>& placeholdersMade() const { return placeholdersMade_; }
 
-    // A short text drawn small on a dark band (the names of the guides); cached by text.
+    // A short text drawn small on a dark band (the names of the guides); cached by text, with
+    // the pictures and within their bound.
     PictureRef label(const std::string& text);
 
     Files& files() { return files_; }
@@ -45,6 +46,10 @@ public:
     // What the cache keeps alive, in bytes (pictures in use by objects count too).
     size_t cachedBytes() const;
     size_t cachedPictures() const { return recent_.size(); }
+    // The lines of placeholder labels kept to paint placeholders again, in bytes: at most this
+    // many between two placeholders (one placeholder's lines may go past it while it is painted).
+    static constexpr size_t kPaintedLinesKeptBytes = size_t(2) << 20;
+    size_t paintedLinesBytes() const;
 
 private:
     PictureRef makePlaceholder(const std::string& path);
@@ -53,7 +58,8 @@ private:
     Files& files_;
     Fonts fonts_;
     std::map<std::string, std::pair<int, int>> manifestSizes_;  // path or folder prefix -> size
-    using Key = std::pair<int, std::string>;
+    using Key = std::pair<int, std::string>;  // a directory, or kLabelKey, and a path or text
+    static constexpr int kLabelKey = -1;
     struct Entry {
         Key key;
         PictureRef picture;
@@ -63,7 +69,6 @@ private:
     std::map<Key, std::list<Entry>::iterator> cache_;
     void trim();
     std::map<std::string, SizeRule> placeholdersMade_;
-    std::map<std::string, PictureRef> labels_;
     // What placeholders are painted from, kept between them so that a scene's many are cheap.
     struct Paints;
     std::unique_ptr<Paints> paints_;

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -53,8 +54,8 @@ Script detectScript(const std::string& s) {
 Fonts::Fonts(const Files& files) : files_(files) {}
 
 Fonts::~Fonts() {
-    for (auto& [key, f] : open_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, o] : open_)
+        if (o.font) TTF_CloseFont(o.font);
 }
 
 std::string Fonts::fileFor(const std::string& name, Script script) const {
@@ -84,8 +85,16 @@ std::string Fonts::fileFor(const std::string& name, Script script) const {
 TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_tuple(name, pixelSize, static_cast<int>(script));
-    auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    if (open_.size() >= kFontsKept) {
+        auto oldest = std::min_element(open_.begin(), open_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
     TTF_Font* font = nullptr;
     const std::string file = fileFor(name, script);
     if (!file.empty()) font = TTF_OpenFont(file.c_str(), pixelSize);
@@ -93,7 +102,7 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
     }
-    open_[key] = font;
+    open_[key] = {font, ++uses_};
     return font;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Named fonts of the game mapped to free fonts, with a per-script fallback so Arabic, Chinese,
 // Japanese and Korean texts draw real glyphs.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,13 +27,24 @@ public:
 
     // `name` is the game's font name ("Phosphate.ttc", "GeorgiaBold.ttf", "Georgia", "" or
     // "system" for the system font, "systemBold"); nullptr only when no font file exists at all.
+    // Each size is a font of its own, and texts drawn at every scale of a long game ask for
+    // many: at most kFontsKept stay open, the least recently asked for closed first. A font
+    // given stays open until that many others have been asked for since, so use it before then.
     TTF_Font* get(const std::string& name, int pixelSize, Script script);
+    static constexpr size_t kFontsKept = 32;
     // The file chosen for a name (for tests and tools).
     std::string fileFor(const std::string& name, Script script) const;
+    // How many fonts are open now.
+    size_t openCount() const { return open_.size(); }
 
 private:
     const Files& files_;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    struct Open {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::tuple<std::string, int, int>, Open> open_;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace engine

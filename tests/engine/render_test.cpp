@@ -703,6 +703,49 @@ TEST_F(RenderTest, PictureCacheKeepsTheMostRecentlyUsedWithinItsBytes) {
     EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
 }
 
+TEST_F(RenderTest, GuideNamesAreCachedWithThePicturesWithinTheirBound) {
+    Assets& assets = d.assets();
+    auto held = assets.label("held guide");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(assets.label("held guide"), held) << "asked again, the same picture";
+    assets.cacheLimitBytes = 4 * held->bytes();
+    std::weak_ptr<Picture> first;
+    std::pair<int, int> firstSize;
+    for (int i = 0; i < 40; ++i) {
+        auto label = assets.label("guide number " + std::to_string(i));
+        ASSERT_TRUE(label);
+        if (i == 0) first = label, firstSize = {label->width(), label->height()};
+        EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
+    }
+    EXPECT_TRUE(first.expired()) << "the oldest name went to make room";
+    EXPECT_EQ(assets.label("held guide"), held) << "one still in use stays however old";
+    auto again = assets.label("guide number 0");
+    EXPECT_EQ(std::pair(again->width(), again->height()), firstSize);
+}
+
+TEST_F(RenderTest, PlaceholderLinesStayWithinTheirBytesAndPaintTheSameOnceDropped) {
+    Assets& assets = d.assets();
+    auto pixels = [&](const std::string& path) {
+        SDL_Surface* s = assets.image(path)->surface();
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) out.push_back(pixelRef(s, x, y));
+        return out;
+    };
+    const std::string probe = "images/objects/lines_probe_of_the_lantern_hook.png";
+    const auto firstPaint = pixels(probe);
+    // Names of several lines each, none shared: unbounded, they would keep megabytes.
+    size_t most = 0;
+    for (int i = 0; i < 400; ++i) {
+        pixels("images/objects/tour_" + std::to_string(i) + "_of_many_names_painted.png");
+        most = std::max(most, assets.paintedLinesBytes());
+    }
+    EXPECT_GT(most, Assets::kPaintedLinesKeptBytes / 2) << "lines are kept between placeholders";
+    EXPECT_LE(most, Assets::kPaintedLinesKeptBytes + (256u << 10)) << "no more than one placeholder's lines past the bound";
+    assets.forget(probe, Directory::Resource);
+    EXPECT_EQ(pixels(probe), firstPaint) << "painted from lines made anew, the same picture";
+}
+
 // ---- text ----
 
 struct ScriptSample {
@@ -834,6 +877,32 @@ TEST_F(RenderTest, EmbossedTextIsWiderByItsEmbossOnBothSides) {
     // A wrapped embossed text keeps the width it was given; the emboss lies around it.
     TextStyle wrapped{"Phosphate.ttc", 30, 300, 0, Align::Center};
     EXPECT_DOUBLE_EQ(d.newEmbossedText(nullptr, "EMBOSS", 512, 600, wrapped)->width, 300);
+}
+
+TEST_F(RenderTest, FontsOpenStayBoundedTheOneInUseStaysAndAClosedOneOpensAgainAlike) {
+    Fonts& fonts = d.assets().fonts();
+    auto extent = [](TTF_Font* f) {
+        int w = 0, hgt = 0;
+        TTF_SizeUTF8(f, "Emberwake lantern", &w, &hgt);
+        return std::pair(w, hgt);
+    };
+    TTF_Font* dropped = fonts.get("system", 9, Script::Latin);
+    ASSERT_NE(dropped, nullptr);
+    const auto droppedExtent = extent(dropped);
+    TTF_Font* inUse = fonts.get("systemBold", 20, Script::Latin);
+    ASSERT_NE(inUse, nullptr);
+    // Every size a zoom passes through is a font of its own.
+    for (int size = 10; size < 10 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) {
+        ASSERT_NE(fonts.get("system", size, Script::Latin), nullptr);
+        EXPECT_LE(fonts.openCount(), Fonts::kFontsKept);
+        EXPECT_EQ(fonts.get("systemBold", 20, Script::Latin), inUse) << "asked for all along, never closed";
+    }
+    EXPECT_EQ(extent(fonts.get("system", 9, Script::Latin)), droppedExtent);
+    // Text drawn after all that still shows.
+    auto t = d.newText(nullptr, "Lantern", 512, 384, {"system", 40});
+    t->setFillColor(1, 1, 1);
+    render();
+    EXPECT_GT(inkIn(h, {400, 340, 624, 430}).count, 100);
 }
 
 TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatchOnesDrawnAtThatScale) {
