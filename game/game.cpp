@@ -1,9 +1,5 @@
 #include "game/game.hpp"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "game/app/patchfile.hpp"
 #include "game/config.hpp"
 #include "game/tables/defaults.hpp"
@@ -93,13 +89,6 @@ void Game::installListeners() {
 }
 
 void Game::startUp() {
-    // Pictures come and go in blocks of a few megabytes. Left to itself, glibc raises its mmap
-    // threshold past them after the first is freed, and freed ones then stay in a heap that
-    // never shrinks under the live ones: a fixed threshold maps each on its own, and gives it
-    // back to the system when it goes.
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     // 1-2. Build flags and the banner.
     printBanner();
     // 3. Fonts.
