@@ -26,6 +26,7 @@ private:
         bubble_.arrow->rotation = 90;
         bubble_.arrow->x = 530 - 180 - 9;
         bubble_.arrow->y = 270 - 50 + 35;
+        hideBubbleOnHudTouch(bubble_, {g.hud.btnMap});
 
         hotspot(250, 290, 600, 450, [this] {
             hideBubble(bubble_);
@@ -43,12 +44,6 @@ private:
     }
 
     void onFirstDid() override { clouds_->start(); }
-
-    void onDidShow() override {
-        onHudTouch(g.hud.btnMap, [this](engine::TouchEvent&) {
-            if (bubble_.group->alpha != 0) hideBubble(bubble_);
-        });
-    }
 
     void onWillHide() override {
         water_->stop();

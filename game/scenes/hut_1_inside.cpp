@@ -87,7 +87,7 @@ private:
 
     // The weight hung on rope r; a rope other than the one already down is one input of the lock.
     void hang(int r) {
-        g.engine.tweens.cancel(weight_);
+        stopTweens(weight_);
         sfx("placeWeight", 0.5);
         bool opened = false;
         if (step(ropeFlag(r, "Down"))) {
@@ -97,7 +97,7 @@ private:
             sfx("ropeRetracting", 0.5);
             tween(weight_, {.time = 1000, .y = kWeightHangs});
             for (int o = 1; o <= 3; ++o) {
-                g.engine.tweens.cancel(ropes_[o - 1]);
+                stopTweens(ropes_[o - 1]);
                 tween(ropes_[o - 1], {.time = 1000, .y = o == r ? kRopeDown : kRopeUp});
             }
             opened = lock_.record(r);

@@ -41,8 +41,8 @@ private:
     void openDrawer() {
         if (step("shanty1Floor1DrawerOpen")) return;
         sfx("woodDoorSlide", 0.5);
-        g.engine.tweens.to(drawer_, {.time = 400, .alpha = 1});
-        g.engine.tweens.to(key_, {.time = 400, .alpha = 1});
+        tween(drawer_, {.time = 400, .alpha = 1});
+        tween(key_, {.time = 400, .alpha = 1});
         setStep("shanty1Floor1DrawerOpen");
         drawerSpot_->isHitTestable = false;
     }
@@ -52,8 +52,8 @@ private:
         sfx("turnCrankHandle", 0.5);
         later(200, {.tables = [this] { sfx("doorOpen", 0.3); },
                     .view = [this] {
-                        g.engine.tweens.to(door_, {.time = 200, .alpha = 0});
-                        g.engine.tweens.to(tablet_, {.time = 200, .alpha = 1});
+                        tween(door_, {.time = 200, .alpha = 0});
+                        tween(tablet_, {.time = 200, .alpha = 1});
                     }});
     }
 

@@ -71,7 +71,7 @@ private:
         carving_->alpha = 1;
         sfx("woodenBoardFalling", 1);
         const double fallMs = s.fallMs;
-        after(1100, [this, fallMs] { g.engine.tweens.to(board_, {.time = fallMs, .y = 990, .rotation = 40}); });
+        after(1100, [this, fallMs] { tween(board_, {.time = fallMs, .y = 990, .rotation = 40}); });
     }
 
     std::shared_ptr<engine::Image> carving_, board_;

@@ -54,7 +54,7 @@ private:
         sfx("sawingPipe", 0.5);
         setStep(barFlag(n));
         after(500, [this, n] {
-            g.engine.tweens.to(bars_[n - 1], {.time = 1000, .y = 1000, .rotation = 90});
+            tween(bars_[n - 1], {.time = 1000, .y = 1000, .rotation = 90});
         });
         if (othersCut(n)) {
             open();

@@ -23,8 +23,8 @@ private:
                   .doneFlag = "shanty3Inside2CabinetOpen",
                   .use = [this, cabinet] {
                       sfx("metalBoxOpen", 1);
-                      g.engine.tweens.to(cabinet, {.time = 400, .alpha = 1});
-                      g.engine.tweens.to(paddle_, {.time = 400, .alpha = 1});
+                      tween(cabinet, {.time = 400, .alpha = 1});
+                      tween(paddle_, {.time = 400, .alpha = 1});
                   },
                   .describe = "shanty3Inside2Cabinet",
                   .lockedSound = "hatchLockedShut",

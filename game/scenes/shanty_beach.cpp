@@ -32,7 +32,7 @@ private:
                   .whenDone = [this] { zoomTo("scenes.shanty_beach_chest", 419, 316, 4); },
                   .use = [this, chestOpen] {
                       sfx("chestOpen", 0.2);
-                      g.engine.tweens.to(chestOpen, {.time = 400, .alpha = 1});
+                      tween(chestOpen, {.time = 400, .alpha = 1});
                   },
                   .describe = "shantyBeachChestLocked",
                   .lockedSound = "hatchLockedShut",
@@ -46,7 +46,7 @@ private:
                                },
                                .use = [this, vines] {
                                    sfx("woodChop", 1);
-                                   g.engine.tweens.to(vines, {.time = 400, .alpha = 0});
+                                   tween(vines, {.time = 400, .alpha = 0});
                                },
                                .describe = "shantyBeachVines",
                                .lockedSound = "cutBush",
@@ -56,7 +56,7 @@ private:
                  kit::toolUse(*this, "magnet", "itemHandCrankFound",
                               {.use = [this] {
                                    sfx("moveCloth", 1);
-                                   if (auto crank = crank_.lock()) g.engine.tweens.to(crank, {.time = 400, .alpha = 1});
+                                   if (auto crank = crank_.lock()) tween(crank, {.time = 400, .alpha = 1});
                                },
                                .describe = "shantyBeachSandPile"}),
                  c);

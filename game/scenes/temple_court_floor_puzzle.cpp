@@ -155,12 +155,11 @@ private:
         saveSettings();
         on_ = false;
         ++run_;
-        if (storeTimer_) g.engine.timers.cancel(storeTimer_);
-        storeTimer_ = 0;
-        g.engine.tweens.cancel(button_);
+        callOff(storeTimer_);
+        stopTweens(button_);
         button_->alpha = 0;
         for (auto& arrow : arrows_) {
-            g.engine.tweens.cancel(arrow);
+            stopTweens(arrow);
             arrow->rotation = 0;
         }
     }

@@ -53,7 +53,7 @@ private:
         if (leaving()) return;
         auto h = heights();
         h[i] = h[i] == 1 ? 4 : h[i] - 1;
-        g.engine.tweens.cancel(shafts_[i]);
+        stopTweens(shafts_[i]);
         tween(shafts_[i], {.time = 300, .y = shaftY(h[i])});
         g.settings["puzzleTempleOutsideDoor"] = h;
         sfx("grapplingOnBar", 1);

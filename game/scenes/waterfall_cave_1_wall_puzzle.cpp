@@ -71,7 +71,7 @@ private:
     }
 
     void pushed() {
-        g.engine.tweens.cancel(centre_);
+        stopTweens(centre_);
         centre_->alpha = 0;
         mask_->alpha = 0;
         tween(shadow_, {.time = 500, .alpha = 1});

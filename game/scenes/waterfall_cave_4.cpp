@@ -25,7 +25,7 @@ private:
             return true;
         });
         onResize([this] {
-            g.engine.tweens.cancel(continue_);
+            stopTweens(continue_);
             continue_->y = continueButtonRestY(g);
         });
     }

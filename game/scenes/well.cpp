@@ -15,7 +15,7 @@ private:
         auto rope = overlay(objectPath("rope"), 512, 390, "wellRopePlaced");
         auto tie = [this, rope](bool sound) {
             if (sound) sfx("moveCloth", 1);
-            g.engine.tweens.to(rope, {.time = 200, .alpha = 1});
+            tween(rope, {.time = 200, .alpha = 1});
         };
         auto down = [this](double factor) {
             sfx("downRope", factor);

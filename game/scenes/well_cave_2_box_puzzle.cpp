@@ -60,8 +60,8 @@ private:
             if (e.phase != engine::Phase::Began || step("wellCave2PuzzleSolved")) return true;
             sfx("placeBall", 0.5);
             auto ball = ball_;
-            g.engine.tweens.to(ball, {.time = 100, .y = 244, .onComplete = [this, ball] {
-                                          g.engine.tweens.to(ball, {.time = 100, .y = 234});
+            tween(ball, {.time = 100, .y = 244, .onComplete = [this, ball] {
+                                          tween(ball, {.time = 100, .y = 234});
                                       }});
             return true;
         });

@@ -553,6 +553,30 @@ TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
     }
 }
 
+TEST(SceneKitHud, AHudHandlerRunsOncePerTouchWhileTheSceneIsShownAndOnEveryVisit) {
+    int touched = 0;
+    GameHarness h(withFixture({}, {.build = [&touched](Fixture& s) {
+                                      s.onHudTouch(s.g.hud.satchelOpen, [&touched](engine::TouchEvent& e) {
+                                          if (e.phase == engine::Phase::Began) ++touched;
+                                      });
+                                  }}));
+    auto touchSatchel = [&] {
+        h.game().inventory.showItemsHolder();
+        h.advance(600);
+        ASSERT_TRUE(h.tap("satchelOpen"));
+        h.advance(600);
+    };
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        enterSettled(h, kScene);
+        touchSatchel();
+        EXPECT_EQ(touched, visit);
+        enterSettled(h, kHome);
+        touchSatchel();  // gone with the scene
+        EXPECT_EQ(touched, visit);
+    }
+}
+
 // ---------------------------------------------------------------- sound channels
 
 TEST(SceneKitChannels, NoFreeChannelPlaysNothingAndStopsNothing) {

@@ -17,8 +17,7 @@ void ClueView::build() {
     if (clue_.cameraBubble) {
         bubble_ = makeBubble("touchCameraImage", kBubbleX, g.screen.screenBottom - kBubbleAboveBottom);
         bubble_.group->name = "cameraBubble";
-        for (const auto& button : {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap})
-            onHudTouch(button, [this](engine::TouchEvent&) { hideBubble(bubble_); });
+        hideBubbleOnHudTouch(bubble_, {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap});
         onResize([this] { placeBubble(); });
     }
     if (!step(clue_.foundFlag)) {

@@ -127,8 +127,6 @@ void WorldScene::disarm() {
             a.object->removeTouchListener(a.id);
             a.id = 0;
         }
-    // The view's own objects go with it; HUD objects stay, so their handlers must go now.
-    std::erase_if(armed_, [](const Armed& a) { return a.hud; });
 }
 
 // ---------------------------------------------------------------- objects
@@ -508,6 +506,15 @@ void WorldScene::hideBubble(Bubble& b) {
     if (!b.group) return;
     g.engine.tweens.cancel(b.group);
     b.group->alpha = 0;
+}
+
+void WorldScene::hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRef>& buttons) {
+    for (const auto& button : buttons) onHudTouch(button, [this, &b](engine::TouchEvent&) { hideBubble(b); });
+}
+
+void WorldScene::callOff(engine::TimerId& id) {
+    if (id) g.engine.timers.cancel(id);
+    id = 0;
 }
 
 void WorldScene::zoomTo(const std::string& target, double x, double y, double factor) {

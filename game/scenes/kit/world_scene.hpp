@@ -178,7 +178,8 @@ public:
     void itemUse(const engine::ObjRef& object, ItemUse use);
     // Any object's own touch handler, on from show "did" to hide "will".
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
-    // A handler on a HUD object while the scene is shown; it never consumes the touch.
+    // A handler on a HUD object while the scene is shown (declared with the view, it is taken
+    // off the HUD at every hide and put back at every show); it never consumes the touch.
     void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
     // Runs in show "will" in declaration order (after the declared objects).
     void bind(std::function<void()> fn) { bindings_.push_back(std::move(fn)); }
@@ -274,8 +275,13 @@ public:
     // ends the wait and the slide together, and both end with the visit.
     void showBubbleAfter(Bubble& b, double ms, std::function<void()> show);
     void hideBubble(Bubble& b);
+    // The bubble goes, and its wait ends, when any of these HUD buttons is touched while the
+    // scene is shown.
+    void hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRef>& buttons);
     // The tween of an object of the view, dropped with the object.
     engine::TweenId tween(const engine::ObjRef& object, engine::TweenSpec spec) { return g.engine.tweens.to(object, std::move(spec)); }
+    // The object's tweens stop where they are.
+    void stopTweens(const engine::ObjRef& object) { g.engine.tweens.cancel(object); }
 
     // ---- time ----
     // A view step, owned by the visit: it runs only while the visit that asked for it lasts
@@ -284,6 +290,9 @@ public:
     // A late step (see LateStep). Neither half runs once the module itself is discarded (a game reset).
     using Late = LateStep;
     engine::TimerId later(double ms, Late step);
+    // A step asked for with after() or later() is called off (both halves of a late step), and
+    // its id cleared.
+    void callOff(engine::TimerId& id);
     // The present visit, as an owner of timers, tween chains and listeners.
     engine::Owner visitOwner() const { return visit_; }
     bool shown() const { return shown_; }
