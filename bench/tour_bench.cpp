@@ -3,7 +3,8 @@
 // then shown with the satchel open and a message up. Every frame is timed as the work of a
 // frame (the step and the drawing). Prints the ten heaviest scenes and the worst frame of all
 // as worst_frame_ms= (goal: at most 4 ms), after the heaviest frames with the work each did
-// (pictures painted, textures made, texts laid out), which names their causes.
+// (pictures painted, textures made, texts laid out), which names their causes, and how many
+// frames went over the goal (and how many of those while a camera photo was being taken).
 // EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,8 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     hg.startMidGame();
 
     const double frame = e.frameMs();
+    constexpr double kGoalMs = 4;
+    int overGoal = 0, overGoalWithCamera = 0;
     std::vector<FrameWork> heaviest;  // the heaviest frames of the tour, heaviest first
     constexpr size_t kHeaviestKept = 15;
     std::string scene;
@@ -84,6 +87,10 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     after.textures - before.textures, after.textureBytes - before.textureBytes,
                     after.texts - before.texts, e.display.lastCopyCalls()};
         into.add(f.ms());
+        if (f.ms() > kGoalMs) {
+            ++overGoal;
+            if (g.core.cameraGroup) ++overGoalWithCamera;
+        }
         if (heaviest.size() < kHeaviestKept || f.ms() > heaviest.back().ms()) {
             heaviest.insert(std::upper_bound(heaviest.begin(), heaviest.end(), f,
                                              [](const FrameWork& a, const FrameWork& b) { return a.ms() > b.ms(); }),
@@ -106,6 +113,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     for (auto _ : state) {
         costs.clear();
         heaviest.clear();
+        overGoal = overGoalWithCamera = 0;
         int turn = 0;
         for (const std::string& id : scenes) {
             SceneCost c{id};
@@ -158,10 +166,12 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     f.renderMs, static_cast<unsigned long long>(f.placeholders), f.textureBytes / double(1 << 20),
                     static_cast<unsigned long long>(f.texts), f.copies);
     const double worst = costs.empty() ? 0 : costs.front().worst();
+    std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);
     std::printf("scenes=%zu worst_frame_ms=%.2f (%s)\n", costs.size(), worst, costs.empty() ? "" : costs.front().id.c_str());
     std::fflush(stdout);
     state.counters["scenes"] = static_cast<double>(costs.size());
     state.counters["worst_frame_ms"] = worst;
+    state.counters["frames_over_goal"] = overGoal;
 }
 BENCHMARK(BM_TourOfEveryScene)->Unit(benchmark::kSecond)->Iterations(1);
 
