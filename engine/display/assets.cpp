@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/display/frame_work.hpp"
 
 namespace engine {
@@ -147,17 +151,32 @@ size_t Assets::cachedBytes() const {
     return n;
 }
 
+void Assets::frameDrawn() {
+    if (frame_work::textureBytesMade == bytesMadeAtTrim_) return;
+    bytesMadeAtTrim_ = frame_work::textureBytesMade;
+    trim();
+}
+
 void Assets::trim() {
-    // Textures and faded copies grow after a picture is loaded: the bound is checked as each
-    // new picture comes in. A picture something still holds stays (dropping it would free
-    // nothing), but counts toward the bound.
+    // A picture something still holds stays (dropping it would free nothing), but counts
+    // toward the bound.
     size_t total = cachedBytes();
     for (auto it = recent_.end(); total > cacheLimitBytes && it != recent_.begin();) {
         --it;
         if (it->picture.use_count() > 1) continue;
-        total -= it->picture->bytes();
+        const size_t bytes = it->picture->bytes();
+        total -= bytes;
+        letGoSinceReturned_ += bytes;
         cache_.erase(it->key);
         it = recent_.erase(it);
+    }
+    // What pictures free stays with the heap, in holes under what is still in use; once a few
+    // scenes' worth has gone it goes back to the system (a walk of the heap, not for every picture).
+    if (letGoSinceReturned_ >= kReturnedEvery) {
+        letGoSinceReturned_ = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 

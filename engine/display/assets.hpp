@@ -2,6 +2,7 @@
 // Pictures by path, from the resource or the documents directory. A picture that is missing
 // becomes a placeholder: sized by its folder (or assets/placeholders.json), coloured from its
 // path and labelled with its short name, so the game is playable with no art.
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     // What the cache keeps alive, in bytes (pictures in use by objects count too).
     size_t cachedBytes() const;
     size_t cachedPictures() const { return recent_.size(); }
+    // Brings the cache back within its bound once pictures grew since they came in (textures
+    // and copies are made as they are drawn): called as each frame is done.
+    void frameDrawn();
     // The lines of placeholder labels kept to paint placeholders again, in bytes: at most this
     // many between two placeholders (one placeholder's lines may go past it while it is painted).
     static constexpr size_t kPaintedLinesKeptBytes = size_t(2) << 20;
@@ -68,6 +72,9 @@ private:
     std::list<Entry> recent_;
     std::map<Key, std::list<Entry>::iterator> cache_;
     void trim();
+    std::uint64_t bytesMadeAtTrim_ = 0;
+    size_t letGoSinceReturned_ = 0;  // bytes of pictures let go since memory last went back
+    static constexpr size_t kReturnedEvery = size_t(16) << 20;  // textures made when the cache was last brought within bound
     std::map<std::string, SizeRule> placeholdersMade_;
     // What placeholders are painted from, kept between them so that a scene's many are cheap.
     struct Paints;

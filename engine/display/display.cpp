@@ -159,6 +159,7 @@ void Display::render(SDL_Renderer* r, const Viewport& vp) {
             if (layer->isGroup() && layer->isVisible && showsPlaceholder(*layer)) drawGuides(rc, view, *layer);
     copyCalls_ = rc.copyCalls;
     geometryCalls_ = rc.geometryCalls;
+    assets_.frameDrawn();
 }
 
 void Display::drawGuides(RenderContext& rc, const Affine& view, const DisplayObject& object) {

@@ -1,6 +1,6 @@
 #pragma once
-// Counts of the costly things drawing does (pictures painted, textures made), for benchmarks
-// that look for the cause of a heavy frame.
+// Counts of the costly things drawing does (pictures painted, textures made): benchmarks read
+// them for the cause of a heavy frame, and the picture cache to know that pictures grew.
 #include <cstdint>
 
 namespace engine::frame_work {

@@ -703,6 +703,22 @@ TEST_F(RenderTest, PictureCacheKeepsTheMostRecentlyUsedWithinItsBytes) {
     EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
 }
 
+TEST_F(RenderTest, PicturesThatGrowAsTheyAreDrawnAreKeptWithinTheBoundWhenTheFrameIsDone) {
+    Assets& assets = d.assets();
+    for (const char* n : {"a", "b"})
+        writePng(h.documents() / (std::string(n) + ".png"), 100, 100, [](int, int) { return SDL_Color{90, 60, 30, 255}; });
+    const size_t onePicture = 100 * 100 * 4;
+    assets.cacheLimitBytes = 5 * onePicture / 2;
+    std::weak_ptr<Picture> unused = assets.image("a.png", Directory::Documents);
+    auto shown = d.newImage(nullptr, "b.png", Directory::Documents);
+    EXPECT_FALSE(unused.expired()) << "two pictures' pixels fit";
+    // Drawn, the shown picture gains a texture: with it the two no longer fit, and the unused goes.
+    render();
+    EXPECT_GE(shown->picture()->bytes(), 2 * onePicture);
+    EXPECT_TRUE(unused.expired());
+    EXPECT_LE(assets.cachedBytes(), assets.cacheLimitBytes);
+}
+
 TEST_F(RenderTest, GuideNamesAreCachedWithThePicturesWithinTheirBound) {
     Assets& assets = d.assets();
     auto held = assets.label("held guide");
