@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/render.hpp"
 
 namespace engine {
 namespace {
@@ -308,6 +309,7 @@ size_t Picture::liveBytes(size_t* count) {
 }
 
 void Picture::forgetRenderer(SDL_Renderer* r) {
+    forgetScratch(r);
     for (const Picture* p : livePictures()) {
         if (p->held_.renderer == r) p->dropHeld();
         if (p->lastPlacementRenderer_ == r) p->lastPlacementRenderer_ = nullptr;

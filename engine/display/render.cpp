@@ -152,7 +152,73 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
     });
 }
 
+// A texture a scaled copy is stretched into before it is blended. The software renderer blends
+// a scaled copy through its slowest path (about 9 ns a pixel), and makes a new surface every
+// time for one that reaches past the output's edge; a plain stretch into this, then a 1:1 blend,
+// is the renderer's own two steps for the latter at a fraction of the cost, with nothing made
+// per frame. One per renderer and pixel format, as big as the biggest asked for.
+struct Scratch {
+    SDL_Renderer* renderer = nullptr;
+    Uint32 format = 0;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+std::vector<Scratch>& scratches() {
+    static std::vector<Scratch>& all = *new std::vector<Scratch>;  // outlives every renderer
+    return all;
+}
+
+SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw, int th) {
+    auto& all = scratches();
+    auto it = std::find_if(all.begin(), all.end(), [&](const Scratch& s) { return s.renderer == r && s.format == format; });
+    if (it == all.end()) it = all.insert(all.end(), Scratch{r, format});
+    if (it->texture && it->w >= w && it->h >= h) return it->texture;
+    if (it->texture) SDL_DestroyTexture(it->texture);
+    // At least the output and a margin, so that a zoom growing frame by frame makes it once.
+    it->w = std::max({it->w, w, tw + 64});
+    it->h = std::max({it->h, h, th + 64});
+    it->texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, it->w, it->h);
+    return it->texture;
+}
+
+// The straight copy `tex` (its colour and alpha set) -> `dst`, scaled and blended, in those two
+// steps. False where it cannot be done here (the caller copies as usual).
+bool stretchThenBlend(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_FRect& dst, SDL_BlendMode blend) {
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || (w == s.w && h == s.h) || double(w) * h > 2 * rc.target.width() * rc.target.height())
+        return false;
+    SDL_Renderer* r = rc.renderer;
+    Uint32 format = 0;
+    if (SDL_GetRenderTarget(r) || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return false;
+    SDL_Texture* scratch = scratchTexture(r, format, w, h, static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
+    if (!scratch || SDL_SetRenderTarget(r, scratch) != 0) return false;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    const SDL_FRect at{0, 0, dst.w, dst.h};
+    SDL_RenderCopyF(r, tex, &s, &at);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetTextureColorMod(scratch, cr, cg, cb);
+    SDL_SetTextureAlphaMod(scratch, ca);
+    SDL_SetTextureBlendMode(scratch, blend);
+    const SDL_Rect from{0, 0, w, h}, to{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    SDL_RenderCopy(r, scratch, &from, &to);
+    return true;
+}
+
 }  // namespace
+
+void forgetScratch(SDL_Renderer* r) {
+    std::erase_if(scratches(), [r](const Scratch& s) {
+        if (s.renderer != r) return false;
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        return true;
+    });
+}
 
 namespace {
 
@@ -242,7 +308,8 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
                               frame.h};
             SDL_RenderCopy(rc.renderer, held, nullptr, &at);
         } else if (straight) {
-            SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
+            if (!rc.software || blend == SDL_BLENDMODE_NONE || !stretchThenBlend(rc, tex, c.s, dst, blend))
+                SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {
             SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }

@@ -38,6 +38,8 @@ bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& 
 // pixel of the output.
 bool pictureCoversTarget(const RenderContext& rc, const Picture& pic, const Bounds& box, const Affine& m,
                          double alpha);
+// Lets go of what drawing keeps for a renderer that is about to go.
+void forgetScratch(SDL_Renderer* r);
 // A thick segment from p to q in local coordinates.
 void drawSegment(RenderContext& rc, Point p, Point q, double width, const Affine& m, const Color& c, double alpha);
 

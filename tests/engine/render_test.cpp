@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/widget/clip_group.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace engine;
@@ -621,6 +622,34 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
         frame();
         EXPECT_EQ(pic.heldCopiesMade(), before + 2);
     }
+}
+
+TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
+    // A scaled copy that is blended is stretched first into a texture of the renderer's, away
+    // from the clip: blended back, it keeps to the clip and to its colour.
+    writePng(h.documents() / "half.png", 40, 40, [](int, int) { return SDL_Color{255, 255, 255, 128}; });
+    auto clip = std::make_shared<engine::ClipGroup>();
+    clip->x = 300; clip->y = 200; clip->clipWidth = 200; clip->clipHeight = 150;
+    d.stage().insert(clip);
+    auto img = d.newImage(clip.get(), "half.png", Directory::Documents);
+    img->setScale(9);  // 360 x 360, past the clip on every side
+    img->alpha = 0.5;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        img->x = 100 + frame * 3;  // moving: never held
+        img->y = 75 - frame * 2;
+        render();
+        const Ink inside = inkIn(h, {300, 200, 500, 350}, 0.1);
+        EXPECT_EQ(inside.count, 200 * 150);
+        EXPECT_EQ(inkIn(h, {0, 0, 1024, 200}, 0.01).count + inkIn(h, {0, 350, 1024, 768}, 0.01).count +
+                      inkIn(h, {0, 200, 300, 350}, 0.01).count + inkIn(h, {500, 200, 1024, 350}, 0.01).count,
+                  0);
+        // White at half its alpha, faded by half, over black: a quarter of white.
+        const SDL_Color c = readPixel(h.platform().surface(), 400, 275);
+        EXPECT_NEAR(c.r, 64, 3);
+        EXPECT_NEAR(c.g, 64, 3);
+    }
+    EXPECT_EQ(img->picture()->heldCopiesMade(), 0u);
 }
 
 TEST_F(RenderTest, HeldCopiesOfManyPicturesStayWithinTheirBudgetWithoutTakingEachOthersPlace) {
