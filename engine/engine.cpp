@@ -205,7 +205,7 @@ void Engine::render() {
     if (!r) return;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    display.render(r, viewport_);
+    display.render(r, viewport_, platform_->softwareOutput());
     platform_->present();
 }
 

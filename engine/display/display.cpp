@@ -147,9 +147,9 @@ bool invisibleSpot(const DisplayObject& o) { return o.isHitTestable && !o.isGrou
 
 }  // namespace
 
-void Display::render(SDL_Renderer* r, const Viewport& vp) {
+void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
     Picture::nextFrame();
-    RenderContext rc = makeRenderContext(r, &assets_, vp.scale);
+    RenderContext rc = makeRenderContext(r, &assets_, vp.scale, output);
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})
         if (root->isVisible && root->alpha > 0) root->draw(rc, view * root->localTransform(), root->alpha);

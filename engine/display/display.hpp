@@ -67,7 +67,8 @@ public:
     bool save(const ObjRef& object, const Viewport& vp, const std::string& fileName, Directory dir);
 
     // Draws the stage and the system layer.
-    void render(SDL_Renderer* renderer, const Viewport& vp);
+    // `output`: the surface a software renderer draws into, if the engine may draw on it too.
+    void render(SDL_Renderer* renderer, const Viewport& vp, SDL_Surface* output = nullptr);
 
     // Without the art, the invisible spots that take touches (hotspots, exits, puzzle controls)
     // are outlined and named faintly, so that the game can be played by sight. Only a layer of

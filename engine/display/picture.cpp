@@ -12,6 +12,15 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// A texture of the software renderer is a surface whichever its access; made streaming, its
+// pixels can be read by the engine's own blend.
+int readableAccess(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 constexpr Uint32 kAlphaMask = 0xff000000u;  // ARGB8888, read as one word
 
 std::set<const Picture*>& livePictures() {
@@ -157,7 +166,7 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
         return t.texture;
     }
     SDL_Surface* px = surface();
-    t.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
     if (t.texture) {
         SDL_LockSurface(px);
         SDL_UpdateTexture(t.texture, nullptr, px->pixels, px->pitch);
@@ -241,7 +250,7 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
     }
     SDL_UnlockSurface(px);
     letPixelsGo();
-    SDL_Texture* tex = SDL_CreateTexture(r, kPixelFormat, SDL_TEXTUREACCESS_STATIC, copy->w, copy->h);
+    SDL_Texture* tex = SDL_CreateTexture(r, kPixelFormat, readableAccess(r), copy->w, copy->h);
     if (tex) SDL_UpdateTexture(tex, nullptr, copy->pixels, copy->pitch);
     else tex = SDL_CreateTextureFromSurface(r, copy);
     SDL_FreeSurface(copy);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/display/software_blend.hpp"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ void geometryQuad(RenderContext& rc, SDL_Texture* tex, const Point corners[4], c
 
 }  // namespace
 
-RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale) {
+RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale, SDL_Surface* output) {
     RenderContext rc;
     rc.renderer = renderer;
     rc.assets = assets;
@@ -35,6 +37,7 @@ RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double p
     rc.software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 0, h = 0;
     if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) rc.target = {0, 0, double(w), double(h)};
+    if (rc.software && blendsOnto(output) && output->w == w && output->h == h) rc.output = output;
     return rc;
 }
 
@@ -104,6 +107,22 @@ HeldFrame heldFrame(const SDL_FRect& dst, double angle, bool straight) {
     return {padX, padY, w + 2 * padX, h + 2 * padY};
 }
 
+// The pixels of the target texture `t` (the renderer drawing into it) moved into a streaming
+// texture, whose pixels the engine's own blend can read; `t` itself where that fails.
+SDL_Texture* readableCopy(SDL_Renderer* r, SDL_Texture* t, int w, int h) {
+    SDL_Texture* readable = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!readable || SDL_LockTexture(readable, nullptr, &pixels, &pitch) != 0) {
+        if (readable) SDL_DestroyTexture(readable);
+        return t;
+    }
+    const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(readable);
+    SDL_DestroyTexture(read ? t : readable);
+    return read ? readable : t;
+}
+
 // The copy `from` -> `dst` made once, smooth, into a texture of its own (by the renderer itself,
 // placed as it places copies), to be blitted as it is from then on. Null where the renderer
 // cannot draw into a texture now.
@@ -131,6 +150,7 @@ SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s,
         SDL_RenderCopyF(r, from, &s, &at);
     else
         SDL_RenderCopyExF(r, from, &s, &at, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (!opaque) t = readableCopy(r, t, f.w, f.h);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -207,6 +227,29 @@ bool stretchThenBlend(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, co
     SDL_SetTextureBlendMode(scratch, blend);
     const SDL_Rect from{0, 0, w, h}, to{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
     SDL_RenderCopy(r, scratch, &from, &to);
+    return true;
+}
+
+// A straight copy blended by the engine itself (see software_blend.hpp): onto the software
+// renderer's own output, from a texture of that renderer whose pixels it can read. False where
+// it cannot (the caller copies as usual).
+bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d, BlendMod mod) {
+    if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // A texture of the software renderer is a surface: locked, it hands over its own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(rc.renderer);  // what was drawn before lies beneath
+    const Bounds v = visibleTarget(rc);
+    const SDL_Rect clip{static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()),
+                        static_cast<int>(v.height())};
+    blendCopy(rc.output, clip, {static_cast<const Uint32*>(pixels), pitch}, s, d, mod);
+    SDL_UnlockTexture(tex);
     return true;
 }
 
@@ -302,13 +345,20 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         SDL_SetTextureColorMod(drawn, byte(tint.r), byte(tint.g), byte(tint.b));
         SDL_SetTextureAlphaMod(drawn, texAlpha);
         SDL_SetTextureBlendMode(drawn, blend);
+        const BlendMod mod{byte(tint.r), byte(tint.g), byte(tint.b), texAlpha};
+        const bool blends = blend == SDL_BLENDMODE_BLEND;
         if (held) {
             // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
             const SDL_Rect at{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w,
                               frame.h};
-            SDL_RenderCopy(rc.renderer, held, nullptr, &at);
+            if (!blends || !blendByEngine(rc, held, {0, 0, frame.w, frame.h}, at, mod))
+                SDL_RenderCopy(rc.renderer, held, nullptr, &at);
         } else if (straight) {
-            if (!rc.software || blend == SDL_BLENDMODE_NONE || !stretchThenBlend(rc, tex, c.s, dst, blend))
+            // Placed as the renderer places a copy, its corner and size cut to whole pixels.
+            const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                              static_cast<int>(dst.h)};
+            const bool blended = blends && blendByEngine(rc, tex, c.s, to, mod);
+            if (!blended && (!rc.software || !blends || !stretchThenBlend(rc, tex, c.s, dst, blend)))
                 SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {
             SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

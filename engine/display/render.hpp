@@ -7,6 +7,7 @@
 #include "engine/display/picture.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -17,13 +18,15 @@ struct RenderContext {
     Assets* assets = nullptr;
     double pixelScale = 1;  // output pixels per content unit
     bool software = false;  // the software renderer: faded pictures draw from pre-faded copies
+    SDL_Surface* output = nullptr;  // its output, where the engine blends copies itself
     Bounds target;          // the output, in pixels
     // Counters of the last frame, for benchmarks and tests.
     int copyCalls = 0, geometryCalls = 0;
 };
 
-// Fills in `software` and `target` from the renderer.
-RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale);
+// Fills in `software`, `target` and `output` (where the engine can blend onto it) from the renderer.
+RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale,
+                                SDL_Surface* output = nullptr);
 
 struct SourceRect {
     int x = 0, y = 0, w = 0, h = 0;  // w == 0: the whole picture

@@ -21,6 +21,7 @@ public:
     int pixelHeight() const override { return height_; }
     SDL_Renderer* renderer() override { return renderer_; }
     void present() override {}
+    SDL_Surface* softwareOutput() override { return surface_; }
     double realMs() const override { return 0; }
     void openURL(const std::string& url) override { openedURLs.push_back(url); }
 

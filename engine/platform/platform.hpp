@@ -6,6 +6,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     virtual int pixelHeight() const = 0;
     virtual SDL_Renderer* renderer() = 0;
     virtual void present() = 0;
+    // The surface a software renderer draws into, which the engine may also draw on; null for
+    // any other renderer.
+    virtual SDL_Surface* softwareOutput() { return nullptr; }
     // Wall milliseconds since an arbitrary start (drives the clock in a window).
     virtual double realMs() const = 0;
     virtual void openURL(const std::string& url) = 0;

@@ -48,6 +48,11 @@ public:
     }
 
     bool isHeadless() const override { return false; }
+    SDL_Surface* softwareOutput() override {
+        SDL_RendererInfo info;
+        if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+        return SDL_GetWindowSurface(window_);  // the one the renderer draws into
+    }
     bool ok() const { return window_ && renderer_; }
 
     std::vector<PlatformEvent> pollEvents() override {

@@ -1,0 +1,94 @@
+#include "engine/display/software_blend.hpp"
+
+#include <algorithm>
+#include <vector>
+
+// The row loops are built for several processors and the best the machine has is taken at
+// start: the plain x86-64 set has no 32-bit multiply across a vector, and these need one.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define EMBERWAKE_ROW_LOOP __attribute__((target_clones("avx2", "sse4.1", "default")))
+#else
+#define EMBERWAKE_ROW_LOOP
+#endif
+
+namespace engine {
+namespace {
+
+// One pixel over another as the software renderer blends them: each channel s*a/256 plus
+// d*(255-a)/256 (the alpha byte likewise, from 255); fully transparent leaves the pixel, fully
+// opaque replaces it. Red and blue are worked out side by side in one word.
+// Written without branches, so that a row of them runs several pixels at a time.
+inline Uint32 over(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    const Uint32 na = 255 - a;
+    const Uint32 rb = ((((s & 0xff00ffu) * a) >> 8) & 0xff00ffu) + ((((d & 0xff00ffu) * na) >> 8) & 0xff00ffu);
+    const Uint32 g = ((((s & 0xff00u) * a) >> 8) & 0xff00u) + ((((d & 0xff00u) * na) >> 8) & 0xff00u);
+    const Uint32 da = ((255 * a) >> 8) + (((d >> 24) * na) >> 8);
+    const Uint32 blended = rb | g | (da << 24);
+    return a == 0 ? d : a == 255 ? s : blended;
+}
+
+EMBERWAKE_ROW_LOOP void overRow(const Uint32* __restrict s, Uint32* __restrict d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = over(s[i], d[i]);
+}
+
+// The copy's colour and alpha applied to a row, as the renderer modulates them.
+EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restrict out, int n, BlendMod m) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 p = s[i];
+        const Uint32 a = ((p >> 24) * m.a) / 255;
+        const Uint32 r = (((p >> 16) & 0xff) * m.r) / 255, g = (((p >> 8) & 0xff) * m.g) / 255, b = ((p & 0xff) * m.b) / 255;
+        out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+// The source pixel that the centre of output pixel `i` of `n` falls on, of `len` from `start`.
+inline int nearest(int i, int n, int start, int len) {
+    return start + static_cast<int>((2LL * i + 1) * len / (2LL * n));
+}
+
+}  // namespace
+
+bool blendsOnto(const SDL_Surface* out) {
+    return out && (out->format->format == SDL_PIXELFORMAT_RGB888 || out->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
+               BlendMod mod) {
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) return;
+    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
+    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const bool scaled = s.w != d.w || s.h != d.h;
+    const int n = x1 - x0;
+    // A scaled row is picked out first, then blended like any other.
+    static thread_local std::vector<int> columns;
+    static thread_local std::vector<Uint32> picked, tinted;
+    if (scaled) {
+        columns.resize(n);
+        picked.resize(n);
+        for (int x = x0; x < x1; ++x) columns[x - x0] = nearest(x - d.x, d.w, s.x, s.w);
+    }
+    if (!plain) tinted.resize(n);
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y) {
+        const int sy = scaled ? nearest(y - d.y, d.h, s.y, s.h) : s.y + (y - d.y);
+        const Uint32* row = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src.pixels) + sy * src.pitch);
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0;
+        const Uint32* from = row + s.x + (x0 - d.x);
+        if (scaled) {
+            for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
+            from = picked.data();
+        }
+        if (!plain) {
+            modulateRow(from, tinted.data(), n, mod);
+            from = tinted.data();
+        }
+        overRow(from, to, n);
+    }
+    if (locked) SDL_UnlockSurface(out);
+}
+
+}  // namespace engine

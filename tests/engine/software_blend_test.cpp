@@ -1,0 +1,135 @@
+// The engine's own blend of straight copies, held against the software renderer's blitter: the
+// same pixels within a level (another machine's blitter may round its own way; faded or tinted,
+// within two, as the renderer's modulating blitter divides where its plain one shifts), every
+// output pixel taken from the source pixel under its centre, and nothing drawn outside the clip.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "engine/display/software_blend.hpp"
+
+namespace {
+
+using engine::BlendMod;
+
+SDL_Surface* surface(int w, int h, Uint32 format) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format); }
+
+Uint32& at(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// Random pixels, a seventh of them clear and a seventh opaque.
+void fillRandom(SDL_Surface* s, unsigned seed) {
+    std::mt19937 rng(seed);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = rng();
+            if (v % 7 == 0) v &= 0xffffffu;
+            else if (v % 7 == 1) v |= 0xff000000u;
+            at(s, x, y) = v;
+        }
+}
+
+int channelGap(Uint32 a, Uint32 b) {
+    int gap = 0;
+    for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return gap;
+}
+
+struct Fixture {
+    SDL_Surface* src = surface(96, 80, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* mine = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* theirs = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+    Fixture() {
+        fillRandom(src, 1);
+        fillRandom(mine, 2);
+        SDL_BlitSurface(mine, nullptr, theirs, nullptr);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    }
+    ~Fixture() {
+        for (SDL_Surface* s : {src, mine, theirs}) SDL_FreeSurface(s);
+    }
+    void blend(SDL_Rect s, SDL_Rect d, BlendMod mod, SDL_Rect clip = {0, 0, 160, 120}) {
+        engine::blendCopy(mine, clip, {static_cast<const Uint32*>(src->pixels), src->pitch}, s, d, mod);
+    }
+};
+
+TEST(SoftwareBlend, MatchesTheRenderersOwnBlendWithinALevel) {
+    struct Case {
+        const char* what;
+        SDL_Rect s, d;
+        BlendMod mod;
+        int levels;
+    };
+    const Case cases[] = {
+        {"whole, in place", {0, 0, 96, 80}, {10, 12, 96, 80}, {}, 1},
+        {"a part, past the output's edges", {20, 10, 70, 60}, {120, -20, 70, 60}, {}, 1},
+        {"faded", {0, 0, 96, 80}, {30, 20, 96, 80}, {255, 255, 255, 140}, 2},
+        {"tinted and faded", {5, 5, 80, 70}, {-10, 40, 80, 70}, {255, 200, 90, 200}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.blend(c.s, c.d, c.mod);
+        SDL_SetSurfaceColorMod(f.src, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetSurfaceAlphaMod(f.src, c.mod.a);
+        SDL_Rect s = c.s, d = c.d;
+        SDL_BlitSurface(f.src, &s, f.theirs, &d);
+        int worst = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) worst = std::max(worst, channelGap(at(f.mine, x, y), at(f.theirs, x, y)));
+        EXPECT_LE(worst, c.levels);
+    }
+}
+
+TEST(SoftwareBlend, EachScaledPixelComesFromTheSourcePixelUnderItsCentre) {
+    struct Case {
+        const char* what;
+        SDL_Rect s, d;
+    };
+    const Case cases[] = {
+        {"up by a fraction", {3, 2, 40, 30}, {7, 5, 97, 71}},
+        {"down by a fraction", {0, 0, 96, 80}, {20, 15, 61, 47}},
+        {"up, cut by the output", {50, 40, 30, 30}, {-37, 60, 240, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        // Opaque, each pixel saying where it is.
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 96; ++x) at(f.src, x, y) = 0xff000000u | (Uint32(x) << 16) | (Uint32(y) << 8);
+        f.blend(c.s, c.d, {});
+        for (int y = std::max(0, c.d.y); y < std::min(120, c.d.y + c.d.h); ++y)
+            for (int x = std::max(0, c.d.x); x < std::min(160, c.d.x + c.d.w); ++x) {
+                const Uint32 p = at(f.mine, x, y);
+                const double cx = c.s.x + (x - c.d.x + 0.5) * c.s.w / c.d.w;
+                const double cy = c.s.y + (y - c.d.y + 0.5) * c.s.h / c.d.h;
+                ASSERT_EQ(int((p >> 16) & 0xff), int(cx)) << x << "," << y;
+                ASSERT_EQ(int((p >> 8) & 0xff), int(cy)) << x << "," << y;
+            }
+    }
+}
+
+TEST(SoftwareBlend, DrawsNothingOutsideTheClip) {
+    Fixture f;
+    const SDL_Rect clip{40, 30, 50, 40};
+    f.blend({0, 0, 96, 80}, {0, 0, 192, 160}, {255, 255, 255, 200}, clip);
+    int changed = 0, inside = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const bool in = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            const bool same = at(f.mine, x, y) == at(f.theirs, x, y);
+            if (!in) {
+                EXPECT_TRUE(same) << x << "," << y;
+            }
+            changed += !same;
+            inside += in;
+        }
+    EXPECT_GT(changed, inside / 2);
+}
+
+}  // namespace
