@@ -64,7 +64,7 @@ public:
     LaidOutRef laidOut(const std::string& key);
     void keepLaidOut(const std::string& key, LaidOutRef text);
     size_t laidOutBytes() const { return laidOutBytes_; }
-    static constexpr size_t kLaidOutBudget = size_t(2) << 20;
+    static constexpr size_t kLaidOutBudget = size_t(1) << 20;
 
 private:
     class FileBytes;
