@@ -4,8 +4,9 @@
 // the goal is a peak bounded by the picture cache's limit plus one scene, however many scenes.
 // A breakdown at the peak and at the end tells what holds the memory: the pictures the cache
 // keeps (those in use included), live pictures it does not keep, the placeholder lines kept,
-// the fonts open, and the heap's own figures (what is in use, what is free in it but not given
-// back, and the blocks mapped on their own).
+// the fonts open, the letters of laid-out texts (drawn from, and kept for texts made again),
+// and the heap's own figures (what is in use, what is free in it but not given back, and the
+// blocks mapped on their own).
 #include <benchmark/benchmark.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -40,7 +41,7 @@ void collectPictures(const engine::DisplayObject& o, std::set<const engine::Pict
 constexpr double kMb = 1 << 20;
 
 struct Breakdown {
-    double rss = 0, cached = 0, uncached = 0, lines = 0, heapInUse = -1, heapFree = -1, mapped = -1;
+    double rss = 0, cached = 0, uncached = 0, lines = 0, letters = 0, heapInUse = -1, heapFree = -1, mapped = -1;
     size_t livePictures = 0, fontsOpen = 0;
 
     static Breakdown now(engine::Engine& e) {
@@ -50,6 +51,7 @@ struct Breakdown {
         b.uncached = static_cast<double>(engine::Picture::liveBytes(&b.livePictures)) / kMb - b.cached;
         b.lines = static_cast<double>(e.assets.paintedLinesBytes()) / kMb;
         b.fontsOpen = e.assets.fonts().openCount();
+        b.letters = static_cast<double>(engine::LaidOutText::liveBytes()) / kMb;
 #ifdef __GLIBC__
         const struct mallinfo2 m = mallinfo2();
         b.heapInUse = static_cast<double>(m.uordblks + m.hblkhd) / kMb;
@@ -60,8 +62,8 @@ struct Breakdown {
     }
     void print(const char* when) const {
         std::printf("%s: rss_mb=%.1f cached_mb=%.1f uncached_pictures_mb=%.1f live_pictures=%zu "
-                    "placeholder_lines_mb=%.1f fonts_open=%zu heap_in_use_mb=%.1f heap_free_mb=%.1f heap_mapped_mb=%.1f\n",
-                    when, rss, cached, uncached, livePictures, lines, fontsOpen, heapInUse, heapFree, mapped);
+                    "placeholder_lines_mb=%.1f fonts_open=%zu text_letters_mb=%.1f heap_in_use_mb=%.1f heap_free_mb=%.1f heap_mapped_mb=%.1f\n",
+                    when, rss, cached, uncached, livePictures, lines, fontsOpen, letters, heapInUse, heapFree, mapped);
     }
 };
 

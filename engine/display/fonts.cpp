@@ -6,6 +6,14 @@
 #include <filesystem>
 #include <vector>
 
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define EMBERWAKE_MAP_FONTS 1
+#endif
+
 namespace engine {
 namespace {
 
@@ -51,11 +59,114 @@ Script detectScript(const std::string& s) {
     return Script::Latin;
 }
 
+// Mapped where the system can: the big script fonts (tens of megabytes) cost only the pages
+// their glyphs are read from. Elsewhere the file is read whole.
+class Fonts::FileBytes {
+public:
+    explicit FileBytes(const std::string& path) {
+#ifdef EMBERWAKE_MAP_FONTS
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+                void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+                if (at != MAP_FAILED) {
+                    mapped_ = true;
+                    data_ = at;
+                    size_ = static_cast<size_t>(st.st_size);
+                }
+            }
+            ::close(fd);
+        }
+        if (mapped_) return;
+#endif
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            const Sint64 n = SDL_RWsize(rw);
+            if (n > 0) {
+                copy_.resize(static_cast<size_t>(n));
+                if (SDL_RWread(rw, copy_.data(), 1, copy_.size()) == copy_.size()) {
+                    data_ = copy_.data();
+                    size_ = copy_.size();
+                } else {
+                    copy_.clear();
+                }
+            }
+            SDL_RWclose(rw);
+        }
+    }
+    ~FileBytes() {
+#ifdef EMBERWAKE_MAP_FONTS
+        if (mapped_) ::munmap(const_cast<void*>(data_), size_);
+#endif
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    const void* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    const void* data_ = nullptr;
+    size_t size_ = 0;
+    bool mapped_ = false;
+    std::vector<unsigned char> copy_;
+};
+
+namespace {
+size_t laidOutLive = 0;
+}  // namespace
+
+LaidOutText::LaidOutText(int w, int h)
+    : width(std::max(1, w)), height(std::max(1, h)), coverage(static_cast<size_t>(width) * height, 0) {
+    laidOutLive += coverage.size();
+}
+LaidOutText::~LaidOutText() { laidOutLive -= coverage.size(); }
+size_t LaidOutText::liveBytes() { return laidOutLive; }
+
+LaidOutRef Fonts::laidOut(const std::string& key) {
+    auto it = laidOut_.find(key);
+    if (it == laidOut_.end()) return nullptr;
+    laidOutOrder_.splice(laidOutOrder_.begin(), laidOutOrder_, it->second);
+    return it->second->second;
+}
+
+void Fonts::keepLaidOut(const std::string& key, LaidOutRef text) {
+    if (!text || text->bytes() > kLaidOutBudget) return;
+    if (auto it = laidOut_.find(key); it != laidOut_.end()) {
+        laidOutBytes_ -= it->second->second->bytes();
+        laidOutOrder_.erase(it->second);
+        laidOut_.erase(it);
+    }
+    laidOutBytes_ += text->bytes();
+    laidOutOrder_.emplace_front(key, std::move(text));
+    laidOut_[key] = laidOutOrder_.begin();
+    while (laidOutBytes_ > kLaidOutBudget) {
+        auto& oldest = laidOutOrder_.back();
+        laidOutBytes_ -= oldest.second->bytes();
+        laidOut_.erase(oldest.first);
+        laidOutOrder_.pop_back();
+    }
+}
+
 Fonts::Fonts(const Files& files) : files_(files) {}
 
 Fonts::~Fonts() {
     for (auto& [key, o] : open_)
         if (o.font) TTF_CloseFont(o.font);
+}
+
+size_t Fonts::filesHeld() const {
+    return static_cast<size_t>(std::count_if(heldFiles_.begin(), heldFiles_.end(), [](const auto& f) { return !f.second.expired(); }));
+}
+
+std::shared_ptr<const Fonts::FileBytes> Fonts::fileBytes(const std::string& path) {
+    std::erase_if(heldFiles_, [](const auto& f) { return f.second.expired(); });
+    if (auto it = heldFiles_.find(path); it != heldFiles_.end())
+        if (auto held = it->second.lock()) return held;
+    auto bytes = std::make_shared<const FileBytes>(path);
+    if (!bytes->data()) return nullptr;
+    heldFiles_[path] = bytes;
+    return bytes;
 }
 
 std::string Fonts::fileFor(const std::string& name, Script script) const {
@@ -96,13 +207,16 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
         open_.erase(oldest);
     }
     TTF_Font* font = nullptr;
+    std::shared_ptr<const FileBytes> bytes;
     const std::string file = fileFor(name, script);
-    if (!file.empty()) font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!file.empty() && (bytes = fileBytes(file)))
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+    if (!font) bytes.reset();
     if (font && (script == Script::Arabic || script == Script::ArabicWithLatin)) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
     }
-    open_[key] = {font, ++uses_};
+    open_[key] = {font, ++uses_, std::move(bytes)};
     return font;
 }
 

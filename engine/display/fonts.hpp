@@ -1,10 +1,15 @@
 #pragma once
 // Named fonts of the game mapped to free fonts, with a per-script fallback so Arabic, Chinese,
 // Japanese and Korean texts draw real glyphs.
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/io/files.hpp"
 
@@ -17,6 +22,20 @@ namespace engine {
 enum class Script { Latin, Arabic, ArabicWithLatin, Cjk };
 // The script that decides the font of a whole text (the first non-Latin letter wins).
 Script detectScript(const std::string& utf8);
+
+// White letters laid out in their box: the coverage, one byte a pixel.
+struct LaidOutText {
+    LaidOutText(int w, int h);
+    ~LaidOutText();
+    LaidOutText(const LaidOutText&) = delete;
+    LaidOutText& operator=(const LaidOutText&) = delete;
+    const int width, height;
+    std::vector<std::uint8_t> coverage;
+    size_t bytes() const { return coverage.size(); }
+    // What every laid-out text alive holds, cached or drawn (for benchmarks).
+    static size_t liveBytes();
+};
+using LaidOutRef = std::shared_ptr<const LaidOutText>;
 
 class Fonts {
 public:
@@ -36,14 +55,35 @@ public:
     std::string fileFor(const std::string& name, Script script) const;
     // How many fonts are open now.
     size_t openCount() const { return open_.size(); }
+    // How many font files are held in memory now (each shared by the sizes open from it).
+    size_t filesHeld() const;
+
+    // Texts laid out are kept for when the same text in the same font and box is laid out
+    // again (a screen shown again, a label made again), within kLaidOutBudget bytes, the least
+    // recently used first out. `key` names the font file, size, box and text.
+    LaidOutRef laidOut(const std::string& key);
+    void keepLaidOut(const std::string& key, LaidOutRef text);
+    size_t laidOutBytes() const { return laidOutBytes_; }
+    static constexpr size_t kLaidOutBudget = size_t(1) << 20;
 
 private:
+    class FileBytes;
     const Files& files_;
     struct Open {
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
+        std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
     };
     std::map<std::tuple<std::string, int, int>, Open> open_;
+    // Fonts read their file from memory: through a file every glyph loaded costs a seek and a
+    // read, which made laying out a text several times slower. A file stays while a size of it
+    // is open.
+    std::map<std::string, std::weak_ptr<const FileBytes>> heldFiles_;
+    std::shared_ptr<const FileBytes> fileBytes(const std::string& path);
+    using LaidOutList = std::list<std::pair<std::string, LaidOutRef>>;  // the most recently used first
+    LaidOutList laidOutOrder_;
+    std::unordered_map<std::string, LaidOutList::iterator> laidOut_;
+    size_t laidOutBytes_ = 0;
     std::uint64_t uses_ = 0;
 };
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/display/fonts.hpp"
 #include "engine/display/frame_work.hpp"
@@ -16,57 +15,102 @@ namespace {
 
 Uint8 b8(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
-// White letters with coverage in alpha, laid out in a box of `boxW` pixels (0: natural).
-SDL_Surface* renderLetters(TTF_Font* font, const std::string& text, int boxW, Align align) {
+// White letters laid out by SDL_ttf in a box of `boxW` pixels (0: natural), kept as coverage.
+LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Align align) {
     const SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(font, align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0);
     if (!s) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba || boxW <= 0 || rgba->w == boxW) return rgba;
-    // Place the lines in the box by the alignment.
-    SDL_Surface* box = newRgbaSurface(boxW, rgba->h);
-    const int slack = boxW - rgba->w;
-    SDL_Rect at{align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0, 0, rgba->w, rgba->h};
-    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(rgba, nullptr, box, &at);
-    SDL_FreeSurface(rgba);
-    return box;
-}
-
-// Colours white letters: each row takes its colour from a top-to-bottom fill.
-void colourLetters(SDL_Surface* s, const Fill& fill, double alphaScale, int rowsTop, int rowsTotal) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!(s = argb)) return nullptr;
+    }
+    // Lines narrower than the box are placed in it by the alignment (cut where wider).
+    const int w = boxW > 0 ? boxW : s->w;
+    const int slack = w - s->w;
+    const int at = align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0;
+    auto letters = std::make_shared<LaidOutText>(w, s->h);
+    const int x0 = std::max(0, at), x1 = std::min(w, at + s->w);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const double t = rowsTotal > 1 ? std::clamp(double(y + rowsTop) / (rowsTotal - 1), 0.0, 1.0) : 0;
-        const Color& c0 = fill.color;
-        const Color& c1 = fill.gradient ? fill.color2 : fill.color;
-        const Color c{c0.r + (c1.r - c0.r) * t, c0.g + (c1.g - c0.g) * t, c0.b + (c1.b - c0.b) * t,
-                      c0.a + (c1.a - c0.a) * t};
-        if (s->format->format == SDL_PIXELFORMAT_RGBA32) {
-            // Bytes R, G, B, A: the coverage in A scales the fill's alpha (a text's surfaces are all RGBA32).
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-            const Uint8 r = b8(c.r), g = b8(c.g), b = b8(c.b);
-            const unsigned k = b8(c.a * alphaScale);
-            for (int x = 0; x < s->w; ++x, p += 4) {
-                p[0] = r;
-                p[1] = g;
-                p[2] = b;
-                p[3] = static_cast<Uint8>((p[3] * k + 127) / 255);
-            }
-            continue;
-        }
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            row[x] = SDL_MapRGBA(s->format, b8(c.r), b8(c.g), b8(c.b), b8(a / 255.0 * c.a * alphaScale));
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        std::uint8_t* out = letters->coverage.data() + static_cast<size_t>(y) * w;
+        for (int x = x0; x < x1; ++x) out[x] = static_cast<std::uint8_t>(row[x - at] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return letters;
+}
+
+// A row's colour, from a top-to-bottom fill.
+struct RowColour {
+    Uint8 r, g, b;
+    unsigned k;  // scales the coverage into alpha
+};
+RowColour rowColour(const Fill& fill, int y, int rows) {
+    const double t = rows > 1 ? std::clamp(double(y) / (rows - 1), 0.0, 1.0) : 0;
+    const Color& c0 = fill.color;
+    const Color& c1 = fill.gradient ? fill.color2 : fill.color;
+    return {b8(c0.r + (c1.r - c0.r) * t), b8(c0.g + (c1.g - c0.g) * t), b8(c0.b + (c1.b - c0.b) * t),
+            b8(c0.a + (c1.a - c0.a) * t)};
+}
+Uint8 alphaOf(std::uint8_t cover, unsigned k) { return static_cast<Uint8>((cover * k + 127) / 255); }
+
+// The letters coloured into ARGB8888 pixels of their size.
+void colourInto(const LaidOutText& l, const Fill& fill, void* pixels, int pitch) {
+    for (int y = 0; y < l.height; ++y) {
+        const RowColour c = rowColour(fill, y, l.height);
+        const Uint32 rgb = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+        const std::uint8_t* in = l.coverage.data() + static_cast<size_t>(y) * l.width;
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < l.width; ++x) out[x] = (Uint32(alphaOf(in[x], c.k)) << 24) | rgb;
+    }
+}
+
+// The letters coloured as an RGBA32 surface, for blending the emboss's layers.
+SDL_Surface* colouredLayer(const LaidOutText& l, const Fill& fill) {
+    SDL_Surface* s = newRgbaSurface(l.width, l.height);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < l.height; ++y) {
+        const RowColour c = rowColour(fill, y, l.height);
+        const std::uint8_t* in = l.coverage.data() + static_cast<size_t>(y) * l.width;
+        Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < l.width; ++x, p += 4) {
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = alphaOf(in[x], c.k);
         }
     }
     SDL_UnlockSurface(s);
+    return s;
+}
+
+// Embossing: shadow up-left, highlight down-right, letters on top, `off` pixels of room each way.
+bool embossInto(const LaidOutText& l, const Fill& fill, Color highlight, Color shadow, int off, SDL_Surface* into) {
+    SDL_Surface* out = newRgbaSurface(l.width + 2 * off, l.height + 2 * off);
+    if (!out) return false;
+    auto layer = [&](const Fill& f, int dx, int dy) {
+        SDL_Surface* copy = colouredLayer(l, f);
+        if (!copy) return;
+        SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{off + dx, off + dy, copy->w, copy->h};
+        SDL_BlitSurface(copy, nullptr, out, &at);
+        SDL_FreeSurface(copy);
+    };
+    layer(Fill::solid(shadow), -off, -off);
+    layer(Fill::solid(highlight), off, off);
+    layer(fill, 0, 0);
+    SDL_LockSurface(out);
+    const bool done = SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch,
+                                        into->format->format, into->pixels, into->pitch) == 0;
+    SDL_UnlockSurface(out);
+    SDL_FreeSurface(out);
+    return done;
 }
 
 }  // namespace
@@ -92,75 +136,69 @@ void Text::setFontSize(double size) {
     layout();
 }
 
-std::string Text::key() const {
-    std::ostringstream k;
-    k << text_ << '\x1f' << style_.font << '\x1f' << style_.fontSize << '\x1f' << style_.wrapWidth << '\x1f'
-      << style_.boxHeight << '\x1f' << int(style_.align) << '\x1f' << embossed;
-    for (const Color& c : {fill.color, fill.color2, highlight, shadow}) k << ',' << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
-    k << fill.gradient;
-    return k.str();
-}
-
+// Only the size is needed now: the letters are coloured when first drawn, in the colours set by then.
 void Text::layout() {
     cached_.reset();
     measuredEmbossed_ = embossed;
+    letters_.reset();
     if (text_.empty()) {
         width = style_.wrapWidth;
         height = style_.boxHeight;
         return;
     }
-    PictureRef p = render(1);
-    width = style_.wrapWidth > 0 ? style_.wrapWidth : (p ? p->width() : 0);
-    height = style_.boxHeight > 0 ? style_.boxHeight : (p ? p->height() : 0);
-    cached_ = p;
-    cachedRes_ = 1;
-    cachedKey_ = key();
+    letters_ = lettersAt(1);
+    const int room = embossed ? 2 : 0;
+    width = style_.wrapWidth > 0 ? style_.wrapWidth : (letters_ ? letters_->width + room : 0);
+    height = style_.boxHeight > 0 ? style_.boxHeight : (letters_ ? letters_->height + room : 0);
 }
 
-PictureRef Text::render(double res) const {
+LaidOutRef Text::lettersAt(double res) const {
     if (text_.empty()) return nullptr;
-    ++frame_work::textsRendered;
-    TTF_Font* font = fonts_.get(style_.font, static_cast<int>(std::lround(style_.fontSize * res)), detectScript(text_));
-    if (!font) return nullptr;
+    const Script script = detectScript(text_);
+    const int size = static_cast<int>(std::lround(style_.fontSize * res));
     const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
-    SDL_Surface* letters = renderLetters(font, text_, boxW, style_.align);
+    const std::string key = fonts_.fileFor(style_.font, script) + '\x1f' + std::to_string(size) + '\x1f' +
+                            std::to_string(int(script)) + '\x1f' + std::to_string(boxW) + '\x1f' +
+                            std::to_string(int(style_.align)) + '\x1f' + text_;
+    if (LaidOutRef kept = fonts_.laidOut(key)) return kept;
+    ++frame_work::textsRendered;
+    TTF_Font* font = fonts_.get(style_.font, size, script);
+    if (!font) return nullptr;
+    LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align);
+    fonts_.keepLaidOut(key, letters);
+    return letters;
+}
+
+PictureRef Text::picture(LaidOutRef letters, double res) const {
     if (!letters) return nullptr;
-    if (!embossed) {
-        colourLetters(letters, fill, 1, 0, letters->h);
-        return std::make_shared<Picture>(letters);
-    }
-    // Embossing: shadow up-left, highlight down-right, letters on top; one pixel of room each way.
-    const int off = std::max(1, static_cast<int>(std::lround(res)));
-    SDL_Surface* out = newRgbaSurface(letters->w + 2 * off, letters->h + 2 * off);
-    auto layer = [&](const Fill& f, int dx, int dy) {
-        SDL_Surface* copy = SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_RGBA32, 0);
-        colourLetters(copy, f, 1, 0, copy->h);
-        SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{off + dx, off + dy, copy->w, copy->h};
-        SDL_BlitSurface(copy, nullptr, out, &at);
-        SDL_FreeSurface(copy);
+    const Look lk = look();
+    const int off = lk.embossed ? std::max(1, static_cast<int>(std::lround(res))) : 0;
+    auto paint = [letters, lk, off](SDL_Surface* into) {
+        if (into->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+        if (lk.embossed) return embossInto(*letters, lk.fill, lk.highlight, lk.shadow, off, into);
+        SDL_LockSurface(into);
+        colourInto(*letters, lk.fill, into->pixels, into->pitch);
+        SDL_UnlockSurface(into);
+        return true;
     };
-    layer(Fill::solid(shadow), -off, -off);
-    layer(Fill::solid(highlight), off, off);
-    layer(fill, 0, 0);
-    SDL_FreeSurface(letters);
-    return std::make_shared<Picture>(out);
+    auto p = std::make_shared<Picture>(letters->width + 2 * off, letters->height + 2 * off, paint, false);
+    p->setOpaque(false);  // letters always have edges: no pass over the pixels to find out
+    return p;
 }
 
 void Text::draw(RenderContext& rc, const Affine& m, double a) {
     if (text_.empty()) return;
     const double ppu = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     const double res = std::clamp(std::ceil(ppu * 2) / 2, 0.5, 4.0);
-    const std::string k = key();
     // While its scale moves (a zoom) a text keeps the letters it has, scaled: laying them out
     // again at each step of a growing zoom costs far more than a frame. Once the scale holds,
     // the letters are made at the resolution it needs.
     const bool scaling = lastPpu_ >= 0 && ppu != lastPpu_;
     lastPpu_ = ppu;
-    if (!cached_ || cachedKey_ != k || (cachedRes_ != res && !scaling)) {
-        cached_ = render(res);
+    if (!cached_ || !(cachedLook_ == look()) || (cachedRes_ != res && !scaling)) {
+        cached_ = picture(res == 1 && letters_ ? letters_ : lettersAt(res), res);
         cachedRes_ = res;
-        cachedKey_ = k;
+        cachedLook_ = look();
     }
     if (!cached_) return;
     const Bounds b = localBounds();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/display/object.hpp"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Fonts;
+struct LaidOutText;
 
 enum class Align { Left, Center, Right };
 
@@ -40,17 +42,28 @@ public:
     void draw(RenderContext& rc, const Affine& m, double a) override;
 
 private:
+    // How the letters are coloured: a picture drawn for one look is made again for another.
+    struct Look {
+        Fill fill;
+        Color highlight, shadow;
+        bool embossed = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const { return {fill, highlight, shadow, embossed}; }
     void layout();  // measures width and height in content units
-    PictureRef render(double res) const;
+    // The white letters at a resolution, laid out now or kept from before.
+    std::shared_ptr<const LaidOutText> lettersAt(double res) const;
+    // The letters coloured; painted into its texture when first drawn, no pixels held beside it.
+    PictureRef picture(std::shared_ptr<const LaidOutText> letters, double res) const;
     Fonts& fonts_;
     std::string text_;
     TextStyle style_;
+    std::shared_ptr<const LaidOutText> letters_;  // at resolution 1, laid out when measured
     PictureRef cached_;
     double cachedRes_ = 0;
+    Look cachedLook_;
     double lastPpu_ = -1;  // output pixels per unit at the last draw; -1 before the first
     bool measuredEmbossed_ = false;  // whether width and height include the emboss
-    std::string cachedKey_;
-    std::string key() const;
 };
 
 }  // namespace engine

@@ -1012,6 +1012,156 @@ TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
     EXPECT_GT(botB, botR + 40);
 }
 
+// The pixels of the last frame in a box, for comparing two draws.
+std::vector<Uint32> pixelsIn(Harness& h, Bounds box) {
+    std::vector<Uint32> out;
+    SDL_Surface* s = h.platform().surface();
+    for (int y = int(box.yMin); y < int(std::ceil(box.yMax)); ++y)
+        for (int x = int(box.xMin); x < int(std::ceil(box.xMax)); ++x) out.push_back(pixelRef(s, x, y) & 0xffffff);
+    return out;
+}
+
+TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromTheFile) {
+    Fonts& fonts = d.assets().fonts();
+    const std::string file = fonts.fileFor("system", Script::Latin);
+    TTF_Font* fromFile = TTF_OpenFont(file.c_str(), 23);
+    ASSERT_NE(fromFile, nullptr);
+    TTF_Font* shared = fonts.get("system", 23, Script::Latin);
+    ASSERT_NE(shared, nullptr);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* a = TTF_RenderUTF8_Blended_Wrapped(fromFile, "Lantern, quay and cove", white, 120);
+    SDL_Surface* b = TTF_RenderUTF8_Blended_Wrapped(shared, "Lantern, quay and cove", white, 120);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int differ = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) differ += pixelRef(a, x, y) != pixelRef(b, x, y);
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(fromFile);
+
+    // Every size of a file reads the same bytes; they go once no size of it is open.
+    for (int size = 10; size < 20; ++size) ASSERT_NE(fonts.get("system", size, Script::Latin), nullptr);
+    EXPECT_EQ(fonts.filesHeld(), 1u);
+    ASSERT_NE(fonts.get("systemBold", 20, Script::Latin), nullptr);
+    EXPECT_EQ(fonts.filesHeld(), 2u);
+    for (int size = 30; size < 30 + static_cast<int>(Fonts::kFontsKept); ++size)
+        ASSERT_NE(fonts.get("systemBold", size, Script::Latin), nullptr);
+    EXPECT_EQ(fonts.filesHeld(), 1u) << "the file of fonts all closed is still held";
+}
+
+TEST_F(RenderTest, TextMadeAgainOrRecolouredIsNotLaidOutAgainAndShowsItsOwnColours) {
+    const TextStyle style{"", 30};
+    auto red = d.newText(nullptr, "Lantern light", 300, 200, style);
+    red->setFillColor(1, 0, 0);
+    render();
+    const auto laidOut = engine::frame_work::textsRendered;
+
+    // The same letters made again, in another colour.
+    auto green = d.newText(nullptr, "Lantern light", 700, 200, style);
+    green->setFillColor(0, 1, 0);
+    render();
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut);
+    EXPECT_DOUBLE_EQ(green->width, red->width);
+    EXPECT_DOUBLE_EQ(green->height, red->height);
+    const Ink r = inkIn(h, red->contentBounds()), g = inkIn(h, green->contentBounds());
+    ASSERT_GT(r.count, 100);
+    EXPECT_EQ(g.count, r.count);
+    SDL_Surface* s = h.platform().surface();
+    int wrong = 0;
+    for (int y = g.yMin; y <= g.yMax; ++y)
+        for (int x = g.xMin; x <= g.xMax; ++x) {
+            const SDL_Color c = readPixel(s, x, y);
+            wrong += c.r > 40 || c.b > 40;
+        }
+    EXPECT_EQ(wrong, 0) << "the green text drew another's colours";
+
+    // Recoloured, a text colours the letters it has.
+    red->setFillColor(0, 0, 1);
+    render();
+    EXPECT_EQ(engine::frame_work::textsRendered, laidOut);
+    const Ink b = inkIn(h, red->contentBounds());
+    EXPECT_EQ(b.count, r.count);
+    int notBlue = 0;
+    for (int y = b.yMin; y <= b.yMax; ++y)
+        for (int x = b.xMin; x <= b.xMax; ++x) {
+            const SDL_Color c = readPixel(s, x, y);
+            notBlue += c.r > 40 || c.g > 40;
+        }
+    EXPECT_EQ(notBlue, 0);
+
+    // Another box, size or font is laid out anew.
+    struct Case { const char* what; TextStyle style; };
+    for (const Case& c : {Case{"box", {"", 30, 400, 0, Align::Center}}, Case{"size", {"", 31}},
+                          Case{"font", {"GeorgiaBold.ttf", 30}}}) {
+        SCOPED_TRACE(c.what);
+        const auto before = engine::frame_work::textsRendered;
+        d.newText(nullptr, "Lantern light", 512, 500, c.style);
+        EXPECT_EQ(engine::frame_work::textsRendered, before + 1);
+    }
+}
+
+TEST_F(RenderTest, TextSetInItsColourAfterItIsMadeDrawsAsOneAlreadyDrawn) {
+    // Same pixels whether the colour came before the first draw or after it.
+    auto first = d.newEmbossedText(nullptr, "Cove", 300, 300, {"Phosphate.ttc", 40});
+    render();
+    first->setFillGradient(kYellow, kRed);
+    first->shadow = kBlue;
+    render();
+    const std::vector<Uint32> redrawn = pixelsIn(h, first->contentBounds());
+    first->removeSelf();
+    auto second = d.newEmbossedText(nullptr, "Cove", 300, 300, {"Phosphate.ttc", 40});
+    second->setFillGradient(kYellow, kRed);
+    second->shadow = kBlue;
+    render();
+    EXPECT_EQ(pixelsIn(h, second->contentBounds()), redrawn);
+}
+
+TEST_F(RenderTest, DrawnTextHoldsOnlyItsTextureAndStillFades) {
+    const size_t before = Picture::liveBytes();
+    auto t = d.newText(nullptr, "Harbour", 512, 384, {"", 40});
+    t->setFillColor(1, 1, 1);
+    EXPECT_EQ(Picture::liveBytes(), before) << "pixels made before the text is drawn";
+    render();
+    EXPECT_EQ(Picture::liveBytes() - before, size_t(t->width) * size_t(t->height) * 4) << "more than one copy held";
+    const Ink full = inkIn(h, t->contentBounds(), 0.9);
+    ASSERT_GT(full.count, 50);
+    // Half faded, from pixels painted again for the faded copy.
+    t->alpha = 0.5;
+    render();
+    EXPECT_EQ(inkIn(h, t->contentBounds(), 0.9).count, 0);
+    const Ink half = inkIn(h, t->contentBounds(), 0.4);
+    EXPECT_NEAR(half.count, full.count, full.count / 5);
+}
+
+TEST_F(RenderTest, LaidOutTextsKeptStayWithinTheirBytesTheLeastRecentlyUsedFirstOut) {
+    Fonts& fonts = d.assets().fonts();
+    const TextStyle style{"", 48};
+    auto label = [](int i) { return "Lantern number " + std::to_string(i); };
+    size_t made = 0;
+    for (int i = 0; fonts.laidOutBytes() + 64 * 1024 < Fonts::kLaidOutBudget || made < 8; ++i, ++made) {
+        d.newText(nullptr, label(i), 0, 0, style)->removeSelf();
+        ASSERT_LE(fonts.laidOutBytes(), Fonts::kLaidOutBudget);
+        ASSERT_LT(i, 5000) << "nothing kept";
+    }
+    // Used again, the first is the most recent; texts made past the bound let the oldest go.
+    auto layouts = [] { return engine::frame_work::textsRendered; };
+    auto before = layouts();
+    d.newText(nullptr, label(0), 0, 0, style)->removeSelf();
+    EXPECT_EQ(layouts(), before);
+    for (int i = int(made); i < int(made + made / 2); ++i) {
+        d.newText(nullptr, label(i), 0, 0, style)->removeSelf();
+        ASSERT_LE(fonts.laidOutBytes(), Fonts::kLaidOutBudget);
+    }
+    before = layouts();
+    d.newText(nullptr, label(0), 0, 0, style);
+    EXPECT_EQ(layouts(), before) << "the one used again was let go";
+    d.newText(nullptr, label(1), 0, 0, style);
+    EXPECT_EQ(layouts(), before + 1) << "the least recently used was kept past the bound";
+}
+
 // ---- placeholders ----
 
 TEST_F(RenderTest, MissingBackgroundCoversTheStageAndIsLabelled) {
