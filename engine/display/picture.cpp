@@ -22,6 +22,10 @@ std::set<const Picture*>& livePictures() {
 size_t heldTotal = 0;
 std::uint64_t heldUses = 0, frames = 1;
 
+// The frame's budget for painting pictures: on which renderer, how many pixels, how many painted.
+SDL_Renderer* budgetRenderer = nullptr;
+size_t budgetPixels = 0, paintedPixels = 0;
+
 // Big pictures count as such for their faded copies' steps and budget.
 constexpr size_t kBigPixels = 256 * 256;
 
@@ -174,6 +178,25 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     return t.texture;
 }
 
+void Picture::setPaintBudget(SDL_Renderer* r, size_t pixels) {
+    budgetRenderer = r;
+    budgetPixels = pixels;
+    paintedPixels = 0;
+}
+
+bool Picture::waitsToPaint(SDL_Renderer* r) const {
+    if (!r || r != budgetRenderer || !painter_ || !hasFlatColour_ || surface_) return false;
+    // Pixels already made for this renderer in any form: nothing is painted.
+    for (auto* in : {&textures_, &opaqueTextures_})
+        if (auto it = in->find(r); it != in->end() && it->second.texture && it->second.version == version_) return false;
+    for (const Faded& f : faded_)
+        if (f.renderer == r && f.version == version_ && f.texture) return false;
+    const size_t pixels = static_cast<size_t>(width_) * height_;
+    if (paintedPixels > 0 && paintedPixels + pixels > budgetPixels) return true;
+    paintedPixels += pixels;
+    return false;
+}
+
 SDL_Texture* Picture::paintedTexture(SDL_Renderer* r, Uint32 format) const {
     SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     void* pixels = nullptr;
@@ -308,6 +331,7 @@ size_t Picture::liveBytes(size_t* count) {
 }
 
 void Picture::forgetRenderer(SDL_Renderer* r) {
+    if (budgetRenderer == r) budgetRenderer = nullptr;
     for (const Picture* p : livePictures()) {
         if (p->held_.renderer == r) p->dropHeld();
         if (p->lastPlacementRenderer_ == r) p->lastPlacementRenderer_ = nullptr;

@@ -45,6 +45,21 @@ public:
     // kept from then on (the source no longer makes them).
     void touch();
 
+    // The colour a painted picture is mostly painted in (ARGB8888): drawn in its place while the
+    // frame has no room left to paint it.
+    void setFlatColour(std::uint32_t argb) { flatColour_ = argb; hasFlatColour_ = true; }
+    std::uint32_t flatColour() const { return flatColour_; }
+    // Painting pictures for the first time costs a frame fresh memory and a pass over it. While
+    // a budget is set for a renderer, the first picture painted in a frame always is, and those
+    // after it only as long as the frame has painted fewer than `pixels`; null sets none (every
+    // picture is painted when it is needed). Display sets it for the frames it draws one after
+    // another on the window, nowhere the pixels are needed now.
+    static void setPaintBudget(SDL_Renderer* r, size_t pixels);
+    // Whether drawing the picture on this renderer now would paint it and the frame has no room
+    // left for that: it is drawn as its flat colour instead and painted in a later frame. A
+    // picture that is painted is counted against the frame's budget.
+    bool waitsToPaint(SDL_Renderer* r) const;
+
     // How to make the same pixels again (in any layout; null when that fails). A picture with a
     // source lets its pixels go once a texture holds them, if it is big enough to matter.
     void setSource(Source source) { source_ = std::move(source); }
@@ -142,6 +157,8 @@ private:
     Source source_;
     Painter painter_;
     bool placeholder_ = false;
+    bool hasFlatColour_ = false;
+    std::uint32_t flatColour_ = 0;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;

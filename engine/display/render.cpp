@@ -201,6 +201,14 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     CopyOnOutput c;
     const Placed placed = placeCopy(rc, s, box, m, c);
     if (placed == Placed::Nothing) return;
+    // A picture the frame has no room to paint shows its flat colour where it will show painted.
+    if (pic.waitsToPaint(rc.renderer)) {
+        const std::uint32_t c = pic.flatColour();
+        const Color flat{((c >> 16) & 255) / 255.0 * tint.r, ((c >> 8) & 255) / 255.0 * tint.g,
+                         (c & 255) / 255.0 * tint.b, (c >> 24) / 255.0 * tint.a};
+        fillBox(rc, box, m, Fill::solid(flat), alpha);
+        return;
+    }
     if (placed == Placed::Copy) {
         const SDL_FRect& dst = c.dst;
         const double angle = c.angle;
