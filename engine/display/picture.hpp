@@ -24,8 +24,8 @@ public:
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
     // Makes the picture's pixels anew (see setSource).
     using Source = std::function<SDL_Surface*()>;
-    // Paints the picture's pixels into a surface of its size, in the pictures' layout or in the
-    // same without alpha; false when it cannot.
+    // Paints every pixel of the picture into a surface of its size, in the pictures' layout or
+    // in the same without alpha (what was there before is not known); false when it cannot.
     using Painter = std::function<bool(SDL_Surface* into)>;
     // A picture of a known size painted when it is first needed (a stand-in that never shows
     // costs nothing), straight into its texture where the renderer lets it be written: no
@@ -121,7 +121,10 @@ public:
     static void nextFrame();
     // Copies held so far.
     std::uint64_t heldCopiesMade() const { return heldMade_; }
-    // Memory every live picture holds, and how many there are (for benchmarks).
+    // The textures of painted pictures that went, kept a little while (see paintedTexture).
+    static size_t spareBytes();
+    // Memory every live picture holds with those spare textures, and how many pictures there
+    // are (for benchmarks).
     static size_t liveBytes(size_t* count = nullptr);
     // A renderer is going away: drop its textures from every live picture.
     static void forgetRenderer(SDL_Renderer* r);
@@ -130,6 +133,7 @@ private:
     struct Tex {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        bool painted = false;  // by the painter, straight into it
     };
     struct Faded {
         SDL_Renderer* renderer = nullptr;
@@ -147,7 +151,10 @@ private:
     void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
-    // A texture the painter painted into, or null.
+    // A texture the painter painted into, or null. Fresh memory costs a frame far more than
+    // painting it (a stage-sized texture: about 2.5 ms of page faults against 0.5 ms of
+    // painting), so a spare texture of the same size and layout, left by a painted picture that
+    // went, is painted into first.
     SDL_Texture* paintedTexture(SDL_Renderer* r, std::uint32_t format) const;
     // Frees the pixels where a texture holds them and the source can make them again.
     void letPixelsGo() const;

@@ -1263,6 +1263,48 @@ TEST_F(RenderTest, WhereThePixelsAreNeededNowStandInsArePaintedAtOnce) {
     for (const Quadrant& q : later) EXPECT_GT(darkIn(h, q.inner), 20);
 }
 
+TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) {
+    auto first = d.newImage(nullptr, "images/scenes/spare_first.jpg");
+    first->x = 512; first->y = 384;
+    render();
+    const Color firstColour = at(100, 100);
+    d.stage().clear();
+    first.reset();
+    d.assets().forget("images/scenes/spare_first.jpg", Directory::Resource);
+    EXPECT_EQ(Picture::spareBytes(), size_t(1024) * 768 * 4);
+
+    const auto reused = frame_work::texturesReused;
+    auto next = d.newImage(nullptr, "images/scenes/spare_next.jpg");
+    next->x = 512; next->y = 384;
+    h.frame();
+    render();
+    EXPECT_EQ(frame_work::texturesReused, reused + 1);
+    EXPECT_EQ(Picture::spareBytes(), 0u);
+    // Its own colour and label, nothing left of the one before.
+    EXPECT_FALSE(near(at(100, 100), firstColour, 0.02));
+    const Color own = at(100, 100);
+    d.stage().clear();
+    next.reset();
+    d.assets().forget("images/scenes/spare_next.jpg", Directory::Resource);
+    auto again = d.newImage(nullptr, "images/scenes/spare_next.jpg");
+    again->x = 512; again->y = 384;
+    h.frame();
+    render();
+    EXPECT_TRUE(near(at(100, 100), own, 0.01)) << "painted again into the same texture, the same picture";
+    EXPECT_GT(darkIn(h, {312, 334, 712, 434}), 10) << "labelled";
+
+    // One nothing takes goes back after a few seconds of frames.
+    d.stage().clear();
+    again.reset();
+    d.assets().forget("images/scenes/spare_next.jpg", Directory::Resource);
+    EXPECT_GT(Picture::spareBytes(), 0u);
+    for (int i = 0; i < 300 && Picture::spareBytes() > 0; ++i) {
+        h.frame();
+        render();
+    }
+    EXPECT_EQ(Picture::spareBytes(), 0u);
+}
+
 // ---- masks ----
 
 TEST_F(RenderTest, MaskHidesWhereItIsBlackAndMovesWithMaskY) {
