@@ -36,7 +36,7 @@ struct Spare {
     std::uint64_t frame = 0;
     size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
 };
-// Never destroyed: spares may outlive the registry of live pictures at exit.
+// Never destroyed: a picture that goes at exit still leaves its texture here.
 std::vector<Spare>& spares = *new std::vector<Spare>;
 constexpr size_t kSpareBytes = size_t(16) << 20;
 constexpr std::uint64_t kSpareFrames = 180;

@@ -152,9 +152,9 @@ private:
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
     // A texture the painter painted into, or null. Fresh memory costs a frame far more than
-    // painting it (a stage-sized texture: about 2.5 ms of page faults against 0.5 ms of
-    // painting), so a spare texture of the same size and layout, left by a painted picture that
-    // went, is painted into first.
+    // painting does (a stage-sized stand-in on the software renderer: about 2.5 ms into a new
+    // texture, 0.6 ms into one already faulted in), so a spare texture of the same size and
+    // layout, left by a painted picture that went, is painted into first.
     SDL_Texture* paintedTexture(SDL_Renderer* r, std::uint32_t format) const;
     // Frees the pixels where a texture holds them and the source can make them again.
     void letPixelsGo() const;
