@@ -3,8 +3,9 @@
 // then shown with the satchel open and a message up. Every frame is timed as the work of a
 // frame (the step and the drawing). Prints the ten heaviest scenes and the worst frame of all
 // as worst_frame_ms= (goal: at most 4 ms), after the heaviest frames with the work each did
-// (pictures painted, textures made, texts laid out), which names their causes, and how many
-// frames went over the goal (and how many of those while a camera photo was being taken).
+// (pictures painted, spare textures painted into again, textures made, texts laid out), which
+// names their causes, and how many frames went over the goal (and how many of those while a
+// camera photo was being taken).
 // EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
 #include <benchmark/benchmark.h>
 
@@ -40,16 +41,16 @@ struct FrameWork {
     const char* part = "";
     int index = 0;
     double stepMs = 0, renderMs = 0;
-    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0;
+    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0, reused = 0;
     int copies = 0;
     double ms() const { return stepMs + renderMs; }
 };
 
 struct WorkCounts {
-    std::uint64_t placeholders, textures, textureBytes, texts;
+    std::uint64_t placeholders, textures, textureBytes, texts, reused;
     static WorkCounts now() {
         namespace w = engine::frame_work;
-        return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered};
+        return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered, w::texturesReused};
     }
 };
 
@@ -85,7 +86,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
         FrameWork f{scene, part, index++, std::chrono::duration<double, std::milli>(t1 - t0).count(),
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), after.placeholders - before.placeholders,
                     after.textures - before.textures, after.textureBytes - before.textureBytes,
-                    after.texts - before.texts, e.display.lastCopyCalls()};
+                    after.texts - before.texts, after.reused - before.reused, e.display.lastCopyCalls()};
         into.add(f.ms());
         if (f.ms() > kGoalMs) {
             ++overGoal;
@@ -159,11 +160,12 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     c.entering.median(), c.entering.worst(), c.settled.median(), c.settled.worst(), c.busy.median(),
                     c.busy.worst());
     }
-    std::printf("\n%-44s %-6s %5s %8s %8s %6s %8s %6s %6s\n", "heaviest frames", "part", "frame", "step_ms",
-                "draw_ms", "paints", "tex_mb", "texts", "copies");
+    std::printf("\n%-44s %-6s %5s %8s %8s %6s %6s %8s %6s %6s\n", "heaviest frames", "part", "frame", "step_ms",
+                "draw_ms", "paints", "reused", "tex_mb", "texts", "copies");
     for (const FrameWork& f : heaviest)
-        std::printf("%-44s %-6s %5d %8.2f %8.2f %6llu %8.1f %6llu %6d\n", f.scene.c_str(), f.part, f.index, f.stepMs,
-                    f.renderMs, static_cast<unsigned long long>(f.placeholders), f.textureBytes / double(1 << 20),
+        std::printf("%-44s %-6s %5d %8.2f %8.2f %6llu %6llu %8.1f %6llu %6d\n", f.scene.c_str(), f.part, f.index,
+                    f.stepMs, f.renderMs, static_cast<unsigned long long>(f.placeholders),
+                    static_cast<unsigned long long>(f.reused), f.textureBytes / double(1 << 20),
                     static_cast<unsigned long long>(f.texts), f.copies);
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);

@@ -41,6 +41,14 @@ bool opaqueStandIn(const std::string& path) {
     return path.rfind("images/scenes/", 0) == 0 || std::filesystem::path(path).extension() == ".jpg";
 }
 
+// A colour of its own per path, never too dark for the label; a stand-in that is not opaque
+// lets a little of what is below show through.
+SDL_Color standInColour(const std::string& path) {
+    const size_t hash = std::hash<std::string>{}(path);
+    return {static_cast<Uint8>(70 + hash % 150), static_cast<Uint8>(70 + (hash >> 8) % 150),
+            static_cast<Uint8>(70 + (hash >> 16) % 150), static_cast<Uint8>(opaqueStandIn(path) ? 255 : 200)};
+}
+
 std::string shortName(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -152,8 +160,10 @@ size_t Assets::cachedBytes() const {
 }
 
 void Assets::frameDrawn() {
-    if (frame_work::textureBytesMade == bytesMadeAtTrim_) return;
-    bytesMadeAtTrim_ = frame_work::textureBytesMade;
+    // Both only ever grow: any texture made or painted into again changes their sum.
+    const std::uint64_t grown = frame_work::textureBytesMade + frame_work::texturesReused;
+    if (grown == grownAtTrim_) return;
+    grownAtTrim_ = grown;
     trim();
 }
 
@@ -294,17 +304,17 @@ PictureRef Assets::makePlaceholder(const std::string& path) {
     auto pic = std::make_shared<Picture>(w, h, [this, path](SDL_Surface* into) { return paintPlaceholder(path, into); },
                                          true);
     pic->setOpaque(opaqueStandIn(path));
+    const SDL_Color c = standInColour(path);
+    pic->setFlatColour((Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
     return pic;
 }
 
 bool Assets::paintPlaceholder(const std::string& path, SDL_Surface* s) {
     ++frame_work::placeholdersPainted;
     const int w = s->w, h = s->h;
-    const size_t hash = std::hash<std::string>{}(path);
-    // A colour of its own per path, never too dark for the label.
-    const Uint8 r = 70 + hash % 150, g = 70 + (hash >> 8) % 150, b = 70 + (hash >> 16) % 150;
-    const bool opaque = opaqueStandIn(path);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, opaque ? 255 : 200));
+    const SDL_Color c = standInColour(path);
+    const Uint8 r = c.r, g = c.g, b = c.b;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, c.a));
     const Uint32 edge = SDL_MapRGBA(s->format, r / 2, g / 2, b / 2, 255);
     const int t = std::max(1, std::min(w, h) / 40);
     SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};

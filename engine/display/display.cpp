@@ -123,6 +123,7 @@ std::shared_ptr<Sprite> Display::newSprite(Group* parent, const ImageSheetRef& s
 }
 
 void Display::updateSprites(double now) {
+    nowMs_ = now;
     std::erase_if(sprites_, [](auto& w) { auto s = w.lock(); return !s || s->isRemoved(); });
     auto live = sprites_;
     for (auto& w : live)
@@ -147,8 +148,21 @@ bool invisibleSpot(const DisplayObject& o) { return o.isHitTestable && !o.isGrou
 
 }  // namespace
 
+namespace {
+
+// The longest wait between two renders that are frames of one run (the main loop steps the clock
+// a few frames at most between them), and how many stand-in pixels one such frame paints: a
+// stand-in as big as the stage, or a few smaller ones.
+constexpr double kRunOfFramesMs = 100;
+constexpr size_t kPaintPixelsPerFrame = 1024 * 768;
+
+}  // namespace
+
 void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
     Picture::nextFrame();
+    const bool inARun = lastRenderMs_ >= 0 && nowMs_ > lastRenderMs_ && nowMs_ - lastRenderMs_ <= kRunOfFramesMs;
+    lastRenderMs_ = nowMs_;
+    Picture::setPaintBudget(inARun ? r : nullptr, kPaintPixelsPerFrame);
     RenderContext rc = makeRenderContext(r, &assets_, vp.scale, output);
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})
@@ -157,6 +171,7 @@ void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
     if (guidesWithoutArt && stage_->isVisible)
         for (const auto& layer : stage_->children())
             if (layer->isGroup() && layer->isVisible && showsPlaceholder(*layer)) drawGuides(rc, view, *layer);
+    Picture::setPaintBudget(nullptr, 0);
     copyCalls_ = rc.copyCalls;
     geometryCalls_ = rc.geometryCalls;
     assets_.frameDrawn();

@@ -58,6 +58,7 @@ public:
                                 Directory dir = Directory::Resource);
     std::shared_ptr<SheetImage> newSheetImage(Group* parent, const ImageSheetRef& sheet, int frame);  // 1-based
     std::shared_ptr<Sprite> newSprite(Group* parent, const ImageSheetRef& sheet, std::vector<SpriteSequence> sequences);
+    // Called every step of the game's clock, which the display also keeps for its frames.
     void updateSprites(double nowMs);
 
     // The on-screen part of an object, drawn alone (transparent elsewhere) at one pixel per
@@ -66,7 +67,10 @@ public:
     // Saves that picture as a PNG in a directory; false when it could not be written.
     bool save(const ObjRef& object, const Viewport& vp, const std::string& fileName, Directory dir);
 
-    // Draws the stage and the system layer.
+    // Draws the stage and the system layer. A render that follows the last one by a few frames
+    // of the clock is one of a run of frames someone watches: it paints at most a budget of
+    // new stand-ins and shows the others flat until a following frame. One after a longer
+    // wait (or at the same moment) paints every picture it shows.
     // `output`: the surface a software renderer draws into, if the engine may draw on it too.
     void render(SDL_Renderer* renderer, const Viewport& vp, SDL_Surface* output = nullptr);
 
@@ -88,6 +92,8 @@ private:
     GroupRef stage_, system_;
     std::vector<std::weak_ptr<Sprite>> sprites_;
     int copyCalls_ = 0, geometryCalls_ = 0, guides_ = 0;
+    // The game's clock now and at the last render (negative before the first).
+    double nowMs_ = 0, lastRenderMs_ = -1;
 };
 
 }  // namespace engine

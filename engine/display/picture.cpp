@@ -32,6 +32,57 @@ std::set<const Picture*>& livePictures() {
 size_t heldTotal = 0;
 std::uint64_t heldUses = 0, frames = 1;
 
+// The frame's budget for painting pictures: on which renderer, how many pixels, how many painted.
+SDL_Renderer* budgetRenderer = nullptr;
+size_t budgetPixels = 0, paintedPixels = 0;
+
+// Textures of painted pictures that went, newest last: painted into again by the next picture of
+// their size within a few seconds' frames, and within a few stages' worth of bytes.
+struct Spare {
+    SDL_Renderer* renderer = nullptr;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t frame = 0;
+    size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
+};
+// Never destroyed: a picture that goes at exit still leaves its texture here.
+std::vector<Spare>& spares = *new std::vector<Spare>;
+constexpr size_t kSpareBytes = size_t(16) << 20;
+constexpr std::uint64_t kSpareFrames = 180;
+
+size_t spareTotal() {
+    size_t n = 0;
+    for (const Spare& s : spares) n += s.bytes();
+    return n;
+}
+
+void keepSpare(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Texture* tex) {
+    const Spare spare{r, format, w, h, tex, frames};
+    if (spare.bytes() > kSpareBytes) {
+        SDL_DestroyTexture(tex);
+        return;
+    }
+    while (!spares.empty() && spareTotal() + spare.bytes() > kSpareBytes) {
+        SDL_DestroyTexture(spares.front().texture);
+        spares.erase(spares.begin());
+    }
+    spares.push_back(spare);
+}
+
+SDL_Texture* takeSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
+    for (auto it = spares.rbegin(); it != spares.rend(); ++it)
+        if (it->renderer == r && it->format == format && it->w == w && it->h == h) {
+            SDL_Texture* tex = it->texture;
+            spares.erase(std::next(it).base());
+            // As a new texture would be: drawing sets what it needs, but never assumes.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            return tex;
+        }
+    return nullptr;
+}
+
 // Big pictures count as such for their faded copies' steps and budget.
 constexpr size_t kBigPixels = 256 * 256;
 
@@ -77,8 +128,13 @@ Picture::Picture(int width, int height, Painter painter, bool placeholder)
 Picture::~Picture() {
     livePictures().erase(this);
     for (auto* in : {&textures_, &opaqueTextures_})
-        for (auto& [r, t] : *in)
-            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [r, t] : *in) {
+            if (!t.texture) continue;
+            if (t.painted)
+                keepSpare(r, in == &textures_ ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_, t.texture);
+            else
+                SDL_DestroyTexture(t.texture);
+        }
     for (auto& f : faded_)
         if (f.texture) SDL_DestroyTexture(f.texture);
     dropHeld();
@@ -157,12 +213,12 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
+    t.painted = false;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
     if (!surface_ && painter_ && (t.texture = paintedTexture(r, format))) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        ++frame_work::texturesMade;
-        frame_work::textureBytesMade += pixelBytes();
         t.version = version_;
+        t.painted = true;
         return t.texture;
     }
     SDL_Surface* px = surface();
@@ -184,8 +240,33 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     return t.texture;
 }
 
+void Picture::setPaintBudget(SDL_Renderer* r, size_t pixels) {
+    budgetRenderer = r;
+    budgetPixels = pixels;
+    paintedPixels = 0;
+}
+
+bool Picture::waitsToPaint(SDL_Renderer* r) const {
+    if (!r || r != budgetRenderer || !painter_ || !hasFlatColour_ || surface_) return false;
+    // Pixels already made for this renderer in any form: nothing is painted.
+    for (auto* in : {&textures_, &opaqueTextures_})
+        if (auto it = in->find(r); it != in->end() && it->second.texture && it->second.version == version_) return false;
+    for (const Faded& f : faded_)
+        if (f.renderer == r && f.version == version_ && f.texture) return false;
+    const size_t pixels = static_cast<size_t>(width_) * height_;
+    if (paintedPixels > 0 && paintedPixels + pixels > budgetPixels) return true;
+    paintedPixels += pixels;
+    return false;
+}
+
 SDL_Texture* Picture::paintedTexture(SDL_Renderer* r, Uint32 format) const {
-    SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    SDL_Texture* tex = takeSpare(r, format, width_, height_);
+    if (tex) {
+        ++frame_work::texturesReused;
+    } else if ((tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, width_, height_))) {
+        ++frame_work::texturesMade;
+        frame_work::textureBytesMade += pixelBytes();
+    }
     void* pixels = nullptr;
     int pitch = 0;
     if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
@@ -308,17 +389,32 @@ SDL_Texture* Picture::heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes
     return tex;
 }
 
-void Picture::nextFrame() { ++frames; }
+void Picture::nextFrame() {
+    ++frames;
+    std::erase_if(spares, [](const Spare& s) {
+        if (s.frame + kSpareFrames > frames) return false;
+        SDL_DestroyTexture(s.texture);
+        return true;
+    });
+}
+
+size_t Picture::spareBytes() { return spareTotal(); }
 
 size_t Picture::liveBytes(size_t* count) {
     size_t n = 0;
     for (const Picture* p : livePictures()) n += p->bytes();
     if (count) *count = livePictures().size();
-    return n;
+    return n + spareTotal();
 }
 
 void Picture::forgetRenderer(SDL_Renderer* r) {
     forgetScratch(r);
+    if (budgetRenderer == r) budgetRenderer = nullptr;
+    std::erase_if(spares, [r](const Spare& s) {
+        if (s.renderer != r) return false;
+        SDL_DestroyTexture(s.texture);
+        return true;
+    });
     for (const Picture* p : livePictures()) {
         if (p->held_.renderer == r) p->dropHeld();
         if (p->lastPlacementRenderer_ == r) p->lastPlacementRenderer_ = nullptr;

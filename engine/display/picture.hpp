@@ -24,8 +24,8 @@ public:
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
     // Makes the picture's pixels anew (see setSource).
     using Source = std::function<SDL_Surface*()>;
-    // Paints the picture's pixels into a surface of its size, in the pictures' layout or in the
-    // same without alpha; false when it cannot.
+    // Paints every pixel of the picture into a surface of its size, in the pictures' layout or
+    // in the same without alpha (what was there before is not known); false when it cannot.
     using Painter = std::function<bool(SDL_Surface* into)>;
     // A picture of a known size painted when it is first needed (a stand-in that never shows
     // costs nothing), straight into its texture where the renderer lets it be written: no
@@ -44,6 +44,21 @@ public:
     // The surface's pixels changed: textures are rebuilt at their next use, and the pixels are
     // kept from then on (the source no longer makes them).
     void touch();
+
+    // The colour a painted picture is mostly painted in (ARGB8888): drawn in its place while the
+    // frame has no room left to paint it.
+    void setFlatColour(std::uint32_t argb) { flatColour_ = argb; hasFlatColour_ = true; }
+    std::uint32_t flatColour() const { return flatColour_; }
+    // Painting pictures for the first time costs a frame fresh memory and a pass over it. While
+    // a budget is set for a renderer, the first picture painted in a frame always is, and those
+    // after it only as long as the frame has painted fewer than `pixels`; null sets none (every
+    // picture is painted when it is needed). Display sets it for the frames it draws one after
+    // another on the window, nowhere the pixels are needed now.
+    static void setPaintBudget(SDL_Renderer* r, size_t pixels);
+    // Whether drawing the picture on this renderer now would paint it and the frame has no room
+    // left for that: it is drawn as its flat colour instead and painted in a later frame. A
+    // picture that is painted is counted against the frame's budget.
+    bool waitsToPaint(SDL_Renderer* r) const;
 
     // How to make the same pixels again (in any layout; null when that fails). A picture with a
     // source lets its pixels go once a texture holds them, if it is big enough to matter.
@@ -106,7 +121,10 @@ public:
     static void nextFrame();
     // Copies held so far.
     std::uint64_t heldCopiesMade() const { return heldMade_; }
-    // Memory every live picture holds, and how many there are (for benchmarks).
+    // The textures of painted pictures that went, kept a little while (see paintedTexture).
+    static size_t spareBytes();
+    // Memory every live picture holds with those spare textures, and how many pictures there
+    // are (for benchmarks).
     static size_t liveBytes(size_t* count = nullptr);
     // A renderer is going away: drop its textures from every live picture.
     static void forgetRenderer(SDL_Renderer* r);
@@ -115,6 +133,7 @@ private:
     struct Tex {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        bool painted = false;  // by the painter, straight into it
     };
     struct Faded {
         SDL_Renderer* renderer = nullptr;
@@ -132,7 +151,10 @@ private:
     void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
     size_t pixelBytes() const;
-    // A texture the painter painted into, or null.
+    // A texture the painter painted into, or null. Fresh memory costs a frame far more than
+    // painting does (a stage-sized stand-in on the software renderer: about 2.5 ms into a new
+    // texture, 0.6 ms into one already faulted in), so a spare texture of the same size and
+    // layout, left by a painted picture that went, is painted into first.
     SDL_Texture* paintedTexture(SDL_Renderer* r, std::uint32_t format) const;
     // Frees the pixels where a texture holds them and the source can make them again.
     void letPixelsGo() const;
@@ -142,6 +164,8 @@ private:
     Source source_;
     Painter painter_;
     bool placeholder_ = false;
+    bool hasFlatColour_ = false;
+    std::uint32_t flatColour_ = 0;
     std::uint64_t version_ = 1;
     mutable std::uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;

@@ -301,6 +301,31 @@ Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, 
 
 }  // namespace
 
+namespace {
+
+// A translucent flat colour is filled by the renderer itself: it shows for a frame or two, not
+// long enough to be worth a solid picture of its own (see fillBox).
+void drawFlat(RenderContext& rc, std::uint32_t argb, const Bounds& box, const Affine& m, double alpha,
+              const Color& tint) {
+    const Color flat{((argb >> 16) & 255) / 255.0 * tint.r, ((argb >> 8) & 255) / 255.0 * tint.g,
+                     (argb & 255) / 255.0 * tint.b, (argb >> 24) / 255.0 * tint.a};
+    const SDL_Color c = sdlColor(flat, alpha);
+    if (c.a == 255 || std::fabs(m.b) >= 1e-12 || std::fabs(m.c) >= 1e-12) {
+        fillBox(rc, box, m, Fill::solid(flat), alpha);
+        return;
+    }
+    if (c.a == 0) return;
+    const Point p0 = m.apply({box.xMin, box.yMin}), p2 = m.apply({box.xMax, box.yMax});
+    const SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
+                      static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
+    SDL_SetRenderDrawBlendMode(rc.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(rc.renderer, &r);
+    ++rc.copyCalls;
+}
+
+}  // namespace
+
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint) {
     if (alpha <= 0 || box.empty()) return;
@@ -310,6 +335,11 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     CopyOnOutput c;
     const Placed placed = placeCopy(rc, s, box, m, c);
     if (placed == Placed::Nothing) return;
+    // A picture the frame has no room to paint shows its flat colour where it will show painted.
+    if (pic.waitsToPaint(rc.renderer)) {
+        drawFlat(rc, pic.flatColour(), box, m, alpha, tint);
+        return;
+    }
     if (placed == Placed::Copy) {
         const SDL_FRect& dst = c.dst;
         const double angle = c.angle;

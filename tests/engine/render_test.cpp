@@ -1354,6 +1354,152 @@ TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
     EXPECT_EQ(differ, 0);
 }
 
+// ---- stand-ins painted over a run of frames ----
+
+namespace {
+
+struct Quadrant {
+    std::shared_ptr<Image> image;
+    Bounds inner;  // inside its edges
+};
+
+// Four translucent stand-ins, one per quarter of the stage, over a white backdrop.
+std::vector<Quadrant> standInQuadrants(Display& d, const std::string& name) {
+    auto white = d.newRect(nullptr, 512, 384, 1024, 768);
+    white->setFillColor(1, 1, 1);
+    std::vector<Quadrant> q;
+    for (int i = 0; i < 4; ++i) {
+        const double cx = i % 2 ? 768 : 256, cy = i / 2 ? 576 : 192;
+        auto img = d.newImageRect(nullptr, "images/clues/" + name + "_" + std::to_string(i) + ".png", 512, 384);
+        img->x = cx;
+        img->y = cy;
+        q.push_back({img, {cx - 230, cy - 170, cx + 230, cy + 170}});
+    }
+    return q;
+}
+
+// Dark pixels inside a quarter: the letters of its label, once painted.
+int darkIn(Harness& h, const Bounds& b) {
+    SDL_Surface* s = h.platform().surface();
+    int dark = 0;
+    for (int y = int(b.yMin); y < int(b.yMax); y += 2)
+        for (int x = int(b.xMin); x < int(b.xMax); x += 2) {
+            const SDL_Color c = readPixel(s, x, y);
+            dark += std::max({c.r, c.g, c.b}) < 40;
+        }
+    return dark;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, StandInsTheFrameHasNoRoomToPaintShowTheirFlatColourThenTheirPaintedPixels) {
+    render();
+    h.frame();
+    const auto paintedBefore = frame_work::placeholdersPainted;
+    auto quadrants = standInQuadrants(d, "stand_in_run");
+    render();  // the first frame they show in
+    const auto paintedFirst = frame_work::placeholdersPainted - paintedBefore;
+    EXPECT_GE(paintedFirst, 1u) << "a frame always paints one";
+    EXPECT_LT(paintedFirst, 4u) << "but not a screenful";
+    std::vector<bool> flat;
+    std::vector<Color> flatAt;
+    for (const Quadrant& q : quadrants) {
+        flat.push_back(darkIn(h, q.inner) == 0);
+        flatAt.push_back(at(q.inner.xMin + 10, q.inner.yMin + 10));
+    }
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), true), 4 - static_cast<long>(paintedFirst));
+    int frames = 1;
+    for (; frames < 5 && frame_work::placeholdersPainted - paintedBefore < 4; ++frames) {
+        h.frame();
+        render();
+    }
+    EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "all painted within a few frames";
+    EXPECT_LE(frames, 3);
+    for (size_t i = 0; i < quadrants.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(darkIn(h, quadrants[i].inner), 20) << "labelled now";
+        // The flat colour was the painted one, alpha and all, in the same place.
+        EXPECT_TRUE(near(at(quadrants[i].inner.xMin + 10, quadrants[i].inner.yMin + 10), flatAt[i], 0.02));
+    }
+    h.frame();
+    render();
+    EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "painted once";
+}
+
+TEST_F(RenderTest, WhereThePixelsAreNeededNowStandInsArePaintedAtOnce) {
+    render();
+    h.frame();
+    auto quadrants = standInQuadrants(d, "stand_in_saved");
+    render();
+    const Quadrant* waiting = nullptr;
+    for (const Quadrant& q : quadrants)
+        if (darkIn(h, q.inner) == 0) waiting = &q;
+    ASSERT_NE(waiting, nullptr);
+
+    // Saved, it is the painted picture, label and all.
+    ASSERT_TRUE(d.save(waiting->image, e.viewport(), "stand_in.png", Directory::Documents));
+    SDL_Surface* saved = IMG_Load((h.documents() / "stand_in.png").c_str());
+    ASSERT_NE(saved, nullptr);
+    int dark = 0;
+    for (int y = 20; y < saved->h - 20; ++y)
+        for (int x = 20; x < saved->w - 20; ++x) {
+            const SDL_Color c = readPixel(saved, x, y);
+            dark += c.a == 255 && std::max({c.r, c.g, c.b}) < 40;
+        }
+    SDL_FreeSurface(saved);
+    EXPECT_GT(dark, 50);
+
+    // A frame drawn after a wait (a test's look at the screen, a game back from the background)
+    // shows every stand-in painted.
+    d.stage().clear();
+    auto later = standInQuadrants(d, "stand_in_later");
+    h.advance(1000);
+    render();
+    for (const Quadrant& q : later) EXPECT_GT(darkIn(h, q.inner), 20);
+}
+
+TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) {
+    auto first = d.newImage(nullptr, "images/scenes/spare_first.jpg");
+    first->x = 512; first->y = 384;
+    render();
+    const Color firstColour = at(100, 100);
+    d.stage().clear();
+    first.reset();
+    d.assets().forget("images/scenes/spare_first.jpg", Directory::Resource);
+    EXPECT_EQ(Picture::spareBytes(), size_t(1024) * 768 * 4);
+
+    const auto reused = frame_work::texturesReused;
+    auto next = d.newImage(nullptr, "images/scenes/spare_next.jpg");
+    next->x = 512; next->y = 384;
+    h.frame();
+    render();
+    EXPECT_EQ(frame_work::texturesReused, reused + 1);
+    EXPECT_EQ(Picture::spareBytes(), 0u);
+    // Its own colour and label, nothing left of the one before.
+    EXPECT_FALSE(near(at(100, 100), firstColour, 0.02));
+    const Color own = at(100, 100);
+    d.stage().clear();
+    next.reset();
+    d.assets().forget("images/scenes/spare_next.jpg", Directory::Resource);
+    auto again = d.newImage(nullptr, "images/scenes/spare_next.jpg");
+    again->x = 512; again->y = 384;
+    h.frame();
+    render();
+    EXPECT_TRUE(near(at(100, 100), own, 0.01)) << "painted again into the same texture, the same picture";
+    EXPECT_GT(darkIn(h, {312, 334, 712, 434}), 10) << "labelled";
+
+    // One nothing takes goes back after a few seconds of frames.
+    d.stage().clear();
+    again.reset();
+    d.assets().forget("images/scenes/spare_next.jpg", Directory::Resource);
+    EXPECT_GT(Picture::spareBytes(), 0u);
+    for (int i = 0; i < 300 && Picture::spareBytes() > 0; ++i) {
+        h.frame();
+        render();
+    }
+    EXPECT_EQ(Picture::spareBytes(), 0u);
+}
+
 // ---- masks ----
 
 TEST_F(RenderTest, MaskHidesWhereItIsBlackAndMovesWithMaskY) {
