@@ -62,7 +62,13 @@ public:
     // several pages and both overlays answered.
     void startMidGame() {
         game_->startUp();
-        engine_->advance(2500 + 650 + 50);
+        // Drawn frame by frame, as a window draws it: what the splash and the menu show is
+        // painted as they show, not all at once in the first frame of what follows.
+        const double frame = engine_->frameMs();
+        for (double t = 0; t < 2500 + 650 + 50; t += frame) {
+            engine_->step(frame);
+            render();
+        }
         game_->settings["currentScene"] = "scenes.bow";
         game_->settings["overlayPostcardsFeatureClosed"] = true;
         game_->settings["overlayRateAppClosed"] = true;

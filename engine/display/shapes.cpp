@@ -69,21 +69,40 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
         SDL_Surface* s = newRgbaSurface(w, h);
         SDL_LockSurface(s);
         const double aa = 0.5 / res;  // half a pixel of smoothing
+        // Deeper inside than this a pixel is the row's fill colour alone, no stroke, no edge.
+        const double deep = -aa - (strokeWidth > 0 ? strokeWidth / 2 + aa : 0);
         for (int py = 0; py < h; ++py) {
             const double ly = b.yMin - pad + (py + 0.5) / res;
             const double t = std::clamp((ly - b.yMin) / std::max(1e-9, b.height()), 0.0, 1.0);
             const Color fillColor = mix(fc, fc2, t);
+            const Uint32 inside = pack(s->format, over(strokeColor, 0, fillColor, 1), 1);
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
-            for (int px = 0; px < w; ++px) {
+            // Whether the pixel is deep inside; if not, it is worked out from its distance.
+            auto shade = [&](int px) {
                 const double lx = b.xMin - pad + (px + 0.5) / res;
                 const double d = distance({lx, ly});
+                if (d <= deep) {
+                    row[px] = inside;
+                    return true;
+                }
                 const double fillCov = std::clamp(0.5 - d / (2 * aa), 0.0, 1.0);
                 double strokeCov = 0;
                 if (strokeWidth > 0)
                     strokeCov = std::clamp(0.5 - (std::fabs(d) - strokeWidth / 2) / (2 * aa), 0.0, 1.0);
                 const Color c = over(strokeColor, strokeCov, fillColor, fillCov);
                 row[px] = pack(s->format, c, 1);
+                return false;
+            };
+            if (!convex()) {
+                for (int px = 0; px < w; ++px) shade(px);
+                continue;
             }
+            // A convex shape's deep pixels on a row are one run: only its two ends are looked for.
+            int left = 0;
+            while (left < w && !shade(left)) ++left;
+            int right = w - 1;
+            while (right > left && !shade(right)) --right;
+            if (right > left) std::fill(row + left + 1, row + right, inside);
         }
         SDL_UnlockSurface(s);
         cached_ = std::make_shared<Picture>(s);

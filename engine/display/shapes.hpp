@@ -33,6 +33,8 @@ protected:
     // Signed distance from the outline in local units (negative inside).
     virtual double distance(Point p) const = 0;
     virtual std::vector<double> shapeKey() const = 0;
+    // Convex: on any row, the pixels deep inside lie in one run.
+    virtual bool convex() const { return false; }
 
 private:
     PictureRef cached_;
@@ -48,6 +50,7 @@ public:
 protected:
     double distance(Point p) const override;
     std::vector<double> shapeKey() const override;
+    bool convex() const override { return true; }
 };
 
 class Circle : public RasterShape {
@@ -59,6 +62,7 @@ public:
 protected:
     double distance(Point p) const override;
     std::vector<double> shapeKey() const override;
+    bool convex() const override { return true; }
 };
 
 class Polygon : public RasterShape {

@@ -191,6 +191,46 @@ TEST_F(RenderTest, ShapesFillsStrokesAndAlphaLandWhereTheyShould) {
     EXPECT_NEAR(bb.height(), 30, 1e-9);
 }
 
+// The same shapes, every pixel worked out from its distance: what a convex shape's shortcut
+// across its inside must match.
+struct RoundedRectInFull : engine::RoundedRect {
+    bool convex() const override { return false; }
+};
+struct CircleInFull : engine::Circle {
+    bool convex() const override { return false; }
+};
+
+TEST_F(RenderTest, ConvexShapesDrawTheSamePixelsAsWhenEveryPixelIsWorkedOut) {
+    auto frame = [&] {
+        render();
+        SDL_Surface* s = h.platform().surface();
+        std::vector<Uint32> px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(pixelRef(s, x, y));
+        return px;
+    };
+    auto place = [&](auto r, auto c, double scale) {
+        d.stage().clear();
+        r->x = 300; r->y = 260; r->width = 420; r->height = 250; r->cornerRadius = 38;
+        r->fill = Fill::vertical({0.9, 0.4, 0.1, 0.85}, {0.1, 0.3, 0.8, 1});
+        r->strokeWidth = 5;
+        r->strokeColor = {1, 1, 1, 0.7};
+        c->x = 720; c->y = 560; c->radius = 130;
+        c->fill = Fill::solid({0.2, 0.8, 0.3, 1});
+        for (engine::DisplayObject* o : {static_cast<engine::DisplayObject*>(r.get()), static_cast<engine::DisplayObject*>(c.get())})
+            o->setScale(scale);
+        d.stage().insert(r);
+        d.stage().insert(c);
+        return frame();
+    };
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        const auto quick = place(std::make_shared<engine::RoundedRect>(), std::make_shared<engine::Circle>(), scale);
+        const auto full = place(std::make_shared<RoundedRectInFull>(), std::make_shared<CircleInFull>(), scale);
+        EXPECT_TRUE(quick == full);
+    }
+}
+
 TEST_F(RenderTest, InvisibleAndTransparentObjectsDrawNothing) {
     auto a = d.newRect(nullptr, 100, 100, 50, 50);
     a->isVisible = false;
