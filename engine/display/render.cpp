@@ -230,15 +230,20 @@ bool stretchThenBlend(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, co
     return true;
 }
 
-// A straight copy blended by the engine itself (see software_blend.hpp): onto the software
-// renderer's own output, from a texture of that renderer whose pixels it can read. False where
-// it cannot (the caller copies as usual).
-bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d, BlendMod mod) {
+// A straight copy blended (or, opaque, copied) by the engine itself (see software_blend.hpp):
+// onto the software renderer's own output, from a texture of that renderer whose pixels it can
+// read. False where it cannot (the caller copies as usual).
+bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d, BlendMod mod,
+                   SDL_BlendMode blend) {
     if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
+    // Blended, a translucent picture; copied as it is, an opaque one neither tinted nor faded.
+    const bool replace = blend == SDL_BLENDMODE_NONE;
+    if (replace && (mod.r != 255 || mod.g != 255 || mod.b != 255)) return false;
+    if (!replace && blend != SDL_BLENDMODE_BLEND) return false;
     Uint32 format = 0;
     int access = 0;
-    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING)
+    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != (replace ? Uint32(SDL_PIXELFORMAT_RGB888) : Uint32(SDL_PIXELFORMAT_ARGB8888)))
         return false;
     // A texture of the software renderer is a surface: locked, it hands over its own pixels.
     void* pixels = nullptr;
@@ -248,7 +253,7 @@ bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const
     const Bounds v = visibleTarget(rc);
     const SDL_Rect clip{static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()),
                         static_cast<int>(v.height())};
-    blendCopy(rc.output, clip, {static_cast<const Uint32*>(pixels), pitch}, s, d, mod);
+    blendCopy(rc.output, clip, {static_cast<const Uint32*>(pixels), pitch}, s, d, mod, replace);
     SDL_UnlockTexture(tex);
     return true;
 }
@@ -381,13 +386,15 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
             // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
             const SDL_Rect at{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w,
                               frame.h};
-            if (!blends || !blendByEngine(rc, held, {0, 0, frame.w, frame.h}, at, mod))
+            if (!blendByEngine(rc, held, {0, 0, frame.w, frame.h}, at, mod, blend))
                 SDL_RenderCopy(rc.renderer, held, nullptr, &at);
         } else if (straight) {
             // Placed as the renderer places a copy, its corner and size cut to whole pixels.
             const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                               static_cast<int>(dst.h)};
-            const bool blended = blends && blendByEngine(rc, tex, c.s, to, mod);
+            // An opaque copy the same size is the renderer's own plain copy, as fast as any.
+            const bool plainCopy = !blends && c.s.w == to.w && c.s.h == to.h;
+            const bool blended = !plainCopy && blendByEngine(rc, tex, c.s, to, mod, blend);
             if (!blended && (!rc.software || !blends || !stretchThenBlend(rc, tex, c.s, dst, blend)))
                 SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {

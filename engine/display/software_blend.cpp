@@ -54,12 +54,12 @@ bool blendsOnto(const SDL_Surface* out) {
 }
 
 void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
-               BlendMod mod) {
+               BlendMod mod, bool replace) {
     if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) return;
     const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
     const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
     if (x0 >= x1 || y0 >= y1) return;
-    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const bool plain = replace || (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255);
     const bool scaled = s.w != d.w || s.h != d.h;
     const int n = x1 - x0;
     // A scaled row is picked out first, then blended like any other.
@@ -86,7 +86,10 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
             modulateRow(from, tinted.data(), n, mod);
             from = tinted.data();
         }
-        overRow(from, to, n);
+        if (replace)
+            std::copy(from, from + n, to);
+        else
+            overRow(from, to, n);
     }
     if (locked) SDL_UnlockSurface(out);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Straight copies blended by the engine itself onto the software renderer's output. That
 // renderer blends through a generic per-pixel loop, and a scaled copy through a slower one
-// still; a full-stage translucent picture costs it 2-4 ms, this about a third of that. Only
-// the common case is taken: 32-bit pixels, nearest scaling, the renderer's own blend formula.
+// still (one past the output's edge through a new surface every time); a full-stage
+// translucent picture costs it 2-4 ms, this a fraction of that. Only the common case is taken:
+// 32-bit pixels, nearest scaling, the renderer's own blend formula; opaque scaled copies too.
 #include <SDL.h>
 
 namespace engine {
 
 struct BlendSource {
-    const Uint32* pixels = nullptr;  // ARGB8888
+    const Uint32* pixels = nullptr;  // ARGB8888; RGB888 where copied as it is
     int pitch = 0;                   // bytes
 };
 
@@ -19,8 +20,9 @@ struct BlendMod {
 // Whether `out` is a surface blendCopy draws on.
 bool blendsOnto(const SDL_Surface* out);
 
-// The source rectangle `s` scaled (nearest) to `d` on `out`, blended, within `clip`.
+// The source rectangle `s` scaled (nearest) to `d` on `out`, blended, within `clip`. With
+// `replace` the source's pixels are copied as they are (an opaque copy, `mod` not applied).
 void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
-               BlendMod mod);
+               BlendMod mod, bool replace = false);
 
 }  // namespace engine

@@ -53,8 +53,8 @@ struct Fixture {
     ~Fixture() {
         for (SDL_Surface* s : {src, mine, theirs}) SDL_FreeSurface(s);
     }
-    void blend(SDL_Rect s, SDL_Rect d, BlendMod mod, SDL_Rect clip = {0, 0, 160, 120}) {
-        engine::blendCopy(mine, clip, {static_cast<const Uint32*>(src->pixels), src->pitch}, s, d, mod);
+    void blend(SDL_Rect s, SDL_Rect d, BlendMod mod, SDL_Rect clip = {0, 0, 160, 120}, bool replace = false) {
+        engine::blendCopy(mine, clip, {static_cast<const Uint32*>(src->pixels), src->pitch}, s, d, mod, replace);
     }
 };
 
@@ -96,22 +96,24 @@ TEST(SoftwareBlend, EachScaledPixelComesFromTheSourcePixelUnderItsCentre) {
         {"down by a fraction", {0, 0, 96, 80}, {20, 15, 61, 47}},
         {"up, cut by the output", {50, 40, 30, 30}, {-37, 60, 240, 200}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Fixture f;
-        // Opaque, each pixel saying where it is.
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 96; ++x) at(f.src, x, y) = 0xff000000u | (Uint32(x) << 16) | (Uint32(y) << 8);
-        f.blend(c.s, c.d, {});
-        for (int y = std::max(0, c.d.y); y < std::min(120, c.d.y + c.d.h); ++y)
-            for (int x = std::max(0, c.d.x); x < std::min(160, c.d.x + c.d.w); ++x) {
-                const Uint32 p = at(f.mine, x, y);
-                const double cx = c.s.x + (x - c.d.x + 0.5) * c.s.w / c.d.w;
-                const double cy = c.s.y + (y - c.d.y + 0.5) * c.s.h / c.d.h;
-                ASSERT_EQ(int((p >> 16) & 0xff), int(cx)) << x << "," << y;
-                ASSERT_EQ(int((p >> 8) & 0xff), int(cy)) << x << "," << y;
-            }
-    }
+    for (const Case& c : cases)
+        for (bool replace : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(replace ? "copied as it is" : "blended");
+            Fixture f;
+            // Opaque, each pixel saying where it is.
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 96; ++x) at(f.src, x, y) = 0xff000000u | (Uint32(x) << 16) | (Uint32(y) << 8);
+            f.blend(c.s, c.d, {}, {0, 0, 160, 120}, replace);
+            for (int y = std::max(0, c.d.y); y < std::min(120, c.d.y + c.d.h); ++y)
+                for (int x = std::max(0, c.d.x); x < std::min(160, c.d.x + c.d.w); ++x) {
+                    const Uint32 p = at(f.mine, x, y);
+                    const double cx = c.s.x + (x - c.d.x + 0.5) * c.s.w / c.d.w;
+                    const double cy = c.s.y + (y - c.d.y + 0.5) * c.s.h / c.d.h;
+                    ASSERT_EQ(int((p >> 16) & 0xff), int(cx)) << x << "," << y;
+                    ASSERT_EQ(int((p >> 8) & 0xff), int(cy)) << x << "," << y;
+                }
+        }
 }
 
 TEST(SoftwareBlend, DrawsNothingOutsideTheClip) {
