@@ -230,30 +230,47 @@ bool stretchThenBlend(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, co
     return true;
 }
 
-// A straight copy blended (or, opaque, copied) by the engine itself (see software_blend.hpp):
-// onto the software renderer's own output, from a texture of that renderer whose pixels it can
-// read. False where it cannot (the caller copies as usual).
+// The pixels of `tex` for the engine to draw from onto the software renderer's own output: a
+// streaming texture of that renderer in `format` (being a surface, locked it hands over its own
+// pixels), with what was asked of the renderer before drawn first. False where it cannot be.
+bool lockForEngine(RenderContext& rc, SDL_Texture* tex, Uint32 format, BlendSource& src, SDL_Rect& clip) {
+    if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
+    Uint32 f = 0;
+    int access = 0;
+    if (SDL_QueryTexture(tex, &f, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING || f != format)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(rc.renderer);
+    src = {static_cast<const Uint32*>(pixels), pitch};
+    const Bounds v = visibleTarget(rc);
+    clip = {static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()), static_cast<int>(v.height())};
+    return true;
+}
+
+// A straight copy blended (or, opaque, copied) by the engine itself (see software_blend.hpp).
+// False where it cannot (the caller copies as usual).
 bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& d, BlendMod mod,
                    SDL_BlendMode blend) {
-    if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
     // Blended, a translucent picture; copied as it is, an opaque one neither tinted nor faded.
     const bool replace = blend == SDL_BLENDMODE_NONE;
     if (replace && (mod.r != 255 || mod.g != 255 || mod.b != 255)) return false;
     if (!replace && blend != SDL_BLENDMODE_BLEND) return false;
-    Uint32 format = 0;
-    int access = 0;
-    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != (replace ? Uint32(SDL_PIXELFORMAT_RGB888) : Uint32(SDL_PIXELFORMAT_ARGB8888)))
-        return false;
-    // A texture of the software renderer is a surface: locked, it hands over its own pixels.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_RenderFlush(rc.renderer);  // what was drawn before lies beneath
-    const Bounds v = visibleTarget(rc);
-    const SDL_Rect clip{static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()),
-                        static_cast<int>(v.height())};
-    blendCopy(rc.output, clip, {static_cast<const Uint32*>(pixels), pitch}, s, d, mod, replace);
+    BlendSource src;
+    SDL_Rect clip;
+    if (!lockForEngine(rc, tex, replace ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, src, clip)) return false;
+    blendCopy(rc.output, clip, src, s, d, mod, replace);
+    SDL_UnlockTexture(tex);
+    return true;
+}
+
+// A turned copy, likewise.
+bool turnByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const Turned& t, BlendMod mod) {
+    BlendSource src;
+    SDL_Rect clip;
+    if (!lockForEngine(rc, tex, SDL_PIXELFORMAT_ARGB8888, src, clip)) return false;
+    blendTurned(rc.output, clip, src, s, t, mod);
     SDL_UnlockTexture(tex);
     return true;
 }
@@ -398,7 +415,9 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
             if (!blended && (!rc.software || !blends || !stretchThenBlend(rc, tex, c.s, dst, blend)))
                 SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {
-            SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            const Turned turned{dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle, flip};
+            if (!blends || !turnByEngine(rc, tex, c.s, turned, mod))
+                SDL_RenderCopyExF(rc.renderer, tex, &c.s, &dst, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }
         ++rc.copyCalls;
         return;

@@ -1,6 +1,7 @@
 #include "engine/display/software_blend.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The row loops are built for several processors and the best the machine has is taken at
@@ -90,6 +91,67 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
             std::copy(from, from + n, to);
         else
             overRow(from, to, n);
+    }
+    if (locked) SDL_UnlockSurface(out);
+}
+
+namespace {
+
+// The pixels x (counted from 0, sampled at their centres) where f0 + k * x lies in [0, 1).
+void spanWithin(double f0, double k, int& from, int& to) {
+    if (std::fabs(k) < 1e-12) {
+        if (f0 < 0 || f0 >= 1) to = from;
+        return;
+    }
+    double lo = -f0 / k, hi = (1 - f0) / k;
+    if (k < 0) std::swap(lo, hi);
+    from = std::max(from, static_cast<int>(std::ceil(lo)));
+    to = std::min(to, static_cast<int>(std::ceil(hi)));
+}
+
+}  // namespace
+
+void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const Turned& t,
+                 BlendMod mod) {
+    if (s.w <= 0 || s.h <= 0 || t.w <= 0 || t.h <= 0) return;
+    const double a = t.angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+    const double ex = (std::fabs(t.w * cs) + std::fabs(t.h * sn)) / 2, ey = (std::fabs(t.w * sn) + std::fabs(t.h * cs)) / 2;
+    const int x0 = std::max({static_cast<int>(std::floor(t.cx - ex)), clip.x, 0});
+    const int x1 = std::min({static_cast<int>(std::ceil(t.cx + ex)), clip.x + clip.w, out->w});
+    const int y0 = std::max({static_cast<int>(std::floor(t.cy - ey)), clip.y, 0});
+    const int y1 = std::min({static_cast<int>(std::ceil(t.cy + ey)), clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    static thread_local std::vector<Uint32> picked, tinted;
+    picked.resize(x1 - x0);
+    if (!plain) tinted.resize(x1 - x0);
+    // Where an output pixel's centre falls on the copy, as fractions of its width and height:
+    // the turn undone, stepping along a row.
+    const double du = cs / t.w, dv = -sn / t.h;
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y) {
+        const double qx = x0 + 0.5 - t.cx, qy = y + 0.5 - t.cy;
+        const double u0 = (qx * cs + qy * sn) / t.w + 0.5, v0 = (-qx * sn + qy * cs) / t.h + 0.5;
+        int from = 0, to = x1 - x0;
+        spanWithin(u0, du, from, to);
+        spanWithin(v0, dv, from, to);
+        if (from >= to) continue;
+        const int n = to - from;
+        for (int i = 0; i < n; ++i) {
+            const double u = u0 + (from + i) * du, v = v0 + (from + i) * dv;
+            const int sx = std::clamp(static_cast<int>(u * s.w), 0, s.w - 1);
+            int sy = std::clamp(static_cast<int>(v * s.h), 0, s.h - 1);
+            if (t.flip) sy = s.h - 1 - sy;
+            picked[i] = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src.pixels) +
+                                                        (s.y + sy) * src.pitch)[s.x + sx];
+        }
+        const Uint32* row = picked.data();
+        if (!plain) {
+            modulateRow(row, tinted.data(), n, mod);
+            row = tinted.data();
+        }
+        overRow(row, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from, n);
     }
     if (locked) SDL_UnlockSurface(out);
 }

@@ -25,4 +25,16 @@ bool blendsOnto(const SDL_Surface* out);
 void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
                BlendMod mod, bool replace = false);
 
+// Where a turned copy lands: its centre, its size on the output, the turn (degrees, clockwise on
+// the output) and whether it is mirrored top to bottom first.
+struct Turned {
+    double cx = 0, cy = 0, w = 0, h = 0, angle = 0;
+    bool flip = false;
+};
+
+// The source rectangle `s` turned (nearest sampling) and blended onto `out`, within `clip`: the
+// renderer turns a copy into a new surface of its own every time, and blends that.
+void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const Turned& t,
+                 BlendMod mod);
+
 }  // namespace engine

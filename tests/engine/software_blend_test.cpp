@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -114,6 +115,50 @@ TEST(SoftwareBlend, EachScaledPixelComesFromTheSourcePixelUnderItsCentre) {
                     ASSERT_EQ(int((p >> 8) & 0xff), int(cy)) << x << "," << y;
                 }
         }
+}
+
+TEST(SoftwareBlend, ATurnedCopyTakesEachPixelFromUnderItsCentreAndNothingBeyondItsEdges) {
+    struct Case {
+        const char* what;
+        engine::Turned t;
+    };
+    const Case cases[] = {
+        {"a slant", {80, 60, 70, 50, 30, false}},
+        {"a little, past the output's edge", {20, 100, 90, 60, 1.5, false}},
+        {"mirrored, upside down and scaled", {90, 55, 120, 95, 200, true}},
+    };
+    const SDL_Rect s{10, 8, 60, 50};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 96; ++x) at(f.src, x, y) = 0xff000000u | (Uint32(x) << 16) | (Uint32(y) << 8) | 7;
+        engine::blendTurned(f.mine, {0, 0, 160, 120}, {static_cast<const Uint32*>(f.src->pixels), f.src->pitch}, s, c.t,
+                            {});
+        const double a = c.t.angle * M_PI / 180;
+        int inside = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                // The pixel's centre on the copy, the turn undone, in fractions of its size.
+                const double qx = x + 0.5 - c.t.cx, qy = y + 0.5 - c.t.cy;
+                const double u = (qx * std::cos(a) + qy * std::sin(a)) / c.t.w + 0.5;
+                double v = (-qx * std::sin(a) + qy * std::cos(a)) / c.t.h + 0.5;
+                const Uint32 p = at(f.mine, x, y);
+                const double e = 1e-3;  // on an edge either way is right
+                if (u < -e || u > 1 + e || v < -e || v > 1 + e) {
+                    EXPECT_EQ(p, at(f.theirs, x, y)) << "beyond the edge at " << x << "," << y;
+                    continue;
+                }
+                if (u < e || u > 1 - e || v < e || v > 1 - e) continue;
+                if (c.t.flip) v = 1 - v;
+                ++inside;
+                const double sx = s.x + u * s.w, sy = s.y + v * s.h;
+                if (std::fabs(sx - std::round(sx)) < e || std::fabs(sy - std::round(sy)) < e) continue;
+                ASSERT_EQ(int((p >> 16) & 0xff), int(sx)) << x << "," << y;
+                ASSERT_EQ(int((p >> 8) & 0xff), int(sy)) << x << "," << y;
+            }
+        EXPECT_GT(inside, 500);
+    }
 }
 
 TEST(SoftwareBlend, DrawsNothingOutsideTheClip) {
