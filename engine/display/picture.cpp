@@ -37,7 +37,7 @@ SDL_Renderer* budgetRenderer = nullptr;
 size_t budgetPixels = 0, paintedPixels = 0;
 
 // Textures of painted pictures that went, newest last: painted into again by the next picture of
-// their size within a few seconds' frames, and within a few stages' worth of bytes.
+// their size within a few seconds' frames, and within two stages' worth of bytes (one is painted a frame).
 struct Spare {
     SDL_Renderer* renderer = nullptr;
     Uint32 format = 0;
@@ -48,7 +48,7 @@ struct Spare {
 };
 // Never destroyed: a picture that goes at exit still leaves its texture here.
 std::vector<Spare>& spares = *new std::vector<Spare>;
-constexpr size_t kSpareBytes = size_t(16) << 20;
+constexpr size_t kSpareBytes = size_t(8) << 20;
 constexpr std::uint64_t kSpareFrames = 180;
 
 size_t spareTotal() {
