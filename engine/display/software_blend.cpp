@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // The row loops are built for several processors and the best the machine has is taken at
@@ -138,13 +139,16 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
         spanWithin(v0, dv, from, to);
         if (from >= to) continue;
         const int n = to - from;
-        for (int i = 0; i < n; ++i) {
-            const double u = u0 + (from + i) * du, v = v0 + (from + i) * dv;
-            const int sx = std::clamp(static_cast<int>(u * s.w), 0, s.w - 1);
-            int sy = std::clamp(static_cast<int>(v * s.h), 0, s.h - 1);
-            if (t.flip) sy = s.h - 1 - sy;
-            picked[i] = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src.pixels) +
-                                                        (s.y + sy) * src.pitch)[s.x + sx];
+        // Along the run in source pixels, in 16.16 fixed point; kept on the source at its ends.
+        const double u = u0 + from * du, v = v0 + from * dv;
+        const double vy = t.flip ? 1 - v : v, dvy = t.flip ? -dv : dv;
+        std::int64_t fx = std::llround(u * s.w * 65536), fy = std::llround(vy * s.h * 65536);
+        const std::int64_t dfx = std::llround(du * s.w * 65536), dfy = std::llround(dvy * s.h * 65536);
+        const Uint8* base = reinterpret_cast<const Uint8*>(src.pixels) + s.y * src.pitch + s.x * 4;
+        for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
+            const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
+            const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
+            picked[i] = reinterpret_cast<const Uint32*>(base + sy * src.pitch)[sx];
         }
         const Uint32* row = picked.data();
         if (!plain) {
