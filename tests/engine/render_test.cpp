@@ -101,6 +101,15 @@ struct RenderTest : ::testing::Test {
     Engine& e = h.engine();
     Display& d = e.display;
     void render() { e.render(); }
+    // A frame drawn, every pixel of it as stored.
+    std::vector<Uint32> frame() {
+        render();
+        SDL_Surface* s = h.platform().surface();
+        std::vector<Uint32> px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(pixelRef(s, x, y));
+        return px;
+    }
     Color at(double x, double y) { return h.pixelAt(x, y); }
     // A 100 x 50 picture: left half red, right half blue.
     std::shared_ptr<Image> halves(Group* parent) {
@@ -201,14 +210,6 @@ struct CircleInFull : engine::Circle {
 };
 
 TEST_F(RenderTest, ConvexShapesDrawTheSamePixelsAsWhenEveryPixelIsWorkedOut) {
-    auto frame = [&] {
-        render();
-        SDL_Surface* s = h.platform().surface();
-        std::vector<Uint32> px;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) px.push_back(pixelRef(s, x, y));
-        return px;
-    };
     auto place = [&](auto r, auto c, double scale) {
         d.stage().clear();
         r->x = 300; r->y = 260; r->width = 420; r->height = 250; r->cornerRadius = 38;
@@ -602,14 +603,6 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
         {"opaque, turned and mirrored", "solid.png", 512, 384, -1.2, 1.2, 12, 1, kWhite},
     };
     const SDL_Color ground{40, 200, 90, 255};
-    auto frame = [&] {
-        render();
-        SDL_Surface* s = h.platform().surface();
-        std::vector<Uint32> px;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) px.push_back(pixelRef(s, x, y));
-        return px;
-    };
     // Where the picture shows, weighted by how far it is from the ground, and its mean colour.
     struct Ink {
         double x = 0, y = 0, r = 0, g = 0, b = 0, weight = 0;
