@@ -288,8 +288,9 @@ SDL_Texture* Picture::opaqueTexture(SDL_Renderer* r) const {
     return isOpaque() ? cachedTexture(opaqueTextures_, r, false) : nullptr;
 }
 
-bool Picture::fadesByCopy(std::uint8_t level) const {
+bool Picture::fadesByCopy(std::uint8_t level, bool engineBlends) const {
     if (static_cast<size_t>(width_) * height_ <= kBigPixels) return true;
+    if (engineBlends) return false;
     const bool held = lastLevel_ == level;
     lastLevel_ = level;
     return held;

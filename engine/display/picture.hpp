@@ -83,8 +83,9 @@ public:
     // on the software renderer (such a copy blends several times faster than the renderer
     // modulates per-pixel alpha). Small pictures always do; a big one only once its level holds
     // from one draw to the next (a dimmed backdrop): while it fades, copies would cost more
-    // than they save, and the renderer's own alpha modulation draws it.
-    bool fadesByCopy(std::uint8_t level) const;
+    // than they save, and the renderer's own alpha modulation draws it. Where the engine blends
+    // the copy itself (`engineBlends`), fading costs it little and a big one never does.
+    bool fadesByCopy(std::uint8_t level, bool engineBlends = false) const;
     // The picture with its alpha already scaled by level / 255. Levels are steps of
     // fadeLevel(), so a fade passes through a bounded set of copies that later fades reuse;
     // copies are kept within fadedBudget(), least recently used first out.

@@ -378,7 +378,7 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         } else if (rc.software && alphaMod != 255) {
             level = Picture::fadeLevel(alphaMod);
             if (level == 0) return;
-            if (pic.fadesByCopy(level)) {
+            if (pic.fadesByCopy(level, rc.output != nullptr)) {
                 tex = pic.fadedTexture(rc.renderer, level);
                 texAlpha = 255;
             } else {

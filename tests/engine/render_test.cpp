@@ -528,9 +528,9 @@ TEST_F(RenderTest, ZoomedPictureOutsideTheStageOrAClipDrawsNothingThere) {
 }
 
 TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
-    // Three kinds of picture fade three ways: a small translucent one through pre-faded copies,
+    // Three kinds of picture fade two ways: a small translucent one through pre-faded copies,
     // a big opaque one through the renderer's own alpha, a big translucent one through the
-    // renderer's alpha while it moves and a copy once it holds.
+    // alpha of the engine's own blend, which costs it next to nothing.
     writePng(h.documents() / "small.png", 60, 40, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
     writePng(h.documents() / "opaque.png", 1024, 768, [](int, int) { return SDL_Color{255, 0, 0, 255}; });
     writePng(h.documents() / "veil.png", 600, 400, [](int, int) { return SDL_Color{255, 0, 0, 200}; });
@@ -541,7 +541,7 @@ TEST_F(RenderTest, FadesStepEvenlyAndReuseTheirCopies) {
         std::uint64_t copiesWhenHeld;  // new copies once the alpha holds still after the fades
     };
     for (const Case c : {Case{"small.png", 200 / 255.0, true, 0}, Case{"opaque.png", 1, false, 0},
-                         Case{"veil.png", 200 / 255.0, false, 1}}) {
+                         Case{"veil.png", 200 / 255.0, false, 0}}) {
         SCOPED_TRACE(c.file);
         d.stage().clear();
         auto under = d.newRect(nullptr, 512, 384, 1024, 768);
