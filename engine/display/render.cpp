@@ -107,76 +107,12 @@ HeldFrame heldFrame(const SDL_FRect& dst, double angle, bool straight) {
     return {padX, padY, w + 2 * padX, h + 2 * padY};
 }
 
-// The pixels of the target texture `t` (the renderer drawing into it) moved into a streaming
-// texture, whose pixels the engine's own blend can read; `t` itself where that fails.
-SDL_Texture* readableCopy(SDL_Renderer* r, SDL_Texture* t, int w, int h) {
-    SDL_Texture* readable = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!readable || SDL_LockTexture(readable, nullptr, &pixels, &pitch) != 0) {
-        if (readable) SDL_DestroyTexture(readable);
-        return t;
-    }
-    const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-    SDL_UnlockTexture(readable);
-    SDL_DestroyTexture(read ? t : readable);
-    return read ? readable : t;
-}
-
-// The copy `from` -> `dst` made once, smooth, into a texture of its own (by the renderer itself,
-// placed as it places copies), to be blitted as it is from then on. Null where the renderer
-// cannot draw into a texture now.
-SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s, const SDL_FRect& dst, double angle,
-                          bool flip, bool straight, const HeldFrame& f, bool opaque) {
-    if (!SDL_RenderTargetSupported(r) || SDL_GetRenderTarget(r)) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, f.w, f.h);
-    if (!t) return nullptr;
-    if (SDL_SetRenderTarget(r, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    Uint8 cr, cg, cb, ca;
-    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
-    SDL_SetTextureColorMod(from, 255, 255, 255);
-    SDL_SetTextureAlphaMod(from, 255);
-    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
-    const SDL_FRect at{static_cast<float>(f.padX), static_cast<float>(f.padY), dst.w, dst.h};
-    if (straight)
-        SDL_RenderCopyF(r, from, &s, &at);
-    else
-        SDL_RenderCopyExF(r, from, &s, &at, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    if (!opaque) t = readableCopy(r, t, f.w, f.h);
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-
-// The held copy of a copy that scales or turns (null while it is new, or where none can be
-// held), and its frame.
-SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* tex, Uint8 level, const SDL_Rect& s,
-                      const SDL_FRect& dst, double angle, bool flip, bool straight, bool opaque, HeldFrame& frame) {
-    if (straight && s.w == static_cast<int>(dst.w) && s.h == static_cast<int>(dst.h)) return nullptr;
-    frame = heldFrame(dst, angle, straight);
-    if (frame.w <= 0 || frame.h <= 0 || double(frame.w) * frame.h > 2 * rc.target.width() * rc.target.height())
-        return nullptr;
-    // A straight copy's pixels depend on its whole output size alone, a turned one's on its exact size.
-    const Picture::Placement p{tex, level, s.x, s.y, s.w, s.h, straight ? float(frame.w) : dst.w,
-                               straight ? float(frame.h) : dst.h, angle, flip};
-    return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
-        return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque);
-    });
-}
-
-// A texture a scaled copy is stretched into before it is blended. The software renderer blends
-// a scaled copy through its slowest path (about 9 ns a pixel), and makes a new surface every
-// time for one that reaches past the output's edge; a plain stretch into this, then a 1:1 blend,
-// is the renderer's own two steps for the latter at a fraction of the cost, with nothing made
-// per frame. One per renderer and pixel format, as big as the biggest asked for.
+// A texture the renderer draws into for a moment: a held copy is made in it, and a scaled copy
+// is stretched into it before it is blended. The software renderer blends a scaled copy through
+// its slowest path (about 9 ns a pixel), and makes a new surface every time for one that reaches
+// past the output's edge; a plain stretch into this, then a 1:1 blend, is the renderer's own two
+// steps for the latter at a fraction of the cost, with nothing made per frame. One per renderer
+// and pixel format, as big as the biggest asked for, and at least the output.
 struct Scratch {
     SDL_Renderer* renderer = nullptr;
     Uint32 format = 0;
@@ -200,6 +136,88 @@ SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw
     it->h = std::max({it->h, h, th + 64});
     it->texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, it->w, it->h);
     return it->texture;
+}
+
+// The top-left w x h pixels of the texture the renderer draws into, copied into a streaming
+// texture, whose pixels the engine's own blend can read; null where that fails.
+SDL_Texture* readableCopy(SDL_Renderer* r, int w, int h) {
+    SDL_Texture* readable = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!readable || SDL_LockTexture(readable, nullptr, &pixels, &pitch) != 0) {
+        if (readable) SDL_DestroyTexture(readable);
+        return nullptr;
+    }
+    const SDL_Rect all{0, 0, w, h};
+    const bool read = SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(readable);
+    if (read) return readable;
+    SDL_DestroyTexture(readable);
+    return nullptr;
+}
+
+// The copy `from` -> `dst` made once, smooth, into a texture of its own (by the renderer itself,
+// placed as it places copies), to be blitted as it is from then on. Null where the renderer
+// cannot draw into a texture now.
+SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s, const SDL_FRect& dst, double angle,
+                          bool flip, bool straight, const HeldFrame& f, bool opaque, int tw, int th) {
+    if (!SDL_RenderTargetSupported(r) || SDL_GetRenderTarget(r)) return nullptr;
+    // A translucent copy is made in the scratch texture and read out of it, where it fits: one
+    // new texture rather than two.
+    const bool inScratch = !opaque && f.w <= tw + 64 && f.h <= th + 64;
+    SDL_Texture* t = inScratch ? scratchTexture(r, SDL_PIXELFORMAT_ARGB8888, f.w, f.h, tw, th)
+                               : SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_TARGET, f.w, f.h);
+    if (!t) return nullptr;
+    if (SDL_SetRenderTarget(r, t) != 0) {
+        if (!inScratch) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    Uint8 cr, cg, cb, ca;
+    SDL_BlendMode drawBlend;
+    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+    SDL_GetRenderDrawBlendMode(r, &drawBlend);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const SDL_Rect frameArea{0, 0, f.w, f.h};
+    SDL_RenderFillRect(r, &frameArea);
+    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+    SDL_SetRenderDrawBlendMode(r, drawBlend);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+    const SDL_FRect at{static_cast<float>(f.padX), static_cast<float>(f.padY), dst.w, dst.h};
+    if (straight)
+        SDL_RenderCopyF(r, from, &s, &at);
+    else
+        SDL_RenderCopyExF(r, from, &s, &at, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_Texture* held = t;
+    if (!opaque) {
+        held = readableCopy(r, f.w, f.h);
+        if (!held && !inScratch) held = t;  // drawn by the renderer from the target then
+        else if (!inScratch) SDL_DestroyTexture(t);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    if (held) SDL_SetTextureBlendMode(held, SDL_BLENDMODE_BLEND);
+    return held;
+}
+
+// The held copy of a copy that scales or turns (null while it is new, or where none can be
+// held), and its frame.
+SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* tex, Uint8 level, const SDL_Rect& s,
+                      const SDL_FRect& dst, double angle, bool flip, bool straight, bool opaque, HeldFrame& frame) {
+    if (straight && s.w == static_cast<int>(dst.w) && s.h == static_cast<int>(dst.h)) return nullptr;
+    frame = heldFrame(dst, angle, straight);
+    if (frame.w <= 0 || frame.h <= 0 || double(frame.w) * frame.h > 2 * rc.target.width() * rc.target.height())
+        return nullptr;
+    // A straight copy's pixels depend on its whole output size alone, a turned one's on its exact size.
+    const Picture::Placement p{tex, level, s.x, s.y, s.w, s.h, straight ? float(frame.w) : dst.w,
+                               straight ? float(frame.h) : dst.h, angle, flip};
+    return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
+        return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque,
+                            static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
+    });
 }
 
 // The straight copy `tex` (its colour and alpha set) -> `dst`, scaled and blended, in those two
