@@ -107,12 +107,9 @@ HeldFrame heldFrame(const SDL_FRect& dst, double angle, bool straight) {
     return {padX, padY, w + 2 * padX, h + 2 * padY};
 }
 
-// A texture the renderer draws into for a moment: a held copy is made in it, and a scaled copy
-// is stretched into it before it is blended. The software renderer blends a scaled copy through
-// its slowest path (about 9 ns a pixel), and makes a new surface every time for one that reaches
-// past the output's edge; a plain stretch into this, then a 1:1 blend, is the renderer's own two
-// steps for the latter at a fraction of the cost, with nothing made per frame. One per renderer
-// and pixel format, as big as the biggest asked for, and at least the output.
+// A texture the renderer draws a held copy into, to be read out of it: one kept, rather than a
+// new one for every copy. One per renderer and pixel format, as big as the biggest asked for,
+// and at least the output.
 struct Scratch {
     SDL_Renderer* renderer = nullptr;
     Uint32 format = 0;
@@ -131,7 +128,7 @@ SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw
     if (it == all.end()) it = all.insert(all.end(), Scratch{r, format});
     if (it->texture && it->w >= w && it->h >= h) return it->texture;
     if (it->texture) SDL_DestroyTexture(it->texture);
-    // At least the output and a margin, so that a zoom growing frame by frame makes it once.
+    // At least the output and a margin: every held copy up to that size is made in the one texture.
     it->w = std::max({it->w, w, tw + 64});
     it->h = std::max({it->h, h, th + 64});
     it->texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, it->w, it->h);
@@ -218,34 +215,6 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
         return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque,
                             static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
     });
-}
-
-// The straight copy `tex` (its colour and alpha set) -> `dst`, scaled and blended, in those two
-// steps. False where it cannot be done here (the caller copies as usual).
-bool stretchThenBlend(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const SDL_FRect& dst, SDL_BlendMode blend) {
-    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (w <= 0 || h <= 0 || (w == s.w && h == s.h) || double(w) * h > 2 * rc.target.width() * rc.target.height())
-        return false;
-    SDL_Renderer* r = rc.renderer;
-    Uint32 format = 0;
-    if (SDL_GetRenderTarget(r) || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return false;
-    SDL_Texture* scratch = scratchTexture(r, format, w, h, static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
-    if (!scratch || SDL_SetRenderTarget(r, scratch) != 0) return false;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    const SDL_FRect at{0, 0, dst.w, dst.h};
-    SDL_RenderCopyF(r, tex, &s, &at);
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetTextureColorMod(scratch, cr, cg, cb);
-    SDL_SetTextureAlphaMod(scratch, ca);
-    SDL_SetTextureBlendMode(scratch, blend);
-    const SDL_Rect from{0, 0, w, h}, to{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-    SDL_RenderCopy(r, scratch, &from, &to);
-    return true;
 }
 
 // The pixels of `tex` for the engine to draw from onto the software renderer's own output: a
@@ -429,9 +398,7 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
                               static_cast<int>(dst.h)};
             // An opaque copy the same size is the renderer's own plain copy, as fast as any.
             const bool plainCopy = !blends && c.s.w == to.w && c.s.h == to.h;
-            const bool blended = !plainCopy && blendByEngine(rc, tex, c.s, to, mod, blend);
-            if (!blended && (!rc.software || !blends || !stretchThenBlend(rc, tex, c.s, dst, blend)))
-                SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
+            if (plainCopy || !blendByEngine(rc, tex, c.s, to, mod, blend)) SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {
             const Turned turned{dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle, flip};
             if (!blends || !turnByEngine(rc, tex, c.s, turned, mod))

@@ -53,12 +53,8 @@ private:
 
     void press(int n, const std::shared_ptr<engine::Image>& b) {
         sfx("buttonPress", 1);
-        auto& tw = g.engine.tweens;
-        std::weak_ptr<engine::Image> weak = b;
-        tw.cancel(b);
-        tw.to(b, {.time = 300, .alpha = 0, .onComplete = [&tw, weak] {
-                      if (auto i = weak.lock()) tw.to(i, {.time = 300, .alpha = 1});
-                  }});
+        stopTweens(b);
+        blink(b, 0, 1, 300);
         // Presses after the solve still count and are saved; they never solve a second time.
         if (!lock_.record(n) || step("hutInside1PuzzleSolved")) return;
         solve({.solvedFlag = "hutInside1PuzzleSolved",

@@ -59,10 +59,8 @@ private:
 
     // One flash at a time.
     void flashLock() {
-        auto& tw = g.engine.tweens;
-        if (lock_->alpha != 0 || tw.countFor(lock_.get())) return;
-        auto lock = lock_;
-        tw.to(lock, {.time = 200, .alpha = 1, .onComplete = [&tw, lock] { tw.to(lock, {.time = 200, .alpha = 0}); }});
+        if (lock_->alpha != 0 || tweening(lock_)) return;
+        blink(lock_, 1, 0, 200);
     }
 
     std::shared_ptr<engine::Image> door_, drawer_, lock_, key_, tablet_;

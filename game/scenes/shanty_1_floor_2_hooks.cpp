@@ -57,15 +57,13 @@ private:
     }
 
     void unscrew(const Screw& s) {
-        auto& tw = g.engine.tweens;
         sfx("unscrewingScrews", 1);
-        tw.to(s.screw, {.time = 2000, .rotation = -360});
+        tween(s.screw, {.time = 2000, .rotation = -360});
         auto screw = s.screw, falling = s.falling;
         after(1000, [this, screw, falling] {
-            auto& tw = g.engine.tweens;
-            tw.to(screw, {.time = 100, .alpha = 0});
-            tw.to(falling, {.time = 100, .alpha = 1});
-            tw.to(falling, {.time = 1000, .y = 959, .rotation = 20});
+            tween(screw, {.time = 100, .alpha = 0});
+            tween(falling, {.time = 100, .alpha = 1});
+            tween(falling, {.time = 1000, .y = 959, .rotation = 20});
         });
         if (!step(s.otherFlag)) return;
         carving_->alpha = 1;

@@ -49,9 +49,8 @@ private:
                 .play =
                     [this] {
                         sfx("slideWoodDoors", 0.5);
-                        auto& tw = g.engine.tweens;
-                        tw.to(pianoDoor_, {.time = 400, .x = 137});
-                        tw.to(pianoDoor_, {.time = 1600, .delay = 400, .y = 420, .rotation = -10});
+                        tween(pianoDoor_, {.time = 400, .x = 137});
+                        tween(pianoDoor_, {.time = 1600, .delay = 400, .y = 420, .rotation = -10});
                     }});
     }
 

@@ -658,8 +658,8 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
 }
 
 TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
-    // A scaled copy that is blended is stretched first into a texture of the renderer's, away
-    // from the clip: blended back, it keeps to the clip and to its colour.
+    // The engine blends such a copy onto the output itself, past the renderer: it must keep to
+    // the renderer's clip, and to its colour.
     writePng(h.documents() / "half.png", 40, 40, [](int, int) { return SDL_Color{255, 255, 255, 128}; });
     auto clip = std::make_shared<engine::ClipGroup>();
     clip->x = 300; clip->y = 200; clip->clipWidth = 200; clip->clipHeight = 150;

@@ -655,13 +655,18 @@ TEST(SceneKitTime, ViewStepsEndWithTheVisitAndLateTablesLand) {
 
 // ---------------------------------------------------------------- the verbs
 
+// The fixture scene with one picture, "ropePicture", seen through `pic`.
+testing_support::GameOptions withRopePicture(std::weak_ptr<engine::DisplayObject>& pic) {
+    return withFixture({}, {.build = [&pic](Fixture& s) {
+                                auto p = s.picture(s.itemPath("rope"), 600, 600);
+                                p->name = "ropePicture";
+                                pic = p;
+                            }});
+}
+
 TEST(SceneKitVerbs, GiveTakesThePictureOnlyWhileItIsOnTheStage) {
     std::weak_ptr<engine::DisplayObject> pic;
-    GameHarness h(withFixture({}, {.build = [&pic](Fixture& s) {
-                                  auto p = s.picture(s.itemPath("rope"), 600, 600);
-                                  p->name = "ropePicture";
-                                  pic = p;
-                              }}));
+    GameHarness h(withRopePicture(pic));
     enterSettled(h, kScene);
     auto* s = fixture(h);
     s->give("rope", pic);
@@ -675,6 +680,25 @@ TEST(SceneKitVerbs, GiveTakesThePictureOnlyWhileItIsOnTheStage) {
     EXPECT_TRUE(holds(h, "gaff"));
     s->take("rope");
     EXPECT_FALSE(holds(h, "rope"));
+}
+
+TEST(SceneKitVerbs, ABlinkGoesToItsAlphaAndBackAndEndsWithItsObject) {
+    std::weak_ptr<engine::DisplayObject> pic;
+    GameHarness h(withRopePicture(pic));
+    enterSettled(h, kScene);
+    auto* s = fixture(h);
+    s->blink(pic.lock(), 0.2, 1, 300);
+    EXPECT_TRUE(s->tweening(pic.lock()));
+    h.advance(300);
+    EXPECT_NEAR(alphaOf(h, "ropePicture"), 0.2, 0.01);
+    h.advance(320);
+    EXPECT_NEAR(alphaOf(h, "ropePicture"), 1, 0.01);
+    EXPECT_FALSE(s->tweening(pic.lock()));
+    // Its object gone halfway, the blink goes with it.
+    s->blink(pic.lock(), 0, 1, 300);
+    h.enter(kHome);
+    h.advance(700);
+    EXPECT_TRUE(pic.expired());
 }
 
 TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {

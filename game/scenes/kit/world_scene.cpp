@@ -512,6 +512,14 @@ void WorldScene::hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRe
     for (const auto& button : buttons) onHudTouch(button, [this, &b](engine::TouchEvent&) { hideBubble(b); });
 }
 
+void WorldScene::blink(const engine::ObjRef& object, double to, double back, double ms) {
+    auto& tweens = g.engine.tweens;
+    std::weak_ptr<engine::DisplayObject> weak = object;
+    tweens.to(object, {.time = ms, .alpha = to, .onComplete = [&tweens, weak, back, ms] {
+                           if (auto o = weak.lock()) tweens.to(o, {.time = ms, .alpha = back});
+                       }});
+}
+
 void WorldScene::callOff(engine::TimerId& id) {
     if (id) g.engine.timers.cancel(id);
     id = 0;

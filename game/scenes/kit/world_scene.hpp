@@ -282,6 +282,9 @@ public:
     engine::TweenId tween(const engine::ObjRef& object, engine::TweenSpec spec) { return g.engine.tweens.to(object, std::move(spec)); }
     // The object's tweens stop where they are.
     void stopTweens(const engine::ObjRef& object) { g.engine.tweens.cancel(object); }
+    bool tweening(const engine::ObjRef& object) const { return g.engine.tweens.countFor(object.get()) > 0; }
+    // The object's alpha goes to `to` and then back to `back`, `ms` each way (a flash, a blink).
+    void blink(const engine::ObjRef& object, double to, double back, double ms);
 
     // ---- time ----
     // A view step, owned by the visit: it runs only while the visit that asked for it lasts
