@@ -160,8 +160,8 @@ size_t Assets::cachedBytes() const {
 }
 
 void Assets::frameDrawn() {
-    // Both only ever grow: any texture made or painted into again changes their sum.
-    const std::uint64_t grown = frame_work::textureBytesMade + frame_work::texturesReused;
+    // All only ever grow: any texture made or painted into again, or rows painted, changes their sum.
+    const std::uint64_t grown = frame_work::textureBytesMade + frame_work::texturesReused + frame_work::rowBytesMade;
     if (grown == grownAtTrim_) return;
     grownAtTrim_ = grown;
     trim();
@@ -222,11 +222,13 @@ std::vector<std::string> nameLines(TTF_Font* font, const std::string& name, int 
 }  // namespace
 
 // The short name, whole, on a pale band so that it stays readable where placeholders overlap:
-// the largest size at which every line fits, and never smaller than can be read.
-void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
-    const int room = s->w - 2 * edge - 4;
+// the largest size at which every line fits, and never smaller than can be read. The rows the
+// lines cross become rows of their own.
+void Assets::drawLabel(Picture::Rows& rows, const std::string& name, int edge, bool opaque) {
+    const int w = rows.width, h = static_cast<int>(rows.rowOf.size());
+    const int room = w - 2 * edge - 4;
     TTF_Font* font = nullptr;
-    int size = std::clamp(s->h / 5, 11, 28);
+    int size = std::clamp(h / 5, 11, 28);
     std::vector<std::string> lines;
     for (;; --size) {
         // A mark too small for its name at any readable size shows none rather than a cut one.
@@ -236,49 +238,56 @@ void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
         lines = nameLines(font, name, room);
         int widest = 0;
         for (const auto& l : lines) {
-            int w = 0;
-            TTF_SizeUTF8(font, l.c_str(), &w, nullptr);
-            widest = std::max(widest, w);
+            int lw = 0;
+            TTF_SizeUTF8(font, l.c_str(), &lw, nullptr);
+            widest = std::max(widest, lw);
         }
-        if (widest <= room && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= s->h - 2 * edge) break;
+        if (widest <= room && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= h - 2 * edge) break;
     }
     const int skip = TTF_FontLineSkip(font);
-    const int top = (s->h - static_cast<int>(lines.size()) * skip) / 2;
+    const int top = (h - static_cast<int>(lines.size()) * skip) / 2;
     paints_->keepBounded();
     std::vector<SDL_Surface*> texts;
-    SDL_Rect block{s->w, top, 0, 0};  // what the lines cover, found below
+    SDL_Rect block{w, top, 0, 0};  // what the lines cover, found below
     int blockRight = 0, blockBottom = top, y = top;
     for (const auto& line : lines) {
         SDL_Surface* text = paints_->line(font, size, line);
         texts.push_back(text);
         if (text) {
-            block.x = std::min(block.x, (s->w - text->w) / 2 - 2);
-            blockRight = std::max(blockRight, (s->w - text->w) / 2 + text->w + 2);
+            block.x = std::min(block.x, (w - text->w) / 2 - 2);
+            blockRight = std::max(blockRight, (w - text->w) / 2 + text->w + 2);
             blockBottom = std::max({blockBottom, y + skip, y + text->h});
         }
         y += skip;
     }
     block.x = std::max(0, block.x);
     block.y = std::max(0, top);
-    block.w = std::min(s->w, blockRight) - block.x;
-    block.h = std::min(s->h, blockBottom) - block.y;
+    block.w = std::min(w, blockRight) - block.x;
+    block.h = std::min(h, blockBottom) - block.y;
+    if (block.w <= 0 || block.h <= 0) return;
+    // Each row the lines cross starts as the row it was.
+    const size_t first = rows.pixels.size() / w;
+    rows.pixels.resize((first + block.h) * w);
+    for (int r = 0; r < block.h; ++r) {
+        std::copy_n(&rows.pixels[size_t(rows.rowOf[block.y + r]) * w], w, &rows.pixels[(first + r) * w]);
+        rows.rowOf[block.y + r] = static_cast<std::uint32_t>(first + r);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(&rows.pixels[first * w], w, block.h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     // The lines are blended on a copy of just the part they cover, in the layout they were
-    // always drawn in, and copied back whole: the same pixels for a fraction of the work on a
-    // placeholder as big as the stage.
-    SDL_Surface* part = block.w > 0 && block.h > 0 ? newRgbaSurface(block.w, block.h) : nullptr;
+    // always drawn in, and copied back whole.
+    SDL_Surface* part = s ? newRgbaSurface(block.w, block.h) : nullptr;
     if (part) {
+        const SDL_Rect area{block.x, 0, block.w, block.h};
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, &block, part, nullptr);
-        // The band of an opaque placeholder is opaque too, or the whole picture would blend.
-        Uint8 r, g, b, fillAlpha;
-        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[top * s->pitch / 4 + s->w / 2], s->format, &r, &g, &b, &fillAlpha);
-        const bool opaque = fillAlpha == 255;
+        SDL_BlitSurface(s, &area, part, nullptr);
         y = top;
         for (SDL_Surface* text : texts) {
             if (text) {
-                SDL_Rect band{(s->w - text->w) / 2 - 2 - block.x, y - block.y, text->w + 4, skip};
+                // The band of an opaque placeholder is opaque too, or the whole picture would blend.
+                SDL_Rect band{(w - text->w) / 2 - 2 - block.x, y - block.y, text->w + 4, skip};
                 SDL_FillRect(part, &band, SDL_MapRGBA(part->format, 245, 245, 235, opaque ? 255 : 235));
-                SDL_Rect at{(s->w - text->w) / 2 - block.x, y - block.y, text->w, text->h};
+                SDL_Rect at{(w - text->w) / 2 - block.x, y - block.y, text->w, text->h};
                 SDL_BlitSurface(text, nullptr, part, &at);
             }
             y += skip;
@@ -290,36 +299,38 @@ void Assets::drawLabel(SDL_Surface* s, const std::string& name, int edge) {
                 for (int px = 0; px < part->w; ++px) row[px] |= part->format->Amask;
             }
         SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(part, nullptr, s, &block);
+        SDL_Rect back = area;
+        SDL_BlitSurface(part, nullptr, s, &back);
         SDL_FreeSurface(part);
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     }
+    if (s) SDL_FreeSurface(s);
 }
 
 PictureRef Assets::makePlaceholder(const std::string& path) {
     placeholdersMade_[path] = placeholderRule(path);
-    // Painted when first drawn (a scene builds many that never show at once), and again should
-    // its pixels be needed after its texture took them.
+    // Painted when first drawn (a scene builds many that never show at once).
     auto [w, h] = placeholderSize(path);
-    auto pic = std::make_shared<Picture>(w, h, [this, path](SDL_Surface* into) { return paintPlaceholder(path, into); },
-                                         true);
+    auto pic = std::make_shared<Picture>(
+        w, h, [this, path](Picture::Rows& rows) { return paintPlaceholder(path, rows); }, true);
     pic->setOpaque(opaqueStandIn(path));
     const SDL_Color c = standInColour(path);
     pic->setFlatColour((Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
     return pic;
 }
 
-bool Assets::paintPlaceholder(const std::string& path, SDL_Surface* s) {
+// A flat fill inside an edge, then the label: rows of the edge alone, rows of edge, fill and
+// edge, and the rows the label crosses.
+bool Assets::paintPlaceholder(const std::string& path, Picture::Rows& rows) {
     ++frame_work::placeholdersPainted;
-    const int w = s->w, h = s->h;
+    const int w = rows.width, h = static_cast<int>(rows.rowOf.size());
     const SDL_Color c = standInColour(path);
-    const Uint8 r = c.r, g = c.g, b = c.b;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, c.a));
-    const Uint32 edge = SDL_MapRGBA(s->format, r / 2, g / 2, b / 2, 255);
+    const Uint32 fill = (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+    const Uint32 edge = 0xff000000u | (Uint32(c.r / 2) << 16) | (Uint32(c.g / 2) << 8) | (c.b / 2);
     const int t = std::max(1, std::min(w, h) / 40);
-    SDL_Rect edges[4] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
-    SDL_FillRects(s, edges, 4, edge);
-    if (TTF_WasInit()) drawLabel(s, shortName(path), t);
+    rows.pixels.assign(size_t(2) * w, edge);
+    std::fill(rows.pixels.begin() + w + std::min(t, w), rows.pixels.begin() + w + std::max(t, w - t), fill);
+    for (int y = 0; y < h; ++y) rows.rowOf[y] = y < t || y >= h - t ? 0 : 1;
+    if (TTF_WasInit()) drawLabel(rows, shortName(path), t, c.a == 255);
     return true;
 }
 

@@ -57,8 +57,8 @@ public:
 
 private:
     PictureRef makePlaceholder(const std::string& path);
-    bool paintPlaceholder(const std::string& path, SDL_Surface* into);
-    void drawLabel(SDL_Surface* surface, const std::string& name, int edge);
+    bool paintPlaceholder(const std::string& path, Picture::Rows& rows);
+    void drawLabel(Picture::Rows& rows, const std::string& name, int edge, bool opaque);
     Files& files_;
     Fonts fonts_;
     std::map<std::string, std::pair<int, int>> manifestSizes_;  // path or folder prefix -> size

@@ -9,6 +9,7 @@ inline std::uint64_t placeholdersPainted = 0;
 inline std::uint64_t texturesMade = 0;
 inline std::uint64_t textureBytesMade = 0;
 inline std::uint64_t texturesReused = 0;  // spare textures painted into again
+inline std::uint64_t rowBytesMade = 0;    // pictures painted as their distinct rows
 inline std::uint64_t textsRendered = 0;
 
 }  // namespace engine::frame_work

@@ -112,6 +112,27 @@ Picture::Picture(SDL_Surface* surface, bool placeholder) : placeholder_(placehol
     livePictures().insert(this);
 }
 
+void Picture::Rows::finish() {
+    starts.resize(rowOf.size());
+    for (size_t y = 0; y < rowOf.size(); ++y) starts[y] = pixels.data() + size_t(rowOf[y]) * width;
+}
+
+size_t Picture::Rows::bytes() const {
+    return pixels.size() * sizeof(std::uint32_t) + rowOf.size() * sizeof(std::uint32_t) +
+           starts.size() * sizeof(const std::uint32_t*);
+}
+
+namespace {
+
+// The rows laid out whole into pixels of their size, in the pictures' layout or the same
+// without alpha (the words are the same).
+void copyRows(const Picture::Rows& rows, void* pixels, int pitch) {
+    for (size_t y = 0; y < rows.starts.size(); ++y)
+        std::copy_n(rows.starts[y], rows.width, reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch));
+}
+
+}  // namespace
+
 Picture::Picture(int width, int height, Painter painter, bool placeholder)
     : width_(std::max(1, width)), height_(std::max(1, height)), painter_(std::move(painter)), placeholder_(placeholder) {
     source_ = [paint = painter_, w = width_, h = height_]() -> SDL_Surface* {
@@ -123,6 +144,40 @@ Picture::Picture(int width, int height, Painter painter, bool placeholder)
         return s;
     };
     livePictures().insert(this);
+}
+
+Picture::Picture(int width, int height, RowPainter painter, bool placeholder)
+    : Picture(width, height, Painter([this](SDL_Surface* into) {
+                  const Rows* r = rows();
+                  if (!r || into->w != r->width || into->h != static_cast<int>(r->starts.size())) return false;
+                  const bool locked = SDL_MUSTLOCK(into);
+                  if (locked && SDL_LockSurface(into) != 0) return false;
+                  copyRows(*r, into->pixels, into->pitch);
+                  if (locked) SDL_UnlockSurface(into);
+                  return true;
+              }),
+              placeholder) {
+    rowPainter_ = std::move(painter);
+}
+
+const Picture::Rows* Picture::rows() const {
+    if (rows_ || rowsFailed_ || !rowPainter_) return rows_.get();
+    auto made = std::make_unique<Rows>();
+    made->width = width_;
+    made->rowOf.assign(height_, 0);
+    // Rows that would point past the distinct ones are a painter's fault, never drawn from.
+    const bool valid = rowPainter_(*made) && made->width == width_ && made->rowOf.size() == size_t(height_) &&
+                       made->pixels.size() % width_ == 0 &&
+                       std::all_of(made->rowOf.begin(), made->rowOf.end(),
+                                   [&](std::uint32_t i) { return i < made->pixels.size() / width_; });
+    if (!valid) {
+        rowsFailed_ = true;
+        return nullptr;
+    }
+    made->finish();
+    rows_ = std::move(made);
+    frame_work::rowBytesMade += rows_->bytes();
+    return rows_.get();
 }
 
 Picture::~Picture() {
@@ -165,6 +220,8 @@ void Picture::touch() {
     ++version_;
     source_ = nullptr;
     painter_ = nullptr;
+    rowPainter_ = nullptr;
+    rows_.reset();
 }
 
 void Picture::letPixelsGo() const {
@@ -205,6 +262,7 @@ size_t Picture::bytes() const {
             if (t.texture) n += pixelBytes();
     for (auto& f : faded_)
         if (f.texture) n += pixelBytes();
+    if (rows_) n += rows_->bytes();
     return n + held_.bytes;
 }
 

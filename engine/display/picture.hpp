@@ -24,6 +24,17 @@ public:
     explicit Picture(SDL_Surface* surface, bool placeholder = false);
     // Makes the picture's pixels anew (see setSource).
     using Source = std::function<SDL_Surface*()>;
+    // A picture whose rows mostly repeat (a stand-in is an edge, a flat fill and a label), kept
+    // as its distinct rows, each once: a tenth of its pixels or less, painted in a fraction of
+    // the time. Where the engine blends onto the output, it draws straight from them.
+    struct Rows {
+        int width = 0;
+        std::vector<std::uint32_t> pixels;  // the distinct rows, `width` each, ARGB8888
+        std::vector<std::uint32_t> rowOf;   // for each row of the picture, which distinct row it is
+        std::vector<const std::uint32_t*> starts;  // where each row of the picture starts, made by finish()
+        void finish();
+        size_t bytes() const;
+    };
     // Paints every pixel of the picture into a surface of its size, in the pictures' layout or
     // in the same without alpha (what was there before is not known); false when it cannot.
     using Painter = std::function<bool(SDL_Surface* into)>;
@@ -31,6 +42,13 @@ public:
     // costs nothing), straight into its texture where the renderer lets it be written: no
     // pixels held beside it, none copied.
     Picture(int width, int height, Painter painter, bool placeholder);
+    // Paints the rows of a picture of its size (`width` set, `rowOf` one per row, every one the
+    // first distinct row); false when it cannot.
+    using RowPainter = std::function<bool(Rows& into)>;
+    // Likewise, painted as its rows, and from them into a texture or surface wherever one is needed.
+    Picture(int width, int height, RowPainter painter, bool placeholder);
+    // The rows of a picture painted as rows, painted at the first call; null for any other.
+    const Rows* rows() const;
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -164,6 +182,9 @@ private:
     int width_ = 1, height_ = 1;
     Source source_;
     Painter painter_;
+    RowPainter rowPainter_;
+    mutable std::unique_ptr<Rows> rows_;
+    mutable bool rowsFailed_ = false;
     bool placeholder_ = false;
     bool hasFlatColour_ = false;
     std::uint32_t flatColour_ = 0;

@@ -217,11 +217,33 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
     });
 }
 
+// Whether the engine can draw onto the output now, with what was asked of the renderer before
+// drawn first, and the part of the output it may draw on.
+bool engineDraws(RenderContext& rc, SDL_Rect& clip) {
+    if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
+    SDL_RenderFlush(rc.renderer);
+    const Bounds v = visibleTarget(rc);
+    clip = {static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()), static_cast<int>(v.height())};
+    return true;
+}
+
+// A translucent flat fill placed as the renderer places one (its own rounding), blended by the
+// engine: no solid picture made for its colour. False where the engine does not draw.
+bool fillByEngine(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
+    SDL_Rect clip;
+    if (c.a == 255 || !engineDraws(rc, clip)) return false;
+    const SDL_Rect d{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                     std::max(static_cast<int>(r.h), 1)};
+    blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+    ++rc.copyCalls;
+    return true;
+}
+
 // The pixels of `tex` for the engine to draw from onto the software renderer's own output: a
 // streaming texture of that renderer in `format` (being a surface, locked it hands over its own
-// pixels), with what was asked of the renderer before drawn first. False where it cannot be.
+// pixels). False where it cannot be.
 bool lockForEngine(RenderContext& rc, SDL_Texture* tex, Uint32 format, BlendSource& src, SDL_Rect& clip) {
-    if (!rc.output || SDL_GetRenderTarget(rc.renderer)) return false;
+    if (!engineDraws(rc, clip)) return false;
     Uint32 f = 0;
     int access = 0;
     if (SDL_QueryTexture(tex, &f, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING || f != format)
@@ -229,10 +251,7 @@ bool lockForEngine(RenderContext& rc, SDL_Texture* tex, Uint32 format, BlendSour
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_RenderFlush(rc.renderer);
     src = {static_cast<const Uint32*>(pixels), pitch};
-    const Bounds v = visibleTarget(rc);
-    clip = {static_cast<int>(v.xMin), static_cast<int>(v.yMin), static_cast<int>(v.width()), static_cast<int>(v.height())};
     return true;
 }
 
@@ -327,10 +346,35 @@ void drawFlat(RenderContext& rc, std::uint32_t argb, const Bounds& box, const Af
     const Point p0 = m.apply({box.xMin, box.yMin}), p2 = m.apply({box.xMax, box.yMax});
     const SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
                       static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
+    if (fillByEngine(rc, r, c)) return;
     SDL_SetRenderDrawBlendMode(rc.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(rc.renderer, &r);
     ++rc.copyCalls;
+}
+
+// A picture kept as its rows (a stand-in), drawn by the engine straight from them: no texture,
+// no held copy. Its flat parts scale the same whichever the filter, and its label is a stand-in's.
+// False where the engine does not draw (the caller draws the picture's texture).
+bool drawRowsByEngine(RenderContext& rc, const Picture& pic, const CopyOnOutput& c, Uint8 alphaMod, const Color& tint) {
+    SDL_Rect clip;
+    if (!engineDraws(rc, clip)) return false;  // first: rows are painted only where they are drawn from
+    const Picture::Rows* rows = pic.rows();
+    if (!rows) return false;
+    const BlendSource src{nullptr, 0, rows->starts.data()};
+    const BlendMod mod{byte(tint.r), byte(tint.g), byte(tint.b), alphaMod};
+    const SDL_FRect& dst = c.dst;
+    if (c.straight) {
+        const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+        // Placed as the renderer places a copy, its corner and size cut to whole pixels.
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        blendCopy(rc.output, clip, src, c.s, to, mod, plain && pic.isOpaque());
+    } else {
+        blendTurned(rc.output, clip, src, c.s, {dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, c.angle, c.flip},
+                    mod);
+    }
+    ++rc.copyCalls;
+    return true;
 }
 
 }  // namespace
@@ -344,6 +388,7 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     CopyOnOutput c;
     const Placed placed = placeCopy(rc, s, box, m, c);
     if (placed == Placed::Nothing) return;
+    if (placed == Placed::Copy && drawRowsByEngine(rc, pic, c, alphaMod, tint)) return;
     // A picture the frame has no room to paint shows its flat colour where it will show painted.
     if (pic.waitsToPaint(rc.renderer)) {
         drawFlat(rc, pic.flatColour(), box, m, alpha, tint);
@@ -515,7 +560,7 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
         SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
         SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
                     static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
-        if (fillBySolidCopy(rc, r, c)) return;
+        if (fillByEngine(rc, r, c) || fillBySolidCopy(rc, r, c)) return;
         SDL_RenderFillRectF(rc.renderer, &r);
         ++rc.copyCalls;
         return;

@@ -34,6 +34,10 @@ EMBERWAKE_ROW_LOOP void overRow(const Uint32* __restrict s, Uint32* __restrict d
     for (int i = 0; i < n; ++i) d[i] = over(s[i], d[i]);
 }
 
+EMBERWAKE_ROW_LOOP void overRowOf(Uint32 s, Uint32* __restrict d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = over(s, d[i]);
+}
+
 // The copy's colour and alpha applied to a row, as the renderer modulates them.
 EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restrict out, int n, BlendMod m) {
     for (int i = 0; i < n; ++i) {
@@ -75,17 +79,22 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
     if (!plain) tinted.resize(n);
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
+    // A row the source keeps once for many (a flat part) is picked out and tinted once for them.
+    const Uint32* lastRow = nullptr;
     for (int y = y0; y < y1; ++y) {
         const int sy = scaled ? nearest(y - d.y, d.h, s.y, s.h) : s.y + (y - d.y);
-        const Uint32* row = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src.pixels) + sy * src.pitch);
+        const Uint32* row = src.row(sy);
+        const bool again = row == lastRow;
+        lastRow = row;
         Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0;
         const Uint32* from = row + s.x + (x0 - d.x);
         if (scaled) {
-            for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
+            if (!again)
+                for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
             from = picked.data();
         }
         if (!plain) {
-            modulateRow(from, tinted.data(), n, mod);
+            if (!again) modulateRow(from, tinted.data(), n, mod);
             from = tinted.data();
         }
         if (replace)
@@ -93,6 +102,17 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
         else
             overRow(from, to, n);
     }
+    if (locked) SDL_UnlockSurface(out);
+}
+
+void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb) {
+    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
+    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1 || (argb >> 24) == 0) return;
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y)
+        overRowOf(argb, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
     if (locked) SDL_UnlockSurface(out);
 }
 
@@ -144,11 +164,10 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
         const double vy = t.flip ? 1 - v : v, dvy = t.flip ? -dv : dv;
         std::int64_t fx = std::llround(u * s.w * 65536), fy = std::llround(vy * s.h * 65536);
         const std::int64_t dfx = std::llround(du * s.w * 65536), dfy = std::llround(dvy * s.h * 65536);
-        const Uint8* base = reinterpret_cast<const Uint8*>(src.pixels) + s.y * src.pitch + s.x * 4;
         for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
             const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
             const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
-            picked[i] = reinterpret_cast<const Uint32*>(base + sy * src.pitch)[sx];
+            picked[i] = src.row(s.y + sy)[s.x + sx];
         }
         const Uint32* row = picked.data();
         if (!plain) {

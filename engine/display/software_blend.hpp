@@ -11,6 +11,10 @@ namespace engine {
 struct BlendSource {
     const Uint32* pixels = nullptr;  // ARGB8888; RGB888 where copied as it is
     int pitch = 0;                   // bytes
+    const Uint32* const* rows = nullptr;  // where set, where each row starts (rows kept once each)
+    const Uint32* row(int y) const {
+        return rows ? rows[y] : reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + y * pitch);
+    }
 };
 
 struct BlendMod {
@@ -24,6 +28,10 @@ bool blendsOnto(const SDL_Surface* out);
 // `replace` the source's pixels are copied as they are (an opaque copy, `mod` not applied).
 void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
                BlendMod mod, bool replace = false);
+
+// A flat colour (ARGB8888, translucent) blended over `d` on `out`, within `clip`, as the
+// renderer blends a copy of pixels of that colour.
+void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb);
 
 // Where a turned copy lands: its centre, its size on the output, the turn (degrees, clockwise on
 // the output) and whether it is mirrored top to bottom first.

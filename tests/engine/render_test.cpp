@@ -101,6 +101,15 @@ struct RenderTest : ::testing::Test {
     Engine& e = h.engine();
     Display& d = e.display;
     void render() { e.render(); }
+    // A frame drawn as on a renderer the engine does not draw on itself (a graphics card's):
+    // every picture from its texture.
+    void renderByTextures() {
+        SDL_Renderer* r = h.platform().renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        d.render(r, e.viewport(), nullptr);
+        h.platform().present();
+    }
     // A frame drawn, every pixel of it as stored.
     std::vector<Uint32> frame() {
         render();
@@ -1387,7 +1396,53 @@ TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
     EXPECT_EQ(differ, 0);
 }
 
-// ---- stand-ins painted over a run of frames ----
+TEST_F(RenderTest, WhereTheEngineDrawsAStandInComesFromItsRowsAsItsWholePixelsWouldShow) {
+    struct Case {
+        const char* what;
+        const char* path;
+        double x, y, xScale, yScale, rotation, alpha;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"a backdrop over the stage", "images/scenes/rows_backdrop.jpg", 512, 384, 1, 1, 0, 1, kWhite},
+        {"zoomed in, off centre", "images/scenes/rows_zoomed.jpg", 530.7, 370.2, 1.6, 1.6, 0, 1, kWhite},
+        {"scaled down and faded", "images/scenes/rows_faded.jpg", 400, 300, 0.6, 0.6, 0, 0.5, kWhite},
+        {"translucent, turned and grown", "images/objects/rows_thing.png", 500, 400, 2.5, 2.5, 30, 1, kWhite},
+        {"mirrored and tinted", "images/clues/rows_clue.png", 512, 384, 1, -1, 0, 0.8, {1, 0.5, 0.7, 1}},
+    };
+    auto place = [](Image& img, const Case& c) {
+        img.x = c.x; img.y = c.y; img.xScale = c.xScale; img.yScale = c.yScale;
+        img.rotation = c.rotation; img.alpha = c.alpha; img.tint = c.tint;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        d.newRect(nullptr, 512, 384, 1024, 768)->setFillColor(0.2, 0.4, 0.6);
+        auto img = d.newImage(nullptr, c.path);
+        place(*img, c);
+        const auto made = frame_work::texturesMade;
+        const std::vector<Uint32> fromRows = frame();
+        EXPECT_EQ(frame_work::texturesMade, made) << "nothing but its rows";
+        const Picture& pic = *img->picture();
+        EXPECT_LT(pic.bytes(), size_t(pic.width()) * pic.height() * 2) << "half its pixels' bytes or less";
+        // The same pixels as an ordinary picture, in the same place.
+        auto twin = std::make_shared<Image>(std::make_shared<Picture>(SDL_DuplicateSurface(pic.surface())), "twin");
+        twin->picture()->setOpaque(pic.isOpaque());
+        twin->width = img->width;
+        twin->height = img->height;
+        place(*twin, c);
+        img->removeSelf();
+        d.stage().insert(twin);
+        const std::vector<Uint32> fromPixels = frame();
+        int off = 0;
+        for (size_t i = 0; i < fromRows.size(); ++i)
+            for (int shift : {0, 8, 16})
+                off += std::abs(int((fromRows[i] >> shift) & 255) - int((fromPixels[i] >> shift) & 255)) > 2;
+        EXPECT_EQ(off, 0);
+    }
+}
+
+// ---- stand-ins painted into textures over a run of frames, where the engine does not draw ----
 
 namespace {
 
@@ -1426,11 +1481,11 @@ int darkIn(Harness& h, const Bounds& b) {
 }  // namespace
 
 TEST_F(RenderTest, StandInsTheFrameHasNoRoomToPaintShowTheirFlatColourThenTheirPaintedPixels) {
-    render();
+    renderByTextures();
     h.frame();
     const auto paintedBefore = frame_work::placeholdersPainted;
     auto quadrants = standInQuadrants(d, "stand_in_run");
-    render();  // the first frame they show in
+    renderByTextures();  // the first frame they show in
     const auto paintedFirst = frame_work::placeholdersPainted - paintedBefore;
     EXPECT_GE(paintedFirst, 1u) << "a frame always paints one";
     EXPECT_LT(paintedFirst, 4u) << "but not a screenful";
@@ -1444,7 +1499,7 @@ TEST_F(RenderTest, StandInsTheFrameHasNoRoomToPaintShowTheirFlatColourThenTheirP
     int frames = 1;
     for (; frames < 5 && frame_work::placeholdersPainted - paintedBefore < 4; ++frames) {
         h.frame();
-        render();
+        renderByTextures();
     }
     EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "all painted within a few frames";
     EXPECT_LE(frames, 3);
@@ -1455,15 +1510,15 @@ TEST_F(RenderTest, StandInsTheFrameHasNoRoomToPaintShowTheirFlatColourThenTheirP
         EXPECT_TRUE(near(at(quadrants[i].inner.xMin + 10, quadrants[i].inner.yMin + 10), flatAt[i], 0.02));
     }
     h.frame();
-    render();
+    renderByTextures();
     EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "painted once";
 }
 
 TEST_F(RenderTest, WhereThePixelsAreNeededNowStandInsArePaintedAtOnce) {
-    render();
+    renderByTextures();
     h.frame();
     auto quadrants = standInQuadrants(d, "stand_in_saved");
-    render();
+    renderByTextures();
     const Quadrant* waiting = nullptr;
     for (const Quadrant& q : quadrants)
         if (darkIn(h, q.inner) == 0) waiting = &q;
@@ -1487,14 +1542,14 @@ TEST_F(RenderTest, WhereThePixelsAreNeededNowStandInsArePaintedAtOnce) {
     d.stage().clear();
     auto later = standInQuadrants(d, "stand_in_later");
     h.advance(1000);
-    render();
+    renderByTextures();
     for (const Quadrant& q : later) EXPECT_GT(darkIn(h, q.inner), 20);
 }
 
 TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) {
     auto first = d.newImage(nullptr, "images/scenes/spare_first.jpg");
     first->x = 512; first->y = 384;
-    render();
+    renderByTextures();
     const Color firstColour = at(100, 100);
     d.stage().clear();
     first.reset();
@@ -1505,7 +1560,7 @@ TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) 
     auto next = d.newImage(nullptr, "images/scenes/spare_next.jpg");
     next->x = 512; next->y = 384;
     h.frame();
-    render();
+    renderByTextures();
     EXPECT_EQ(frame_work::texturesReused, reused + 1);
     EXPECT_EQ(Picture::spareBytes(), 0u);
     // Its own colour and label, nothing left of the one before.
@@ -1517,7 +1572,7 @@ TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) 
     auto again = d.newImage(nullptr, "images/scenes/spare_next.jpg");
     again->x = 512; again->y = 384;
     h.frame();
-    render();
+    renderByTextures();
     EXPECT_TRUE(near(at(100, 100), own, 0.01)) << "painted again into the same texture, the same picture";
     EXPECT_GT(darkIn(h, {312, 334, 712, 434}), 10) << "labelled";
 
@@ -1528,7 +1583,7 @@ TEST_F(RenderTest, AStandInThatWentLeavesItsTextureToTheNextOfItsSizeForAWhile) 
     EXPECT_GT(Picture::spareBytes(), 0u);
     for (int i = 0; i < 300 && Picture::spareBytes() > 0; ++i) {
         h.frame();
-        render();
+        renderByTextures();
     }
     EXPECT_EQ(Picture::spareBytes(), 0u);
 }

@@ -1,7 +1,8 @@
 // The engine's own blend of straight copies, held against the software renderer's blitter: the
 // same pixels within a level (another machine's blitter may round its own way; faded or tinted,
 // within two, as the renderer's modulating blitter divides where its plain one shifts), every
-// output pixel taken from the source pixel under its centre, and nothing drawn outside the clip.
+// output pixel taken from the source pixel under its centre, and nothing drawn outside the clip;
+// flat fills likewise, and pictures kept as their distinct rows drawn as their whole pixels are.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "engine/display/software_blend.hpp"
 
@@ -177,6 +180,71 @@ TEST(SoftwareBlend, DrawsNothingOutsideTheClip) {
             inside += in;
         }
     EXPECT_GT(changed, inside / 2);
+}
+
+TEST(SoftwareBlend, AFlatFillBlendsAsACopyOfItsColourAndKeepsToItsRectAndClip) {
+    for (const Uint32 colour : {0x80c04020u, 0x10ffffffu, 0xf0102030u}) {
+        SCOPED_TRACE(colour);
+        Fixture f;
+        const SDL_Rect d{-15, 30, 120, 200}, clip{5, 0, 150, 100};
+        engine::blendFill(f.mine, clip, d, colour);
+        SDL_Surface* flat = surface(d.w, d.h, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(flat, nullptr, colour);
+        SDL_SetSurfaceBlendMode(flat, SDL_BLENDMODE_BLEND);
+        SDL_SetClipRect(f.theirs, &clip);
+        SDL_Rect to = d;
+        SDL_BlitSurface(flat, nullptr, f.theirs, &to);
+        SDL_FreeSurface(flat);
+        int worst = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const bool in = x >= 5 && x < 105 && y >= 30 && y < 100;
+                if (!in) ASSERT_EQ(at(f.mine, x, y), at(f.theirs, x, y)) << x << "," << y;
+                worst = std::max(worst, channelGap(at(f.mine, x, y), at(f.theirs, x, y)));
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
+
+TEST(SoftwareBlend, RowsKeptOnceEachDrawAsThePixelsTheyStandFor) {
+    // Three distinct rows standing for 80, in runs and back again, as a stand-in keeps them.
+    std::vector<Uint32> distinct(3 * 96);
+    std::mt19937 rng(5);
+    for (Uint32& p : distinct) p = rng() | 0x40000000u;
+    std::vector<const Uint32*> rows(80);
+    for (int y = 0; y < 80; ++y) rows[y] = &distinct[size_t(y < 10 || y >= 70 ? 0 : y % 17 < 3 ? 2 : 1) * 96];
+    Fixture f;
+    for (int y = 0; y < 80; ++y) std::copy_n(rows[y], 96, &at(f.src, 0, y));
+    const engine::BlendSource kept{nullptr, 0, rows.data()};
+    const engine::BlendSource whole{static_cast<const Uint32*>(f.src->pixels), f.src->pitch};
+    struct Case {
+        const char* what;
+        SDL_Rect s, d;
+        BlendMod mod;
+    };
+    const Case cases[] = {
+        {"in place", {0, 0, 96, 80}, {10, 12, 96, 80}, {}},
+        {"a part, tinted", {7, 5, 60, 70}, {-4, 3, 60, 70}, {200, 255, 120, 180}},
+        {"scaled up, faded", {3, 2, 40, 30}, {7, 5, 150, 110}, {255, 255, 255, 90}},
+        {"scaled down", {0, 0, 96, 80}, {20, 15, 61, 47}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* a = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* b = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+        fillRandom(a, 9);
+        SDL_BlitSurface(a, nullptr, b, nullptr);
+        engine::blendCopy(a, {0, 0, 160, 120}, kept, c.s, c.d, c.mod);
+        // Row by row from the whole pixels: nothing a row could take from the one before.
+        for (int y = 0; y < 120; ++y) engine::blendCopy(b, {0, y, 160, 1}, whole, c.s, c.d, c.mod);
+        EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, size_t(b->pitch) * b->h));
+        const engine::Turned t{80, 60, 110, 75, 24, true};
+        engine::blendTurned(a, {0, 0, 160, 120}, kept, c.s, t, c.mod);
+        engine::blendTurned(b, {0, 0, 160, 120}, whole, c.s, t, c.mod);
+        EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, size_t(b->pitch) * b->h)) << "turned";
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
 }
 
 }  // namespace
