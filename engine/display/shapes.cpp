@@ -12,9 +12,10 @@ namespace {
 
 double pixelsPerUnit(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
-Uint32 pack(const SDL_PixelFormat* f, Color c, double coverage) {
-    auto b = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
-    return SDL_MapRGBA(f, b(c.r), b(c.g), b(c.b), b(c.a * coverage));
+// A colour as a picture's pixel (ARGB8888).
+Uint32 pack(Color c, double coverage) {
+    auto b = [](double v) { return Uint32(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    return (b(c.a * coverage) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
 Color mix(const Color& a, const Color& b, double t) {
@@ -66,8 +67,12 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
         const double res = wanted;
         const int w = std::min(4096, static_cast<int>(std::ceil((b.width() + 2 * pad) * res)));
         const int h = std::min(4096, static_cast<int>(std::ceil((b.height() + 2 * pad) * res)));
-        SDL_Surface* s = newRgbaSurface(w, h);
-        SDL_LockSurface(s);
+        // Kept as its distinct rows: most rows of a flat fill are the same row, so a panel costs
+        // a few of its rows rather than all its pixels.
+        Picture::Rows rows;
+        rows.width = w;
+        rows.rowOf.resize(h);
+        std::vector<Uint32> row(w);
         const double aa = 0.5 / res;  // half a pixel of smoothing
         // Deeper inside than this a pixel is the row's fill colour alone, no stroke, no edge.
         const double deep = -aa - (strokeWidth > 0 ? strokeWidth / 2 + aa : 0);
@@ -75,8 +80,7 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
             const double ly = b.yMin - pad + (py + 0.5) / res;
             const double t = std::clamp((ly - b.yMin) / std::max(1e-9, b.height()), 0.0, 1.0);
             const Color fillColor = mix(fc, fc2, t);
-            const Uint32 inside = pack(s->format, over(strokeColor, 0, fillColor, 1), 1);
-            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+            const Uint32 inside = pack(over(strokeColor, 0, fillColor, 1), 1);
             // Whether the pixel is deep inside; if not, it is worked out from its distance.
             auto shade = [&](int px) {
                 const double lx = b.xMin - pad + (px + 0.5) / res;
@@ -90,22 +94,34 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
                 if (strokeWidth > 0)
                     strokeCov = std::clamp(0.5 - (std::fabs(d) - strokeWidth / 2) / (2 * aa), 0.0, 1.0);
                 const Color c = over(strokeColor, strokeCov, fillColor, fillCov);
-                row[px] = pack(s->format, c, 1);
+                row[px] = pack(c, 1);
                 return false;
             };
             if (!convex()) {
                 for (int px = 0; px < w; ++px) shade(px);
-                continue;
+            } else {
+                // A convex shape's deep pixels on a row are one run: only its two ends are looked for.
+                int left = 0;
+                while (left < w && !shade(left)) ++left;
+                int right = w - 1;
+                while (right > left && !shade(right)) --right;
+                if (right > left) std::fill(row.begin() + left + 1, row.begin() + right, inside);
             }
-            // A convex shape's deep pixels on a row are one run: only its two ends are looked for.
-            int left = 0;
-            while (left < w && !shade(left)) ++left;
-            int right = w - 1;
-            while (right > left && !shade(right)) --right;
-            if (right > left) std::fill(row + left + 1, row + right, inside);
+            const size_t kept = rows.pixels.size() / w;
+            if (kept > 0 && std::equal(row.begin(), row.end(), rows.pixels.end() - w)) {
+                rows.rowOf[py] = static_cast<std::uint32_t>(kept - 1);
+            } else {
+                rows.pixels.insert(rows.pixels.end(), row.begin(), row.end());
+                rows.rowOf[py] = static_cast<std::uint32_t>(kept);
+            }
         }
-        SDL_UnlockSurface(s);
-        cached_ = std::make_shared<Picture>(s);
+        // Painted here, handed over once: the picture keeps its rows for as long as it lives.
+        cached_ = std::make_shared<Picture>(w, h, Picture::RowPainter([painted = std::move(rows)](Picture::Rows& into) mutable {
+                                                into = std::move(painted);
+                                                return true;
+                                            }),
+                                            false);
+        cached_->setOpaque(false);  // its edges are smoothed into clear pixels
         cachedKey_ = std::move(key);
     }
     const double res = cachedRes_;

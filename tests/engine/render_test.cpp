@@ -1003,15 +1003,18 @@ TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatc
     render();
     const auto laidOut = engine::frame_work::textsRendered;
     const auto made = engine::frame_work::texturesMade;
+    const auto rowBytes = engine::frame_work::rowBytesMade;  // a shape's pixels are kept as its rows
     for (double s : {1.4, 1.9, 2.6, 3.3}) {
         zoom->setScale(s);
         render();
     }
     EXPECT_EQ(engine::frame_work::textsRendered, laidOut) << "letters laid out again while the scale moved";
     EXPECT_EQ(engine::frame_work::texturesMade, made) << "pixels made again while the scale moved";
+    EXPECT_EQ(engine::frame_work::rowBytesMade, rowBytes) << "a shape made again while the scale moved";
     render();
     EXPECT_EQ(engine::frame_work::textsRendered, laidOut + 1) << "the held scale gets letters of its own";
-    EXPECT_EQ(engine::frame_work::texturesMade, made + 2);
+    EXPECT_EQ(engine::frame_work::texturesMade, made + 1);
+    EXPECT_GT(engine::frame_work::rowBytesMade, rowBytes) << "and the shape its own pixels";
 
     auto fresh = d.newGroup();
     fresh->x = 300; fresh->y = 500; fresh->setScale(3.3);
