@@ -48,6 +48,12 @@ EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restri
     }
 }
 
+// Source pixels along a line through them, in 16.16 fixed point, every one on the source.
+EMBERWAKE_ROW_LOOP void pickAlong(const Uint32* const* rows, std::int64_t fx, std::int64_t fy, std::int64_t dfx,
+                                  std::int64_t dfy, Uint32* __restrict out, int n) {
+    for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) out[i] = rows[fy >> 16][fx >> 16];
+}
+
 // The source pixel that the centre of output pixel `i` of `n` falls on, of `len` from `start`.
 inline int nearest(int i, int n, int start, int len) {
     return start + static_cast<int>((2LL * i + 1) * len / (2LL * n));
@@ -144,7 +150,11 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
     if (x0 >= x1 || y0 >= y1) return;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     static thread_local std::vector<Uint32> picked, tinted;
+    static thread_local std::vector<const Uint32*> sourceRows;
     picked.resize(x1 - x0);
+    // Where each row of the source rectangle starts: one look-up a pixel.
+    sourceRows.resize(s.h);
+    for (int y = 0; y < s.h; ++y) sourceRows[y] = src.row(s.y + y) + s.x;
     if (!plain) tinted.resize(x1 - x0);
     // Where an output pixel's centre falls on the copy, as fractions of its width and height:
     // the turn undone, stepping along a row.
@@ -164,11 +174,18 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
         const double vy = t.flip ? 1 - v : v, dvy = t.flip ? -dv : dv;
         std::int64_t fx = std::llround(u * s.w * 65536), fy = std::llround(vy * s.h * 65536);
         const std::int64_t dfx = std::llround(du * s.w * 65536), dfy = std::llround(dvy * s.h * 65536);
-        for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
-            const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
-            const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
-            picked[i] = src.row(s.y + sy)[s.x + sx];
-        }
+        // Linear along the run: with both its ends on the source, every pixel between is.
+        const std::int64_t lastX = (fx + (n - 1) * dfx) >> 16, lastY = (fy + (n - 1) * dfy) >> 16;
+        const bool within = (fx >> 16) >= 0 && (fx >> 16) < s.w && (fy >> 16) >= 0 && (fy >> 16) < s.h && lastX >= 0 &&
+                            lastX < s.w && lastY >= 0 && lastY < s.h;
+        if (within)
+            pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
+        else
+            for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
+                const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
+                const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
+                picked[i] = sourceRows[sy][sx];
+            }
         const Uint32* row = picked.data();
         if (!plain) {
             modulateRow(row, tinted.data(), n, mod);
