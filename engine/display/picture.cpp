@@ -305,7 +305,7 @@ void Picture::setPaintBudget(SDL_Renderer* r, size_t pixels) {
 }
 
 bool Picture::waitsToPaint(SDL_Renderer* r) const {
-    if (!r || r != budgetRenderer || !painter_ || !hasFlatColour_ || surface_) return false;
+    if (!r || r != budgetRenderer || !painter_ || !hasFlatColour_ || surface_ || rows_) return false;
     // Pixels already made for this renderer in any form: nothing is painted.
     for (auto* in : {&textures_, &opaqueTextures_})
         if (auto it = in->find(r); it != in->end() && it->second.texture && it->second.version == version_) return false;

@@ -67,7 +67,8 @@ public:
     // frame has no room left to paint it.
     void setFlatColour(std::uint32_t argb) { flatColour_ = argb; hasFlatColour_ = true; }
     std::uint32_t flatColour() const { return flatColour_; }
-    // Painting pictures for the first time costs a frame fresh memory and a pass over it. While
+    // Painting pictures for the first time costs a frame: fresh memory and a pass over it, or,
+    // kept as rows, a stand-in's label set in letters (a picture counts its size either way). While
     // a budget is set for a renderer, the first picture painted in a frame always is, and those
     // after it only as long as the frame has painted fewer than `pixels`; null sets none (every
     // picture is painted when it is needed). Display sets it for the frames it draws one after

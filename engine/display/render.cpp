@@ -388,12 +388,12 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
     CopyOnOutput c;
     const Placed placed = placeCopy(rc, s, box, m, c);
     if (placed == Placed::Nothing) return;
-    if (placed == Placed::Copy && drawRowsByEngine(rc, pic, c, alphaMod, tint)) return;
     // A picture the frame has no room to paint shows its flat colour where it will show painted.
     if (pic.waitsToPaint(rc.renderer)) {
         drawFlat(rc, pic.flatColour(), box, m, alpha, tint);
         return;
     }
+    if (placed == Placed::Copy && drawRowsByEngine(rc, pic, c, alphaMod, tint)) return;
     if (placed == Placed::Copy) {
         const SDL_FRect& dst = c.dst;
         const double angle = c.angle;

@@ -1445,7 +1445,7 @@ TEST_F(RenderTest, WhereTheEngineDrawsAStandInComesFromItsRowsAsItsWholePixelsWo
     }
 }
 
-// ---- stand-ins painted into textures over a run of frames, where the engine does not draw ----
+// ---- stand-ins painted over a run of frames ----
 
 namespace {
 
@@ -1484,37 +1484,43 @@ int darkIn(Harness& h, const Bounds& b) {
 }  // namespace
 
 TEST_F(RenderTest, StandInsTheFrameHasNoRoomToPaintShowTheirFlatColourThenTheirPaintedPixels) {
-    renderByTextures();
-    h.frame();
-    const auto paintedBefore = frame_work::placeholdersPainted;
-    auto quadrants = standInQuadrants(d, "stand_in_run");
-    renderByTextures();  // the first frame they show in
-    const auto paintedFirst = frame_work::placeholdersPainted - paintedBefore;
-    EXPECT_GE(paintedFirst, 1u) << "a frame always paints one";
-    EXPECT_LT(paintedFirst, 4u) << "but not a screenful";
-    std::vector<bool> flat;
-    std::vector<Color> flatAt;
-    for (const Quadrant& q : quadrants) {
-        flat.push_back(darkIn(h, q.inner) == 0);
-        flatAt.push_back(at(q.inner.xMin + 10, q.inner.yMin + 10));
-    }
-    EXPECT_EQ(std::count(flat.begin(), flat.end(), true), 4 - static_cast<long>(paintedFirst));
-    int frames = 1;
-    for (; frames < 5 && frame_work::placeholdersPainted - paintedBefore < 4; ++frames) {
+    // Drawn from their rows where the engine draws, and into textures where it does not.
+    for (const bool byTextures : {false, true}) {
+        SCOPED_TRACE(byTextures ? "into textures" : "from rows");
+        auto draw = [&] { byTextures ? renderByTextures() : render(); };
+        d.stage().clear();
+        draw();
         h.frame();
-        renderByTextures();
+        const auto paintedBefore = frame_work::placeholdersPainted;
+        auto quadrants = standInQuadrants(d, byTextures ? "stand_in_run_textures" : "stand_in_run_rows");
+        draw();  // the first frame they show in
+        const auto paintedFirst = frame_work::placeholdersPainted - paintedBefore;
+        EXPECT_GE(paintedFirst, 1u) << "a frame always paints one";
+        EXPECT_LT(paintedFirst, 4u) << "but not a screenful";
+        std::vector<bool> flat;
+        std::vector<Color> flatAt;
+        for (const Quadrant& q : quadrants) {
+            flat.push_back(darkIn(h, q.inner) == 0);
+            flatAt.push_back(at(q.inner.xMin + 10, q.inner.yMin + 10));
+        }
+        EXPECT_EQ(std::count(flat.begin(), flat.end(), true), 4 - static_cast<long>(paintedFirst));
+        int frames = 1;
+        for (; frames < 5 && frame_work::placeholdersPainted - paintedBefore < 4; ++frames) {
+            h.frame();
+            draw();
+        }
+        EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "all painted within a few frames";
+        EXPECT_LE(frames, 3);
+        for (size_t i = 0; i < quadrants.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(darkIn(h, quadrants[i].inner), 20) << "labelled now";
+            // The flat colour was the painted one, alpha and all, in the same place.
+            EXPECT_TRUE(near(at(quadrants[i].inner.xMin + 10, quadrants[i].inner.yMin + 10), flatAt[i], 0.02));
+        }
+        h.frame();
+        draw();
+        EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "painted once";
     }
-    EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "all painted within a few frames";
-    EXPECT_LE(frames, 3);
-    for (size_t i = 0; i < quadrants.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(darkIn(h, quadrants[i].inner), 20) << "labelled now";
-        // The flat colour was the painted one, alpha and all, in the same place.
-        EXPECT_TRUE(near(at(quadrants[i].inner.xMin + 10, quadrants[i].inner.yMin + 10), flatAt[i], 0.02));
-    }
-    h.frame();
-    renderByTextures();
-    EXPECT_EQ(frame_work::placeholdersPainted - paintedBefore, 4u) << "painted once";
 }
 
 TEST_F(RenderTest, WhereThePixelsAreNeededNowStandInsArePaintedAtOnce) {
