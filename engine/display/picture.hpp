@@ -3,7 +3,9 @@
 // transformed copies drawing keeps of it. Pixels are held in the window's own layout
 // (ARGB8888), so the software renderer blits them on its fast paths.
 // A big picture that can be made again (a file of the game's own, a placeholder) lets its
-// pixels go once a texture holds them, so that it is not held twice.
+// pixels go once a texture holds them, so that it is not held twice. One painted as rows (a
+// stand-in, a smoothed shape) keeps only its distinct rows, and is drawn from them where the
+// engine blends onto the output.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,8 +27,9 @@ public:
     // Makes the picture's pixels anew (see setSource).
     using Source = std::function<SDL_Surface*()>;
     // A picture whose rows mostly repeat (a stand-in is an edge, a flat fill and a label), kept
-    // as its distinct rows, each once: a tenth of its pixels or less, painted in a fraction of
-    // the time. Where the engine blends onto the output, it draws straight from them.
+    // as its distinct rows, each once: a stage-sized stand-in holds a twentieth of its pixels,
+    // painted in a fraction of the time. Where the engine blends onto the output, it draws
+    // straight from them.
     struct Rows {
         int width = 0;
         std::vector<std::uint32_t> pixels;  // the distinct rows, `width` each, ARGB8888
