@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/display/render.hpp"
 
@@ -31,6 +33,18 @@ Color over(Color top, double topCov, Color bottom, double bottomCov) {
     return {ch(top.r, bottom.r), ch(top.g, bottom.g), ch(top.b, bottom.b), outA};
 }
 
+// Pictures of shapes by look and resolution, for as long as a shape draws them; those no
+// shape holds any more are let go of as others come in.
+std::map<std::vector<double>, std::weak_ptr<Picture>>& sharedShapes() {
+    static auto& shapes = *new std::map<std::vector<double>, std::weak_ptr<Picture>>;
+    static size_t tidyAt = 256;
+    if (shapes.size() > tidyAt) {
+        std::erase_if(shapes, [](const auto& entry) { return entry.second.expired(); });
+        tidyAt = std::max<size_t>(256, 2 * shapes.size());
+    }
+    return shapes;
+}
+
 }  // namespace
 
 void Rect::draw(RenderContext& rc, const Affine& m, double a) {
@@ -44,6 +58,67 @@ void Rect::draw(RenderContext& rc, const Affine& m, double a) {
 
 bool Rect::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
     return fillCoversTarget(rc, localBounds(), m, fill, a);
+}
+
+PictureRef RasterShape::rasterise(const Bounds& b, double pad, double res, const Color& fc, const Color& fc2) const {
+    const int w = std::min(4096, static_cast<int>(std::ceil((b.width() + 2 * pad) * res)));
+    const int h = std::min(4096, static_cast<int>(std::ceil((b.height() + 2 * pad) * res)));
+    // Kept as its distinct rows: most rows of a flat fill are the same row, so a panel costs
+    // a few of its rows rather than all its pixels.
+    Picture::Rows rows;
+    rows.width = w;
+    rows.rowOf.resize(h);
+    std::vector<Uint32> row(w);
+    const double aa = 0.5 / res;  // half a pixel of smoothing
+    // Deeper inside than this a pixel is the row's fill colour alone, no stroke, no edge.
+    const double deep = -aa - (strokeWidth > 0 ? strokeWidth / 2 + aa : 0);
+    for (int py = 0; py < h; ++py) {
+        const double ly = b.yMin - pad + (py + 0.5) / res;
+        const double t = std::clamp((ly - b.yMin) / std::max(1e-9, b.height()), 0.0, 1.0);
+        const Color fillColor = mix(fc, fc2, t);
+        const Uint32 inside = pack(over(strokeColor, 0, fillColor, 1), 1);
+        // Whether the pixel is deep inside; if not, it is worked out from its distance.
+        auto shade = [&](int px) {
+            const double lx = b.xMin - pad + (px + 0.5) / res;
+            const double d = distance({lx, ly});
+            if (d <= deep) {
+                row[px] = inside;
+                return true;
+            }
+            const double fillCov = std::clamp(0.5 - d / (2 * aa), 0.0, 1.0);
+            double strokeCov = 0;
+            if (strokeWidth > 0)
+                strokeCov = std::clamp(0.5 - (std::fabs(d) - strokeWidth / 2) / (2 * aa), 0.0, 1.0);
+            const Color c = over(strokeColor, strokeCov, fillColor, fillCov);
+            row[px] = pack(c, 1);
+            return false;
+        };
+        if (!convex()) {
+            for (int px = 0; px < w; ++px) shade(px);
+        } else {
+            // A convex shape's deep pixels on a row are one run: only its two ends are looked for.
+            int left = 0;
+            while (left < w && !shade(left)) ++left;
+            int right = w - 1;
+            while (right > left && !shade(right)) --right;
+            if (right > left) std::fill(row.begin() + left + 1, row.begin() + right, inside);
+        }
+        const size_t kept = rows.pixels.size() / w;
+        if (kept > 0 && std::equal(row.begin(), row.end(), rows.pixels.end() - w)) {
+            rows.rowOf[py] = static_cast<std::uint32_t>(kept - 1);
+        } else {
+            rows.pixels.insert(rows.pixels.end(), row.begin(), row.end());
+            rows.rowOf[py] = static_cast<std::uint32_t>(kept);
+        }
+    }
+    // Painted here, handed over once: the picture keeps its rows for as long as it lives.
+    auto pic = std::make_shared<Picture>(w, h, Picture::RowPainter([painted = std::move(rows)](Picture::Rows& into) mutable {
+                                             into = std::move(painted);
+                                             return true;
+                                         }),
+                                         false);
+    pic->setOpaque(false);  // its edges are smoothed into clear pixels
+    return pic;
 }
 
 void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
@@ -64,64 +139,16 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
                            fc2.b, fc2.a, strokeColor.r, strokeColor.g, strokeColor.b, strokeColor.a});
     if (!cached_ || key != cachedKey_ || (cachedRes_ != wanted && !scaling)) {
         cachedRes_ = wanted;
-        const double res = wanted;
-        const int w = std::min(4096, static_cast<int>(std::ceil((b.width() + 2 * pad) * res)));
-        const int h = std::min(4096, static_cast<int>(std::ceil((b.height() + 2 * pad) * res)));
-        // Kept as its distinct rows: most rows of a flat fill are the same row, so a panel costs
-        // a few of its rows rather than all its pixels.
-        Picture::Rows rows;
-        rows.width = w;
-        rows.rowOf.resize(h);
-        std::vector<Uint32> row(w);
-        const double aa = 0.5 / res;  // half a pixel of smoothing
-        // Deeper inside than this a pixel is the row's fill colour alone, no stroke, no edge.
-        const double deep = -aa - (strokeWidth > 0 ? strokeWidth / 2 + aa : 0);
-        for (int py = 0; py < h; ++py) {
-            const double ly = b.yMin - pad + (py + 0.5) / res;
-            const double t = std::clamp((ly - b.yMin) / std::max(1e-9, b.height()), 0.0, 1.0);
-            const Color fillColor = mix(fc, fc2, t);
-            const Uint32 inside = pack(over(strokeColor, 0, fillColor, 1), 1);
-            // Whether the pixel is deep inside; if not, it is worked out from its distance.
-            auto shade = [&](int px) {
-                const double lx = b.xMin - pad + (px + 0.5) / res;
-                const double d = distance({lx, ly});
-                if (d <= deep) {
-                    row[px] = inside;
-                    return true;
-                }
-                const double fillCov = std::clamp(0.5 - d / (2 * aa), 0.0, 1.0);
-                double strokeCov = 0;
-                if (strokeWidth > 0)
-                    strokeCov = std::clamp(0.5 - (std::fabs(d) - strokeWidth / 2) / (2 * aa), 0.0, 1.0);
-                const Color c = over(strokeColor, strokeCov, fillColor, fillCov);
-                row[px] = pack(c, 1);
-                return false;
-            };
-            if (!convex()) {
-                for (int px = 0; px < w; ++px) shade(px);
-            } else {
-                // A convex shape's deep pixels on a row are one run: only its two ends are looked for.
-                int left = 0;
-                while (left < w && !shade(left)) ++left;
-                int right = w - 1;
-                while (right > left && !shade(right)) --right;
-                if (right > left) std::fill(row.begin() + left + 1, row.begin() + right, inside);
-            }
-            const size_t kept = rows.pixels.size() / w;
-            if (kept > 0 && std::equal(row.begin(), row.end(), rows.pixels.end() - w)) {
-                rows.rowOf[py] = static_cast<std::uint32_t>(kept - 1);
-            } else {
-                rows.pixels.insert(rows.pixels.end(), row.begin(), row.end());
-                rows.rowOf[py] = static_cast<std::uint32_t>(kept);
-            }
+        // Shapes of one look at one resolution share their pixels: a screen of switches paints
+        // one track and one knob, not one of each per switch.
+        std::vector<double> look = key;
+        look.push_back(wanted);
+        std::weak_ptr<Picture>& shared = sharedShapes()[look];
+        cached_ = shared.lock();
+        if (!cached_) {
+            cached_ = rasterise(b, pad, wanted, fc, fc2);
+            shared = cached_;
         }
-        // Painted here, handed over once: the picture keeps its rows for as long as it lives.
-        cached_ = std::make_shared<Picture>(w, h, Picture::RowPainter([painted = std::move(rows)](Picture::Rows& into) mutable {
-                                                into = std::move(painted);
-                                                return true;
-                                            }),
-                                            false);
-        cached_->setOpaque(false);  // its edges are smoothed into clear pixels
         cachedKey_ = std::move(key);
     }
     const double res = cachedRes_;

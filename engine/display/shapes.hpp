@@ -37,6 +37,8 @@ protected:
     virtual bool convex() const { return false; }
 
 private:
+    // The shape's pixels at `res` output pixels per unit, with `pad` units around its bounds.
+    PictureRef rasterise(const Bounds& b, double pad, double res, const Color& fill, const Color& fill2) const;
     PictureRef cached_;
     std::vector<double> cachedKey_;
     double cachedRes_ = 0;

@@ -1033,6 +1033,28 @@ TEST_F(RenderTest, ZoomingTextAndShapesKeepTheirPixelsUntilTheScaleHoldsThenMatc
     EXPECT_EQ(differ, 0);
 }
 
+TEST_F(RenderTest, ShapesOfOneLookSharePixelsAndGoTheirOwnWayWhenOneChanges) {
+    std::vector<std::shared_ptr<RoundedRect>> keys;
+    const auto before = frame_work::rowBytesMade;
+    for (int i = 0; i < 8; ++i) {
+        auto r = d.newRoundedRect(nullptr, 100 + i * 110, 300, 90, 40, 12);
+        r->setFillColor(0.9, 0.5, 0.1);
+        keys.push_back(r);
+    }
+    render();
+    const auto oneLook = frame_work::rowBytesMade - before;
+    EXPECT_GT(oneLook, 0u);
+    auto lone = d.newRoundedRect(nullptr, 500, 500, 90, 40, 12);
+    lone->setFillColor(0.9, 0.5, 0.1);
+    render();
+    EXPECT_EQ(frame_work::rowBytesMade - before, oneLook) << "eight and one more painted once";
+
+    keys[3]->setFillColor(0.1, 0.2, 0.9);
+    render();
+    EXPECT_TRUE(near(at(100 + 3 * 110, 300), {0.1, 0.2, 0.9, 1}, 0.02));
+    for (int i : {2, 4}) EXPECT_TRUE(near(at(100 + i * 110, 300), {0.9, 0.5, 0.1, 1}, 0.02)) << "unchanged";
+}
+
 TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
     auto t = d.newText(nullptr, "HHHH", 512, 384, {"", 64});
     t->setFillGradient(kRed, kBlue);
