@@ -96,6 +96,19 @@ std::vector<char32_t> codePoints(const std::string& s) {
     return out;
 }
 
+// A picture's place in a table of cases: where, how big, turned, faded and tinted.
+struct Placing {
+    const char* what;
+    const char* file;
+    double x, y, xScale, yScale, rotation, alpha;
+    Color tint;
+    void on(Image& img) const {
+        img.x = x; img.y = y; img.xScale = xScale; img.yScale = yScale; img.rotation = rotation;
+        img.alpha = alpha;
+        img.tint = tint;
+    }
+};
+
 struct RenderTest : ::testing::Test {
     Harness h;
     Engine& e = h.engine();
@@ -595,13 +608,7 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
     writePng(h.documents() / "solid.png", 180, 130, [](int x, int y) {
         return SDL_Color{Uint8(255 - x * 255 / 179), Uint8(y * 255 / 129), Uint8(128 + (x - y) / 3), 255};
     });
-    struct Case {
-        const char* what;
-        const char* file;
-        double x, y, xScale, yScale, rotation, alpha;
-        Color tint;
-    };
-    const Case cases[] = {
+    const Placing cases[] = {
         {"translucent, scaled down", "veil.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite},
         {"translucent, scaled up and faded", "veil.png", 500, 380, 2.3, 2.3, 0, 0.6, kWhite},
         {"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite},
@@ -636,9 +643,7 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
         auto under = d.newRect(nullptr, 512, 384, 1024, 768);
         under->setFillColor(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0);
         auto img = d.newImage(nullptr, c.file, Directory::Documents);
-        img->x = c.x; img->y = c.y; img->xScale = c.xScale; img->yScale = c.yScale; img->rotation = c.rotation;
-        img->alpha = c.alpha;
-        img->setFillColor(c.tint.r, c.tint.g, c.tint.b);
+        c.on(*img);
         const Picture& pic = *img->picture();
         const std::uint64_t before = pic.heldCopiesMade();
         const auto moving = frame();  // new: drawn straight from the picture
@@ -1422,29 +1427,19 @@ TEST_F(HeldOnceTest, StandInPaintedAgainIsTheSamePicture) {
 }
 
 TEST_F(RenderTest, WhereTheEngineDrawsAStandInComesFromItsRowsAsItsWholePixelsWouldShow) {
-    struct Case {
-        const char* what;
-        const char* path;
-        double x, y, xScale, yScale, rotation, alpha;
-        Color tint;
-    };
-    const Case cases[] = {
+    const Placing cases[] = {
         {"a backdrop over the stage", "images/scenes/rows_backdrop.jpg", 512, 384, 1, 1, 0, 1, kWhite},
         {"zoomed in, off centre", "images/scenes/rows_zoomed.jpg", 530.7, 370.2, 1.6, 1.6, 0, 1, kWhite},
         {"scaled down and faded", "images/scenes/rows_faded.jpg", 400, 300, 0.6, 0.6, 0, 0.5, kWhite},
         {"translucent, turned and grown", "images/objects/rows_thing.png", 500, 400, 2.5, 2.5, 30, 1, kWhite},
         {"mirrored and tinted", "images/clues/rows_clue.png", 512, 384, 1, -1, 0, 0.8, {1, 0.5, 0.7, 1}},
     };
-    auto place = [](Image& img, const Case& c) {
-        img.x = c.x; img.y = c.y; img.xScale = c.xScale; img.yScale = c.yScale;
-        img.rotation = c.rotation; img.alpha = c.alpha; img.tint = c.tint;
-    };
-    for (const Case& c : cases) {
+    for (const Placing& c : cases) {
         SCOPED_TRACE(c.what);
         d.stage().clear();
         d.newRect(nullptr, 512, 384, 1024, 768)->setFillColor(0.2, 0.4, 0.6);
-        auto img = d.newImage(nullptr, c.path);
-        place(*img, c);
+        auto img = d.newImage(nullptr, c.file);
+        c.on(*img);
         const auto made = frame_work::texturesMade;
         const std::vector<Uint32> fromRows = frame();
         EXPECT_EQ(frame_work::texturesMade, made) << "nothing but its rows";
@@ -1455,7 +1450,7 @@ TEST_F(RenderTest, WhereTheEngineDrawsAStandInComesFromItsRowsAsItsWholePixelsWo
         twin->picture()->setOpaque(pic.isOpaque());
         twin->width = img->width;
         twin->height = img->height;
-        place(*twin, c);
+        c.on(*twin);
         img->removeSelf();
         d.stage().insert(twin);
         const std::vector<Uint32> fromPixels = frame();
