@@ -199,7 +199,9 @@ TEST(SoftwareBlend, AFlatFillBlendsAsACopyOfItsColourAndKeepsToItsRectAndClip) {
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 160; ++x) {
                 const bool in = x >= 5 && x < 105 && y >= 30 && y < 100;
-                if (!in) ASSERT_EQ(at(f.mine, x, y), at(f.theirs, x, y)) << x << "," << y;
+                if (!in) {
+                    ASSERT_EQ(at(f.mine, x, y), at(f.theirs, x, y)) << x << "," << y;
+                }
                 worst = std::max(worst, channelGap(at(f.mine, x, y), at(f.theirs, x, y)));
             }
         EXPECT_LE(worst, 1);
