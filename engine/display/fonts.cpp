@@ -169,7 +169,13 @@ std::shared_ptr<const Fonts::FileBytes> Fonts::fileBytes(const std::string& path
     return bytes;
 }
 
-std::string Fonts::fileFor(const std::string& name, Script script) const {
+const std::string& Fonts::fileFor(const std::string& name, Script script) const {
+    auto key = std::make_pair(name, script);
+    if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
+    return chosen_.emplace(std::move(key), findFile(name, script)).first->second;
+}
+
+std::string Fonts::findFile(const std::string& name, Script script) const {
     const bool b = bold(name);
     if (script == Script::Arabic)
         return firstExisting({kNoto + (b ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf"),
@@ -195,7 +201,9 @@ std::string Fonts::fileFor(const std::string& name, Script script) const {
 
 TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
     if (pixelSize < 1) pixelSize = 1;
-    auto key = std::make_tuple(name, pixelSize, static_cast<int>(script));
+    const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    const std::string& file = fileFor(name, script);
+    auto key = std::make_tuple(file, pixelSize, rightToLeft);
     if (auto it = open_.find(key); it != open_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.font;
@@ -208,11 +216,10 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
     }
     TTF_Font* font = nullptr;
     std::shared_ptr<const FileBytes> bytes;
-    const std::string file = fileFor(name, script);
     if (!file.empty() && (bytes = fileBytes(file)))
         font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
     if (!font) bytes.reset();
-    if (font && (script == Script::Arabic || script == Script::ArabicWithLatin)) {
+    if (font && rightToLeft) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
     }

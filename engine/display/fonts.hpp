@@ -51,8 +51,9 @@ public:
     // given stays open until that many others have been asked for since, so use it before then.
     TTF_Font* get(const std::string& name, int pixelSize, Script script);
     static constexpr size_t kFontsKept = 32;
-    // The file chosen for a name (for tests and tools).
-    std::string fileFor(const std::string& name, Script script) const;
+    // The file chosen for a name, looked for once (for tests and tools). Names that come to the
+    // same file share its fonts, one per size (and per writing direction).
+    const std::string& fileFor(const std::string& name, Script script) const;
     // How many fonts are open now.
     size_t openCount() const { return open_.size(); }
     // How many font files are held in memory now (each shared by the sizes open from it).
@@ -74,7 +75,10 @@ private:
         std::uint64_t lastUse = 0;
         std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
     };
-    std::map<std::tuple<std::string, int, int>, Open> open_;
+    std::map<std::tuple<std::string, int, bool>, Open> open_;  // by file, size, right to left
+    std::string findFile(const std::string& name, Script script) const;
+    // Every text asks which file it is in: looking on disk each time cost more than some texts.
+    mutable std::map<std::pair<std::string, Script>, std::string> chosen_;
     // Fonts read their file from memory: through a file every glyph loaded costs a seek and a
     // read, which made laying out a text several times slower. A file stays while a size of it
     // is open.

@@ -1124,6 +1124,41 @@ TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromThe
     EXPECT_EQ(fonts.filesHeld(), 1u) << "the file of fonts all closed is still held";
 }
 
+TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {
+    Fonts& fonts = d.assets().fonts();
+    ASSERT_EQ(fonts.fileFor("", Script::Latin), fonts.fileFor("system", Script::Latin));
+    ASSERT_EQ(fonts.fileFor("", Script::Latin), fonts.fileFor("", Script::ArabicWithLatin));
+    const size_t open = fonts.openCount();
+    TTF_Font* plain = fonts.get("", 21, Script::Latin);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(fonts.get("system", 21, Script::Latin), plain);
+    EXPECT_NE(fonts.get("system", 22, Script::Latin), plain);
+    // Right to left is set on the font itself: Latin text must never be laid out by that one.
+    TTF_Font* rightToLeft = fonts.get("", 21, Script::ArabicWithLatin);
+    ASSERT_NE(rightToLeft, nullptr);
+    EXPECT_NE(rightToLeft, plain);
+    EXPECT_EQ(fonts.openCount(), open + 3);
+
+    // A Latin text after an Arabic one of the same file and size, the first of that size, still
+    // reads left to right.
+    d.newText(nullptr, "مرحبا (Emile)", 512, 200, {"", 23});
+    TTF_Font* fromFile = TTF_OpenFont(fonts.fileFor("", Script::Latin).c_str(), 23);
+    ASSERT_NE(fromFile, nullptr);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* a = TTF_RenderUTF8_Blended_Wrapped(fromFile, "Emile", white, 0);
+    SDL_Surface* b = TTF_RenderUTF8_Blended_Wrapped(fonts.get("system", 23, Script::Latin), "Emile", white, 0);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int differ = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) differ += pixelRef(a, x, y) != pixelRef(b, x, y);
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(fromFile);
+}
+
 TEST_F(RenderTest, TextMadeAgainOrRecolouredIsNotLaidOutAgainAndShowsItsOwnColours) {
     const TextStyle style{"", 30};
     auto red = d.newText(nullptr, "Lantern light", 300, 200, style);
