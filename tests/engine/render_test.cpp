@@ -1093,6 +1093,27 @@ std::vector<Uint32> pixelsIn(Harness& h, Bounds box) {
     return out;
 }
 
+namespace {
+
+// How many pixels of a text set in white differ between two fonts (wrapped at `wrap`, 0 for
+// none); -1 where either sets none or they differ in size.
+int lettersDiffer(TTF_Font* one, TTF_Font* other, const char* text, int wrap) {
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* a = one ? TTF_RenderUTF8_Blended_Wrapped(one, text, white, wrap) : nullptr;
+    SDL_Surface* b = other ? TTF_RenderUTF8_Blended_Wrapped(other, text, white, wrap) : nullptr;
+    int differ = -1;
+    if (a && b && a->w == b->w && a->h == b->h) {
+        differ = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) differ += pixelRef(a, x, y) != pixelRef(b, x, y);
+    }
+    if (a) SDL_FreeSurface(a);
+    if (b) SDL_FreeSurface(b);
+    return differ;
+}
+
+}  // namespace
+
 TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromTheFile) {
     Fonts& fonts = d.assets().fonts();
     const std::string file = fonts.fileFor("system", Script::Latin);
@@ -1100,18 +1121,7 @@ TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromThe
     ASSERT_NE(fromFile, nullptr);
     TTF_Font* shared = fonts.get("system", 23, Script::Latin);
     ASSERT_NE(shared, nullptr);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* a = TTF_RenderUTF8_Blended_Wrapped(fromFile, "Lantern, quay and cove", white, 120);
-    SDL_Surface* b = TTF_RenderUTF8_Blended_Wrapped(shared, "Lantern, quay and cove", white, 120);
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(a->w, b->w);
-    ASSERT_EQ(a->h, b->h);
-    int differ = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) differ += pixelRef(a, x, y) != pixelRef(b, x, y);
-    EXPECT_EQ(differ, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
+    EXPECT_EQ(lettersDiffer(fromFile, shared, "Lantern, quay and cove", 120), 0);
     TTF_CloseFont(fromFile);
 
     // Every size of a file reads the same bytes; they go once no size of it is open.
@@ -1144,18 +1154,7 @@ TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirection
     d.newText(nullptr, "مرحبا (Emile)", 512, 200, {"", 23});
     TTF_Font* fromFile = TTF_OpenFont(fonts.fileFor("", Script::Latin).c_str(), 23);
     ASSERT_NE(fromFile, nullptr);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* a = TTF_RenderUTF8_Blended_Wrapped(fromFile, "Emile", white, 0);
-    SDL_Surface* b = TTF_RenderUTF8_Blended_Wrapped(fonts.get("system", 23, Script::Latin), "Emile", white, 0);
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(a->w, b->w);
-    ASSERT_EQ(a->h, b->h);
-    int differ = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) differ += pixelRef(a, x, y) != pixelRef(b, x, y);
-    EXPECT_EQ(differ, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
+    EXPECT_EQ(lettersDiffer(fromFile, fonts.get("system", 23, Script::Latin), "Emile", 0), 0);
     TTF_CloseFont(fromFile);
 }
 
