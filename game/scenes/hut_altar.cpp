@@ -58,11 +58,7 @@ private:
         }
         sfx("gong" + std::to_string(k));
         // In over 500 ms, out over 600: 1100 ms in all, during which this gong takes no strike.
-        g.engine.tweens.chain(flash, [](int step) -> std::optional<engine::TweenSpec> {
-            if (step == 0) return engine::TweenSpec{.time = 500, .alpha = 1};
-            if (step == 1) return engine::TweenSpec{.time = 600, .alpha = 0};
-            return std::nullopt;
-        });
+        tweenSteps(flash, {{.time = 500, .alpha = 1}, {.time = 600, .alpha = 0}});
         if (lock_.record(k)) open();
     }
 

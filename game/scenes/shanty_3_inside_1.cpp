@@ -55,13 +55,10 @@ private:
     }
 
     void liftDoor() {
-        auto& tw = g.engine.tweens;
         sfx("metalGateOpening", 1);
-        auto bar = bar_;
-        tw.to(bar, {.time = 2000, .easing = ease::inCubic, .rotation = 40,
-                    .onComplete = [&tw, bar] { tw.to(bar, {.time = 300, .alpha = 0}); }});
-        tw.to(door_, {.time = 300, .x = 490, .y = 430});
-        tw.to(door_, {.time = 2000, .easing = ease::inCubic, .rotation = -94});
+        tweenSteps(bar_, {{.time = 2000, .easing = ease::inCubic, .rotation = 40}, {.time = 300, .alpha = 0}});
+        tween(door_, {.time = 300, .x = 490, .y = 430});
+        tween(door_, {.time = 2000, .easing = ease::inCubic, .rotation = -94});
         setStep("shanty3Inside1DoorLifted");
     }
 

@@ -60,7 +60,6 @@ private:
     }
 
     void opened() {
-        auto& tw = g.engine.tweens;
         // The open chest stays on screen, with the amulet to take.
         latchSolve({.solvedFlag = "shantyBeachChestPuzzleSolved", .removePhotos = {"shanty_2_floor_2"}});
         reset_->alpha = 0;
@@ -70,13 +69,12 @@ private:
         right_->insertKeepingScreenPlace(b[0]);
         right_->insertKeepingScreenPlace(b[3]);
         sfx("chestPuzzleSlide", 0.5);
-        auto left = left_, right = right_;
-        tw.to(left, {.time = 500, .x = 0, .y = 40, .xScale = 0.95, .yScale = 0.95});
-        tw.to(right, {.time = 500, .x = 40, .y = 35, .xScale = 0.95, .yScale = 0.95, .onComplete = [&tw, left, right] {
-                          tw.to(left, {.time = 3000, .x = -300, .y = 70, .alpha = 0.1});
-                          tw.to(right, {.time = 3000, .x = 300, .y = 35, .rotation = -6, .alpha = 0.1});
-                      }});
-        tw.to(amulet_, {.time = 2000, .delay = 500, .alpha = 1});
+        // The halves close up together, then part.
+        tweenSteps(left_, {{.time = 500, .x = 0, .y = 40, .xScale = 0.95, .yScale = 0.95},
+                           {.time = 3000, .x = -300, .y = 70, .alpha = 0.1}});
+        tweenSteps(right_, {{.time = 500, .x = 40, .y = 35, .xScale = 0.95, .yScale = 0.95},
+                            {.time = 3000, .x = 300, .y = 35, .rotation = -6, .alpha = 0.1}});
+        tween(amulet_, {.time = 2000, .delay = 500, .alpha = 1});
     }
 
     std::shared_ptr<engine::Image> amulet_, reset_;

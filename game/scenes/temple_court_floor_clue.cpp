@@ -15,8 +15,7 @@ private:
     // Back into the puzzle it was reached from: its music comes back.
     void onBack() override {
         ClueView::onBack();
-        g.core.fadeOutAudioMain();
-        g.core.playAudioPuzzleDelay();
+        puzzleMusic();
     }
 };
 

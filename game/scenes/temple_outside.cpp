@@ -28,7 +28,7 @@ private:
                     sfx("flashSound1", 1);
                     tween(door, {.time = 2000, .x = 691});
                     tween(flash, {.time = 500, .alpha = 1});
-                    tween(flash, {.time = 2000, .xScale = 1, .onComplete = [this, flash] { tween(flash, {.time = 500, .alpha = 0}); }});
+                    tweenSteps(flash, {{.time = 2000, .xScale = 1}, {.time = 500, .alpha = 0}});
                 },
                 .endState = [door] { door->alpha = 0; }});
 

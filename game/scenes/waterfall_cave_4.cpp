@@ -42,8 +42,7 @@ private:
         if (continued_) return;
         continued_ = true;
         play("menuButtonClick", 1);
-        g.core.fadeOutAudioMain();
-        g.core.playAudioPuzzleDelay();
+        puzzleMusic();
         g.core.endGameplayTimer();
         fadeTo("ui.story_exit");
     }

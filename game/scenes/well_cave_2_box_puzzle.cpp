@@ -59,10 +59,7 @@ private:
         onTouch(ball_, [this](engine::TouchEvent& e) {
             if (e.phase != engine::Phase::Began || step("wellCave2PuzzleSolved")) return true;
             sfx("placeBall", 0.5);
-            auto ball = ball_;
-            tween(ball, {.time = 100, .y = 244, .onComplete = [this, ball] {
-                                          tween(ball, {.time = 100, .y = 234});
-                                      }});
+            tweenSteps(ball_, {{.time = 100, .y = 244}, {.time = 100, .y = 234}});
             return true;
         });
     }
@@ -82,16 +79,16 @@ private:
 
     // The ball's run belongs to the visit: nothing of it acts on a view that is gone.
     void roll() {
-        g.engine.tweens.chain(ball_, [this](int leg) -> std::optional<engine::TweenSpec> {
-            if (leg == static_cast<int>(std::size(kRun))) {
-                finishSolve();
-                return std::nullopt;
-            }
-            sfx("puzzleNotch", 0.1);
-            engine::TweenSpec move{.time = kRun[leg].ms};
-            (kRun[leg].alongX ? move.x : move.y) = kRun[leg].to;
-            return move;
-        }, visitOwner());
+        // A notch as each leg starts; the solve ends with the last.
+        std::vector<engine::TweenSpec> legs;
+        for (const Leg& leg : kRun) {
+            engine::TweenSpec move{.time = leg.ms, .onComplete = [this] { sfx("puzzleNotch", 0.1); }};
+            (leg.alongX ? move.x : move.y) = leg.to;
+            legs.push_back(std::move(move));
+        }
+        legs.back().onComplete = [this] { finishSolve(); };
+        sfx("puzzleNotch", 0.1);
+        tweenSteps(ball_, std::move(legs), true);
     }
 
     std::unique_ptr<kit::TapToTurn> tiles_;

@@ -701,6 +701,27 @@ TEST(SceneKitVerbs, ABlinkGoesToItsAlphaAndBackAndEndsWithItsObject) {
     EXPECT_TRUE(pic.expired());
 }
 
+TEST(SceneKitVerbs, TweenStepsRunOneAfterAnotherAndThoseOfTheVisitEndWithIt) {
+    std::weak_ptr<engine::DisplayObject> pic;
+    GameHarness h(withRopePicture(pic));
+    enterSettled(h, kScene);
+    auto* s = fixture(h);
+    std::vector<std::string> done;
+    s->tweenSteps(pic.lock(), {{.time = 200, .alpha = 0.5, .onComplete = [&] { done.push_back("faded"); }},
+                               {.time = 200, .y = 50, .onComplete = [&] { done.push_back("moved"); }}});
+    h.advance(210);
+    EXPECT_EQ(done, std::vector<std::string>{"faded"});
+    EXPECT_NEAR(alphaOf(h, "ropePicture"), 0.5, 0.01);
+    h.advance(210);
+    EXPECT_EQ(done, (std::vector<std::string>{"faded", "moved"}));
+    EXPECT_NEAR(pic.lock()->y, 50, 0.01);
+
+    s->tweenSteps(pic.lock(), {{.time = 200, .alpha = 1, .onComplete = [&] { done.push_back("late"); }}}, true);
+    h.enter(kHome);
+    h.advance(400);
+    EXPECT_EQ(done.size(), 2u) << "nothing of a visit's steps runs once it is over";
+}
+
 TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {
     struct Case {
         bool pending;

@@ -512,12 +512,14 @@ void WorldScene::hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRe
     for (const auto& button : buttons) onHudTouch(button, [this, &b](engine::TouchEvent&) { hideBubble(b); });
 }
 
-void WorldScene::blink(const engine::ObjRef& object, double to, double back, double ms) {
-    auto& tweens = g.engine.tweens;
-    std::weak_ptr<engine::DisplayObject> weak = object;
-    tweens.to(object, {.time = ms, .alpha = to, .onComplete = [&tweens, weak, back, ms] {
-                           if (auto o = weak.lock()) tweens.to(o, {.time = ms, .alpha = back});
-                       }});
+void WorldScene::tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit) {
+    g.engine.tweens.chain(
+        object,
+        [steps = std::move(steps)](int i) -> std::optional<engine::TweenSpec> {
+            if (i >= static_cast<int>(steps.size())) return std::nullopt;
+            return steps[i];
+        },
+        withTheVisit ? visitOwner() : engine::Owner{});
 }
 
 void WorldScene::callOff(engine::TimerId& id) {
@@ -531,9 +533,13 @@ void WorldScene::zoomTo(const std::string& target, double x, double y, double fa
 
 void WorldScene::fadeTo(const std::string& target, double ms) { g.core.fadeToScene(target, ms); }
 
-void WorldScene::enterPuzzle(const std::string& target, double x, double y, double factor) {
+void WorldScene::puzzleMusic() {
     g.core.fadeOutAudioMain();
     g.core.playAudioPuzzleDelay();
+}
+
+void WorldScene::enterPuzzle(const std::string& target, double x, double y, double factor) {
+    puzzleMusic();
     zoomTo(target, x, y, factor);
 }
 

@@ -214,7 +214,9 @@ public:
     // A puzzle close-up's soundtrack back to the main one (its back and solve do this already),
     // for a way out that leads on to a place.
     void switchMusicBack();
-    // Into a puzzle close-up: the main soundtrack out, the puzzle one in, then the zoom.
+    // The main soundtrack out and the puzzle one in (a puzzle's own music, back from its clue).
+    void puzzleMusic();
+    // Into a puzzle close-up: the puzzle's music, then the zoom.
     void enterPuzzle(const std::string& target, double x, double y, double factor = 4);
     // The back action of the back button and the back/escape keys.
     void back();
@@ -283,8 +285,14 @@ public:
     // The object's tweens stop where they are.
     void stopTweens(const engine::ObjRef& object) { g.engine.tweens.cancel(object); }
     bool tweening(const engine::ObjRef& object) const { return g.engine.tweens.countFor(object.get()) > 0; }
+    // Tweens of one object one after another, each as the one before ends (a step's own
+    // onComplete runs first). They end with the object, as a tween does, and with the visit
+    // too where `withTheVisit`.
+    void tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit = false);
     // The object's alpha goes to `to` and then back to `back`, `ms` each way (a flash, a blink).
-    void blink(const engine::ObjRef& object, double to, double back, double ms);
+    void blink(const engine::ObjRef& object, double to, double back, double ms) {
+        tweenSteps(object, {{.time = ms, .alpha = to}, {.time = ms, .alpha = back}});
+    }
 
     // ---- time ----
     // A view step, owned by the visit: it runs only while the visit that asked for it lasts
