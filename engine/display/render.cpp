@@ -331,26 +331,13 @@ Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, 
 
 namespace {
 
-// A translucent flat colour is filled by the renderer itself: it shows for a frame or two, not
-// long enough to be worth a solid picture of its own (see fillBox).
+// A picture's flat colour in its place, tinted: it shows for a frame or two, not long enough to
+// be worth a solid picture of its own (see fillBox).
 void drawFlat(RenderContext& rc, std::uint32_t argb, const Bounds& box, const Affine& m, double alpha,
               const Color& tint) {
     const Color flat{((argb >> 16) & 255) / 255.0 * tint.r, ((argb >> 8) & 255) / 255.0 * tint.g,
                      (argb & 255) / 255.0 * tint.b, (argb >> 24) / 255.0 * tint.a};
-    const SDL_Color c = sdlColor(flat, alpha);
-    if (c.a == 255 || std::fabs(m.b) >= 1e-12 || std::fabs(m.c) >= 1e-12) {
-        fillBox(rc, box, m, Fill::solid(flat), alpha);
-        return;
-    }
-    if (c.a == 0) return;
-    const Point p0 = m.apply({box.xMin, box.yMin}), p2 = m.apply({box.xMax, box.yMax});
-    const SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
-                      static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
-    if (fillByEngine(rc, r, c)) return;
-    SDL_SetRenderDrawBlendMode(rc.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(rc.renderer, &r);
-    ++rc.copyCalls;
+    fillBox(rc, box, m, Fill::solid(flat), alpha, false);
 }
 
 // A picture kept as its rows (a stand-in), drawn by the engine straight from them: no texture,
@@ -471,7 +458,8 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
 
 namespace {
 
-// Big translucent fills (curtains, dialog backgrounds) are drawn on the software renderer as a
+// Big translucent fills (curtains, dialog backgrounds) that the engine does not blend itself
+// (capture and saving draw on surfaces of their own) are drawn on the software renderer as a
 // copy of an opaque picture of their colour, faded by the renderer's surface alpha: several
 // times cheaper than its blended fill, to within two levels of a colour channel.
 constexpr long kSolidCopyPixels = 64 * 64;
@@ -546,7 +534,7 @@ bool fillBySolidCopy(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
 
 }  // namespace
 
-void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha) {
+void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha, bool lasting) {
     if (fill.none || alpha <= 0 || box.empty()) return;
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p2 = m.apply({box.xMax, box.yMax});
@@ -560,7 +548,7 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
         SDL_SetRenderDrawColor(rc.renderer, c.r, c.g, c.b, c.a);
         SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(std::min(p0.y, p2.y)),
                     static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(std::fabs(p2.y - p0.y))};
-        if (fillByEngine(rc, r, c) || fillBySolidCopy(rc, r, c)) return;
+        if (fillByEngine(rc, r, c) || (lasting && fillBySolidCopy(rc, r, c))) return;
         SDL_RenderFillRectF(rc.renderer, &r);
         ++rc.copyCalls;
         return;

@@ -34,7 +34,10 @@ struct SourceRect {
 
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint = {1, 1, 1, 1});
-void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
+// `lasting`: the fill is drawn over many frames, so a big translucent one may be copied from a
+// solid picture of its colour where the engine does not blend it itself.
+void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha,
+             bool lasting = true);
 // Whether fillBox would paint every pixel of the output opaquely.
 bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& m, const Fill& fill, double alpha);
 // Whether drawPicture would: the picture opaque at full alpha, its copy upright over every whole
