@@ -21,7 +21,12 @@ LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Alig
     TTF_SetFontWrappedAlign(font, align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0);
+    // One line at its natural width needs no line breaking: the plain call sets it in one pass
+    // where the wrapping one measures each line before it sets it. The same pixels, about half
+    // the cost.
+    const bool oneLine = boxW <= 0 && text.find_first_of("\r\n") == std::string::npos;
+    SDL_Surface* s = oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0);
     if (!s) return nullptr;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

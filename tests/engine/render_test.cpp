@@ -898,6 +898,27 @@ TEST_F(RenderTest, DifferentLettersOfEachScriptDrawDifferently) {
     }
 }
 
+TEST_F(RenderTest, OneLineDrawsTheSameLettersAsTheSameLineInABoxOfItsWidth) {
+    // A line at its natural width is set without line breaking; boxed, it is broken into lines.
+    for (const char* text : {"Português (PT)", "العربية", "简体中文", "مرحبا (Emile)"}) {
+        SCOPED_TRACE(text);
+        d.stage().clear();
+        auto natural = d.newText(nullptr, text, 300, 200, {"Georgia", 18});
+        auto boxed = d.newText(nullptr, text, 300, 500, {"Georgia", 18, natural->width});
+        ASSERT_GT(natural->width, 10);
+        EXPECT_DOUBLE_EQ(boxed->height, natural->height);
+        render();
+        SDL_Surface* s = h.platform().surface();
+        const Bounds a = natural->contentBounds(), b = boxed->contentBounds();
+        int differing = 0;
+        for (int y = 0; y < int(a.height()); ++y)
+            for (int x = 0; x < int(a.width()); ++x)
+                differing += pixelRef(s, int(a.xMin) + x, int(a.yMin) + y) != pixelRef(s, int(b.xMin) + x, int(b.yMin) + y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inkIn(h, a).count, 40);
+    }
+}
+
 TEST_F(RenderTest, WrappedTextKeepsItsWidthAndAlignsItsInk) {
     const std::string words = "The quick brown fox jumps over the lazy dog once again";
     auto oneLine = d.newText(nullptr, "The", 0, 0, {"", 20});
