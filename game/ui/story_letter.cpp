@@ -70,10 +70,11 @@ void StoryLetter::buildTranslationBox() {
     panel->setFillColor(0, 0, 0);
     panel->alpha = 0.85;
     const auto align = g_.setting("language") == "arabic" ? engine::Align::Right : engine::Align::Left;
-    auto text = d.newText(translationBox_.get(), g_.core.getLangText(look_.textKey), s.centerX, s.centerY - 50,
-                          {"Georgia", 26, 700, 0, align});
-    text->name = "translationText";
-    text->setFillColor(224 / 255.0, 202 / 255.0, 118 / 255.0);
+    // Its words are set as the box comes in: English never shows it, and a long letter is
+    // costly to lay out in the step that builds the screen.
+    translationText_ = d.newText(translationBox_.get(), "", s.centerX, s.centerY - 50, {"Georgia", 26, 700, 0, align});
+    translationText_->name = "translationText";
+    translationText_->setFillColor(224 / 255.0, 202 / 255.0, 118 / 255.0);
 }
 
 engine::TimerId StoryLetter::after(double ms, std::function<void()> fn) {
@@ -82,7 +83,11 @@ engine::TimerId StoryLetter::after(double ms, std::function<void()> fn) {
 
 void StoryLetter::onWillShow(const engine::SceneEvent&) {
     auto& tw = g_.engine.tweens;
-    if (g_.core.langNotEnglish()) after(6000, [this, &tw] { tw.to(translationBox_, {.time = 1000, .alpha = 1}); });
+    if (g_.core.langNotEnglish())
+        after(6000, [this, &tw] {
+            translationText_->setText(g_.core.getLangText(look_.textKey));
+            tw.to(translationBox_, {.time = 1000, .alpha = 1});
+        });
 }
 
 void StoryLetter::onDidShow(const engine::SceneEvent&) {

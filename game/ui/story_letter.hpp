@@ -61,6 +61,8 @@ protected:
 private:
     void buildTranslationBox();
 
+    std::shared_ptr<engine::Text> translationText_;
+
     bool continued_ = false;
 };
 
