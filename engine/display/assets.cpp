@@ -227,23 +227,54 @@ std::vector<std::string> nameLines(TTF_Font* font, const std::string& name, int 
 void Assets::drawLabel(Picture::Rows& rows, const std::string& name, int edge, bool opaque) {
     const int w = rows.width, h = static_cast<int>(rows.rowOf.size());
     const int room = w - 2 * edge - 4;
-    TTF_Font* font = nullptr;
-    int size = std::clamp(h / 5, 11, 28);
-    std::vector<std::string> lines;
-    for (;; --size) {
-        // A mark too small for its name at any readable size shows none rather than a cut one.
-        if (size < 11) return;
-        font = fonts_.get("system", size, Script::Latin);
-        if (!font) return;
-        lines = nameLines(font, name, room);
+    struct Setting {
+        int size = 0;
+        TTF_Font* font = nullptr;
+        std::vector<std::string> lines;
         int widest = 0;
-        for (const auto& l : lines) {
+        size_t widestBytes = 0;  // of the widest line: at least its letters
+        bool fits = false;
+    };
+    auto setAt = [&](int size) {
+        Setting set{size, fonts_.get("system", size, Script::Latin)};
+        if (!set.font) return set;
+        set.lines = nameLines(set.font, name, room);
+        for (const auto& l : set.lines) {
             int lw = 0;
-            TTF_SizeUTF8(font, l.c_str(), &lw, nullptr);
-            widest = std::max(widest, lw);
+            TTF_SizeUTF8(set.font, l.c_str(), &lw, nullptr);
+            if (lw > set.widest) {
+                set.widest = lw;
+                set.widestBytes = l.size();
+            }
         }
-        if (widest <= room && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= h - 2 * edge) break;
+        set.fits = set.widest <= room && static_cast<int>(set.lines.size()) * TTF_FontLineSkip(set.font) <= h - 2 * edge;
+        return set;
+    };
+    // Each size tried opens a font and lays the name out, so the smallest is tried second and
+    // sizes a line is plainly too wide at are passed over.
+    constexpr int kSmallest = 11;
+    const int largest = std::clamp(h / 5, kSmallest, 28);
+    Setting set = setAt(largest);
+    if (!set.fits && largest > kSmallest) {
+        // A mark too small for its name at any readable size shows none rather than a cut one.
+        if (!setAt(kSmallest).fits) return;
+        for (int size = largest - 1; size > kSmallest;) {
+            set = setAt(size);
+            if (set.fits) break;
+            // A line scales with the size, give or take the pixel hinting rounds each letter's
+            // advance by: the sizes it overflows at even so are passed over.
+            int next = size - 1;
+            if (set.widest > room)
+                next = std::min(next, (room + static_cast<int>(set.widestBytes)) * size / set.widest + 1);
+            size = next;
+        }
+        // Fonts tried since may have closed the smallest one: it is asked for again.
+        if (!set.fits) set = setAt(kSmallest);
     }
+    if (!set.fits) return;
+    TTF_Font* font = set.font;
+    const int size = set.size;
+    const std::vector<std::string>& lines = set.lines;
     const int skip = TTF_FontLineSkip(font);
     const int top = (h - static_cast<int>(lines.size()) * skip) / 2;
     paints_->keepBounded();

@@ -1341,6 +1341,47 @@ TEST(RenderPlaceholders, SizeComesFromTheFolderOrTheManifest) {
     }
 }
 
+TEST(RenderPlaceholders, ANameIsLabelledAtASizeItFitsOrNotAtAll) {
+    TempDir res;
+    std::filesystem::create_directories(res.path() / "assets");
+    std::ofstream(res.path() / "assets" / "placeholders.json")
+        << R"({"images/objects/window_bar_with_a_long_name_3.png": [36, 440],
+               "images/objects/shanty_inside_ladder.png": [60, 200],
+               "images/objects/box.png": [200, 100]})";
+    HarnessOptions options;
+    options.resourceDir = res.path();
+    Harness h(options);
+    struct Case {
+        const char* path;
+        bool labelled;  // too narrow for a word of its name at the smallest readable size: not
+    };
+    // The ladder's name fits only far below the size its height allows.
+    for (const Case c : {Case{"images/objects/window_bar_with_a_long_name_3.png", false},
+                         Case{"images/objects/shanty_inside_ladder.png", true}, Case{"images/objects/box.png", true}}) {
+        SCOPED_TRACE(c.path);
+        h.engine().display.stage().clear();
+        auto img = h.engine().display.newImage(nullptr, c.path);
+        img->x = 512;
+        img->y = 384;
+        ASSERT_TRUE(img->isPlaceholder());
+        h.engine().render();
+        SDL_Surface* s = h.platform().surface();
+        const int left = int(512 - img->width / 2) + 3, top = int(384 - img->height / 2) + 3;
+        const SDL_Color fill = readPixel(s, left, top);  // a corner, which no label reaches
+        int unlike = 0;  // inside the edge, pixels other than the fill: the label's band and letters
+        for (int y = top; y < int(384 + img->height / 2) - 3; ++y)
+            for (int x = left; x < int(512 + img->width / 2) - 3; ++x) {
+                const SDL_Color p = readPixel(s, x, y);
+                unlike += std::abs(p.r - fill.r) + std::abs(p.g - fill.g) + std::abs(p.b - fill.b) > 12;
+            }
+        if (c.labelled) {
+            EXPECT_GT(unlike, 200);
+        } else {
+            EXPECT_EQ(unlike, 0);
+        }
+    }
+}
+
 TEST_F(RenderTest, OpaqueStandInHidesWhatIsBeneathLabelIncludedAndATranslucentOneDoesNot) {
     struct Case {
         const char* path;
