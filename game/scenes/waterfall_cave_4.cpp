@@ -15,7 +15,6 @@ public:
 
 private:
     void build() override {
-        continued_ = false;
         background();
         // Far wider than the stage, so it spans the visible width on any screen shape.
         hotspot(535, 375, 10240, 560, [this] { say("waterfallCave4Treasure"); })->name = "chamber";
@@ -39,16 +38,15 @@ private:
     }
 
     void finish() {
-        if (continued_) return;
-        continued_ = true;
-        play("menuButtonClick", 1);
-        puzzleMusic();
-        g.core.endGameplayTimer();
-        fadeTo("ui.story_exit");
+        leave([this] {
+            play("menuButtonClick", 1);
+            puzzleMusic();
+            g.core.endGameplayTimer();
+            fadeTo("ui.story_exit");
+        });
     }
 
     engine::GroupRef continue_;
-    bool continued_ = false;
 };
 
 }  // namespace

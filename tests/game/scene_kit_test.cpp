@@ -408,6 +408,25 @@ TEST(SceneKitBack, TheButtonAndTheKeysTogetherLeaveOnce) {
     EXPECT_EQ(h.settings()["currentSceneMusicType"], "main");
 }
 
+TEST(SceneKitBack, TheScenesOwnWayOutRunsOncePerVisitAndNotAfterBack) {
+    GameHarness h(withFixture({}, {.spec = {.kind = kit::Kind::CloseUp}}));
+    enterSettled(h, kScene);
+    int ways = 0;
+    fixture(h)->leave([&] { ++ways; });
+    fixture(h)->leave([&] { ++ways; });
+    EXPECT_EQ(ways, 1);
+    h.key("back");
+    EXPECT_EQ(effectCount(h, "menuButtonClick"), 0) << "the back action after the scene's own way out";
+
+    // The next visit opens the ways out again, and its back action goes first.
+    h.enter(kHome);
+    enterSettled(h, kScene);
+    h.key("back");
+    fixture(h)->leave([&] { ++ways; });
+    EXPECT_EQ(ways, 1);
+    EXPECT_EQ(effectCount(h, "menuButtonClick"), 1);
+}
+
 TEST(SceneKitBack, TheButtonStandsAtItsPlaceAndMovesOnAResize) {
     struct Case {
         bool wide, resized;

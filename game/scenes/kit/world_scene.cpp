@@ -379,12 +379,18 @@ void WorldScene::placeBackButton(bool atCreate) {
 }
 
 void WorldScene::back() {
+    leave([this] {
+        onBack();
+        switchMusicBack();
+        sfx("menuButtonClick");
+        fadeTo(spec_.parent);
+    });
+}
+
+void WorldScene::leave(const std::function<void()>& way) {
     if (leaving_) return;
     leaving_ = true;
-    onBack();
-    switchMusicBack();
-    sfx("menuButtonClick");
-    fadeTo(spec_.parent);
+    way();
 }
 
 void WorldScene::switchMusicBack() {

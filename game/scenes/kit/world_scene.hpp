@@ -220,6 +220,9 @@ public:
     void enterPuzzle(const std::string& target, double x, double y, double factor = 4);
     // The back action of the back button and the back/escape keys.
     void back();
+    // A way out of the scene's own (a Continue): it runs once per visit, and not after the back
+    // action or a solve has taken the scene out.
+    void leave(const std::function<void()>& way);
     // The solving move. Its table changes always happen, also when the move lands after the
     // player has left (a turn that ends during the back fade); the rest only while shown.
     void solve(const SolveExit& s);
