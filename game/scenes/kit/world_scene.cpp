@@ -434,6 +434,8 @@ void WorldScene::solve(const SolveExit& s) {
     if (s.atOnce) s.atOnce();
     pendingExit_ = s;
     exitPending_ = true;
+    // The way out is the visit's: its tables have landed already, and a scene left meanwhile is
+    // not changed a second time.
     if (!s.waits) duringVisit(s.delay, [this] { exitAfterSolve(); });
 }
 

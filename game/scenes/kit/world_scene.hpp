@@ -30,8 +30,8 @@ struct SceneSpec {
 std::string camelCase(const std::string& place);
 
 // A late step in two halves. `tables` runs when it falls due, whether the scene is still shown
-// or not (a reveal's flag, a ride's arrival); `view` then runs only while the visit that asked
-// for it lasts.
+// or not (a reveal's flag and sound, a crossing's fade to the other shore); `view` then runs only
+// while the visit that asked for it lasts.
 struct LateStep {
     std::function<void()> tables;
     std::function<void()> view;
