@@ -1,8 +1,8 @@
 // Costs that must grow with the work and no faster: cancelling the tweens of many objects one
 // object at a time, hit-testing a tap through many stacked objects, emptying a group one child
-// at a time (from the top and from the bottom), and a frame of many tweens or timers. Compare
-// the sizes of each: the work per item (`items_per_second`) should stay flat, short of what is
-// lost as the items outgrow the caches.
+// at a time (from the top and from the bottom), a frame of many tweens or timers, and drawing a
+// display list nested many levels deep. Compare the sizes of each: the work per item
+// (`items_per_second`) should stay flat, short of what is lost as the items outgrow the caches.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -109,6 +109,22 @@ void BM_FrameOfManyTimers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FrameOfManyTimers)->Arg(1 << 10)->Arg(1 << 13)->Arg(1 << 16)->Arg(1 << 18)->Unit(benchmark::kMicrosecond);
+
+// A frame of a display list nested n levels deep, a small square on each level, none of
+// which covers the stage.
+void BM_DrawDeepDisplayList(benchmark::State& state) {
+    BenchEngine b;
+    const auto n = static_cast<int>(state.range(0));
+    auto top = b->display.newGroup();
+    Group* level = top.get();
+    for (int i = 0; i < n; ++i) {
+        b->display.newRect(level, 8 + i % 1000, 8 + i % 750, 2, 2);
+        level = b->display.newGroup(level).get();
+    }
+    for (auto _ : state) b->display.render(b.platform->renderer(), Viewport{});
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DrawDeepDisplayList)->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
