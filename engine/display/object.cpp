@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/render.hpp"
+
 namespace engine {
 
 const char* phaseName(Phase p) {
@@ -181,11 +183,19 @@ Bounds Group::localBounds() const {
 }
 
 std::optional<size_t> Group::topmostCover(const RenderContext& rc, const Affine& m, double a) const {
+    // Drawing changes nothing a cover depends on, and a group is drawn with the transform and
+    // alpha its parent asked it about.
+    if (coverDrawing_ == rc.drawing) return cover_;
+    coverDrawing_ = rc.drawing;
+    cover_.reset();
     for (size_t i = children_.size(); i-- > 0;) {
         const DisplayObject* c = children_[i].get();
-        if (c->isVisible && c->alpha > 0 && c->coversOutput(rc, m * c->localTransform(), a * c->alpha)) return i;
+        if (c->isVisible && c->alpha > 0 && c->coversOutput(rc, m * c->localTransform(), a * c->alpha)) {
+            cover_ = i;
+            break;
+        }
     }
-    return std::nullopt;
+    return cover_;
 }
 
 bool Group::coversOutput(const RenderContext& rc, const Affine& m, double a) const {

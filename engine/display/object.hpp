@@ -2,6 +2,7 @@
 // The retained display list. Objects are shared: the game may hold any object after it was
 // removed; a removed object is inert (changes do nothing visible, it takes no touches, its
 // tweens end), so late callbacks can never draw into a discarded view.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -129,8 +130,12 @@ private:
     friend class DisplayObject;
     void markRemoved() override;
     void detach(DisplayObject* child);
-    // The topmost child that covers the output, if one does.
+    // The topmost child that covers the output, if one does. Asked of a group while its parent
+    // looks for a cover, then again as it is drawn: the answer is kept for the drawing it was
+    // found in, so a deep tree is walked once a frame rather than once per level.
     std::optional<size_t> topmostCover(const RenderContext& rc, const Affine& m, double a) const;
+    mutable std::uint64_t coverDrawing_ = 0;
+    mutable std::optional<size_t> cover_;
     std::deque<ObjRef> children_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,11 @@ void geometryQuad(RenderContext& rc, SDL_Texture* tex, const Point corners[4], c
 }
 
 }  // namespace
+
+std::uint64_t RenderContext::newDrawing() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 RenderContext makeRenderContext(SDL_Renderer* renderer, Assets* assets, double pixelScale, SDL_Surface* output) {
     RenderContext rc;

@@ -2,6 +2,8 @@
 // Drawing primitives shared by the display objects. Pictures go through the renderer's copy
 // path whenever their transform is a scale plus a rotation (that path is much faster on the
 // software renderer); only a skew falls back to textured triangles.
+#include <cstdint>
+
 #include "engine/core/geometry.hpp"
 #include "engine/display/object.hpp"
 #include "engine/display/picture.hpp"
@@ -22,6 +24,10 @@ struct RenderContext {
     Bounds target;          // the output, in pixels
     // Counters of the last frame, for benchmarks and tests.
     int copyCalls = 0, geometryCalls = 0;
+    // This drawing's own number: what a group learns of its children while drawing holds for
+    // this drawing alone.
+    std::uint64_t drawing = newDrawing();
+    static std::uint64_t newDrawing();
 };
 
 // Fills in `software`, `target` and `output` (where the engine can blend onto it) from the renderer.

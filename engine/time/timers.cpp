@@ -13,58 +13,79 @@ TimerId Timers::performWithDelay(double delayMs, std::function<void()> fn, int i
     t.remaining = iterations <= 0 ? -1 : iterations;
     t.fn = std::move(fn);
     t.owner = std::move(owner);
-    const TimerId id = next_++;
-    timers_.emplace(id, std::move(t));
-    return id;
+    if (!firing_) timers_.tidy();
+    return timers_.add(std::move(t));
 }
 
-void Timers::cancel(TimerId id) { timers_.erase(id); }
+void Timers::cancel(TimerId id) { timers_.take(id); }
 
 void Timers::pause(TimerId id) {
-    auto it = timers_.find(id);
-    if (it == timers_.end() || it->second.paused) return;
-    it->second.paused = true;
-    it->second.pausedLeft = std::max(0.0, it->second.due - clock_.now());
+    Timer* t = timers_.find(id);
+    if (!t || t->paused) return;
+    t->paused = true;
+    t->pausedLeft = std::max(0.0, t->due - clock_.now());
 }
 
 void Timers::resume(TimerId id) {
-    auto it = timers_.find(id);
-    if (it == timers_.end() || !it->second.paused) return;
-    it->second.paused = false;
-    it->second.due = clock_.now() + it->second.pausedLeft;
+    Timer* t = timers_.find(id);
+    if (!t || !t->paused) return;
+    t->paused = false;
+    t->due = clock_.now() + t->pausedLeft;
 }
 
 bool Timers::isActive(TimerId id) const {
-    auto it = timers_.find(id);
-    return it != timers_.end() && it->second.owner.alive();
+    const Timer* t = timers_.find(id);
+    return t && t->owner.alive();
 }
 
 size_t Timers::count() const {
-    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t.second.owner.alive(); }));
+    size_t n = 0;
+    for (size_t i = 0; i < timers_.places(); ++i) n += timers_.at(i).live && timers_.at(i).item.owner.alive();
+    return n;
 }
 
 void Timers::cancelAll() { timers_.clear(); }
 
 void Timers::update() {
     const double now = clock_.now();
-    std::vector<std::pair<double, TimerId>> due;
-    // Timers whose owner has ended go here, silently, and hold nothing of it any longer.
-    std::erase_if(timers_, [](const auto& t) { return !t.second.owner.alive(); });
-    for (auto& [id, t] : timers_)
-        if (!t.paused && t.due <= now + kTimeEpsilon) due.emplace_back(t.due, id);
-    std::sort(due.begin(), due.end());
-    for (auto& [when, id] : due) {
-        auto it = timers_.find(id);
-        if (it == timers_.end() || it->second.paused || it->second.due != when) continue;
-        Timer& t = it->second;
+    if (!firing_) timers_.tidy();  // not in an update called from a callback: its walk holds places
+    struct Due {
+        double when;
+        TimerId id;
+        size_t place;
+    };
+    std::vector<Due> due;
+    for (size_t i = 0; i < timers_.places(); ++i) {
+        const auto& e = timers_.at(i);
+        if (!e.live) continue;
+        // Timers whose owner has ended go here, silently, and hold nothing of it any longer.
+        if (!e.item.owner.alive()) timers_.takeAt(i);
+        else if (!e.item.paused && e.item.due <= now + kTimeEpsilon) due.push_back({e.item.due, e.id, i});
+    }
+    // Earliest first; those due at the same moment in the order they were started.
+    auto earlier = [](const Due& a, const Due& b) { return a.when < b.when; };
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) std::stable_sort(due.begin(), due.end(), earlier);
+    // Callbacks may add timers (at places beyond these) and cancel them (leaving holes): the
+    // places taken stay good until the walk ends. One that cancels every timer empties them.
+    struct Firing {
+        bool& flag;
+        const bool before = flag;
+        ~Firing() { flag = before; }
+    } firing{firing_};
+    firing_ = true;
+    for (const Due& d : due) {
+        if (d.place >= timers_.places()) continue;
+        auto& e = timers_.at(d.place);
+        if (!e.live || e.id != d.id || e.item.paused || e.item.due != d.when) continue;
+        Timer& t = e.item;
         // An earlier callback of this frame may have ended the owner.
         if (!t.owner.alive()) {
-            timers_.erase(it);
+            timers_.takeAt(d.place);
             continue;
         }
         std::function<void()> fn = t.fn;  // the callback may cancel its own timer
         if (t.remaining > 0 && --t.remaining == 0)
-            timers_.erase(it);
+            timers_.takeAt(d.place);
         else
             t.due += std::max(t.delay, kTimeEpsilon * 10);
         invoke(fn);

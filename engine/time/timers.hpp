@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "engine/time/clock.hpp"
 #include "engine/time/owner.hpp"
+#include "engine/time/start_order.hpp"
 
 namespace engine {
 
@@ -47,8 +47,8 @@ private:
         Owner owner;
     };
     const Clock& clock_;
-    std::map<TimerId, Timer> timers_;
-    TimerId next_ = 1;
+    StartOrder<Timer> timers_;
+    bool firing_ = false;  // update() is walking the due timers by their places
 };
 
 }  // namespace engine

@@ -35,10 +35,10 @@ TweenId Tweens::to(const ObjRef& target, TweenSpec spec) {
     t.onCancel = std::move(spec.onCancel);
     t.tag = std::move(spec.tag);
     if (spec.delay <= 0) begin(t, *target);
-    const TweenId id = next_++;
     t.key = target.get();
-    byTarget_[t.key].push_back(id);
-    tweens_.emplace(id, std::move(t));
+    tweens_.tidy();
+    const TweenId id = tweens_.add(std::move(t));
+    byTarget_[target.get()].push_back(id);
     return id;
 }
 
@@ -81,12 +81,16 @@ void Tweens::begin(Tween& t, const DisplayObject& obj) {
     t.begun = true;
 }
 
-std::map<TweenId, Tweens::Tween>::iterator Tweens::erase(std::map<TweenId, Tween>::iterator it) {
-    if (auto k = byTarget_.find(it->second.key); k != byTarget_.end()) {
-        std::erase(k->second, it->first);
+void Tweens::unindex(TweenId id, const Tween& t) {
+    if (auto k = byTarget_.find(t.key); k != byTarget_.end()) {
+        std::erase(k->second, id);
         if (k->second.empty()) byTarget_.erase(k);
     }
-    return tweens_.erase(it);
+}
+
+Tweens::Tween Tweens::take(size_t place) {
+    unindex(tweens_.at(place).id, tweens_.at(place).item);
+    return tweens_.takeAt(place);
 }
 
 void Tweens::finishCancelled(std::vector<Tween>& cancelled) {
@@ -97,11 +101,11 @@ void Tweens::finishCancelled(std::vector<Tween>& cancelled) {
 }
 
 void Tweens::cancel(TweenId id) {
-    auto it = tweens_.find(id);
-    if (it == tweens_.end()) return;
+    std::optional<Tween> t = tweens_.take(id);
+    if (!t) return;
+    unindex(id, *t);
     std::vector<Tween> gone;
-    gone.push_back(std::move(it->second));
-    erase(it);
+    gone.push_back(std::move(*t));
     finishCancelled(gone);
 }
 
@@ -109,88 +113,80 @@ void Tweens::cancel(const DisplayObject* target) {
     auto k = byTarget_.find(target);
     if (k == byTarget_.end()) return;
     // Ids grow with time: sorted, the tweens are cancelled in the order they were started.
-    std::vector<TweenId> ids = k->second;
+    std::vector<TweenId> ids = std::move(k->second);
+    byTarget_.erase(k);
     std::sort(ids.begin(), ids.end());
     std::vector<Tween> gone;
-    for (TweenId id : ids) {
-        auto it = tweens_.find(id);
-        if (it == tweens_.end()) continue;
-        // A tween of a gone object whose address a new one took ends too, silently.
-        gone.push_back(std::move(it->second));
-        erase(it);
-    }
+    // A tween of a gone object whose address a new one took ends too, silently.
+    for (TweenId id : ids)
+        if (auto t = tweens_.take(id)) gone.push_back(std::move(*t));
     finishCancelled(gone);
 }
 
 void Tweens::cancelTag(const std::string& tag) {
     std::vector<Tween> gone;
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        if (it->second.tag == tag) { gone.push_back(std::move(it->second)); it = erase(it); }
-        else ++it;
-    }
+    for (size_t i = 0; i < tweens_.places(); ++i)
+        if (tweens_.at(i).live && tweens_.at(i).item.tag == tag) gone.push_back(take(i));
     finishCancelled(gone);
 }
 
 void Tweens::cancelAll() {
     std::vector<Tween> gone;
-    for (auto& [id, t] : tweens_) gone.push_back(std::move(t));
+    for (size_t i = 0; i < tweens_.places(); ++i)
+        if (tweens_.at(i).live) gone.push_back(std::move(tweens_.at(i).item));
     tweens_.clear();
     byTarget_.clear();
     finishCancelled(gone);
 }
 
 void Tweens::pause(TweenId id) {
-    auto it = tweens_.find(id);
-    if (it == tweens_.end() || it->second.paused) return;
-    it->second.paused = true;
-    it->second.pausedAt = clock_.now();
+    Tween* t = tweens_.find(id);
+    if (!t || t->paused) return;
+    t->paused = true;
+    t->pausedAt = clock_.now();
 }
 
 void Tweens::resume(TweenId id) {
-    auto it = tweens_.find(id);
-    if (it == tweens_.end() || !it->second.paused) return;
-    it->second.paused = false;
-    it->second.start += clock_.now() - it->second.pausedAt;
+    Tween* t = tweens_.find(id);
+    if (!t || !t->paused) return;
+    t->paused = false;
+    t->start += clock_.now() - t->pausedAt;
 }
 
-bool Tweens::isActive(TweenId id) const { return tweens_.count(id) > 0; }
+bool Tweens::isActive(TweenId id) const { return tweens_.find(id) != nullptr; }
 
 size_t Tweens::countFor(const DisplayObject* target) const {
     auto k = byTarget_.find(target);
     if (k == byTarget_.end()) return 0;
     return std::count_if(k->second.begin(), k->second.end(), [&](TweenId id) {
-        auto it = tweens_.find(id);
-        return it != tweens_.end() && it->second.target.lock().get() == target;
+        const Tween* t = tweens_.find(id);
+        return t && t->target.lock().get() == target;
     });
 }
 
 void Tweens::update() {
     const double now = clock_.now();
-    std::vector<TweenId> ids;
-    ids.reserve(tweens_.size());
-    for (auto& [id, t] : tweens_) ids.push_back(id);
     std::vector<std::function<void()>> completions;
-    for (TweenId id : ids) {
-        auto it = tweens_.find(id);
-        if (it == tweens_.end()) continue;
-        Tween& t = it->second;
+    // Nothing runs during the walk that could start or cancel a tween.
+    tweens_.sweep([&](TweenId id, Tween& t) {
         auto obj = t.target.lock();
         if (!obj || obj->isRemoved()) {  // its object is gone: the tween ends with it
-            erase(it);
-            continue;
+            unindex(id, t);
+            return false;
         }
-        if (t.paused || now + kTimeEpsilon < t.start) continue;
+        if (t.paused || now + kTimeEpsilon < t.start) return true;
         if (!t.begun) begin(t, *obj);
         const double elapsed = std::max(0.0, now - t.start);
         if (elapsed + kTimeEpsilon >= t.time) {
             for (auto& p : t.props) (*obj).*(p.member) = p.to;
             if (t.onComplete) completions.push_back(std::move(t.onComplete));
-            erase(it);
-            continue;
+            unindex(id, t);
+            return false;
         }
         const double e = t.curve(elapsed / t.time);
         for (auto& p : t.props) (*obj).*(p.member) = p.from + (p.to - p.from) * e;
-    }
+        return true;
+    });
     // Completions run after every tween of the frame has moved, in start order.
     for (auto& fn : completions) invoke(fn);
 }

@@ -2,7 +2,6 @@
 // Tweens of display-object properties on the engine clock.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/display/object.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/owner.hpp"
+#include "engine/time/start_order.hpp"
 #include "engine/tween/easing.hpp"
 
 namespace engine {
@@ -88,13 +88,13 @@ private:
     void begin(Tween& t, const DisplayObject& obj);
     void finishCancelled(std::vector<Tween>& cancelled);
     // Every removal goes through here, so the index by object stays whole.
-    std::map<TweenId, Tween>::iterator erase(std::map<TweenId, Tween>::iterator it);
+    void unindex(TweenId id, const Tween& t);
+    Tween take(size_t place);
 
     const Clock& clock_;
-    std::map<TweenId, Tween> tweens_;
+    StartOrder<Tween> tweens_;
     // The tweens of each object, so cancelling one object's tweens does not walk them all.
     std::unordered_map<const DisplayObject*, std::vector<TweenId>> byTarget_;
-    TweenId next_ = 1;
 };
 
 }  // namespace engine

@@ -299,6 +299,50 @@ TEST_F(RenderTest, CurtainsHideWhatIsBeneathOnlyWhenOpaqueOverTheWholeOutput) {
     }
 }
 
+// A cover nested deep in groups hides what lies beneath in the frames it covers, and only in
+// those: whatever changed since the last frame, the next one asks again.
+TEST_F(RenderTest, ACoverDeepInGroupsHidesWhatIsBeneathOnlyWhileItCovers) {
+    struct Case {
+        const char* what;
+        std::function<void(Rect& curtain, Group& holder)> uncover, cover;
+    };
+    const Case cases[] = {
+        {"hidden", [](Rect& c, Group&) { c.isVisible = false; }, [](Rect& c, Group&) { c.isVisible = true; }},
+        {"a pixel short of the left edge", [](Rect& c, Group&) { c.x = 513; }, [](Rect& c, Group&) { c.x = 512; }},
+        {"its group faded", [](Rect&, Group& g) { g.alpha = 0.5; }, [](Rect&, Group& g) { g.alpha = 1; }},
+        {"its group moved up", [](Rect&, Group& g) { g.y = -10; }, [](Rect&, Group& g) { g.y = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        d.newRect(nullptr, 512, 384, 1024, 768)->setFillColor(1, 0, 0, 1);  // beneath
+        Group* level = d.newGroup().get();
+        Group* holder = nullptr;
+        std::shared_ptr<Rect> curtain;
+        for (int i = 0; i < 6; ++i) {
+            level = d.newGroup(level).get();
+            if (i == 2) {
+                holder = level;
+                curtain = d.newRect(level, 512, 384, 1024, 768);
+                curtain->setFillColor(0, 0, 1, 1);
+            }
+        }
+        d.newRect(level, 100, 100, 40, 40)->setFillColor(0, 1, 0, 1);  // above, at the deepest level
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            if (frame == 1) c.uncover(*curtain, *holder);
+            if (frame == 2) c.cover(*curtain, *holder);
+            render();
+            SDL_Surface* out = h.platform().surface();
+            int red = 0;
+            for (int y = 0; y < out->h; ++y)
+                for (int x = 0; x < out->w; ++x) red += readPixel(out, x, y).r > 50;
+            EXPECT_EQ(red > 0, frame == 1) << red;
+            EXPECT_GT(at(100, 100).g, 0.45);  // what is above shows, faded with its group or not
+        }
+    }
+}
+
 // Big translucent fills take a cheaper path than small ones: the same colours to within two
 // levels, and the same edges, wherever the fill lies (past the stage's edge, on fractions of a
 // pixel).

@@ -65,6 +65,71 @@ TEST(Timers, ExceptionBecomesAnUnhandledErrorAndPlayGoesOn) {
     EXPECT_EQ(after, 1);
 }
 
+// In one frame, what is due fires earliest first, and what was due at the same moment in the
+// order it was started; a repeating timer fires once a frame however far behind it is.
+TEST(Timers, WhatIsDueInOneFrameFiresEarliestFirstThenInTheOrderStarted) {
+    Harness h;
+    auto& t = h.engine().timers;
+    std::vector<std::string> fired;
+    auto log = [&](const char* what) { return [&fired, what] { fired.push_back(what); }; };
+    t.performWithDelay(12, log("a12"));
+    t.performWithDelay(4, log("b4"));
+    t.performWithDelay(12, log("c12"));
+    t.performWithDelay(4, log("d4"));
+    t.performWithDelay(1, log("every1"), -1);
+    t.performWithDelay(30, log("e30"));
+    h.frame();
+    EXPECT_EQ(fired, (std::vector<std::string>{"every1", "b4", "d4", "a12", "c12"}));
+    fired.clear();
+    h.frame();
+    h.frame();
+    EXPECT_EQ(fired, (std::vector<std::string>{"every1", "e30", "every1"}));
+}
+
+// What a callback does to the timers of its own frame: a later one it ends does not fire, and
+// one it starts waits for the next frame, even if it is due at once.
+TEST(Timers, ACallbackChangesWhatFiresLaterInItsOwnFrameAndStartsOnlyForTheNext) {
+    struct Frame {
+        Timers& t;
+        std::vector<std::string>& fired;
+        TimerId later = 0;
+        std::vector<TimerId> idle;  // started after the later one, due long after
+        void startNow() { t.performWithDelay(0, [this] { fired.push_back("new"); }); }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Frame&)> act;
+        std::vector<std::string> thisFrame, nextFrames;
+    };
+    const Case cases[] = {
+        {"leaves it be", [](Frame&) {}, {"first", "later"}, {"later", "later"}},
+        {"cancels it", [](Frame& f) { f.t.cancel(f.later); }, {"first"}, {}},
+        {"pauses it", [](Frame& f) { f.t.pause(f.later); }, {"first"}, {}},
+        {"pauses and resumes it", [](Frame& f) { f.t.pause(f.later); f.t.resume(f.later); }, {"first"},
+         {"later", "later"}},
+        {"cancels every timer", [](Frame& f) { f.t.cancelAll(); }, {"first"}, {}},
+        {"starts one due at once", [](Frame& f) { f.startNow(); }, {"first", "later"}, {"new", "later", "later"}},
+        {"cancels every timer and starts one", [](Frame& f) { f.t.cancelAll(); f.startNow(); }, {"first"}, {"new"}},
+        {"cancels many others and starts one",
+         [](Frame& f) { for (TimerId id : f.idle) f.t.cancel(id); f.startNow(); },
+         {"first", "later"}, {"new", "later", "later"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        std::vector<std::string> fired;
+        Frame f{h.engine().timers, fired};
+        f.t.performWithDelay(5, [&] { fired.push_back("first"); c.act(f); });
+        f.later = f.t.performWithDelay(10, [&] { fired.push_back("later"); }, 3);
+        for (int i = 0; i < 40; ++i) f.idle.push_back(f.t.performWithDelay(1000, [&] { fired.push_back("idle"); }));
+        h.frame();
+        EXPECT_EQ(fired, c.thisFrame);
+        fired.clear();
+        h.advance(25);  // two frames, the later timer's second and third times due
+        EXPECT_EQ(fired, c.nextFrames);
+    }
+}
+
 struct TweenFixture : ::testing::Test {
     Harness h;
     Tweens& tw = h.engine().tweens;
@@ -128,6 +193,70 @@ TEST_F(TweenFixture, CompletionsRunInStartOrderAndMayChainOrCancel) {
     h.advance(300);
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
     EXPECT_EQ(r->x, 2);
+}
+
+// Tweens that end in one frame have all moved before the first completion runs; one that has
+// ended still completes though an earlier completion cancels it, one still running is
+// cancelled at once, and one started in a completion moves from the next frame.
+TEST_F(TweenFixture, CompletionsOfOneFrameRunAfterEveryTweenHasMoved) {
+    auto b = h.engine().display.newRect(nullptr, 0, 0, 1, 1);
+    auto c = h.engine().display.newRect(nullptr, 0, 0, 1, 1);
+    std::vector<std::string> log;
+    TweenId second = 0, running = 0;
+    tw.to(r, {.time = 10, .x = 10, .onComplete = [&] {
+        log.push_back("first ends, second at " + std::to_string(int(b->x)));
+        tw.cancel(second);
+        tw.cancel(running);
+        tw.to(r, {.time = 10, .y = 10, .onComplete = [&] { log.push_back("started in a completion"); }});
+        log.push_back("y at " + std::to_string(int(r->y)));
+    }});
+    second = tw.to(b, {.time = 10, .x = 20, .onComplete = [&] { log.push_back("second ends"); },
+                       .onCancel = [&] { log.push_back("second cancelled"); }});
+    running = tw.to(c, {.time = 100, .x = 20, .onCancel = [&] { log.push_back("running cancelled"); }});
+    h.frame();
+    EXPECT_EQ(r->y, 0);
+    h.frame();
+    EXPECT_EQ(r->y, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"first ends, second at 20", "running cancelled", "y at 0",
+                                             "second ends", "started in a completion"}));
+    EXPECT_LT(c->x, 20);
+    EXPECT_EQ(tw.count(), 0u);
+}
+
+// A handle still finds its tween after many others have come and gone around it.
+TEST_F(TweenFixture, AHandleFindsItsTweenAmongManyThatCameAndWent) {
+    std::vector<std::shared_ptr<Rect>> many;
+    std::vector<TweenId> ids;
+    std::vector<int> lateCancelled;
+    for (int i = 0; i < 200; ++i) {
+        many.push_back(h.engine().display.newRect(nullptr, 0, 0, 1, 1));
+        const bool late = i % 10 == 0;
+        ids.push_back(tw.to(many.back(), {.time = late ? 5000 : 10.0 * (i % 10 + 1), .x = 1,
+                                          .onCancel = [&, i] { lateCancelled.push_back(i); },
+                                          .tag = late ? "late" : ""}));
+    }
+    for (int i = 1; i < 200; i += 3) tw.cancel(ids[i]);
+    lateCancelled.clear();
+    const TweenId held = tw.to(r, {.time = 1000, .x = 1000});
+    h.advance(150);
+    EXPECT_EQ(tw.count(), 14u);  // the late ones left and the held one
+    tw.pause(held);
+    const double pausedAt = r->x;
+    EXPECT_NEAR(pausedAt, 150, 1);
+    h.advance(300);
+    EXPECT_EQ(r->x, pausedAt);
+    tw.resume(held);
+    h.advance(100);
+    EXPECT_NEAR(r->x, pausedAt + 100, 1);
+    EXPECT_TRUE(tw.isActive(held));
+    EXPECT_FALSE(tw.isActive(ids[1]));
+    EXPECT_FALSE(tw.isActive(ids[2]));
+    tw.cancelTag("late");
+    EXPECT_EQ(lateCancelled, (std::vector<int>{0, 20, 30, 50, 60, 80, 90, 110, 120, 140, 150, 170, 180}));
+    EXPECT_TRUE(tw.isActive(held));
+    tw.cancel(held);
+    EXPECT_FALSE(tw.isActive(held));
+    EXPECT_EQ(tw.count(), 0u);
 }
 
 TEST_F(TweenFixture, CancelByObjectHandleAndAllRunsOnCancel) {
