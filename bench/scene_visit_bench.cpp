@@ -24,7 +24,7 @@ private:
     void build() override {
         for (int i = 0; i < steps_; ++i) {
             later(10 + i % 50, {.tables = [this] { ++sink_; }, .view = [this] { ++sink_; }});
-            after(10 + i % 50, [this] { ++sink_; });
+            duringVisit(10 + i % 50, [this] { ++sink_; });
         }
     }
     int steps_;

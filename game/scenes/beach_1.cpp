@@ -15,8 +15,7 @@ private:
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "beach_1");
         auto door = overlay(objectPath("door"), 709, 321, "beach1DoorOpen");
-        reveal({.flagA = "beach1DoorPuzzleSolved", .flagB = "beach1DoorOpen", .play = [this, door] {
-                    sfx("openHatch", 0.15);
+        reveal({.flagA = "beach1DoorPuzzleSolved", .flagB = "beach1DoorOpen", .sounds = {{"openHatch", 0.15}}, .play = [this, door] {
                     tween(door, {.time = 400, .alpha = 1});
                 }});
         water_->birds(kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",

@@ -37,8 +37,8 @@ private:
                                             if (auto c = weakCork.lock(); c && !step("itemCorkTaken")) c->alpha = 1;
                                         }});
         reveal({.flagA = "beach1Tunnel1DoorPuzzleSolved", .flagB = "beach1Tunnel1DoorOpen", .delay = 500,
+                .sounds = {{"doorOpen", 0.3}},
                 .play = [this, door] {
-                    sfx("doorOpen", 0.3);
                     tween(door, {.time = 500, .alpha = 1});
                 },
                 .at = kit::RevealAt::DidShow});

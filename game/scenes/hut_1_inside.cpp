@@ -78,9 +78,8 @@ private:
             }
             if (step("hut1InsideCabinetOpen")) openCabinet_->alpha = 1;
         });
-        reveal({.flagA = "hut1InsidePianoPuzzleSolved", .flagB = "hut1InsidePianoOpen", .play = [this] {
+        reveal({.flagA = "hut1InsidePianoPuzzleSolved", .flagB = "hut1InsidePianoOpen", .sounds = {{"openHatch", 0.3}}, .play = [this] {
             piano_->isHitTestable = false;
-            sfx("openHatch", 0.3);
             for (const auto& pic : {openPiano_, star_}) tween(pic, {.time = 400, .alpha = 1});
         }});
     }
@@ -114,11 +113,11 @@ private:
     void lowerTheCabinet() {
         take("clue_beach_1_tunnel_2_tablet");
         setStep("hut1InsideCabinetPuzzleSolved");
-        after(1000, [this] {
-            sfx("slideWoodDoors", 0.8);
-            tween(cabinet_, {.time = 2000, .y = 138, .onComplete = [this] { openCabinet_->isHitTestable = true; }});
-            for (auto& rope : ropes_) tween(rope, {.time = 2000, .y = kRopeDown});
-        });
+        later(1000, {.tables = [this] { sfx("slideWoodDoors", 0.8); },
+                     .view = [this] {
+                         tween(cabinet_, {.time = 2000, .y = 138, .onComplete = [this] { openCabinet_->isHitTestable = true; }});
+                         for (auto& rope : ropes_) tween(rope, {.time = 2000, .y = kRopeDown});
+                     }});
     }
 
     void takeTheWeight() {

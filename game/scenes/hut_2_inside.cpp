@@ -25,8 +25,7 @@ private:
         drawer_ = overlay(objectPath("drawer"), 245, 431, "hut2InsideDrawerOpen");
 
         // The reveal comes first: the drawer takes touches from the show that opens it.
-        reveal({.flagA = "hut2InsidePuzzleSolved", .flagB = "hut2InsideDrawerOpen", .play = [this] {
-            sfx("woodDoorSlide", 0.5);
+        reveal({.flagA = "hut2InsidePuzzleSolved", .flagB = "hut2InsideDrawerOpen", .sounds = {{"woodDoorSlide", 0.5}}, .play = [this] {
             tween(drawer_, {.time = 400, .alpha = 1});
         }});
         exit({.x = 230, .y = 320, .w = 150, .h = 70, .move = kit::Move::IntoPuzzle, .target = "scenes.hut_2_inside_table_puzzle",
@@ -62,7 +61,7 @@ private:
         tween(fittedGear_, {.time = 3900, .rotation = -360});
         setStep("hut2OutsideBridgeDown");
         // The bridge is down whatever happens; the cut scene plays only if the hut is still shown.
-        after(2000, [this] { fadeTo("scenes.hut_2_outside_bridge_cut_scene"); });
+        duringVisit(2000, [this] { fadeTo("scenes.hut_2_outside_bridge_cut_scene"); });
     }
 
     std::shared_ptr<engine::Image> lowerGear_, wheel_, fittedGear_, handle_, drawer_;

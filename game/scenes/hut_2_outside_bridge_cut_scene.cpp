@@ -27,7 +27,7 @@ private:
         tween(pulley_, {.time = 3000, .rotation = 360});
         tween(bridge_, {.time = 3000, .rotation = 70});
         tween(rope_, {.time = 3200, .x = 745, .y = 225});
-        after(2800, [this] { fadeTo("scenes.hut_2_inside"); });
+        later(2800, {.tables = [this] { fadeTo("scenes.hut_2_inside"); }});
     }
 
     std::shared_ptr<engine::Image> rope_, bridge_, pulley_;

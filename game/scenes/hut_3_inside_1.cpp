@@ -23,8 +23,7 @@ private:
         })->name = "table";
         pickup({.item = "mirror_2", .x = 418, .y = 372,
                 .takeText = "takeMirror", .takenFlag = "itemMirror2Taken"});
-        reveal({.flagA = "hut3Inside1PuzzleSolved", .flagB = "hut3Inside1TableLifted", .play = [this, table] {
-            sfx("metalHandleUp", 0.5);
+        reveal({.flagA = "hut3Inside1PuzzleSolved", .flagB = "hut3Inside1TableLifted", .sounds = {{"metalHandleUp", 0.5}}, .play = [this, table] {
             tween(table, {.time = 400, .alpha = 1});
         }});
     }

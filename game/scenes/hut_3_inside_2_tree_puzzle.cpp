@@ -34,10 +34,8 @@ private:
     void solved() {
         solve({.solvedFlag = "hut3Inside2PuzzleSolved", .removeItems = {"clue_shanty_1_floor_1_cabinet_tablet"}, .delay = 600,
                .sound = "keyInSlot", .atOnce = [this] {
-                   after(400, [this] {
-                       play("stoneGrindIn", 0.45);
-                       for (int i : {3, 6, 8}) tween(grid_->cell(i), {.time = 200, .alpha = 1});
-                   });
+                   later(400, {.tables = [this] { play("stoneGrindIn", 0.45); },
+                               .view = [this] { for (int i : {3, 6, 8}) tween(grid_->cell(i), {.time = 200, .alpha = 1}); }});
                }});
     }
 

@@ -35,7 +35,7 @@ private:
                                  .soundFactor = 0.5, .defaults = {saved.begin(), saved.end()},
                                  .solvedFlag = "hut4InsidePuzzleSolved", .liveAfterSolve = true,
                                  .live = [this] {
-                                     after(0, [this] { store(); });
+                                     duringVisit(0, [this] { store(); });
                                      return true;
                                  },
                                  .onSolved = [this] { opened(); }};
@@ -70,11 +70,11 @@ private:
     void opened() {
         store();
         if (!latchSolve({.solvedFlag = "hut4InsidePuzzleSolved", .removeItems = {"clue_trail_1_wood_tablet"}})) return;
-        after(600, [this] {
-            key_->alpha = 1;
-            play("slideWoodDoors");
-            tween(door_, {.time = 2000, .y = -768});
-        });
+        later(600, {.tables = [this] { play("slideWoodDoors"); },
+                    .view = [this] {
+                        key_->alpha = 1;
+                        tween(door_, {.time = 2000, .y = -768});
+                    }});
     }
 
     std::shared_ptr<engine::Image> key_;

@@ -65,10 +65,8 @@ private:
     void open() {
         removePhoto("beach_1_tunnel_2");
         take("mallet");
-        after(600, [this] {
-            sfx("slideWoodDoors");
-            tween(cover_, {.time = 2000, .x = 357, .y = 600});
-        });
+        later(600, {.tables = [this] { sfx("slideWoodDoors"); },
+                    .view = [this] { tween(cover_, {.time = 2000, .x = 357, .y = 600}); }});
         setStep("hutAltarGongPuzzleSolved");
     }
 

@@ -51,14 +51,14 @@ private:
         })->name = "rug";
 
         reveal({.flagA = "hutInside1PuzzleSolved", .flagB = "hutInside1HookClueShown",
+                .sounds = {{"crankAndSlide", 1}},
                 .play = [this, hook, board] {
-                    sfx("crankAndSlide", 1);
                     tween(hook, {.time = 1000, .y = kHookDownY});
                     tween(board, {.time = 1000, .y = kBoardDownY, .onComplete = [this] { lowered_ = true; }});
                 }});
         reveal({.flagA = "hutInside1HatchLockCompleted", .flagB = "hutInside1HatchOpen",
+                .sounds = {{"openHatch", 0.2}},
                 .play = [this, hatch] {
-                    sfx("openHatch", 0.2);
                     tween(hatch, {.time = 400, .alpha = 1});
                 }});
     }

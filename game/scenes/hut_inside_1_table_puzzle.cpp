@@ -45,10 +45,8 @@ private:
 
     void amuletIn(const std::shared_ptr<engine::Image>& amulet) {
         amulet->alpha = 1;
-        after(500, [this] {
-            sfx("buttonPress", 1);
-            for (auto& b : buttons_) tween(b, {.time = 300, .alpha = 1});
-        });
+        later(500, {.tables = [this] { sfx("buttonPress", 1); },
+                    .view = [this] { for (auto& b : buttons_) tween(b, {.time = 300, .alpha = 1}); }});
     }
 
     void press(int n, const std::shared_ptr<engine::Image>& b) {
@@ -61,10 +59,8 @@ private:
                .removeItems = {"clue_wood_disc"},
                .delay = 1300,
                .atOnce = [this] {
-                   after(500, [this] {
-                       sfx("amuletLock", 2);
-                       tween(solved_, {.time = 500, .alpha = 1});
-                   });
+                   later(500, {.tables = [this] { sfx("amuletLock", 2); },
+                               .view = [this] { tween(solved_, {.time = 500, .alpha = 1}); }});
                },
                .musicAtOnce = true});
     }

@@ -24,8 +24,8 @@ private:
         exit({.x = 270, .y = 387, .w = 100, .h = 70, .move = kit::Move::Zoom, .target = "scenes.hut_inside_2_clue", .zoomX = 281,
               .zoomY = 394, .name = "barrel"});
         reveal({.flagA = "hutInside2CratePuzzleSolved", .flagB = "hutInside2CrateOpen",
+                .sounds = {{"openHatch", 0.2}},
                 .play = [this, crate] {
-                    sfx("openHatch", 0.2);
                     tween(crate, {.time = 400, .alpha = 1});
                 }});
     }

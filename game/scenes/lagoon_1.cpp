@@ -50,7 +50,10 @@ private:
         if (step("lagoon1PaddlePlaced")) canoe_->paddle()->alpha = 1;
         if (step("movingToLagoon1")) {
             canoe_->arrive(440, 230, 0.2, 4000, 3, 0);
-            after(3500, [this] { sfx("canoeSand", 0.1); });
+            // Heard only by a player who is here when the canoe touches the sand.
+            later(3500, {.tables = [this] {
+                if (current()) sfx("canoeSand", 0.1);
+            }});
         }
         water_->willShow();
     }

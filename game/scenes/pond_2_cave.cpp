@@ -18,8 +18,8 @@ private:
         pickup({.item = "hatchet", .x = 802, .y = 488, .takeText = "takeHatchet",
                 .takenFlag = "itemHatchetTaken"});
         // The trunk counts as shut until its lid has opened.
-        reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false, .play = [this, trunk] {
-                    sfx("chestOpen", 0.4);
+        reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false,
+                .sounds = {{"chestOpen", 0.4}}, .play = [this, trunk] {
                     tween(trunk, {.time = 500, .alpha = 1});
                 }});
 

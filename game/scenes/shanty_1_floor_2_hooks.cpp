@@ -60,7 +60,7 @@ private:
         sfx("unscrewingScrews", 1);
         tween(s.screw, {.time = 2000, .rotation = -360});
         auto screw = s.screw, falling = s.falling;
-        after(1000, [this, screw, falling] {
+        duringVisit(1000, [this, screw, falling] {
             tween(screw, {.time = 100, .alpha = 0});
             tween(falling, {.time = 100, .alpha = 1});
             tween(falling, {.time = 1000, .y = 959, .rotation = 20});
@@ -69,7 +69,7 @@ private:
         carving_->alpha = 1;
         sfx("woodenBoardFalling", 1);
         const double fallMs = s.fallMs;
-        after(1100, [this, fallMs] { tween(board_, {.time = fallMs, .y = 990, .rotation = 40}); });
+        duringVisit(1100, [this, fallMs] { tween(board_, {.time = fallMs, .y = 990, .rotation = 40}); });
     }
 
     std::shared_ptr<engine::Image> carving_, board_;

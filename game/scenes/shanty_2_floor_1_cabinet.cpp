@@ -87,25 +87,23 @@ private:
         // The cells react from this moment, while the layer is still coming in.
         layer_->isHitTestable = true;
         grid_->setOpen(true);
-        after(500, [this] {
+        duringVisit(500, [this] {
             for (auto& b : reels_->buttons()) b->alpha = 0;
         });
-        after(600, [this] {
-            sfx("doorOpen", 0.3);
-            tween(layer_, {.time = 1000, .alpha = 1});
-        });
+        later(600, {.tables = [this] { sfx("doorOpen", 0.3); },
+                    .view = [this] { tween(layer_, {.time = 1000, .alpha = 1}); }});
     }
 
     void solveStage2() {
         latchSolve({.solvedFlag = "shanty2Floor1CabinetPuzzle2Solved", .removePhotos = {"trail_10_cave"}});
         grid_->setOpen(false);
-        after(500, [this] {
-            if (!step("itemSmallCarvedTileTaken")) tile_->alpha = 1;
-            grid_->hideCells();
-            sfx("slideWoodDoors", 0.8);
-            tween(leftDoor_, {.time = 2000, .x = kLeftDoorOpenX});
-            tween(rightDoor_, {.time = 2000, .x = kRightDoorOpenX});
-        });
+        later(500, {.tables = [this] { sfx("slideWoodDoors", 0.8); },
+                    .view = [this] {
+                        if (!step("itemSmallCarvedTileTaken")) tile_->alpha = 1;
+                        grid_->hideCells();
+                        tween(leftDoor_, {.time = 2000, .x = kLeftDoorOpenX});
+                        tween(rightDoor_, {.time = 2000, .x = kRightDoorOpenX});
+                    }});
     }
 
     std::unique_ptr<kit::DigitReels> reels_;

@@ -53,7 +53,7 @@ private:
     void cut(int n) {
         sfx("sawingPipe", 0.5);
         setStep(barFlag(n));
-        after(500, [this, n] {
+        duringVisit(500, [this, n] {
             tween(bars_[n - 1], {.time = 1000, .y = 1000, .rotation = 90});
         });
         if (othersCut(n)) {

@@ -65,7 +65,7 @@ private:
     void jolt() {
         door_->x = 484;
         door_->xScale = 0.99;
-        after(100, [this] {
+        duringVisit(100, [this] {
             if (step("shanty3Inside1DoorLifted")) return;
             door_->x = 482;
             door_->xScale = 1;

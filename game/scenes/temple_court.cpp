@@ -36,8 +36,8 @@ private:
         });
         reveal({.flagA = "templeCourtWallHoleButtonPressed",
                 .flagB = "templeCourtFloorDoorMoved",
+                .sounds = {{"stonesSliding", 1}},
                 .play = [this, floorDoor] {
-                    sfx("stonesSliding", 1);
                     tween(floorDoor, {.time = 4000, .x = 800});
                 },
                 .endState = [floorDoor] { floorDoor->alpha = 0; }});
@@ -71,11 +71,11 @@ private:
         if (!lock_.record(input)) return;
         removePhoto("pond_2");
         setStep("templeCourtPuzzle1Solved");
-        after(800, [this, wallDoor] {
-            sfx("slideStone", 0.8);
-            tween(wallDoor, {.time = 200, .x = 198, .xScale = 0.9, .yScale = 0.9});
-            tween(wallDoor, {.time = 2000, .delay = 200, .y = 227});
-        });
+        later(800, {.tables = [this] { sfx("slideStone", 0.8); },
+                    .view = [this, wallDoor] {
+                        tween(wallDoor, {.time = 200, .x = 198, .xScale = 0.9, .yScale = 0.9});
+                        tween(wallDoor, {.time = 2000, .delay = 200, .y = 227});
+                    }});
     }
 
     kit::SequenceLock lock_;

@@ -123,7 +123,7 @@ private:
                                       },
                                       .view = [this, i, run, to] {
                                           arrows_[i]->rotation = to;
-                                          after(kWaitMs, [this, i, run] {
+                                          duringVisit(kWaitMs, [this, i, run] {
                                               if (on_ && run == run_) turn(i, run);
                                           });
                                       }});
@@ -143,7 +143,7 @@ private:
         reset_->alpha = 0;
         clueSpot_->isHitTestable = true;
         if (!step("itemStaffTaken")) staff_->alpha = 1;
-        after(300, [this] {
+        duringVisit(300, [this] {
             sfx("stonesSliding", 2);
             tween(board_, {.time = 4000, .y = 768});
         });

@@ -29,7 +29,7 @@ private:
             sfx("stoneGrindIn", 1);
             tween(button, {.time = 300, .alpha = 0});
             // Back to the court, unless the player has already gone another way.
-            after(800, [this] {
+            duringVisit(800, [this] {
                 if (!wentOn_) fadeTo("scenes.temple_court");
             });
             return true;

@@ -152,12 +152,12 @@ private:
     // Stage 2: the light arrives along the first segment.
     void onDidShow() override {
         if (!stage_->playing()) return;
-        after(800, [this] {
-            play("flashSound1", 1);
-            tween(full_[0], {.time = 1000, .alpha = 1});
-            tween(flash_, {.time = 1000, .alpha = 1});
-            tween(flash_, {.time = 1000, .delay = 1000, .alpha = 0});
-        });
+        later(800, {.tables = [this] { play("flashSound1", 1); },
+                    .view = [this] {
+                        tween(full_[0], {.time = 1000, .alpha = 1});
+                        tween(flash_, {.time = 1000, .alpha = 1});
+                        tween(flash_, {.time = 1000, .delay = 1000, .alpha = 0});
+                    }});
     }
 
     std::array<std::shared_ptr<engine::Image>, 4> mirrors_;

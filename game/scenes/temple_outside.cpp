@@ -23,9 +23,8 @@ private:
         overlay("images/objects/obj_temple_outside_puzzle_completed.jpg", 177, 322, "templeOutsideDoorPuzzleSolved");
         reveal({.flagA = "templeOutsideDoorPuzzleSolved",
                 .flagB = "templeOutsideDoorOpen",
+                .sounds = {{"slideWoodDoors", 0.2}, {"flashSound1", 1}},
                 .play = [this, door, flash] {
-                    sfx("slideWoodDoors", 0.2);
-                    sfx("flashSound1", 1);
                     tween(door, {.time = 2000, .x = 691});
                     tween(flash, {.time = 500, .alpha = 1});
                     tweenSteps(flash, {{.time = 2000, .xScale = 1}, {.time = 500, .alpha = 0}});

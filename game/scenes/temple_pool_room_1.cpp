@@ -50,31 +50,35 @@ private:
         })->name = "panel";
         exit({.x = 920, .y = 350, .w = 230, .h = 600, .target = "scenes.temple_inside_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
               .soundFirst = true});
+        falling_ = false;
         hotspot(512, 300, 360, 500, [this] {
             if (step("templePoolRoom1PuzzleButtonPushed")) return zoomTo("scenes.temple_pool_room_2", 513, 332);
-            if (boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
+            if (!falling_ && boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
         })->name = "passage";
     }
 
-    // Both boulders drop with a thud and a jolt, and are hauled back up; at rest after 3800 ms.
+    // Both boulders drop with a thud and a jolt, and are hauled back up; at rest after 3800 ms,
+    // and not sprung again before then (the first drop waits 100 ms, the boulders still rest).
     void trap() {
+        falling_ = true;
         const double dropAt[] = {100, 700}, liftAt[] = {2800, 2000};
         for (int i = 0; i < 2; ++i) {
             const auto& b = kBoulders[i];
             tween(boulders_[i], {.time = 700, .delay = dropAt[i], .easing = ease::outBounce, .y = b.droppedY});
             tween(shadows_[i], {.time = 500, .delay = dropAt[i], .alpha = 1});
-            after(dropAt[i] + 200, [this] {
-                sfx("boulderHittingGround", 1);
-                g.core.shakeScreen(viewRef(), 5, 1);
-            });
-            after(liftAt[i], [this, i, b] {
-                sfx("boulderLifting", 0.6);
-                tween(boulders_[i], {.time = 1000, .y = b.restY});
-                tween(shadows_[i], {.time = 300, .alpha = 0});
-            });
+            later(dropAt[i] + 200, {.tables = [this] { sfx("boulderHittingGround", 1); },
+                                    .view = [this] { shake(5, 1); }});
+            later(liftAt[i], {.tables = [this] { sfx("boulderLifting", 0.6); },
+                              .view = [this, i, b] {
+                                  tween(boulders_[i], {.time = 1000, .y = b.restY});
+                                  tween(shadows_[i], {.time = 300, .alpha = 0});
+                              }});
         }
+        duringVisit(kFallMs, [this] { falling_ = false; });
     }
 
+    static constexpr double kFallMs = 3800;
+    bool falling_ = false;  // one fall of this view at a time
     std::array<std::shared_ptr<engine::Image>, 2> boulders_, shadows_;
 };
 

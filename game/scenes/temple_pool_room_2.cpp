@@ -44,8 +44,8 @@ private:
             auto door = doors[i], emblem = emblems[i];
             reveal({.flagA = d.solvedFlag,
                     .flagB = d.liftedFlag,
+                    .sounds = {{"heavyDoorSliding", 0.6}},
                     .play = [this, door, emblem, d] {
-                        sfx("heavyDoorSliding", 0.6);
                         tween(door, {.time = 3000, .y = d.doorY - kRise});
                         tween(emblem, {.time = 3000, .y = d.emblemY - kRise});
                     },

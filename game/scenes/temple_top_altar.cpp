@@ -39,8 +39,8 @@ private:
 
         reveal({.flagA = "templeTopAltarPuzzleSolved",
                 .flagB = "templeTopAltarDoorTopOpen",
+                .sounds = {{"stonesSliding", 0.5}},
                 .play = [this] {
-                    play("stonesSliding", 0.5);
                     tween(cover_, {.time = 2250, .y = 425});
                     tween(pipe_, {.time = 2250, .delay = 2500, .y = 313});
                 },
@@ -68,12 +68,12 @@ private:
     // Stage 1: the diamond lights up, and the light goes down into the second hall.
     void onDidShow() override {
         if (!stage_->playing()) return;
-        after(800, [this] {
-            play("flashSound1", 0.8);
-            tween(glow_, {.time = 1000, .alpha = 1});
-            tween(flash_, {.time = 1000, .alpha = 1});
-            tween(flash_, {.time = 1000, .delay = 1000, .alpha = 0});
-        });
+        later(800, {.tables = [this] { play("flashSound1", 0.8); },
+                    .view = [this] {
+                        tween(glow_, {.time = 1000, .alpha = 1});
+                        tween(flash_, {.time = 1000, .alpha = 1});
+                        tween(flash_, {.time = 1000, .delay = 1000, .alpha = 0});
+                    }});
     }
 
     void tapAltar() {
@@ -96,14 +96,14 @@ private:
         cover_->alpha = 0;
         parchment_->alpha = 1;
         sender_->sendIfComplete();
-        after(500, [this] {
-            play("stonesSliding", 0.5);
-            tween(diamond_, {.time = 1500, .y = 254});
-            tween(pipe_, {.time = 1500, .y = 333});
-            tween(door_, {.time = 1000, .delay = 500, .xScale = 0.98, .yScale = 0.98, .onComplete = [this] {
-                              tween(door_, {.time = 3000, .y = 553});
-                          }});
-        });
+        later(500, {.tables = [this] { play("stonesSliding", 0.5); },
+                    .view = [this] {
+                        tween(diamond_, {.time = 1500, .y = 254});
+                        tween(pipe_, {.time = 1500, .y = 333});
+                        tween(door_, {.time = 1000, .delay = 500, .xScale = 0.98, .yScale = 0.98, .onComplete = [this] {
+                                          tween(door_, {.time = 3000, .y = 553});
+                                      }});
+                    }});
     }
 
     std::unique_ptr<kit::TrailClouds> clouds_;

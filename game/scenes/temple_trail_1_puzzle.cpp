@@ -151,10 +151,8 @@ private:
                .removeItems = {"clue_well_cave_2_parchment"},
                .delay = 600,
                .atOnce = [this] {
-                   after(200, [this] {
-                       sfx("turnCrankHandle", 0.5);
-                       for (auto& k : knobs_) tween(k, {.time = 400, .rotation = 0});
-                   });
+                   later(200, {.tables = [this] { sfx("turnCrankHandle", 0.5); },
+                               .view = [this] { for (auto& k : knobs_) tween(k, {.time = 400, .rotation = 0}); }});
                }});
     }
 

@@ -13,7 +13,7 @@ class Trail1 : public kit::WorldScene {
 public:
     explicit Trail1(Game& g) : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_1"}) {}
 
-    static constexpr double kRiseMs = 2000, kBreakDelayMs = 2000;
+    static constexpr double kRiseMs = 2000, kBreakDelayMs = 2000, kFallDelayMs = 100, kFallMs = 1000;
 
 private:
     void build() override {
@@ -84,7 +84,7 @@ private:
         const bool left = rise("trail1Totem1PuzzleSolved", "trail1LeftWingLifted", leftWing_, 270);
         const bool right = rise("trail1Totem2PuzzleSolved", "trail1RightWingLifted", rightWing_, 630);
         if ((left || right) && step("trail1LeftWingLifted") && step("trail1RightWingLifted"))
-            after(kBreakDelayMs, [this] { breakOpen(); });
+            breakOpenLater();
         flock_->start();
         kit::startBirdsong(*this);
     }
@@ -105,17 +105,21 @@ private:
         return true;
     }
 
+    // The break and the tablet's fall are heard also by a player who has left meanwhile.
+    void breakOpenLater() {
+        later(kBreakDelayMs, {.tables = [this] { sfx("totemBreakingOpen", 0.8); }, .view = [this] { breakOpen(); }});
+        later(kBreakDelayMs + kFallDelayMs + kFallMs, {.tables = [this] { sfx("boardHittingGround", 0.8); }});
+    }
+
     void breakOpen() {
         falling_->alpha = 1;
         leftWing_->alpha = 0;
         broken_->alpha = 1;
         piece_->alpha = 1;
         piece_->rotation = 0;
-        sfx("totemBreakingOpen", 0.8);
         tween(piece_, {.time = 3000, .easing = ease::outElastic, .rotation = 120});
-        tween(falling_, {.time = 1000, .delay = 100, .y = 520, .xScale = 1.4, .yScale = 1.4, .rotation = -60,
+        tween(falling_, {.time = kFallMs, .delay = kFallDelayMs, .y = 520, .xScale = 1.4, .yScale = 1.4, .rotation = -60,
                          .onComplete = [this] {
-                             sfx("boardHittingGround", 0.8);
                              falling_->alpha = 0;
                              if (!step("itemTrail1TabletTaken")) tablet_->alpha = 1;
                          }});

@@ -29,8 +29,8 @@ private:
         reveal({.flagA = "trail4DoorPuzzleSolved",
                 .flagB = "trail4DoorOpen",
                 .delay = kRevealDelayMs,
+                .sounds = {{"doorOpen", 0.3}},
                 .play = [this] {
-                    sfx("doorOpen", 0.3);
                     tween(door_, {.time = 400, .alpha = 0});
                 },
                 .at = kit::RevealAt::DidShow});

@@ -43,7 +43,7 @@ private:
                .removeItems = {"clue_wood_board"},
                .delay = 500,
                .fadeMs = 400,
-               .atOnce = [this] { after(300, [this] { sfx("keyInSlot", 2); }); }});
+               .atOnce = [this] { later(300, {.tables = [this] { sfx("keyInSlot", 2); }}); }});
     }
 
     void onWillHide() override { ring_->stop(); }

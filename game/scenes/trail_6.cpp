@@ -109,10 +109,8 @@ private:
     }
 
     void openNiche() {
-        after(kNicheDelayMs, [this] {
-            sfx("stoneSlidesDown", 0.7);
-            tween(stone_, {.time = 1500, .y = 512});
-        });
+        later(kNicheDelayMs, {.tables = [this] { sfx("stoneSlidesDown", 0.7); },
+                              .view = [this] { tween(stone_, {.time = 1500, .y = 512}); }});
     }
 
     std::unique_ptr<kit::DriftingClouds> clouds_;

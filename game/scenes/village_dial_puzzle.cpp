@@ -74,10 +74,8 @@ private:
 
     void tilesHome() {
         if (!latchSolve({.solvedFlag = "villageDialPuzzle2Solved", .removePhotos = {"hut_3_top_tree"}})) return;
-        after(500, [this] {
-            play("flashSound1", 0.8);
-            tween(glow_, {.time = 500, .alpha = 1});
-        });
+        later(500, {.tables = [this] { play("flashSound1", 0.8); },
+                    .view = [this] { tween(glow_, {.time = 500, .alpha = 1}); }});
         tilesDrop_->start();
         filePhoto(3800);
     }

@@ -52,12 +52,14 @@ private:
         // The first start, whatever is selected.
         play("turnCrankHandle");
         setStep("villageTrailHandCrankTurned");
-        tween(turning_, {.time = 500, .alpha = 1, .onComplete = [this] {
-            play("basketUpDown", 0.8);
-            tween(turned_, {.time = 500, .alpha = 1, .onComplete = [this] { lift_->arrive(); }});
+        tween(turning_, {.time = kTurnMs, .alpha = 1, .onComplete = [this] {
+            tween(turned_, {.time = kTurnMs, .alpha = 1, .onComplete = [this] { lift_->arrive(); }});
         }});
+        // The basket is heard on its way also by a player who has left.
+        later(kTurnMs, {.tables = [this] { play("basketUpDown", 0.8); }});
     }
 
+    static constexpr double kTurnMs = 500;  // each of the crank's two pictures fades in over this
     std::shared_ptr<engine::Image> fitted_, turning_, turned_;
     std::unique_ptr<kit::Lift> lift_;
 };

@@ -64,10 +64,8 @@ private:
         tween(centre_, {.time = 200, .xScale = 0.9, .yScale = 0.9});
         tween(centre_, {.time = 2000, .delay = 200, .y = 545, .xScale = 0.7, .yScale = 0.7});
         button_->bringIn();
-        after(300, [this] {
-            sfx("amuletLock", 2);
-            for (int i : {1, 3, 6, 7}) tween(ring_->cell(i), {.time = 300, .alpha = 0});
-        });
+        later(300, {.tables = [this] { sfx("amuletLock", 2); },
+                    .view = [this] { for (int i : {1, 3, 6, 7}) tween(ring_->cell(i), {.time = 300, .alpha = 0}); }});
     }
 
     void pushed() {

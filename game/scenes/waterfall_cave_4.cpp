@@ -33,8 +33,8 @@ private:
     // Once the view is gone the message service falls back to the HUD's line by itself.
     void onFirstDid() override {
         g.message.load(view());
-        after(kTextDelayMs, [this] { say("waterfallCave4Treasure"); });
-        after(kContinueDelayMs, [this] { slideContinueButtonIn(g, continue_); });
+        duringVisit(kTextDelayMs, [this] { say("waterfallCave4Treasure"); });
+        duringVisit(kContinueDelayMs, [this] { slideContinueButtonIn(g, continue_); });
     }
 
     void finish() {

@@ -63,8 +63,8 @@ private:
                 .flagB = "wellCave2BoxOpen",
                 .delay = 800,
                 .setBAtOnce = false,
+                .sounds = {{"metalBoxOpen", 1}},
                 .play = [this] {
-                    sfx("metalBoxOpen", 1);
                     showOpenBox(500);
                 }});
     }

@@ -92,4 +92,18 @@ TEST(KitKeyLock, NothingIsLockedWhileTheKeyTurnsAndBackLeavesOnlyOnce) {
     EXPECT_EQ(curtainChanges(h), 1);
 }
 
+// The way back is the visit's own: a player who has gone to the map meanwhile stays there.
+TEST(KitKeyLock, TheMapTakenWhileTheKeyTurnsIsNotUndoneByTheWayBack) {
+    const auto& m = kMembers[0];
+    GameHarness h(seeded({}, {m.spec.key}));
+    enterWith(h, m.spec);
+    selectItem(h, m.spec.key);
+    h.tap(m.spec.holeX, m.spec.holeY);
+    h.advance(300);
+    ASSERT_TRUE(h.tap("btnMap"));
+    h.advance(2000);
+    EXPECT_EQ(h.currentScene(), "ui.map");
+    EXPECT_TRUE(savedFlag(h, m.spec.flag));
+}
+
 }  // namespace

@@ -100,15 +100,20 @@ TEST(KitRumbleReveal, ItStartsOnceAndNotAtAllOnceItsFlagIsSaved) {
     EXPECT_EQ(effectVolume(later, "rumble2"), -1);
 }
 
-TEST(KitRumbleReveal, LeavingBeforeTheDelayKeepsTheFlagAndDropsTheRumble) {
-    auto spec = std::make_shared<RumbleSpec>(RumbleSpec{.flag = "kitRumbleDone", .delay = 800});
+TEST(KitRumbleReveal, LeavingBeforeTheDelayKeepsTheFlagAndTheSoundsButNotTheShake) {
+    auto spec = std::make_shared<RumbleSpec>(
+        RumbleSpec{.flag = "kitRumbleDone", .delay = 800, .sounds = {{1500, "stoneSlidesDown", 1}}});
     GameHarness h(rumbleRoom(spec));
     enterSettled(h, "scenes.kit_rumble_room");
     h.tap(500, 400);
     h.enter("scenes.bow");
-    h.advance(1000);
-    EXPECT_EQ(effectVolume(h, "rumble2"), -1);
+    h.advance(820);
+    expectEffect(h, "rumble2", 2);
+    EXPECT_FALSE(shaking(h)) << "the shake was the left view's";
+    h.advance(1500);
+    expectEffect(h, "stoneSlidesDown", 1);
     EXPECT_TRUE(savedFlag(h, "kitRumbleDone"));
+    EXPECT_TRUE(h.engine().unhandledErrors.empty());
 }
 
 }  // namespace

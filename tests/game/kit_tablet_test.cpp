@@ -210,7 +210,7 @@ TEST(KitTabletLift, TheFirstShowAfterTheSolveLiftsTheTabletOnceThenShowsItRaised
     }
 }
 
-TEST(KitTabletLift, LeavingDuringTheWaitKeepsTheSoundsOnlyWhereTheMemberSaysSo) {
+TEST(KitTabletLift, LeavingDuringTheWaitKeepsTheSoundsOfEveryMember) {
     for (const char* name : kMembers) {
         SCOPED_TRACE(name);
         const TabletMember& m = member(name);
@@ -218,9 +218,9 @@ TEST(KitTabletLift, LeavingDuringTheWaitKeepsTheSoundsOnlyWhereTheMemberSaysSo) 
         enterSettled(h, m.location(), 20);
         h.enter("scenes.bow");
         h.advance(790);
-        EXPECT_EQ(effectVolume(h, "turnCrankHandle") >= 0, m.liftSoundsLinger);
+        expectEffect(h, "turnCrankHandle", 0.5);
         h.advance(220);
-        EXPECT_EQ(effectVolume(h, "stoneSlidesDown") >= 0, m.liftSoundsLinger);
+        expectEffect(h, "stoneSlidesDown", 1);
         enterSettled(h, m.location(), 20);
         EXPECT_DOUBLE_EQ(h.find("obj_" + m.name + "_tablet_completed")->y, m.raisedY);
     }

@@ -181,12 +181,45 @@ TEST(LagoonCrossing, TheLandingSoundFollowsThePlayerOnlyFromTheFarShore) {
         EXPECT_EQ(h.currentScene(), "scenes.lagoon_2_clue");
         expectEffect(h, "canoeSand", 0.1);
     }
+    {
+        GameHarness h(seeded({{"movingToLagoon1", true}}));
+        enterSettled(h, "scenes.lagoon_1");
+        h.tap(512, 660);
+        h.advance(4000);
+        EXPECT_EQ(h.currentScene(), "scenes.temple_trail_2");
+        EXPECT_EQ(effectVolume(h, "canoeSand"), -1);
+    }
+    // Back at the near shore by the time the canoe lands: heard.
     GameHarness h(seeded({{"movingToLagoon1", true}}));
     enterSettled(h, "scenes.lagoon_1");
-    h.tap(512, 660);
-    h.advance(4000);
-    EXPECT_EQ(h.currentScene(), "scenes.temple_trail_2");
-    EXPECT_EQ(effectVolume(h, "canoeSand"), -1);
+    h.tap(kCanoeX, kCanoeY);  // the hole, close up, and back once the curtain has cleared
+    h.advance(1700);
+    ASSERT_EQ(h.currentScene(), "scenes.lagoon_1_canoe");
+    ASSERT_TRUE(h.tap("btnBack"));
+    h.advance(500);
+    ASSERT_EQ(h.currentScene(), "scenes.lagoon_1");
+    bool heard = false;
+    for (int t = 0; t < 1500 && !heard; t += 20) {
+        h.advance(20);
+        heard = h.effectPlaying("canoeSand");
+    }
+    EXPECT_TRUE(heard);
+}
+
+TEST(LagoonCrossing, ATapOnAnotherWayOutDuringTheCrossingStillEndsAtTheOtherShore) {
+    // The player's fade and the crossing's: the later black fade wins, whichever way they fall.
+    for (const double tapAt : {100.0, 1800.0}) {
+        SCOPED_TRACE(tapAt);
+        GameHarness h(seeded(kReady));
+        enterSettled(h, "scenes.lagoon_1", 600);
+        h.tap(kCanoeX, kCanoeY);
+        h.advance(tapAt);
+        h.tap(512, 660);  // the way back to the temple trail
+        h.advance(3000 - tapAt);
+        EXPECT_EQ(h.currentScene(), "scenes.lagoon_2");
+        EXPECT_FALSE(savedFlag(h, "movingToLagoon2")) << "received by the far shore";
+        EXPECT_TRUE(h.engine().unhandledErrors.empty());
+    }
 }
 
 // ---------------------------------------------------------------- the canoe close up

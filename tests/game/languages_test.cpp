@@ -37,6 +37,14 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return out;
 }
 
+// The placeholders as a text must keep them: a gesture word may be written in either case, as
+// where a language puts the verb at the end of the sentence.
+std::multiset<std::string> placeholdersToKeep(const std::string& text) {
+    std::multiset<std::string> out;
+    for (const auto& p : placeholders(text)) out.insert(p == "{Tap}" ? "{tap}" : p);
+    return out;
+}
+
 // Compares one table with English's, key by key, sub-tables included; `where` names the path.
 void compareTables(const Json& english, const Json& other, const std::string& where, std::vector<std::string>& faults) {
     for (const auto& [key, value] : english.items()) {
@@ -51,7 +59,7 @@ void compareTables(const Json& english, const Json& other, const std::string& wh
             faults.push_back(path + " is not a text");
         } else if (it->get<std::string>().empty()) {
             faults.push_back("empty " + path);
-        } else if (value.is_string() && placeholders(value.get<std::string>()) != placeholders(it->get<std::string>())) {
+        } else if (value.is_string() && placeholdersToKeep(value.get<std::string>()) != placeholdersToKeep(it->get<std::string>())) {
             faults.push_back("placeholders differ in " + path + ": \"" + it->get<std::string>() + "\"");
         }
     }
@@ -66,13 +74,15 @@ TEST(Languages, ThePlaceholdersOfATextAreFoundWithTheirRepeats) {
 }
 
 TEST(Languages, TheComparisonFindsEveryKindOfFault) {
-    const Json english = {{"a", "{Tap} here"}, {"b", "two"}, {"items", {{"rope", "Rope"}, {"key", "Key"}}}};
-    const Json other = {{"a", "hier tippen"}, {"c", "extra"}, {"items", {{"rope", ""}, {"key", "Schlüssel"}, {"gaff", "x"}}}};
+    const Json english = {{"a", "{Tap} here"}, {"b", "two"}, {"d", "{Tap} the map"}, {"e", "{Tap} it, then {tap} there"},
+                          {"items", {{"rope", "Rope"}, {"key", "Key"}}}};
+    const Json other = {{"a", "hier tippen"}, {"c", "extra"}, {"d", "haritaya {tap}"}, {"e", "{tap} x"},
+                        {"items", {{"rope", ""}, {"key", "Schlüssel"}, {"gaff", "x"}}}};
     std::vector<std::string> faults;
     compareTables(english, other, "", faults);
     const std::set<std::string> found(faults.begin(), faults.end());
-    EXPECT_EQ(found, (std::set<std::string>{"placeholders differ in a: \"hier tippen\"", "missing b", "empty items.rope",
-                                            "extra items.gaff", "extra c"}));
+    EXPECT_EQ(found, (std::set<std::string>{"placeholders differ in a: \"hier tippen\"", "placeholders differ in e: \"{tap} x\"",
+                                            "missing b", "empty items.rope", "extra items.gaff", "extra c"}));
 }
 
 TEST(Languages, EveryLanguageFileHasExactlyTheTextsOfEnglish) {

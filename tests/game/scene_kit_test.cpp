@@ -298,7 +298,7 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
         SCOPED_TRACE(c.name);
         int starts = 0, plays = 0, ends = 0;
         kit::Reveal r{.flagA = "kitSolved", .flagB = "kitOpen", .delay = c.delay, .setBAtOnce = c.setBAtOnce,
-                      .start = [&] { ++starts; }, .endState = [&] { ++ends; }, .at = c.at};
+                      .sounds = {{"doorOpen", 0.3}}, .start = [&] { ++starts; }, .endState = [&] { ++ends; }, .at = c.at};
         r.play = [&] { ++plays; };
         GameHarness h(withFixture(seeded({{"kitSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
         h.enter(kScene);
@@ -308,7 +308,12 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
         }
         EXPECT_EQ(savedFlag(h, "kitOpen"), c.bBeforeDue);
         if (c.leaveEarly) h.enter(kHome);
-        h.advance(c.delay + 50);
+        bool heard = false;
+        for (double t = 0; t < c.delay + 50; t += 10) {
+            heard = heard || h.effectPlaying("doorOpen");
+            h.advance(10);
+        }
+        EXPECT_TRUE(heard || h.effectPlaying("doorOpen")) << "its sounds come also after leaving";
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(plays, c.plays);
         EXPECT_TRUE(savedFlag(h, "kitOpen"));
@@ -655,20 +660,23 @@ TEST(SceneKitChannels, TwoLoopsOfOneViewNeverShareAChannel) {
 
 // ---------------------------------------------------------------- time
 
-TEST(SceneKitTime, ViewStepsEndWithTheVisitAndLateTablesLand) {
-    for (const bool leave : {false, true}) {
-        SCOPED_TRACE(leave);
-        int viewSteps = 0, tables = 0, views = 0;
+TEST(SceneKitTime, StepsOfTheVisitEndWithItAndLateTablesLandUnlessTheGameIsReset) {
+    enum class Leave { Stay, Leave, Reset };
+    for (const Leave leave : {Leave::Stay, Leave::Leave, Leave::Reset}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        int visitSteps = 0, tables = 0, views = 0;
         GameHarness h(withFixture({}, {.build = [&](Fixture& s) {
-                                      s.after(300, [&viewSteps] { ++viewSteps; });
+                                      s.duringVisit(300, [&visitSteps] { ++visitSteps; });
                                       s.later(300, {.tables = [&tables] { ++tables; }, .view = [&views] { ++views; }});
                                   }}));
         enterSettled(h, kScene);
-        if (leave) h.enter(kHome);
+        if (leave != Leave::Stay) h.enter(kHome);
+        // A game reset discards every scene held in memory, and their late steps with them.
+        if (leave == Leave::Reset) h.engine().scenes.removeHidden();
         h.advance(400);
-        EXPECT_EQ(viewSteps, leave ? 0 : 1);
-        EXPECT_EQ(views, leave ? 0 : 1);
-        EXPECT_EQ(tables, 1);
+        EXPECT_EQ(visitSteps, leave == Leave::Stay ? 1 : 0);
+        EXPECT_EQ(views, leave == Leave::Stay ? 1 : 0);
+        EXPECT_EQ(tables, leave == Leave::Reset ? 0 : 1);
     }
 }
 

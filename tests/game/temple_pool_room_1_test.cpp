@@ -47,6 +47,26 @@ TEST(TemplePoolRoom1, ThePassageDropsTheBouldersAndLiftsThemBack) {
     EXPECT_GT(b1->y, 50);
 }
 
+TEST(TemplePoolRoom1, TheTrapSpringsOncePerFallAlsoWhileTheFirstDropWaits) {
+    GameHarness h(seeded());
+    enterSettled(h, "scenes.temple_pool_room_1");
+    h.tap(kPassageX, kPassageY);
+    h.advance(50);  // boulder 1 has not moved yet: its drop waits 100 ms
+    h.tap(kPassageX, kPassageY);
+    int thuds = 0, playing = 0;
+    for (int t = 0; t < 3700; t += 10) {
+        h.advance(10);
+        const int now = effectCount(h, "boulderHittingGround");
+        thuds += std::max(0, now - playing);
+        playing = now;
+    }
+    EXPECT_EQ(thuds, 2) << "one fall: one thud per boulder";
+    h.advance(100);  // 3850: at rest, and ready again
+    h.tap(kPassageX, kPassageY);
+    h.advance(310);
+    expectEffect(h, "boulderHittingGround", 1);
+}
+
 TEST(TemplePoolRoom1, ThePanelLeadsToThePuzzleUntilItsButtonIsPushed) {
     {
         GameHarness h(seeded({{"templePoolRoom1PuzzleSolved", true}}));

@@ -425,10 +425,10 @@ TEST(WellCave2, LeavingBeforeTheRevealStillOpensTheBoxForTheNextVisit) {
     enterSettled(h, "scenes.well_cave_2");
     h.advance(100);
     h.tap(512, 700);  // back to the second tunnel
-    h.advance(900);
+    h.advance(720);
     EXPECT_EQ(h.currentScene(), "scenes.well_tunnel_2");
     EXPECT_TRUE(savedFlag(h, "wellCave2BoxOpen"));
-    EXPECT_EQ(effectVolume(h, "metalBoxOpen"), -1);
+    expectEffect(h, "metalBoxOpen", 1);  // the step runs on: heard over the tunnel
 
     h.advance(2000);
     enterSettled(h, "scenes.well_cave_2");

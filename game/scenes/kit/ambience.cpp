@@ -134,7 +134,7 @@ void TrailClouds::start() {
 }
 
 void startBirdsong(WorldScene& s) {
-    s.after(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
+    s.duringVisit(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
 }
 
 }  // namespace game::kit

@@ -47,7 +47,7 @@ void BirdFlock::start() {
         perched_[s_.g.randomInt(0, 2)]->alpha = 1;
         perched_[s_.g.randomInt(0, 2)]->alpha = 1;
     }
-    if (draw <= 2) timers_[0] = s_.after(s_.g.randomInt(1600, 4000), [this] { fly(); });
+    if (draw <= 2) timers_[0] = s_.duringVisit(s_.g.randomInt(1600, 4000), [this] { fly(); });
 }
 
 void BirdFlock::fly() {
@@ -58,7 +58,7 @@ void BirdFlock::fly() {
     for (int i : {1, 0, 2}) {
         if (perched_[i]->alpha <= 0) continue;
         if (kStartOffsets[i] <= 0) launch(i);
-        else timers_[i == 0 ? 1 : 2] = s_.after(kStartOffsets[i], [this, i] { launch(i); });
+        else timers_[i == 0 ? 1 : 2] = s_.duringVisit(kStartOffsets[i], [this, i] { launch(i); });
     }
 }
 

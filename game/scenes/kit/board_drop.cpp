@@ -19,7 +19,6 @@ void BoardDrop::start() {
     if (started_) return;
     started_ = true;
     auto go = [this] {
-        if (!spec_.sound.empty()) s_.sfx(spec_.sound, spec_.soundFactor);
         const double endY = spec_.endY, slideMs = spec_.slideMs;
         s_.g.engine.tweens.chain(board_, [this, endY, slideMs](int step) -> std::optional<engine::TweenSpec> {
             if (step == 0) {
@@ -35,8 +34,17 @@ void BoardDrop::start() {
             return std::nullopt;
         }, s_.visitOwner());
     };
-    if (spec_.delay <= 0) go();
-    else s_.after(spec_.delay, go);
+    // The drop is heard also by a player who has left during its delay.
+    WorldScene& s = s_;
+    auto heard = [&s, sound = spec_.sound, factor = spec_.soundFactor] {
+        if (!sound.empty()) s.sfx(sound, factor);
+    };
+    if (spec_.delay <= 0) {
+        heard();
+        go();
+    } else {
+        s_.later(spec_.delay, {.tables = heard, .view = go});
+    }
 }
 
 void BoardDrop::jolt(WorldScene& s, const engine::ObjRef& board, double dx, double dy, double ms) {

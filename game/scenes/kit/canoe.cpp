@@ -27,10 +27,10 @@ void Canoe::cross(double x, double y, double scale, double ms) {
     s_.sfx("boatEnterWater", 0.5);
     rock(3, 0);
     s_.g.engine.tweens.to(group_, {.time = ms, .x = x, .y = y, .xScale = scale, .yScale = scale});
-    // The flag is saved: a crossing cut short still arrives at the next entry of the other
-    // shore, so the fade belongs to this visit.
-    const std::string target = spec_.otherShore;
-    s_.after(kFadeAfterMs, [this, target] { s_.fadeTo(target); });
+    // The crossing carries the player over even when he has tapped another way out meanwhile:
+    // the curtains decide between the two fades.
+    WorldScene& s = s_;
+    s_.later(kFadeAfterMs, {.tables = [&s, target = spec_.otherShore] { s.fadeTo(target); }});
 }
 
 void Canoe::arrive(double x, double y, double scale, double ms, double tilt, double rockDelay) {

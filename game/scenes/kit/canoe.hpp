@@ -20,7 +20,7 @@ class Canoe {
 public:
     Canoe(WorldScene& s, ShoreSpec spec);
     // The crossing, once, while the canoe rests: out across the water to (x, y) at the scale
-    // over `ms`, and the fade to the other shore after 2000 ms.
+    // over `ms`, and the fade to the other shore after 2000 ms, also once the player has left.
     void cross(double x, double y, double scale, double ms);
     // The arrival (show "will" with the arriving flag set): from (x, y) at the scale back to
     // rest over `ms`, rocking by `tilt` degrees after `rockDelay` ms.

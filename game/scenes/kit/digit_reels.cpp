@@ -160,7 +160,7 @@ void Lever::pull() {
     auto& tw = s_.g.engine.tweens;
     tw.to(lever_, {.time = spec_.turnMs, .rotation = spec_.pulledAngle});
     if (opened) return;
-    s_.after(spec_.returnDelay, [this] {
+    s_.duringVisit(spec_.returnDelay, [this] {
         s_.sfx(spec_.upSound, spec_.soundFactor);
         s_.g.engine.tweens.cancel(lever_);
         s_.g.engine.tweens.to(lever_, {.time = spec_.turnMs, .rotation = spec_.restAngle});

@@ -161,7 +161,7 @@ void SparksLoop::start() {
     if (!spec_.stoppedFlag.empty() && s_.step(spec_.stoppedFlag)) return;
     pass();
     s_.playOnChannel(channel_, spec_.sound, spec_.factor);
-    repeat_ = s_.after(passMs(), [this] {
+    repeat_ = s_.duringVisit(passMs(), [this] {
         if (spec_.stoppedFlag.empty() || !s_.step(spec_.stoppedFlag)) pass();
     }, -1);
 }
@@ -170,10 +170,10 @@ void SparksLoop::goOut() {
     if (repeat_) s_.g.engine.timers.cancel(repeat_);
     repeat_ = 0;
     const int ch = channel_;
-    s_.after(spec_.soundOutAfterMs, [this, ch] {
+    s_.duringVisit(spec_.soundOutAfterMs, [this, ch] {
         if (ch) s_.g.core.fadeOutAudioChannel(ch);
     });
-    s_.after(spec_.framesOutAfterMs, [this] {
+    s_.duringVisit(spec_.framesOutAfterMs, [this] {
         for (auto& f : frames_) {
             s_.g.engine.tweens.cancel(f);
             f->alpha = 0;

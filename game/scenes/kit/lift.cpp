@@ -130,7 +130,7 @@ void Lift::arrive() {
         const auto& pics = here().cabin;
     for (size_t i = 0; i < cabin_.size(); ++i) s_.tween(cabin_[i], {.time = m_.rideMs, .y = pics[i].restY});
     if (shadow_ && shadow_->alpha < 1)
-        s_.after(1000, [this] { s_.tween(shadow_, {.time = 1000, .alpha = 1}); });
+        s_.duringVisit(1000, [this] { s_.tween(shadow_, {.time = 1000, .alpha = 1}); });
 }
 
 void Lift::ride() {
@@ -152,10 +152,11 @@ void Lift::ride() {
     else setFlags(false, true, true, false);
         for (size_t i = 0; i < cabin_.size(); ++i) s_.tween(cabin_[i], {.time = m_.rideMs, .y = e.cabin[i].awayY});
     if (shadow_) s_.tween(shadow_, {.time = 1000, .alpha = 0});
-    // The flags are already saved: a ride cut short leaves the far end to receive the cabin on
-    // its next show, so the way there belongs to the visit.
+    // The way there belongs to the visit: a player who has gone into a puzzle during the ride
+    // (the tree beside the platform stays live) is not pulled out of it with its music playing.
+    // The flags are already saved, so the far end receives the cabin on its next show.
     const std::string to = top ? m_.bottom.scene : m_.top.scene;
-    s_.after(m_.rideMs, [this, to] { s_.fadeTo(to); });
+    s_.duringVisit(m_.rideMs, [this, to] { s_.fadeTo(to); });
 }
 
 void Lift::play(const LiftSound& sound) {

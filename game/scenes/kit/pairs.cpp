@@ -77,7 +77,7 @@ void Pairs::tap(int cell) {
     if (first_ == 0) {
         setBlocker(true);
         reveal(cell);
-        s_.after(2 * kStep, [this] { setBlocker(false); });
+        s_.duringVisit(2 * kStep, [this] { setBlocker(false); });
         first_ = cell;
         return;
     }
@@ -92,13 +92,13 @@ void Pairs::tap(int cell) {
         s_.g.settings[spec_.stateKey] = found;
         s_.saveSettings();
         first_ = 0;
-        s_.after(2 * kStep, [this] { setBlocker(false); });
+        s_.duringVisit(2 * kStep, [this] { setBlocker(false); });
         scheduleTest();
         return;
     }
     // A mismatch shows both cells for a moment, then turns them back.
-    s_.after(1400, [this, cell, other] {
-        s_.sfx("tileChange", 1);
+    WorldScene& s = s_;
+    s_.later(1400, {.tables = [&s] { s.sfx("tileChange", 1); }, .view = [this, cell, other] {
         auto& tw = s_.g.engine.tweens;
         for (int c : {cell, other}) {
             auto face = faces_[static_cast<size_t>(c - 1)];
@@ -110,8 +110,8 @@ void Pairs::tap(int cell) {
             tw.to(shadow, {.time = kStep, .delay = kStep, .alpha = 0});
         }
         first_ = 0;
-        s_.after(2 * kStep, [this] { setBlocker(false); });
-    });
+        s_.duringVisit(2 * kStep, [this] { setBlocker(false); });
+    }});
 }
 
 void Pairs::scheduleTest() {

@@ -22,7 +22,7 @@ void PushButton::bringIn() {
         if (!pushed_) s_.g.engine.tweens.to(b, {.time = ms, .alpha = 1});
     };
     if (spec_.showDelay <= 0) in();
-    else s_.after(spec_.showDelay, in);
+    else s_.duringVisit(spec_.showDelay, in);
 }
 
 void PushButton::push() {

@@ -58,7 +58,7 @@ void RingLock::openWindow() {
     // Leaving does not close the window early: only its own time, or a restart of the app.
     bool& window = window_;
     s_.later(spec_.windowMs, {.tables = [&window] { window = false; }});
-    s_.after(spec_.slideDelayMs, [this] { slideOut(); });
+    s_.duringVisit(spec_.slideDelayMs, [this] { slideOut(); });
 }
 
 void RingLock::slideOut() {

@@ -6,18 +6,26 @@ bool RumbleReveal::start(RumbleSpec spec) {
     if (started_ || (!spec.flag.empty() && s_.step(spec.flag))) return false;
     started_ = true;
     if (!spec.flag.empty()) s_.setStep(spec.flag);
-    if (spec.delay <= 0) rumble(spec);
-    else s_.after(spec.delay, [this, spec] { rumble(spec); });
+    WorldScene& s = s_;
+    if (spec.delay <= 0) {
+        heard(s, spec);
+        shaken(spec);
+    } else {
+        s_.later(spec.delay, {.tables = [&s, spec] { heard(s, spec); }, .view = [this, spec] { shaken(spec); }});
+    }
     return true;
 }
 
-void RumbleReveal::rumble(const RumbleSpec& spec) {
-    s_.g.core.shakeScreen(s_.viewRef(), 120, 1);
-    s_.play("rumble2", 2);
+void RumbleReveal::heard(WorldScene& s, const RumbleSpec& spec) {
+    s.play("rumble2", 2);
     for (const auto& sound : spec.sounds) {
-        if (sound.at <= 0) s_.play(sound.key, sound.factor);
-        else s_.after(sound.at, [this, sound] { s_.play(sound.key, sound.factor); });
+        if (sound.at <= 0) s.play(sound.key, sound.factor);
+        else s.later(sound.at, {.tables = [&s, sound] { s.play(sound.key, sound.factor); }});
     }
+}
+
+void RumbleReveal::shaken(const RumbleSpec& spec) {
+    s_.shake(120, 1);
     for (const auto& move : spec.moves)
         if (move.object) s_.tween(move.object, move.tween);
 }

@@ -36,13 +36,15 @@ class RumbleReveal {
 public:
     explicit RumbleReveal(WorldScene& s) : s_(s) {}
     // Starts the reveal: the flag at once, then after the delay the shake (120 steps,
-    // amplitude 1), "rumble2" at 2, the sounds and the moves, all owned by the visit.
+    // amplitude 1), "rumble2" at 2, the sounds and the moves. The sounds are heard also by a
+    // player who has left meanwhile; the shake and the moves are the visit's.
     // At most once per view; false when it did not start.
     bool start(RumbleSpec spec);
     bool started() const { return started_; }
 
 private:
-    void rumble(const RumbleSpec& spec);
+    static void heard(WorldScene& s, const RumbleSpec& spec);
+    void shaken(const RumbleSpec& spec);
     WorldScene& s_;
     bool started_ = false;
 };

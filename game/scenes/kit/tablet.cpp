@@ -30,11 +30,9 @@ const std::vector<TabletMember>& tabletMembers() {
         {.name = "trail_3", .stateKey = "puzzleTrail3Tablet", .pattern = "LRLRRRLLLLRRRLRL", .photo = "hut_4_outside",
          .stone = "wind_stone", .tabletX = 285, .tabletY = 314, .raisedY = 245, .maskY = 278, .slotX = 285, .slotY = 458},
         {.name = "beach_2", .stateKey = "puzzleBeach2Tablet", .pattern = "RLRLLRLRRLRLLRLR", .photo = "temple_pool_room_2",
-         .stone = "fire_stone", .tabletX = 239, .tabletY = 337, .raisedY = 290, .maskY = 305, .slotX = 240, .slotY = 452,
-         .liftSoundsLinger = true},
+         .stone = "fire_stone", .tabletX = 239, .tabletY = 337, .raisedY = 290, .maskY = 305, .slotX = 240, .slotY = 452},
         {.name = "pond_1", .stateKey = "puzzlePond1Tablet", .pattern = "LLRRLLRRRRLLRRLL", .photo = "temple_inside_2",
-         .stone = "water_stone", .tabletX = 488, .tabletY = 218, .raisedY = 148, .maskY = 178, .slotX = 486, .slotY = 363,
-         .liftSoundsLinger = true},
+         .stone = "water_stone", .tabletX = 488, .tabletY = 218, .raisedY = 148, .maskY = 178, .slotX = 486, .slotY = 363},
     };
     return members;
 }
@@ -149,24 +147,21 @@ TabletLift::TabletLift(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
     socket_ = std::make_unique<GlowingSocket>(s, stone_, glow_, SocketSpec{.flag = m.placedFlag()});
 
     WorldScene* scene = &s;
-    const bool linger = m.liftSoundsLinger;
     constexpr double kDelay = 800, kOpenMs = 200, kRiseMs = 2000;
+    // The lift's two sounds are heard also by a player who has left during it.
     s.reveal({.flagA = m.solvedFlag(),
               .flagB = m.liftedFlag(),
               .delay = kDelay,
+              .sounds = {{"turnCrankHandle", 0.5}},
               .start =
-                  [this, scene, linger] {
+                  [this, scene] {
                       tablet_->alpha = 0;
                       completed_->alpha = 1;
-                      if (!linger) return;
-                      scene->later(kDelay, {.tables = [scene] { scene->play("turnCrankHandle", 0.5); }});
                       scene->later(kDelay + kOpenMs, {.tables = [scene] { scene->play("stoneSlidesDown"); }});
                   },
               .play =
-                  [this, linger] {
-                      if (!linger) s_.play("turnCrankHandle", 0.5);
-                      s_.tween(open_, {.time = kOpenMs, .alpha = 1, .onComplete = [this, linger] {
-                                           if (!linger) s_.play("stoneSlidesDown");
+                  [this] {
+                      s_.tween(open_, {.time = kOpenMs, .alpha = 1, .onComplete = [this] {
                                            s_.tween(completed_, {.time = kRiseMs, .y = m_.raisedY});
                                        }});
                   }});

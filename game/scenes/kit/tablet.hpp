@@ -26,7 +26,6 @@ struct TabletMember {
     std::string stone;          // the item the slot takes
     double tabletX = 0, tabletY = 0, raisedY = 0, maskY = 0;  // in the location
     double slotX = 0, slotY = 0;                               // open slot, stone and glow there
-    bool liftSoundsLinger = false;  // the lift's two sounds still play after the player has left
 
     std::string location() const { return "scenes." + name; }
     std::string puzzle() const { return location() + "_tablet_puzzle"; }

@@ -71,7 +71,7 @@ void TimedDoor::runDown() {
     disc_->rotation = counter_;
     if (counter_ == 0) running_ = false;
     // The run-down belongs to the visit: it ends with it.
-    step_ = s_.after(spec_.stepMs, [this] { runDown(); });
+    step_ = s_.duringVisit(spec_.stepMs, [this] { runDown(); });
 }
 
 void TimedDoor::snapBack() {

@@ -112,7 +112,7 @@ void ToggleGrid::toggle(int i) {
         return;
     }
     // The test reads the values as they stand when it runs; the grid belongs to its visit.
-    s_.after(spec_.fadeMs, [this] { test(); });
+    s_.duringVisit(spec_.fadeMs, [this] { test(); });
 }
 
 void ToggleGrid::setValues(const std::vector<int>& values) {
@@ -156,10 +156,11 @@ void ToggleGrid::gateTap(bool onCell) {
     setOpen(open_);
     s_.setStep(gate.flag);
     auto cover = gate.cover;
-    s_.after(gate.coverDelay, [this, cover] {
-        s_.sfx(spec_.gate->coverSound, spec_.gate->coverFactor);
-        if (cover) s_.g.engine.tweens.to(cover, {.time = spec_.gate->coverFadeMs, .alpha = 1});
-    });
+    WorldScene& s = s_;
+    s_.later(gate.coverDelay, {.tables = [&s, sound = gate.coverSound, factor = gate.coverFactor] { s.sfx(sound, factor); },
+                               .view = [this, cover] {
+                                   if (cover) s_.g.engine.tweens.to(cover, {.time = spec_.gate->coverFadeMs, .alpha = 1});
+                               }});
 }
 
 void ToggleGrid::applyGate() {

@@ -62,7 +62,7 @@ void runWater(WorldScene& s, const PipeBoard& board, const std::vector<double>& 
             if (auto p = pic.lock()) s.g.engine.tweens.to(p, {.time = spec.fadeMs, .alpha = 1});
         };
         if (steps[i] == 0) fill();
-        else s.after(spec.stepMs * steps[i], fill);
+        else s.duringVisit(spec.stepMs * steps[i], fill);
     }
 }
 

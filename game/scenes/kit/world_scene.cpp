@@ -302,12 +302,16 @@ void WorldScene::reveal(Reveal r) {
         if (step(r.flagA) && !step(r.flagB)) {
             if (r.setBAtOnce) setStep(r.flagB);
             if (r.start) r.start();
-            if (r.delay <= 0) {
+            auto lands = [this, r] {
                 if (!r.setBAtOnce) setStep(r.flagB);
+                for (const auto& s : r.sounds) sfx(s.key, s.factor);
+            };
+            if (r.delay <= 0) {
+                lands();
                 if (r.play) r.play();
                 return;
             }
-            later(r.delay, {.tables = [this, r] { if (!r.setBAtOnce) setStep(r.flagB); }, .view = r.play});
+            later(r.delay, {.tables = lands, .view = r.play});
         } else if (step(r.flagB) && r.endState) {
             r.endState();
         }
@@ -430,7 +434,9 @@ void WorldScene::solve(const SolveExit& s) {
     if (s.atOnce) s.atOnce();
     pendingExit_ = s;
     exitPending_ = true;
-    if (!s.waits) after(s.delay, [this] { exitAfterSolve(); });
+    // The way out is the visit's: its tables have landed already, and a scene left meanwhile is
+    // not changed a second time.
+    if (!s.waits) duringVisit(s.delay, [this] { exitAfterSolve(); });
 }
 
 void WorldScene::finishSolve() { exitAfterSolve(); }
@@ -500,7 +506,7 @@ Bubble WorldScene::makeBubble(const std::string& textKey, double x, double y, bo
 }
 
 void WorldScene::showBubbleAfter(Bubble& b, double ms, std::function<void()> show) {
-    b.wait = after(ms, [&b, show = std::move(show)] {
+    b.wait = duringVisit(ms, [&b, show = std::move(show)] {
         b.wait = 0;
         show();
     });
@@ -554,7 +560,7 @@ void WorldScene::setStep(const std::string& flagName, bool value) {
     g.core.saveSteps();
 }
 
-engine::TimerId WorldScene::after(double ms, std::function<void()> fn, int iterations) {
+engine::TimerId WorldScene::duringVisit(double ms, std::function<void()> fn, int iterations) {
     return g.engine.timers.performWithDelay(ms, std::move(fn), iterations, visit_);
 }
 
@@ -565,6 +571,8 @@ engine::TimerId WorldScene::later(double ms, Late step) {
         if (step.view && visit.alive()) step.view();
     }, module_);
 }
+
+bool WorldScene::current() const { return game::text(g.settings, "currentScene", "") == sceneId(); }
 
 int WorldScene::takeChannel(int from) {
     // A channel taken but not playing yet is still free to the mixer: skip the view's own.

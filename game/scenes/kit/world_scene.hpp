@@ -30,8 +30,8 @@ struct SceneSpec {
 std::string camelCase(const std::string& place);
 
 // A late step in two halves. `tables` runs when it falls due, whether the scene is still shown
-// or not (a reveal's flag, a ride's arrival); `view` then runs only while the visit that asked
-// for it lasts.
+// or not (a reveal's flag and sound, a crossing's fade to the other shore); `view` then runs only
+// while the visit that asked for it lasts.
 struct LateStep {
     std::function<void()> tables;
     std::function<void()> view;
@@ -112,6 +112,12 @@ struct SolveExit {
     bool musicAtOnce = false;               // the music switches back at the solving move, not on the way out
 };
 
+// An effect played with a step: its key and volume factor.
+struct Sound {
+    std::string key;
+    double factor = 1;
+};
+
 // When a two-flag reveal is tested.
 enum class RevealAt { WillShow, DidShow };
 
@@ -119,6 +125,7 @@ struct Reveal {
     std::string flagA, flagB;
     double delay = 800;              // 0: `play` runs at once, right after `start`
     bool setBAtOnce = true;          // false: B is set when the reveal plays (also after leaving)
+    std::vector<Sound> sounds;       // played when the reveal plays, also once the player has left
     std::function<void()> start;     // at once, when the reveal falls due
     std::function<void()> play;      // after the delay, only while the scene is still shown
     std::function<void()> endState;  // later visits: the end state at once
@@ -271,6 +278,8 @@ public:
     // notice comes once per installation whatever happens next.
     bool oneTime(const std::string& key, bool pending);
     void hideHud();
+    // The scene's view shakes (a thud, a rumble).
+    void shake(int steps, double amplitude) { g.core.shakeScreen(viewRef(), steps, amplitude); }
     std::string text(const std::string& textKey) const { return g.core.getLangText(textKey); }
     // A hint bubble in the scene's view, hidden until brought in.
     Bubble makeBubble(const std::string& textKey, double x, double y, bool arrowAtRight = false);
@@ -298,15 +307,24 @@ public:
     }
 
     // ---- time ----
-    // A view step, owned by the visit: it runs only while the visit that asked for it lasts
-    // (from create to hide "will" or the view's discard), and ends silently after that.
-    engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
-    // A late step (see LateStep). Neither half runs once the module itself is discarded (a game reset).
+    // Two kinds of delayed step; the form at the call says which one survives a departure.
+    // duringVisit: owned by the visit, wholly. It runs only while the visit that asked for it
+    // lasts (from create to hide "will" or the view's discard) and ends silently after that: for
+    // what only the view shows, and for the few steps that must not outlast the visit (ambience,
+    // a way out that would change the scene a second time).
+    engine::TimerId duringVisit(double ms, std::function<void()> fn, int iterations = 1);
+    // later: a late step (see LateStep). Its `tables` half lands when it falls due, also after the
+    // player has left (flags, items, photos, saves, sounds, a timed scene change); its `view`
+    // half runs only while the visit that asked for it lasts. Neither half runs once the module
+    // itself is discarded (a game reset).
     using Late = LateStep;
     engine::TimerId later(double ms, Late step);
-    // A step asked for with after() or later() is called off (both halves of a late step), and
-    // its id cleared.
+    // A step asked for with duringVisit() or later() is called off (both halves of a late step),
+    // and its id cleared.
     void callOff(engine::TimerId& id);
+    // True while the game's recorded current scene is this one (a sound meant only for a player
+    // who is still here, or back here, when it falls due).
+    bool current() const;
     // The present visit, as an owner of timers, tween chains and listeners.
     engine::Owner visitOwner() const { return visit_; }
     bool shown() const { return shown_; }
