@@ -1,7 +1,8 @@
 // Every scene and screen under a seeded stream of taps, drags, keys, wheel turns, resizes and
 // waits, from three saved games. Play must never throw, hold an item twice, clear a progress
-// flag the game does not clear itself, or leave behind timers, tweens or listeners once the
-// scene is left and discarded.
+// flag the game does not clear itself, leave the world scene it ends in without a way out that
+// a tap takes, leave behind timers, tweens or listeners once the scene is left and discarded,
+// or leave saved tables that differ from the game's own.
 //
 // A failure names its seed. To replay one case:
 //   EMBERWAKE_RANDOM_SEED=<seed> game_tests --gtest_filter='RandomInput/RandomInput.Plays/<case>'
@@ -15,14 +16,17 @@
 #include <deque>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "game/lib/walkthrough.hpp"
 #include "game/scene_registry.hpp"
+#include "game/scenes/kit/world_scene.hpp"
 #include "game/tables/defaults.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/scene_ways.hpp"
 
 using namespace testing_support;
 
@@ -34,6 +38,8 @@ constexpr int kDefaultSteps = 40;
 constexpr double kFrame = 1000.0 / 60;
 // What the stream may leave running (fades, messages, late steps) has ended by then.
 constexpr double kDrainMs = 15000;
+// A way out's fade or zoom has changed the scene by then.
+constexpr double kLeaveMs = 2000;
 const char* const kBlank = "test.blank";
 const char* const kDeveloperTools = "ui.settings_developer_tools";
 
@@ -407,6 +413,113 @@ std::string twice(const Json& items) {
     return "";
 }
 
+// ---- still a way out ----
+
+// Closes what a player closes before he walks on: the help and postcard dialogs, which cover the
+// stage, and the satchel, whose drawer covers the bottom of a wide screen; and waits out the
+// camera's hold on every touch while it takes a photo.
+void clearTheWay(GameHarness& h) {
+    auto& hud = h.game().hud;
+    const std::pair<engine::GroupRef, const char*> dialogs[] = {{hud.groupHelpDialog, "btnHelpClose"},
+                                                                 {hud.groupPostcardDialog, "btnPostcardDialogClose"}};
+    for (const auto& [dialog, close] : dialogs) {
+        if (!dialog || !GameHarness::isShown(dialog)) continue;
+        h.advance(500);  // its fade in ends
+        h.tap(close);
+        h.advance(600);
+    }
+    if (h.game().inventory.itemsHolderOpen) {
+        h.tap("satchelOpen");
+        h.advance(400);
+    }
+    const auto& blocker = h.game().core.cameraPreventTouch;
+    for (double t = 0; t < kDrainMs && blocker && blocker->isHitTestable; t += 250) h.advance(250);
+}
+
+struct WayOut {
+    engine::ObjRef object;
+    std::string to, what;
+};
+
+void named(const engine::Group& g, const std::string& name, std::vector<engine::ObjRef>& out) {
+    for (const auto& c : g.children()) {
+        if (c->name == name) out.push_back(c);
+        if (c->isGroup()) named(static_cast<const engine::Group&>(*c), name, out);
+    }
+}
+
+// The ways out that the scene shown now declares and that its steps call open: its back button,
+// then its declared exits (two exits of one name are its objects of that name in drawing order).
+std::vector<WayOut> declaredWaysOut(GameHarness& h) {
+    auto* scene = dynamic_cast<game::kit::WorldScene*>(h.engine().scenes.getScene(h.currentScene()));
+    if (!scene || !scene->hasView()) return {};
+    std::vector<WayOut> out;
+    if (scene->hasBackButton() && scene->backButton()) out.push_back({scene->backButton(), scene->spec().parent, "its back button"});
+    auto set = [&](const std::string& f) { return !f.empty() && h.game().step(f); };
+    std::map<std::string, std::size_t> seen;
+    for (const auto& e : scene->exits()) {
+        const std::string name = !e.name.empty() ? e.name : "to " + (e.target.rfind("scenes.", 0) == 0 ? e.target.substr(7) : e.target);
+        const std::size_t nth = seen[name]++;
+        if (set(e.offWhen) || (!e.onlyWhen.empty() && !set(e.onlyWhen))) continue;
+        std::vector<engine::ObjRef> objects;
+        named(scene->view(), name, objects);
+        out.push_back({nth < objects.size() ? objects[nth] : nullptr, e.target, "its exit " + name});
+    }
+    return out;
+}
+
+// Leaves the world scene shown now the player's way, by the first of its open ways out that a
+// tap reaches. "" when it left (or declares no open way out); otherwise why it is stuck.
+std::string leaveByItsWayOut(GameHarness& h) {
+    if (!h.engine().scenes.overlayName().empty()) return "";  // the overlay is answered first
+    clearTheWay(h);
+    const std::string from = h.currentScene();
+    const auto ways = declaredWaysOut(h);
+    if (ways.empty()) return "";
+    letTooltipIn(h);
+    std::string why;
+    for (const auto& w : ways) {
+        engine::Point at;
+        if (!w.object || (!GameHarness::isShown(w.object) && !w.object->isHitTestable)) {
+            why += "\n  " + w.what + " does not show";
+            continue;
+        }
+        if (!tapPoint(h, w.object, at)) {
+            why += "\n  no tap reaches " + w.what;
+            continue;
+        }
+        h.tap(at.x, at.y);
+        for (double t = 0; t < kLeaveMs && h.currentScene() == from; t += kFrame) h.frame();
+        if (h.currentScene() == w.to) return "";
+        return "a tap on " + w.what + " left " + from + " for \"" + h.currentScene() + "\", not " + w.to;
+    }
+    return "no way out of " + from + " takes a tap:" + why;
+}
+
+// ---- the saved tables ----
+
+// Every saved table, once the writer has written all it was handed, against the game's own: a
+// table the game never saved is its default.
+std::string savedApart(GameHarness& h) {
+    h.engine().files.flush();
+    auto& g = h.game();
+    // The cooldown's seconds count down in memory and are saved now and then, by design.
+    Json settings = g.settings;
+    settings.erase("hintsCooldownSecondsLeft");
+    const std::tuple<const char*, Json, Json> tables[] = {
+        {"table_settings.json", settings, game::tables::settings()}, {"table_steps.json", g.steps, game::tables::steps()},
+        {"table_items.json", g.items, game::tables::items()},       {"table_slideshow.json", g.slideshow, game::tables::slideshow()},
+        {"table_map.json", g.mapScenes, game::tables::map()},        {"table_postcards.json", g.postcards, game::tables::postcards()},
+    };
+    std::string out;
+    for (const auto& [file, played, fallback] : tables) {
+        Json saved = h.savedExists(file) ? h.saved(file) : fallback;
+        if (saved.is_object() && std::string(file) == "table_settings.json") saved.erase("hintsCooldownSecondsLeft");
+        if (saved != played) out += std::string("\n  ") + file + " differs: " + Json::diff(saved, played).dump();
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- the cases
 
 std::vector<Case> cases() {
@@ -508,10 +621,14 @@ TEST_P(RandomInput, Plays) {
     }
     h.advance(1000);
     for (double t = 0; t < kDrainMs && busy(h); t += 250) h.advance(250);
+    // The player can still walk on.
+    EXPECT_EQ(leaveByItsWayOut(h), "") << trail();
+    for (double t = 0; t < kDrainMs && busy(h); t += 250) h.advance(250);
     h.enter(kBlank);
     h.engine().scenes.removeHidden();
     const Live after = drain(h, before);
     EXPECT_EQ(h.engine().unhandledErrors.size(), errors) << trail();
+    EXPECT_EQ(savedApart(h), "") << "a restart would not load the game as played" << trail();
     EXPECT_EQ(h.currentScene(), kBlank) << "a visit moved the game on after it was left" << trail();
     EXPECT_TRUE(after.within(before)) << "left behind by the visits: " << after << "; at the start: " << before
                                      << added(placesBefore, listenerPlaces(h)) << trail();

@@ -29,6 +29,8 @@ bool hasModule(const std::string& id) {
     return std::any_of(reg.begin(), reg.end(), [&](const game::SceneEntry& e) { return e.id == id; });
 }
 
+// The failures of the search: an entry or a tap that threw, an error the engine caught in a
+// handler while a way was tried, a declared way that led elsewhere.
 TEST(SceneGraph, EveryWayLeadsToASceneWithItsOwnModule) {
     const auto& found = island();
     for (const auto& f : found.failures) ADD_FAILURE() << f;
@@ -60,7 +62,12 @@ TEST(SceneGraph, EachNamedConditionOpensItsWayAndEachOfItsFlagsCounts) {
     GameOptions o = seeded(game::tables::steps(), Json::array(), framework_test::settingsInGame("scenes.bow"));
     GameHarness h(o);
     h.skipSplash();
-    auto leadsOn = [&](const Way& w, const Json& steps) { return tryWay(h, w, steps) == w.to; };
+    auto leadsOn = [&](const Way& w, const Json& steps) {
+        const size_t errors = h.caughtErrors().size();
+        const bool on = tryWay(h, w, steps) == w.to;
+        EXPECT_EQ(h.caughtErrorsSince(errors), "") << "the engine caught an error in a handler";
+        return on;
+    };
     for (const auto& c : doorConditions()) {
         SCOPED_TRACE(c.from + " -> " + c.to);
         Json open = game::tables::steps();

@@ -77,15 +77,18 @@ void take(GameHarness& h, const std::string& item, const std::string& shownAs) {
 
 void useAt(GameHarness& h, const std::string& item, Point at, double thenMs) {
     if (failed()) return;
+    SCOPED_TRACE("the step: use " + item + " at " + std::to_string(static_cast<int>(at.x)) + "," +
+                 std::to_string(static_cast<int>(at.y)) + " in " + h.currentScene());
     ASSERT_TRUE(holds(h, item)) << item;
-    selectItem(h, item);
+    ASSERT_NO_FATAL_FAILURE(selectItem(h, item));
     tapAt(h, at, thenMs);
 }
 
 void useOn(GameHarness& h, const std::string& item, const std::string& name, double thenMs) {
     if (failed()) return;
+    SCOPED_TRACE("the step: use " + item + " on " + name + " in " + h.currentScene());
     ASSERT_TRUE(holds(h, item)) << item;
-    selectItem(h, item);
+    ASSERT_NO_FATAL_FAILURE(selectItem(h, item));
     tap(h, name, thenMs);
 }
 

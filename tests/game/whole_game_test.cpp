@@ -48,11 +48,13 @@ TEST(WholeGame, FromANewGameToTheThankYouScreenInTheOrderOfTheHints) {
     std::vector<Row> rows;
     for (auto part : {whole_game::openingRows(), whole_game::middleRows(), whole_game::lateRows()})
         rows.insert(rows.end(), part.begin(), part.end());
+    ASSERT_EQ(h.caughtErrorsSince(0), "") << "on the way from the splash to the bow";
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(row.number));
         ASSERT_EQ(h.game().hints.findNext().text, expectedHint(h, row));
         row.play(h);
         if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(h.caughtErrorsSince(0), "") << "the engine caught an error in a handler during the row";
     }
     // While a part of the order is still being written the walk stops where the rows stop.
     if (rows.empty() || rows.back().number < 198) GTEST_SKIP() << "the rows end before the end of the game";

@@ -38,6 +38,12 @@ bool GameHarness::printed(const std::string& line) const {
     return false;
 }
 
+std::string GameHarness::caughtErrorsSince(size_t from) const {
+    std::string out;
+    for (size_t i = from; i < engine_->unhandledErrors.size(); ++i) out += "\n  caught: " + engine_->unhandledErrors[i];
+    return out;
+}
+
 void GameHarness::skipSplash() { advance(2500 + 650 + 50); }
 
 void GameHarness::enter(const std::string& sceneId, nlohmann::json params) {

@@ -43,6 +43,11 @@ public:
     const std::vector<std::string>& console() const { return engine_->console; }
     void clearConsole() { engine_->console.clear(); }
     bool printed(const std::string& line) const;
+    // Errors that the engine's guard caught in a handler (a tap, a key, a timer, a tween, a
+    // scene's phase), in order: play goes on after one, so a test sees it only by asking.
+    const std::vector<std::string>& caughtErrors() const { return engine_->unhandledErrors; }
+    // Those caught after the first `from`, one a line; "" when there are none.
+    std::string caughtErrorsSince(size_t from) const;
 
     // Waits out the splash into the main menu (2500 ms + a 650 ms fade, and a little more).
     void skipSplash();

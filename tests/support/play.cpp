@@ -7,11 +7,25 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/scene_ways.hpp"
+
 namespace testing_support {
 
 namespace {
 constexpr double kFrame = 1000.0 / 60;
 constexpr double kDefaultSoundVolume = 0.75;
+// A scene's way in (a fade or a zoom), then the HUD's own fade.
+constexpr double kHudInMs = 2000;
+
+// Why a button takes no tap: hidden, or what a tap at its centre reaches first.
+std::string whatTakesTheTap(GameHarness& h, const engine::ObjRef& button) {
+    if (!button || !h.isShown(button)) return "it is hidden";
+    const engine::Point c = h.centreOf(button);
+    for (const auto& o : h.engine().touch.hitObjects(c.x, c.y))
+        if (o->hasTouchListeners() && !o->isRemoved())
+            return "a tap at its centre reaches " + (o->name.empty() ? std::string("an unnamed object") : o->name) + " first";
+    return "nothing at its centre takes a tap";
+}
 }  // namespace
 
 // ---------------------------------------------------------------- the saved tables
@@ -67,15 +81,24 @@ void enterSettled(GameHarness& h, const std::string& scene, double ms) {
 
 void selectItem(GameHarness& h, const std::string& id, double openMs) {
     auto& inv = h.game().inventory;
-    // Its button once the HUD shows; a test that selects in the scene's first frame, before the
-    // HUD has come in, opens the drawer directly.
-    if (!inv.itemsHolderOpen && h.isShown("satchelClosed")) h.tap("satchelClosed");
-    if (!inv.itemsHolderOpen) inv.showItemsHolder();
+    if (!inv.itemsHolderOpen) {
+        // The HUD comes in once the scene has shown: the player waits for the satchel's button,
+        // and for a fast-travel notice on its way in, which swallows a tap until it rests.
+        const engine::ObjRef button = h.game().hud.satchelClosed;
+        engine::Point at;
+        auto reachable = [&] { return button && h.isShown(button) && tapPoint(h, button, at); };
+        letTooltipIn(h);
+        for (double t = 0; t < kHudInMs && !reachable(); t += h.engine().frameMs()) h.frame();
+        ASSERT_TRUE(reachable()) << "to select " << id << ", the satchel's button must show and take a tap within "
+                                 << kHudInMs << " ms: " << whatTakesTheTap(h, button);
+        h.tap(at.x, at.y);
+        ASSERT_TRUE(inv.itemsHolderOpen) << "to select " << id << ": the tap on the satchel's button did not open it";
+    }
     h.advance(openMs);
     const Json& items = h.game().items;
-    const auto at = std::find(items.begin(), items.end(), id);
-    ASSERT_NE(at, items.end()) << id << " is not in the satchel";
-    const int page = 5 * (static_cast<int>(at - items.begin()) / 5) + 1;
+    const auto found = std::find(items.begin(), items.end(), id);
+    ASSERT_NE(found, items.end()) << id << " is not in the satchel";
+    const int page = 5 * (static_cast<int>(found - items.begin()) / 5) + 1;
     while (inv.startItemNumber != page) {
         const int before = inv.startItemNumber;
         ASSERT_TRUE(h.tap(inv.startItemNumber < page ? "btnItemsRight" : "btnItemsLeft"));

@@ -31,6 +31,8 @@ GameOptions offline(GameOptions o = {});
 void enterSettled(GameHarness& h, const std::string& scene, double ms = 50);
 // The way the player picks an item: the satchel opened by its button (unless it is open),
 // turned to the item's page, and the thumbnail tapped. The drawer is given `openMs` to rise.
+// The button is waited for while the HUD comes in; when it does not show, or something else
+// takes its tap, the test fails fatally, naming the item and what is in the way.
 void selectItem(GameHarness& h, const std::string& id, double openMs = 300);
 // Selects the item the player's way, taps it on the stage there and lets `thenMs` run.
 void useItem(GameHarness& h, const std::string& id, double x, double y, double thenMs = 0);

@@ -177,14 +177,16 @@ bool isOpen(const Way& w, const nlohmann::json& steps) {
     return std::all_of(w.onlyWhen.begin(), w.onlyWhen.end(), set) && std::none_of(w.offWhen.begin(), w.offWhen.end(), set);
 }
 
+namespace {
+std::string pointText(engine::Point p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); }
+}  // namespace
+
 std::string describe(const Way& w) {
     switch (w.kind) {
         case WayKind::Back: return w.from + " -(back)-> " + w.to;
         case WayKind::ByItself: return w.from + " -(by itself)-> " + w.to;
         default: {
-            const std::string how = !w.name.empty() ? w.name
-                                                    : "the hotspot at " + std::to_string(static_cast<int>(w.tapAt.x)) + "," +
-                                                          std::to_string(static_cast<int>(w.tapAt.y));
+            const std::string how = !w.name.empty() ? w.name : "the hotspot at " + pointText(w.tapAt);
             return w.from + " -(" + how + ")-> " + w.to;
         }
     }
@@ -418,9 +420,15 @@ private:
         return "";
     }
 
+    // An error that the engine's guard caught during a probe is a failure of the scene.
+    void noteCaught(size_t from, const std::string& during) {
+        if (const std::string caught = h_.caughtErrorsSince(from); !caught.empty()) failures_.push_back(during + caught);
+    }
+
     void explore(const std::string& id, const Profile& p, int pi) {
+        const size_t errors = h_.caughtErrors().size();
         try {
-            if (!enterAfresh(id, p)) return;
+            if (!enterAfresh(id, p)) return noteCaught(errors, id + " in " + p.name + ", entered");
             auto* scene = dynamic_cast<game::kit::WorldScene*>(h_.engine().scenes.getScene(id));
             auto view = sceneView(h_, id);
             if (!view) return;
@@ -451,8 +459,9 @@ private:
             if (const std::string by = scene && scene->spec().kind == game::kit::Kind::CutScene ? watch(id, kCutSceneMs) : "";
                 !by.empty()) {
                 add({.from = id, .to = by, .kind = WayKind::ByItself}, pi, false);
-                return;  // its hotspots are gone with it
+                return noteCaught(errors, id + " in " + p.name + ", played");  // its hotspots are gone with it
             }
+            noteCaught(errors, id + " in " + p.name + ", entered");
             // Every object that takes a touch, each tapped in a scene entered afresh.
             enterAfresh(id, p);
             std::vector<std::vector<size_t>> paths;
@@ -485,10 +494,13 @@ private:
     }
 
     void tapOne(const std::string& id, const Profile& p, int pi, const std::vector<size_t>& path) {
+        const size_t errors = h_.caughtErrors().size();
         if (!enterAfresh(id, p)) return;
         auto object = atPath(sceneView(h_, id), path);
         engine::Point at;
         const TapResult r = tapAndWatch(h_, id, object, &at);
+        noteCaught(errors, id + " in " + p.name + ", a tap on " +
+                               (object && !object->name.empty() ? object->name : "the hotspot at " + pointText(at)));
         if (r.to.empty()) return;
         // A declared way: the tap found it.
         for (auto& f : found_)

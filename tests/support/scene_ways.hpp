@@ -61,7 +61,9 @@ nlohmann::json lateGameSteps();
 
 struct Island {
     std::vector<Way> ways;
-    std::vector<std::string> failures;  // a tap or an entry that threw, a declared way leading elsewhere
+    // A tap or an entry that threw or in whose handlers the engine caught an error, a declared
+    // way leading elsewhere.
+    std::vector<std::string> failures;
 };
 // Every way of every world scene, found once and kept for the test run.
 const Island& island();

@@ -205,7 +205,10 @@ void walkTo(GameHarness& h, const std::string& scene) {
         const Way& next = *route.front();
         waitForCamera(h);
         bool missed = false;
+        const size_t errors = h.caughtErrors().size();
         ASSERT_NO_FATAL_FAILURE(take(h, next, missed)) << "on the route" << listRoute(route);
+        ASSERT_EQ(h.caughtErrorsSince(errors), "")
+            << "the engine caught an error in a handler on the way " << describe(next);
         if (missed) {
             avoid.push_back(&next);
             ASSERT_LE(static_cast<int>(avoid.size()), kMaxReplans)

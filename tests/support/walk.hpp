@@ -21,7 +21,8 @@ void arrive(GameHarness& h, const std::string& scene, double maxMs = 4000);
 // From the scene shown now to `scene`: closes the satchel when it is open, then takes the
 // shortest open route one way at a time, arriving at each scene before the next tap. Fails the
 // test (fatally: check with ASSERT_NO_FATAL_FAILURE) when no route is open, naming the closed
-// ways of the route it could not take.
+// ways of the route it could not take, and when the engine catches an error in a handler on a
+// way, naming the way.
 void walkTo(GameHarness& h, const std::string& scene);
 
 // The open route from one scene to another in these tables, way by way; empty when there is
