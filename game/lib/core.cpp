@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game.hpp"
+#include "game/tables/languages.hpp"
 #include "game/tables/sounds.hpp"
 
 namespace game {
@@ -310,13 +311,10 @@ void Core::fadeOutAudioPuzzle(double ms) { fadeOutAudioChannel(3, ms); }
 // ---------------------------------------------------------------- texts
 
 std::string Core::getLangText(const std::string& key) const {
-    const std::string language = g_.setting("language", "english");
-    auto lang = g_.languages.find(language);
-    if (lang == g_.languages.end() || !lang->is_object()) return "";
-    return text(*lang, key);
+    return text(tables::readingTable(g_.languages, g_.setting("language", "english")), key);
 }
 
-bool Core::langNotEnglish() const { return g_.setting("language", "english") != "english"; }
+bool Core::langNotEnglish() const { return tables::readingLanguage(g_.languages, g_.setting("language", "english")) != "english"; }
 
 
 }  // namespace game
