@@ -5,6 +5,7 @@
 
 #include "game/game.hpp"
 #include "game/tables/languages.hpp"
+#include "game/tables/photos.hpp"
 #include "game/tables/sounds.hpp"
 
 namespace game {
@@ -188,6 +189,9 @@ std::optional<Json> Core::readSaveFile(const engine::Files& files, const std::st
     auto file = files.loadJson(fileName, dir, kSaveLimits);
     if (file.status == engine::JsonFile::Status::Loaded) {
         const auto wantObject = savedAsObject(fileName);
+        // The album keeps only the photos the game can show: a long list of other ids would
+        // cost the album a picture each.
+        if (fileName == "table_slideshow.json" && file.value.is_array()) return tables::knownPhotos(file.value);
         if (!wantObject || (*wantObject ? file.value.is_object() : file.value.is_array())) return std::move(file.value);
     }
     if (damaged) *damaged = file.status != engine::JsonFile::Status::Missing;
