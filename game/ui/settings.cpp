@@ -123,8 +123,8 @@ public:
             listeners_.onTouch(rowAreas_[i], [this, key](engine::TouchEvent& t) {
                 if (t.phase != Phase::Ended) return true;
                 // A language whose file did not read keeps its row, but would show every text empty.
-                if (!g_.languages.contains(key)) g_.engine.print("Cannot change language to " + key + ": " + tables::languageFile(key) + " could not be read");
-                else chooseLanguage(key);
+                if (g_.languages.contains(key)) chooseLanguage(key);
+                else g_.engine.print("Cannot change language to " + key + ": " + tables::languageFile(key) + " could not be read");
                 return true;
             });
         }
