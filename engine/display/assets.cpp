@@ -145,18 +145,23 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
             if (dir == Directory::Resource) pic->setSource([file = full->string()] { return IMG_Load(file.c_str()); });
         }
     if (!pic) pic = makePlaceholder(path);
-    recent_.push_front({key, pic});
+    keep(std::move(key), pic);
+    return pic;
+}
+
+void Assets::keep(Key key, PictureRef picture) {
+    const size_t bytes = picture->bytes();
+    recent_.push_front({key, std::move(picture), bytes});
+    countedBytes_ += bytes;
     cache_[std::move(key)] = recent_.begin();
     trim();
-    return pic;
 }
 
 size_t Assets::paintedLinesBytes() const { return paints_->bytes; }
 
-size_t Assets::cachedBytes() const {
-    size_t n = 0;
-    for (const Entry& e : recent_) n += e.picture->bytes();
-    return n;
+void Assets::recount() {
+    countedBytes_ = 0;
+    for (Entry& e : recent_) countedBytes_ += e.bytes = e.picture->bytes();
 }
 
 void Assets::frameDrawn() {
@@ -164,19 +169,18 @@ void Assets::frameDrawn() {
     const std::uint64_t grown = frame_work::textureBytesMade + frame_work::texturesReused + frame_work::rowBytesMade;
     if (grown == grownAtTrim_) return;
     grownAtTrim_ = grown;
+    recount();  // once a frame at most, and only when pictures grew
     trim();
 }
 
 void Assets::trim() {
     // A picture something still holds stays (dropping it would free nothing), but counts
     // toward the bound.
-    size_t total = cachedBytes();
-    for (auto it = recent_.end(); total > cacheLimitBytes && it != recent_.begin();) {
+    for (auto it = recent_.end(); countedBytes_ > cacheLimitBytes && it != recent_.begin();) {
         --it;
         if (it->picture.use_count() > 1) continue;
-        const size_t bytes = it->picture->bytes();
-        total -= bytes;
-        letGoSinceReturned_ += bytes;
+        countedBytes_ -= it->bytes;
+        letGoSinceReturned_ += it->bytes;
         cache_.erase(it->key);
         it = recent_.erase(it);
     }
@@ -192,6 +196,7 @@ void Assets::trim() {
 
 void Assets::forget(const std::string& path, Directory dir) {
     if (auto it = cache_.find({static_cast<int>(dir), path}); it != cache_.end()) {
+        countedBytes_ -= it->second->bytes;
         recent_.erase(it->second);
         cache_.erase(it);
     }
@@ -384,9 +389,7 @@ PictureRef Assets::label(const std::string& text) {
     SDL_BlitSurface(t, nullptr, s, &at);
     SDL_FreeSurface(t);
     auto pic = std::make_shared<Picture>(s);
-    recent_.push_front({key, pic});
-    cache_[std::move(key)] = recent_.begin();
-    trim();
+    keep(std::move(key), pic);
     return pic;
 }
 

@@ -44,8 +44,9 @@ public:
     // game is played.
     size_t cacheLimitBytes = kDefaultCacheLimitBytes;
     static constexpr size_t kDefaultCacheLimitBytes = size_t(96) << 20;
-    // What the cache keeps alive, in bytes (pictures in use by objects count too).
-    size_t cachedBytes() const;
+    // What the cache keeps alive, in bytes (pictures in use by objects count too), as counted
+    // when each picture came in and when the last frame that grew pictures was done.
+    size_t cachedBytes() const { return countedBytes_; }
     size_t cachedPictures() const { return recent_.size(); }
     // Brings the cache back within its bound once pictures grew since they came in (textures
     // and copies are made as they are drawn): called as each frame is done.
@@ -67,11 +68,17 @@ private:
     struct Entry {
         Key key;
         PictureRef picture;
+        size_t bytes = 0;  // as last counted
     };
+    void keep(Key key, PictureRef picture);
     // Most recently used first; each entry once, found through its key.
     std::list<Entry> recent_;
     std::map<Key, std::list<Entry>::iterator> cache_;
     void trim();
+    void recount();
+    // The sum of the entries' counted bytes, kept as pictures come and go: a new picture costs
+    // the same however many are cached.
+    size_t countedBytes_ = 0;
     std::uint64_t grownAtTrim_ = 0;  // what pictures had grown by when the cache was last brought within bound
     size_t letGoSinceReturned_ = 0;  // bytes of pictures let go since memory last went back
     static constexpr size_t kReturnedEvery = size_t(16) << 20;  // let go of this much, memory goes back

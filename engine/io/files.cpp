@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -56,7 +58,7 @@ Files::Files(fs::path resourceDir, fs::path documentsDir)
     temporary_ = documents_ / ".tmp";
     removeLeftovers();
     writer_ = std::make_unique<SaveWriter>([this](const fs::path& target, const std::string& bytes) {
-        writeNow(target, bytes.data(), bytes.size());  // a save that cannot be written is skipped
+        keepFate(target, bytes, writeNow(target, bytes.data(), bytes.size()));
     });
 }
 
@@ -162,47 +164,87 @@ bool Files::writeBytes(const std::string& name, Directory d, const void* data, s
     auto target = pathFor(name, d);
     if (!target) return false;
     waitFor(*target);  // a waiting save must not land over this later write
-    return writeNow(*target, data, size);
+    return writeNow(*target, data, size) == 0;
 }
 
-bool Files::writeNow(const fs::path& target, const void* data, size_t size) const {
+int Files::writeNow(const fs::path& target, const void* data, size_t size) const {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    if (ec) return false;
+    if (ec) return ec.value() ? ec.value() : EIO;
 
     fs::path temp;
     int fd = makeTemporary(target, temp);
-    if (fd < 0) return false;
+    if (fd < 0) return errno ? errno : EIO;
 
-    auto giveUp = [&] {
+    auto giveUp = [&](int error) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return error ? error : EIO;
     };
 
     const char* bytes = static_cast<const char*>(data);
     if (failWrite && failWrite(target)) {
         writeAll(fd, bytes, size / 2);
-        return giveUp();
+        return giveUp(ENOSPC);
     }
-    if (!writeAll(fd, bytes, size)) return giveUp();
-    if (::fsync(fd) != 0) return giveUp();
+    if (!writeAll(fd, bytes, size)) return giveUp(errno);
+    if (::fsync(fd) != 0) return giveUp(errno);
     if (::close(fd) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return error ? error : EIO;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return error ? error : EIO;
     }
     syncFolder(target.parent_path());
-    return true;
+    return 0;
+}
+
+void Files::keepFate(const fs::path& target, const std::string& bytes, int error) {
+    std::lock_guard lock(fateMutex_);
+    if (error) {
+        auto [it, first] = unsaved_.try_emplace(target);
+        it->second = bytes;
+        if (first) saveChanges_.push_back({target, true, std::error_code(error, std::generic_category()).message()});
+    } else if (unsaved_.erase(target)) {
+        saveChanges_.push_back({target, false, {}});
+    }
+}
+
+std::vector<Files::SaveChange> Files::takeSaveChanges() {
+    std::lock_guard lock(fateMutex_);
+    return std::exchange(saveChanges_, {});
+}
+
+std::vector<Files::SaveChange> Files::retryFailedSaves() {
+    flush();  // nothing waits now, so a retry cannot land over a newer save
+    std::vector<std::pair<fs::path, std::string>> retries;
+    {
+        std::lock_guard lock(fateMutex_);
+        for (const auto& [path, bytes] : unsaved_)
+            if (bytes) retries.emplace_back(path, *bytes);
+    }
+    std::vector<SaveChange> still;
+    for (const auto& [path, bytes] : retries) {
+        const int error = writeNow(path, bytes.data(), bytes.size());
+        keepFate(path, bytes, error);
+        if (error) still.push_back({path, true, std::error_code(error, std::generic_category()).message()});
+    }
+    return still;
 }
 
 bool Files::remove(const std::string& name, Directory d) {
     auto path = pathFor(name, d);
     if (!path) return false;
     waitFor(*path);
+    {
+        // A file meant to be gone is not written back from a save that failed before.
+        std::lock_guard lock(fateMutex_);
+        if (auto it = unsaved_.find(*path); it != unsaved_.end()) it->second.reset();
+    }
     std::error_code ec;
     auto status = fs::symlink_status(*path, ec);
     if (!fs::exists(status)) return true;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,8 +66,22 @@ public:
     JsonFile loadJson(const std::string& name, Directory d, const JsonLimits& limits = {}) const;
     bool writeJson(const std::string& name, Directory d, const nlohmann::json& value);
     // Hands the JSON text to the writer thread and returns at once; false only for a name or
-    // directory that can never be written. A write that fails there is skipped quietly.
+    // directory that can never be written. A write that fails there is skipped, and its fate
+    // is kept for takeSaveChanges.
     bool saveJson(const std::string& name, Directory d, const nlohmann::json& value);
+
+    // A turn in the fate of a file's saves: the first of its saves to fail (with the system's
+    // reason), or the first to succeed after failing. Saves that fail again in between make none.
+    struct SaveChange {
+        std::filesystem::path path;
+        bool failing = false;
+        std::string reason;
+    };
+    // The turns since the last call, in the order they happened; called on the game's thread.
+    std::vector<SaveChange> takeSaveChanges();
+    // Waits for the disk, then writes once more each file whose last save failed, from the bytes
+    // of that save. Returns those that still fail, with the reason; their turns are kept as well.
+    std::vector<SaveChange> retryFailedSaves();
     // Moves a file aside as "<name>.damaged", replacing an older copy; true when it was moved.
     bool keepAside(const std::string& name, Directory d);
 
@@ -92,11 +108,18 @@ public:
     static std::filesystem::path defaultDocumentsDir();
 
 private:
-    bool writeNow(const std::filesystem::path& target, const void* data, size_t size) const;
+    // 0, or the errno of what failed.
+    int writeNow(const std::filesystem::path& target, const void* data, size_t size) const;
+    void keepFate(const std::filesystem::path& target, const std::string& bytes, int error);
     void waitFor(const std::filesystem::path& path) const;
     void removeLeftovers() const;
 
     std::filesystem::path resource_, documents_, caches_, temporary_;
+    // What the writer thread learns of each save, for the game's thread. A file whose last save
+    // failed keeps the bytes of that save (none once the file was removed: nothing to retry).
+    mutable std::mutex fateMutex_;
+    std::map<std::filesystem::path, std::optional<std::string>> unsaved_;
+    std::vector<SaveChange> saveChanges_;
     std::unique_ptr<SaveWriter> writer_;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/game.hpp"
+#include "game/tables/languages.hpp"
+#include "game/tables/photos.hpp"
 #include "game/tables/sounds.hpp"
 
 namespace game {
@@ -23,6 +25,7 @@ void Core::load() {
     // Play time is booked whenever the process is suspended or ends.
     ev.on("system", [this](const engine::RuntimeEvent& e) {
         if (e.type == "applicationSuspend" || e.type == "applicationExit") bookGameplayTime();
+        if (e.type == "applicationExit") retryUnsavedTables();
         return false;
     });
     auto curtain = [this](const char* name, double grey) {
@@ -187,17 +190,35 @@ std::optional<Json> Core::readSaveFile(const engine::Files& files, const std::st
     auto file = files.loadJson(fileName, dir, kSaveLimits);
     if (file.status == engine::JsonFile::Status::Loaded) {
         const auto wantObject = savedAsObject(fileName);
+        // The album keeps only the photos the game can show: a long list of other ids would
+        // cost the album a picture each.
+        if (fileName == "table_slideshow.json" && file.value.is_array()) return tables::knownPhotos(file.value);
         if (!wantObject || (*wantObject ? file.value.is_object() : file.value.is_array())) return std::move(file.value);
     }
     if (damaged) *damaged = file.status != engine::JsonFile::Status::Missing;
     return std::nullopt;
 }
 
+// Saving stays quiet for the player, but a table that cannot be written must not be lost without
+// a trace: the console hears when a file's saves begin to fail and when it is saved again.
+void Core::reportSaves() {
+    for (const auto& change : g_.engine.files.takeSaveChanges())
+        g_.engine.print(change.failing ? "Could not save " + change.path.string() + ": " + change.reason
+                                       : "Saved " + change.path.string() + " again");
+}
+
+void Core::retryUnsavedTables() {
+    const auto still = g_.engine.files.retryFailedSaves();
+    reportSaves();
+    for (const auto& table : still) g_.engine.print("Still unsaved at exit: " + table.path.string() + " (" + table.reason + ")");
+}
+
 void Core::saveTable(const Json& table, const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to save a table to an invalid location");
+    reportSaves();
     // The first write over a damaged or unreadable file keeps it aside for the player.
     if (damaged_.erase({dir, fileName})) g_.engine.files.keepAside(fileName, dir);
-    g_.engine.files.saveJson(fileName, dir, table);  // written behind the frame; a failed write is skipped
+    g_.engine.files.saveJson(fileName, dir, table);  // written behind the frame; the next save tells of a failure
 }
 
 std::optional<Json> Core::loadTable(const std::string& fileName, engine::Directory dir) {
@@ -210,6 +231,7 @@ std::optional<Json> Core::loadTable(const std::string& fileName, engine::Directo
 
 bool Core::deleteTable(const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to delete a table from an invalid location");
+    reportSaves();
     if (damaged_.erase({dir, fileName})) g_.engine.files.keepAside(fileName, dir);
     g_.engine.files.remove(fileName, dir);
     return true;
@@ -237,6 +259,7 @@ void Core::saveSettingsIfHintCooldownTimer() {
 }
 
 void Core::savePeriodically() {
+    reportSaves();
     saveSettingsIfHintCooldownTimer();
     cancelSavePeriodically();
     periodicSave_ = g_.engine.timers.performWithDelay(30000, [this] {
@@ -310,13 +333,10 @@ void Core::fadeOutAudioPuzzle(double ms) { fadeOutAudioChannel(3, ms); }
 // ---------------------------------------------------------------- texts
 
 std::string Core::getLangText(const std::string& key) const {
-    const std::string language = g_.setting("language", "english");
-    auto lang = g_.languages.find(language);
-    if (lang == g_.languages.end() || !lang->is_object()) return "";
-    return text(*lang, key);
+    return text(tables::readingTable(g_.languages, g_.setting("language", "english")), key);
 }
 
-bool Core::langNotEnglish() const { return g_.setting("language", "english") != "english"; }
+bool Core::langNotEnglish() const { return tables::readingLanguage(g_.languages, g_.setting("language", "english")) != "english"; }
 
 
 }  // namespace game

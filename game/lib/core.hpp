@@ -103,6 +103,11 @@ public:
 
 private:
     void slideToScene(const std::string& scene, engine::SceneEffect effect, double ms);
+    // The console lines of saves that began to fail or succeeded again since the last call.
+    void reportSaves();
+    // At exit: each table whose last save failed is written once more; the console names those
+    // still unsaved.
+    void retryUnsavedTables();
     void changeScene(const std::string& scene, const Json& params);
     void countForOverlays(double ms);
     void callUpOverlay(const std::string& overlay, double delay);

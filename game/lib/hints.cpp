@@ -6,6 +6,7 @@
 
 #include "game/game.hpp"
 #include "game/lib/walkthrough.hpp"
+#include "game/tables/languages.hpp"
 
 namespace game {
 
@@ -14,14 +15,11 @@ namespace {
 const char* const kSecondsLeft = "hintsCooldownSecondsLeft";
 
 std::string categoryText(const Game& g, std::string_view category) {
-    const std::string language = g.setting("language", "english");
-    auto lang = g.languages.find(language);
-    if (lang != g.languages.end() && lang->is_object()) {
-        auto hints = lang->find("hints");
-        if (hints != lang->end() && hints->is_object()) {
-            auto entry = hints->find(std::string(category));
-            if (entry != hints->end() && entry->is_string()) return entry->get<std::string>();
-        }
+    const Json& lang = tables::readingTable(g.languages, g.setting("language", "english"));
+    auto hints = lang.find("hints");
+    if (hints != lang.end() && hints->is_object()) {
+        auto entry = hints->find(std::string(category));
+        if (entry != hints->end() && entry->is_string()) return entry->get<std::string>();
     }
     return "No hint found";
 }

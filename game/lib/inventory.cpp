@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.hpp"
+#include "game/tables/languages.hpp"
 
 namespace game {
 
@@ -46,11 +47,9 @@ int Inventory::pageStart(int count) {
 double Inventory::slotX(int index) const { return g_.screen.centerX - 100 + 100 * ((std::max(index, 1) - 1) % 5); }
 
 std::string Inventory::itemDisplayName(const std::string& id) const {
-    const std::string language = g_.setting("language", "english");
-    auto lang = g_.languages.find(language);
-    if (lang == g_.languages.end() || !lang->is_object()) return "";
-    auto names = lang->find("items");
-    if (names == lang->end()) return "";
+    const Json& lang = tables::readingTable(g_.languages, g_.setting("language", "english"));
+    auto names = lang.find("items");
+    if (names == lang.end()) return "";
     return text(*names, id);
 }
 

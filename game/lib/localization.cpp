@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/game.hpp"
+#include "game/tables/languages.hpp"
 
 namespace game {
 
@@ -39,6 +40,11 @@ void Localization::loadLanguage() {
         const auto& sys = g_.engine.system;
         const std::string device = g_.flags.publishForAppStore == 1 ? sys.preferredLanguage : sys.locale;
         const std::string chosen = languageForDevice(device);
+        if (!chosen.empty() && !g_.languages.contains(chosen)) {
+            // Not applied, and the device is asked again at the next start, when the file may be whole.
+            g_.engine.print("Could not read " + tables::languageFile(chosen) + ": the language stays " + g_.setting("language"));
+            return;
+        }
         if (!chosen.empty()) {
             g_.settings["language"] = chosen;
             g_.core.saveSettings();

@@ -51,19 +51,33 @@ void fillGestureWords(Json& table, const Json& english, bool onDesktop) {
         if (key != "gestures") replaceGestureWords(value, words);
 }
 
+std::string languageFile(const std::string& key) { return "data/lang/" + key + ".json"; }
+
 Json loadLanguages(const engine::Files& files, bool onDesktop) {
     Json all = Json::object();
     for (const auto& key : languageKeys()) {
-        Json table = files.readJson("data/lang/" + key + ".json", engine::Directory::Resource).value_or(Json::object());
-        if (!table.is_object()) table = Json::object();
+        auto table = files.readJson(languageFile(key), engine::Directory::Resource);
+        if (!table || !table->is_object()) continue;
         for (const char* sub : {"items", "hints"})
-            if (!table.contains(sub) || !table[sub].is_object()) table[sub] = Json::object();
-        all[key] = std::move(table);
+            if (!table->contains(sub) || !(*table)[sub].is_object()) (*table)[sub] = Json::object();
+        all[key] = std::move(*table);
     }
     // English keeps its raw words until every language has taken its fall-backs from it.
-    const Json english = all["english"];
+    const auto en = all.find("english");
+    const Json english = en != all.end() ? *en : Json::object();
     for (auto& [key, table] : all.items()) fillGestureWords(table, english, onDesktop);
     return all;
+}
+
+std::string readingLanguage(const Json& languages, const std::string& stored) {
+    const auto it = languages.find(stored);
+    return it != languages.end() && it->is_object() ? stored : "english";
+}
+
+const Json& readingTable(const Json& languages, const std::string& stored) {
+    static const Json none = Json::object();
+    const auto it = languages.find(readingLanguage(languages, stored));
+    return it != languages.end() && it->is_object() ? *it : none;
 }
 
 }  // namespace game::tables

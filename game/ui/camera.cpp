@@ -1,10 +1,10 @@
 // The camera album: the clue photos one at a time, paged with next and previous areas that
 // wrap at either end, resuming at the photo last shown.
 #include <cmath>
-#include <regex>
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/tables/photos.hpp"
 #include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
@@ -15,12 +15,6 @@ namespace look = settings_look;
 
 constexpr double kPhotoX = 359, kPhotoY = 416;
 constexpr double kPageMs = 300;
-
-// A photo id names a picture file, so only ids of the game's own form are shown.
-bool isPhotoId(const std::string& id) {
-    static const std::regex form("[a-z0-9]+(_[a-z0-9]+)*");
-    return std::regex_match(id, form);
-}
 
 class CameraAlbum : public ui::ScreenScene {
 public:
@@ -95,7 +89,7 @@ private:
         photos_.clear();
         current_ = 1;
         for (const std::string& id : stringList(g_.slideshow)) {
-            if (!isPhotoId(id)) continue;
+            if (!tables::isPhotoId(id)) continue;  // a photo id names a picture file: only the game's own
             auto photo = g_.engine.display.newImage(album_.get(), "images/camera/slideshow/" + id + ".jpg");
             photo->name = "cameraPhoto_" + id;
             photo->x = kPhotoX;

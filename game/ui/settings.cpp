@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/lib/game_reset.hpp"
 #include "game/scene_registry.hpp"
+#include "game/tables/languages.hpp"
 #include "game/ui/dialog_look.hpp"
 #include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
@@ -120,7 +121,10 @@ public:
             const std::string key = kLanguages[i].key;
             // Inside the scroll view a row acts on a tap, so a drag of the list never changes it.
             listeners_.onTouch(rowAreas_[i], [this, key](engine::TouchEvent& t) {
-                if (t.phase == Phase::Ended) chooseLanguage(key);
+                if (t.phase != Phase::Ended) return true;
+                // A language whose file did not read keeps its row, but would show every text empty.
+                if (g_.languages.contains(key)) chooseLanguage(key);
+                else g_.engine.print("Cannot change language to " + key + ": " + tables::languageFile(key) + " could not be read");
                 return true;
             });
         }
@@ -269,7 +273,8 @@ private:
     // ---------------------------------------------------------------- texts
 
     void refresh() {
-        const std::string language = g_.setting("language");
+        // The marker shows the language the texts are read in.
+        const std::string language = tables::readingLanguage(g_.languages, g_.setting("language", "english"));
         for (size_t i = 0; i < std::size(kLanguages); ++i)
             if (language == kLanguages[i].key) marker_->y = rowY(i);
         title_->setText(text("btnSettings"));

@@ -431,3 +431,61 @@ TEST(FilesKilledDuringSaves, EveryFileStaysWhole) {
     for (const auto& e : fs::directory_iterator(docs)) EXPECT_FALSE(Files::isLeftoverName(e.path().filename().string()));
     fs::remove_all(root);
 }
+
+// ---------------------------------------------------------------- the fate of saves
+
+TEST_F(FilesTest, ASaveThatStartsFailingAndOneThatSucceedsAgainAreEachToldOnce) {
+    const fs::path target = root / "documents" / "table_steps.json";
+    bool full = true;
+    files->failWrite = [&](const fs::path& p) { return full && p == target; };
+    for (int i = 0; i < 3; ++i) {
+        files->saveJson("table_steps.json", Directory::Documents, {{"n", i}});
+        files->flush();
+    }
+    files->saveJson("table_map.json", Directory::Documents, nlohmann::json::object());  // another file goes through
+    files->flush();
+    auto changes = files->takeSaveChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].path, target);
+    EXPECT_TRUE(changes[0].failing);
+    EXPECT_EQ(changes[0].reason, std::error_code(ENOSPC, std::generic_category()).message());
+    EXPECT_TRUE(files->takeSaveChanges().empty()) << "each turn is told once";
+
+    full = false;
+    files->saveJson("table_steps.json", Directory::Documents, {{"n", 3}});
+    files->flush();
+    changes = files->takeSaveChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_FALSE(changes[0].failing);
+    EXPECT_EQ(files->readText("table_steps.json", Directory::Documents), R"({"n":3})");
+}
+
+TEST_F(FilesTest, ARetryWritesTheLastFailedSaveOfEachFileButNeverOneThatWasRemovedSince) {
+    bool full = true;
+    files->failWrite = [&](const fs::path&) { return full; };
+    files->saveJson("table_steps.json", Directory::Documents, {{"n", 1}});
+    files->saveJson("table_items.json", Directory::Documents, nlohmann::json{"rope"});
+    files->saveJson("table_steps.json", Directory::Documents, {{"n", 2}});
+    files->flush();
+    full = false;
+    ASSERT_TRUE(files->remove("table_items.json", Directory::Documents));  // a game reset, say
+    (void)files->takeSaveChanges();
+
+    EXPECT_TRUE(files->retryFailedSaves().empty());
+    EXPECT_EQ(files->readText("table_steps.json", Directory::Documents), R"({"n":2})");
+    EXPECT_FALSE(files->exists("table_items.json", Directory::Documents));
+    const auto changes = files->takeSaveChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].path.filename(), "table_steps.json");
+    EXPECT_FALSE(changes[0].failing);
+
+    // Still refused, the retry names the file and the reason.
+    full = true;
+    files->saveJson("table_steps.json", Directory::Documents, {{"n", 3}});
+    files->flush();
+    const auto still = files->retryFailedSaves();
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].path.filename(), "table_steps.json");
+    EXPECT_FALSE(still[0].reason.empty());
+    EXPECT_EQ(files->readText("table_steps.json", Directory::Documents), R"({"n":2})");
+}

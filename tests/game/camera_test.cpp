@@ -1,8 +1,15 @@
 // The camera album: where it opens, paging with wrap-around, the one-photo notice, the empty
-// album and the way back.
+// album and the way back; the game's own photos, the only ones a saved album may show.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/scene_registry.hpp"
+#include "game/scenes/kit/clue_view.hpp"
+#include "game/tables/defaults.hpp"
+#include "game/tables/photos.hpp"
 #include "tests/game/framework_fixtures.hpp"
+#include "tests/support/play.hpp"
 
 using testing_support::GameHarness;
 using testing_support::GameOptions;
@@ -210,4 +217,57 @@ TEST(CameraAlbum, TheHudCameraButtonOpensItAtTheSavedPhoto) {
     ASSERT_EQ(h.currentScene(), "ui.camera");
     EXPECT_FALSE(h.game().hud.groupHUDVisible);
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(h.find("cameraSlideCounter"))->text(), "2 / 3");
+}
+
+// ---------------------------------------------------------------- the game's photos
+
+// Every photo the game's scenes file: each world scene entered in a fresh game (a clue view files
+// its photo on the first visit), then again with every puzzle solved (the two puzzles that
+// uncover a clue file theirs on an entry after the solve, should it not have come yet).
+namespace {
+
+std::set<std::string> photosTheScenesFile() {
+    std::set<std::string> filed;
+    for (bool solved : {false, true}) {
+        Json steps = game::tables::steps();
+        if (solved)
+            for (auto& [flag, value] : steps.items())
+                if (flag.size() > 6 && flag.compare(flag.size() - 6, 6, "Solved") == 0) value = true;
+        GameHarness h(testing_support::seeded(steps));
+        h.skipSplash();
+        for (const auto& e : game::sceneRegistry()) {
+            if (e.id.rfind("scenes.", 0) != 0) continue;
+            h.enter(e.id);
+            h.advance(game::kit::ClueView::kPhotoDelayMs + 100);
+            for (const auto& id : game::stringList(h.game().slideshow)) filed.insert(id);
+        }
+    }
+    return filed;
+}
+
+}  // namespace
+
+TEST(CameraPhotos, TheTableHoldsExactlyThePhotosTheScenesFile) {
+    const auto& table = game::tables::photoIds();
+    EXPECT_EQ(photosTheScenesFile(), std::set<std::string>(table.begin(), table.end()));
+    EXPECT_EQ(table.size(), 19u);
+}
+
+TEST(CameraPhotos, ASavedAlbumOfManyUnknownAndRepeatedIdsOpensWithTheGamesPhotosOnly) {
+    // Well under the size limit of a save, and far more ids than the game has photos.
+    Json saved = Json::array();
+    for (int i = 0; i < 60000; ++i) {
+        saved.push_back("p" + std::to_string(i));
+        if (i % 1000 == 0) saved.push_back(i % 3000 == 0 ? "trail_6" : "village_dial");
+    }
+    saved.push_back("pond_2");
+    ASSERT_LT(saved.dump().size(), 1u << 20);
+    InTheAlbum a(saved, "");
+    EXPECT_EQ(a.h->game().slideshow, (Json{"trail_6", "village_dial", "pond_2"}));
+    EXPECT_EQ(a.counter(), "1 / 3");
+    EXPECT_TRUE(a.h->find("cameraPhoto_pond_2"));
+    EXPECT_FALSE(a.h->find("cameraPhoto_p0"));
+    // The next photo filed writes the album back with the game's photos alone.
+    a.h->game().core.showCameraAnimation("lagoon_2_tree");
+    EXPECT_EQ(a.h->saved("table_slideshow.json"), (Json{"trail_6", "village_dial", "pond_2", "lagoon_2_tree"}));
 }

@@ -120,8 +120,8 @@ TEST(HintFindNext, ChangesNothing) {
 
 TEST(HintFindNext, AMissingCategoryTextReadsNoHintFound) {
     GameHarness h(withSteps(reachedBefore(42)));
-    h.settings()["language"] = "klingon";  // no such table
-    EXPECT_EQ(h.game().hints.findNext().text, "No hint found13 or 14");
+    h.settings()["language"] = "klingon";  // no such table: read as English
+    EXPECT_EQ(h.game().hints.findNext().text, "An item can be used at location 13 or 14");
     h.game().languages["english"]["hints"].erase("itemCanBeUsed");
     h.settings()["language"] = "english";
     EXPECT_EQ(h.game().hints.findNext().text, "No hint found13 or 14");

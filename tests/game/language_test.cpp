@@ -146,12 +146,15 @@ TEST(Texts, LookUpInTheCurrentLanguageWithoutFallingBackToEnglish) {
     EXPECT_EQ(g.core.getLangText("takeRope"), "Du nimmst das Seil");
     EXPECT_EQ(g.core.getLangText("onlyEnglish"), "");
     EXPECT_TRUE(g.core.langNotEnglish());
+    // A name the game does not have reads as English; English has no German fall-back.
     g.settings["language"] = "klingon";
-    EXPECT_EQ(g.core.getLangText("takeRope"), "");
-    // Every language has its two sub-tables, a broken or missing file included.
-    EXPECT_EQ(g.languages.size(), 18u);
-    for (const auto& key : game::tables::languageKeys()) {
-        ASSERT_TRUE(g.languages.contains(key)) << key;
+    EXPECT_EQ(g.core.getLangText("takeRope"), "You take the rope");
+    EXPECT_FALSE(g.core.langNotEnglish());
+    // Only the files that read whole give tables, each with its two sub-tables.
+    EXPECT_EQ(g.languages.size(), 2u);
+    EXPECT_FALSE(g.languages.contains("danish")) << "a broken file";
+    EXPECT_FALSE(g.languages.contains("french")) << "a missing file";
+    for (const char* key : {"english", "german"}) {
         EXPECT_TRUE(g.languages[key]["items"].is_object()) << key;
         EXPECT_TRUE(g.languages[key]["hints"].is_object()) << key;
     }

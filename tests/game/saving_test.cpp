@@ -577,3 +577,98 @@ TEST(SuspendAndExit, SaveTheSettingsAsTheyAreInMemory) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- a folder that refuses saves
+
+namespace {
+
+// Something in a table's place that no save can replace: a folder of the same name.
+void block(const GameHarness& h, const std::string& file) {
+    std::filesystem::remove(h.documents() / file);
+    std::filesystem::create_directory(h.documents() / file);
+}
+void unblock(const GameHarness& h, const std::string& file) { std::filesystem::remove(h.documents() / file); }
+
+std::string refused(const GameHarness& h, const std::string& file, const std::string& reason) {
+    return "Could not save " + (h.documents() / file).string() + ": " + reason;
+}
+std::string savedAgain(const GameHarness& h, const std::string& file) {
+    return "Saved " + (h.documents() / file).string() + " again";
+}
+
+}  // namespace
+
+TEST(RefusedSaves, TheConsoleTellsOnceWhenATableStopsSavingAndOnceWhenItIsSavedAgain) {
+    GameHarness h;
+    auto& g = h.game();
+    const std::string isADirectory = std::error_code(EISDIR, std::generic_category()).message();
+    block(h, "table_steps.json");
+    h.clearConsole();
+    for (bool taken : {true, false, true}) {
+        g.steps["itemRopeTaken"] = taken;
+        g.core.saveSteps();
+        (void)h.documents();
+        g.core.saveSettings();  // the next save of any table tells what the last ones met
+    }
+    EXPECT_EQ(countLines(h.console(), refused(h, "table_steps.json", isADirectory)), 1);
+    EXPECT_EQ(countLines(h.console(), savedAgain(h, "table_steps.json")), 0);
+    EXPECT_EQ(h.engine().unhandledErrors.size(), 0u);
+
+    // The folder accepts the table again: the next save writes it whole, and says so once.
+    unblock(h, "table_steps.json");
+    g.steps["itemGaffTaken"] = true;
+    g.core.saveSteps();
+    EXPECT_EQ(h.saved("table_steps.json"), g.steps);
+    for (int i = 0; i < 3; ++i) {
+        g.core.saveSettings();
+        (void)h.documents();
+    }
+    EXPECT_EQ(countLines(h.console(), savedAgain(h, "table_steps.json")), 1);
+    EXPECT_EQ(countLines(h.console(), refused(h, "table_steps.json", isADirectory)), 1);
+}
+
+TEST(RefusedSaves, AFullDiskIsToldOncePerTableAndThePeriodicSaveTellsItWithoutAnotherSave) {
+    GameHarness h;
+    auto& g = h.game();
+    g.engine.files.failWrite = [](const std::filesystem::path&) { return true; };
+    h.clearConsole();
+    for (int i = 0; i < 2; ++i) {
+        g.core.saveSettings();
+        g.core.saveSteps();
+        g.core.updateMap(i == 0 ? "bow" : "shantyCourtyard");
+    }
+    (void)h.documents();
+    g.engine.files.failWrite = nullptr;
+    h.advance(30100);  // no save of the game's own in this while but the periodic one
+    const std::string full = std::error_code(ENOSPC, std::generic_category()).message();
+    for (const char* file : {"table_settings.json", "table_steps.json", "table_map.json"})
+        EXPECT_EQ(countLines(h.console(), refused(h, file, full)), 1) << file;
+}
+
+TEST(RefusedSaves, AtExitATableWhoseLastSaveFailedIsTriedOnceMore) {
+    struct Case {
+        const char* name;
+        bool acceptsByExit;
+    };
+    for (const Case c : {Case{"the folder accepts it by then", true}, Case{"still refused", false}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        auto& g = h.game();
+        block(h, "table_steps.json");
+        g.steps["itemRopeTaken"] = true;
+        g.core.saveSteps();
+        (void)h.documents();
+        if (c.acceptsByExit) unblock(h, "table_steps.json");
+        h.clearConsole();
+        h.exitApp();
+        const std::string unsaved = "Still unsaved at exit: " + (h.documents() / "table_steps.json").string() + " (" +
+                                    std::error_code(EISDIR, std::generic_category()).message() + ")";
+        if (c.acceptsByExit) {
+            EXPECT_EQ(h.saved("table_steps.json"), g.steps);
+            EXPECT_EQ(countLines(h.console(), savedAgain(h, "table_steps.json")), 1);
+            EXPECT_EQ(countLines(h.console(), unsaved), 0);
+        } else {
+            EXPECT_EQ(countLines(h.console(), unsaved), 1);
+        }
+    }
+}
