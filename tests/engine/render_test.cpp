@@ -919,6 +919,126 @@ TEST_F(RenderTest, OneLineDrawsTheSameLettersAsTheSameLineInABoxOfItsWidth) {
     }
 }
 
+namespace {
+
+// Letters set by SDL_ttf itself, white, in a file's font (right to left when asked, as the
+// engine sets Arabic), wrapped at `wrap` (0: one line).
+SDL_Surface* setBySdl(const std::string& file, int size, const char* text, bool rightToLeft = false, int wrap = 0,
+                      int align = TTF_WRAPPED_ALIGN_LEFT) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) return nullptr;
+    if (rightToLeft) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, "Arab");
+    }
+    TTF_SetFontWrappedAlign(font, align);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text, white, wrap) : TTF_RenderUTF8_Blended(font, text, white);
+    TTF_CloseFont(font);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = c;
+    }
+    return s;
+}
+
+// How many pixels of the frame, from (x, y), differ from white letters of `letters` on black.
+int framePixelsDiffer(Harness& h, int x, int y, SDL_Surface* letters) {
+    SDL_Surface* frame = h.platform().surface();
+    int differ = 0;
+    for (int row = 0; row < letters->h; ++row)
+        for (int col = 0; col < letters->w; ++col) {
+            const int cover = int(pixelRef(letters, col, row) >> 24);
+            differ += std::abs(int(readPixel(frame, x + col, y + row).r) - cover) > 2;
+        }
+    return differ;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, NumbersAndLatinWordsInsideArabicReadLeftToRight) {
+    // Set right to left whole, "13" came out as the digits of "31", and "Room 13" as "31 mooR".
+    struct Case {
+        const char* text;
+        const char* leftToRight;  // the run at the left end of the line
+        const char* reversed;     // how it read when the whole line was set right to left
+    };
+    const Case cases[] = {
+        {"يمكن العثور على غرض في الموقع 13", "13", "31"},
+        {"المفتاح في Room 13", "Room 13", "31 mooR"},
+        {"مرحبا بكم في The Emberwake", "The Emberwake", "ekawrebmE ehT"},
+    };
+    Fonts& fonts = d.assets().fonts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        d.stage().clear();
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 24});
+        t->anchorX = t->anchorY = 0;
+        render();
+        const std::string file = fonts.fileFor("", detectScript(c.text));
+        SDL_Surface* run = setBySdl(file, 24, c.leftToRight);
+        SDL_Surface* backwards = setBySdl(file, 24, c.reversed);
+        ASSERT_TRUE(run && backwards);
+        EXPECT_EQ(framePixelsDiffer(h, 40, 100, run), 0) << "the run reads " << c.leftToRight;
+        EXPECT_GT(framePixelsDiffer(h, 40, 100, backwards), 20);
+        // The Arabic words still lie to the right of it.
+        EXPECT_GT(inkIn(h, {40.0 + run->w + 8, 100, 1024, 100 + t->height}).count, 100);
+        SDL_FreeSurface(run);
+        SDL_FreeSurface(backwards);
+    }
+
+    // Broken into lines, each line is ordered on its own and aligned right in its box.
+    const char* first = "يمكن العثور على غرض في";
+    const char* last = "الموقع 13";
+    const double box = std::round(d.newText(nullptr, first, 0, 0, {"", 24})->width) + 6;
+    d.stage().clear();
+    auto wrapped = d.newText(nullptr, std::string(first) + " " + last, 40, 100, {"", 24, box, 0, Align::Right});
+    wrapped->anchorX = wrapped->anchorY = 0;
+    auto alone = d.newText(nullptr, last, 40 + box, 400, {"", 24});
+    alone->anchorX = 1;
+    alone->anchorY = 0;
+    ASSERT_GT(wrapped->height, 1.5 * alone->height);
+    EXPECT_LT(wrapped->height, 2.5 * alone->height);
+    render();
+    const Ink top = inkIn(h, {40, 100, 40 + box, 100 + alone->height * 0.8});
+    EXPECT_NEAR(top.xMax + 1, 40 + box, 3);
+    const double skip = wrapped->height - alone->height;
+    int differing = 0;
+    for (int y = 0; y < int(alone->height); ++y)
+        for (int x = int(40 + box - alone->width); x < int(40 + box); ++x)
+            differing += pixelRef(h.platform().surface(), x, int(100 + skip) + y) != pixelRef(h.platform().surface(), x, 400 + y);
+    EXPECT_EQ(differing, 0) << "the second line draws as the same words set alone";
+}
+
+TEST_F(RenderTest, TextInOneDirectionDrawsAsSdlTtfSetsItWhole) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        Align align;
+    };
+    const Case cases[] = {
+        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right},
+        {"العربية", true, Align::Left},
+        {"An item can be found at location 13 or 14, past the well", false, Align::Center},
+    };
+    Fonts& fonts = d.assets().fonts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        d.stage().clear();
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, 240, 0, c.align});
+        t->anchorX = t->anchorY = 0;
+        render();
+        const int ttfAlign = c.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT : c.align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT;
+        SDL_Surface* whole = setBySdl(fonts.fileFor("", detectScript(c.text)), 22, c.text, c.rightToLeft, 240, ttfAlign);
+        ASSERT_NE(whole, nullptr);
+        const int at = c.align == Align::Right ? 240 - whole->w : c.align == Align::Center ? (240 - whole->w) / 2 : 0;
+        EXPECT_EQ(framePixelsDiffer(h, 40 + at, 100, whole), 0);
+        EXPECT_GT(inkIn(h, t->contentBounds()).count, 100);
+        SDL_FreeSurface(whole);
+    }
+}
+
 TEST_F(RenderTest, WrappedTextKeepsItsWidthAndAlignsItsInk) {
     const std::string words = "The quick brown fox jumps over the lazy dog once again";
     auto oneLine = d.newText(nullptr, "The", 0, 0, {"", 20});
