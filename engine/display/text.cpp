@@ -226,6 +226,8 @@ void Text::setFontSize(double size) {
 // Only the size is needed now: the letters are coloured when first drawn, in the colours set by then.
 void Text::layout() {
     cached_.reset();
+    // A text keeps the language it was set in; only CJK letters draw differently by language.
+    language_ = style_.language.empty() && detectScript(text_) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
     measuredEmbossed_ = embossed;
     letters_.reset();
     if (text_.empty()) {
@@ -244,12 +246,13 @@ LaidOutRef Text::lettersAt(double res) const {
     const Script script = detectScript(text_);
     const int size = static_cast<int>(std::lround(style_.fontSize * res));
     const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
-    const std::string key = fonts_.fileFor(style_.font, script) + '\x1f' + std::to_string(size) + '\x1f' +
+    const FontFace& face = fonts_.faceFor(style_.font, script, language_);
+    const std::string key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(size) + '\x1f' +
                             std::to_string(int(script)) + '\x1f' + std::to_string(boxW) + '\x1f' +
                             std::to_string(int(style_.align)) + '\x1f' + text_;
     if (LaidOutRef kept = fonts_.laidOut(key)) return kept;
     ++frame_work::textsRendered;
-    TTF_Font* font = fonts_.get(style_.font, size, script);
+    TTF_Font* font = fonts_.get(style_.font, size, script, language_);
     if (!font) return nullptr;
     LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align, script == Script::Arabic || script == Script::ArabicWithLatin);
     fonts_.keepLaidOut(key, letters);

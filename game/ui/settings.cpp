@@ -199,8 +199,10 @@ private:
             radio->y = y;
             list_->insert(radio);
             const bool arabic = std::string(lang.key) == "arabic";
+            // Each name in its own language's letters: 简体中文 in the Simplified forms, 한국어 in the Korean.
             auto name = d.newText(nullptr, lang.name, arabic ? 64 : 150, y,
-                                  {"Georgia", 18, arabic ? 100.0 : 220.0, 0, arabic ? engine::Align::Center : engine::Align::Left});
+                                  {"Georgia", 18, arabic ? 100.0 : 220.0, 0, arabic ? engine::Align::Center : engine::Align::Left,
+                                   Localization::codeOf(lang.key)});
             name->name = std::string("languageName_") + lang.key;
             list_->insert(name);
             auto area = d.newRect(nullptr, 40, y, 80, 30);
