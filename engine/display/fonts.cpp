@@ -42,14 +42,14 @@ CjkRegion cjkRegion(const std::string& tag) {
     return {"Noto Sans CJK JP", "ja"};
 }
 
-std::string text(FcPattern* p, const char* what, int n = 0) {
+std::string fcString(FcPattern* p, const char* what, int n = 0) {
     FcChar8* v = nullptr;
     return FcPatternGetString(p, what, n, &v) == FcResultMatch && v ? reinterpret_cast<const char*>(v) : "";
 }
 
 bool hasFamily(FcPattern* p, const std::string& family) {
     for (int n = 0;; ++n) {
-        const std::string f = text(p, FC_FAMILY, n);
+        const std::string f = fcString(p, FC_FAMILY, n);
         if (f.empty()) return false;
         if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(f.c_str()), reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
             return true;
@@ -65,7 +65,7 @@ bool covers(FcPattern* p, const char* language) {
 FontFace faceOf(FcPattern* p) {
     int index = 0;
     FcPatternGetInteger(p, FC_INDEX, 0, &index);
-    return {text(p, FC_FILE), index, text(p, FC_FAMILY)};
+    return {fcString(p, FC_FILE), index, fcString(p, FC_FAMILY)};
 }
 
 }  // namespace
