@@ -9,6 +9,8 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/display/frame_work.hpp"
+
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -270,6 +272,14 @@ FontFace Fonts::match(const std::string& family, bool b, const char* language) c
     return face;
 }
 
+void Fonts::keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language) {
+    get(name, pixelSize, script, language);
+    const FontFace& face = faceFor(name, script, language);
+    const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    if (auto it = open_.find(std::make_tuple(face.file, face.index, std::max(1, pixelSize), rightToLeft)); it != open_.end())
+        it->second.forTheRun = true;
+}
+
 TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, const std::string& language) {
     if (pixelSize < 1) pixelSize = 1;
     const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
@@ -279,9 +289,11 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, cons
         it->second.lastUse = ++uses_;
         return it->second.font;
     }
-    if (open_.size() >= kFontsKept) {
-        auto oldest = std::min_element(open_.begin(), open_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto closable = [](const auto& o) { return !o.second.forTheRun; };
+    if (static_cast<size_t>(std::count_if(open_.begin(), open_.end(), closable)) >= kFontsKept) {
+        auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+            return a.second.forTheRun != b.second.forTheRun ? !a.second.forTheRun : a.second.lastUse < b.second.lastUse;
+        });
         if (oldest->second.font) TTF_CloseFont(oldest->second.font);
         open_.erase(oldest);
     }
@@ -289,7 +301,8 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, cons
     std::shared_ptr<const FileBytes> bytes;
     if (!face.file.empty() && (bytes = fileBytes(face.file)))
         font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize, face.index);
-    if (!font) bytes.reset();
+    if (font) ++frame_work::fontsOpened;
+    else bytes.reset();
     if (font && rightToLeft) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");

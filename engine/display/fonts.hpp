@@ -63,6 +63,9 @@ public:
     // given stays open until that many others have been asked for since, so use it before then.
     TTF_Font* get(const std::string& name, int pixelSize, Script script, const std::string& language = "");
     static constexpr size_t kFontsKept = 32;
+    // Opens a font now and keeps it for the run, beside the kFontsKept: a face some screen will
+    // ask for, opened while little else is drawn (a CJK face costs a frame's budget to open).
+    void keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language = "");
     // The face chosen for a name, looked for once. Names that come to the same face share its
     // fonts, one per size (and per writing direction). A font missing is reported once, and the
     // face fontconfig finds for the language is used instead.
@@ -93,6 +96,7 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
         std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
+        bool forTheRun = false;
     };
     std::map<std::tuple<std::string, int, int, bool>, Open> open_;  // by file, face, size, right to left
     FontFace findFace(const std::string& name, Script script, const std::string& language) const;
