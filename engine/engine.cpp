@@ -72,6 +72,7 @@ Engine::Engine(std::unique_ptr<Platform> platform, EngineConfig config)
     touch.invoke = guarded;
     scenes.invoke = guarded;
     events.invoke = guarded;
+    assets.fonts().reportTo([this](const std::string& line) { print(line); });
     readLocale(system);
     system.platformVersion = SDL_GetRevision();
     startWall_ = config_.wallClockBase ? *config_.wallClockBase : realWallSeconds();

@@ -30,9 +30,14 @@ Game::Game(engine::Engine& e, BuildFlags f)
       message(*this),
       hud(*this),
       localization(*this),
-      newGameNotification(*this) {}
+      newGameNotification(*this) {
+    // Each text takes the letters of the language in force when it is set (a Chinese text the
+    // Chinese forms of characters the Japanese write otherwise).
+    engine.assets.fonts().setLanguageOfTexts([this] { return Localization::codeOf(setting("language", "english")); });
+}
 
 Game::~Game() {
+    engine.assets.fonts().setLanguageOfTexts(nullptr);
     for (auto id : listeners_) engine.events.off(id);
 }
 

@@ -1,10 +1,15 @@
 #include "engine/display/fonts.hpp"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <vector>
+
+#include "engine/display/frame_work.hpp"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -22,15 +27,48 @@ bool bold(const std::string& name) {
 }
 bool serif(const std::string& name) { return name.rfind("Georgia", 0) == 0; }
 
-std::string firstExisting(const std::vector<std::string>& candidates) {
-    for (const auto& c : candidates)
-        if (std::filesystem::exists(c)) return c;
-    return {};
+// The regional face of the CJK collection for a language, and the language fontconfig knows it by.
+struct CjkRegion {
+    const char* family;
+    const char* language;
+};
+CjkRegion cjkRegion(const std::string& tag) {
+    std::string t = tag;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (t.rfind("zh", 0) == 0) {
+        const bool traditional = t.find("hant") != std::string::npos || t.find("-tw") != std::string::npos ||
+                                 t.find("-hk") != std::string::npos || t.find("-mo") != std::string::npos;
+        return traditional ? CjkRegion{"Noto Sans CJK TC", "zh-tw"} : CjkRegion{"Noto Sans CJK SC", "zh-cn"};
+    }
+    if (t.rfind("ko", 0) == 0) return {"Noto Sans CJK KR", "ko"};
+    return {"Noto Sans CJK JP", "ja"};
 }
 
-const std::string kDejavu = "/usr/share/fonts/truetype/dejavu/";
-const std::string kNoto = "/usr/share/fonts/truetype/noto/";
-const std::string kNotoCjk = "/usr/share/fonts/opentype/noto/";
+std::string fcString(FcPattern* p, const char* what, int n = 0) {
+    FcChar8* v = nullptr;
+    return FcPatternGetString(p, what, n, &v) == FcResultMatch && v ? reinterpret_cast<const char*>(v) : "";
+}
+
+bool hasFamily(FcPattern* p, const std::string& family) {
+    for (int n = 0;; ++n) {
+        const std::string f = fcString(p, FC_FAMILY, n);
+        if (f.empty()) return false;
+        if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(f.c_str()), reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+            return true;
+    }
+}
+
+bool covers(FcPattern* p, const char* language) {
+    FcLangSet* langs = nullptr;
+    return !language || (FcPatternGetLangSet(p, FC_LANG, 0, &langs) == FcResultMatch &&
+                         FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(language)) != FcLangDifferentLang);
+}
+
+FontFace faceOf(FcPattern* p) {
+    int index = 0;
+    FcPatternGetInteger(p, FC_INDEX, 0, &index);
+    return {fcString(p, FC_FILE), index, fcString(p, FC_FAMILY)};
+}
 
 }  // namespace
 
@@ -169,56 +207,102 @@ std::shared_ptr<const Fonts::FileBytes> Fonts::fileBytes(const std::string& path
     return bytes;
 }
 
-const std::string& Fonts::fileFor(const std::string& name, Script script) const {
-    auto key = std::make_pair(name, script);
+const FontFace& Fonts::faceFor(const std::string& name, Script script, const std::string& language) const {
+    // Only the CJK collection has a face per region; every other script draws alike in all.
+    const std::string tag = script != Script::Cjk ? "" : language.empty() ? languageOfTexts() : language;
+    auto key = std::make_tuple(name, script, std::string(script == Script::Cjk ? cjkRegion(tag).family : ""));
     if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
-    return chosen_.emplace(std::move(key), findFile(name, script)).first->second;
+    return chosen_.emplace(std::move(key), findFace(name, script, tag)).first->second;
 }
 
-std::string Fonts::findFile(const std::string& name, Script script) const {
+FontFace Fonts::findFace(const std::string& name, Script script, const std::string& language) const {
     const bool b = bold(name);
-    if (script == Script::Arabic)
-        return firstExisting({kNoto + (b ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf"),
-                              kNoto + "NotoNaskhArabic-Regular.ttf", kDejavu + "DejaVuSans.ttf"});
+    if (script == Script::Arabic) return match("Noto Sans Arabic", b, "ar");
     // The one free font at hand with both Arabic and Latin letters.
-    if (script == Script::ArabicWithLatin)
-        return firstExisting({kDejavu + (b ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), kDejavu + "DejaVuSans.ttf"});
-    if (script == Script::Cjk)
-        return firstExisting({kNotoCjk + (b ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
-                              kNotoCjk + "NotoSansCJK-Regular.ttc", kDejavu + "DejaVuSans.ttf"});
+    if (script == Script::ArabicWithLatin) return match("DejaVu Sans", b, "ar");
+    if (script == Script::Cjk) {
+        const CjkRegion r = cjkRegion(language);
+        return match(r.family, b, r.language);
+    }
     // The game's own font files win when the project ships them.
     if (!name.empty() && name != "system" && name != "systemBold") {
         auto own = files_.pathFor("assets/fonts/" + name, Directory::Resource);
-        if (own && std::filesystem::exists(*own)) return own->string();
+        if (own && std::filesystem::exists(*own)) return {own->string(), 0, name};
     }
-    if (name == "Phosphate.ttc")
-        return firstExisting({kDejavu + "DejaVuSansCondensed-Bold.ttf", kDejavu + "DejaVuSans-Bold.ttf"});
-    if (serif(name))
-        return firstExisting({kDejavu + (b ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf"),
-                              kNoto + "NotoSerif-Regular.ttf", kDejavu + "DejaVuSans.ttf"});
-    return firstExisting({kDejavu + (b ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), kNoto + "NotoSans-Regular.ttf"});
+    if (name == "Phosphate.ttc") return match("DejaVu Sans Condensed", true, nullptr);
+    if (serif(name)) return match("DejaVu Serif", b, nullptr);
+    return match("DejaVu Sans", b, nullptr);
 }
 
-TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script) {
+// The face of a family, or, when the family is not installed, reported once, the best face
+// fontconfig has for the language.
+FontFace Fonts::match(const std::string& family, bool b, const char* language) const {
+    static const bool ready = FcInit();
+    if (!ready) return {};
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(want, FC_WEIGHT, b ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    if (language) FcPatternAddString(want, FC_LANG, reinterpret_cast<const FcChar8*>(language));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FontFace face;
+    FcPattern* found = FcFontMatch(nullptr, want, &result);
+    const bool exact = found && hasFamily(found, family);
+    if (found && (exact || covers(found, language))) face = faceOf(found);
+    if (face.file.empty() && language) {
+        if (FcFontSet* all = FcFontSort(nullptr, want, FcFalse, nullptr, &result)) {
+            for (int i = 0; i < all->nfont && face.file.empty(); ++i)
+                if (covers(all->fonts[i], language)) face = faceOf(all->fonts[i]);
+            FcFontSetDestroy(all);
+        }
+    }
+    // No face has the language's letters: the nearest draws what it has.
+    if (face.file.empty() && found) face = faceOf(found);
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(want);
+    if (!exact) {
+        const std::string missing = family + (b ? " Bold" : "");
+        if (reported_.insert(missing).second) {
+            const std::string line = "Font not found: " + missing + "; drawing with " + (face.file.empty() ? "none" : face.family);
+            if (report_) report_(line);
+            else std::cerr << line << '\n';
+        }
+    }
+    return face;
+}
+
+void Fonts::keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language) {
+    get(name, pixelSize, script, language);
+    const FontFace& face = faceFor(name, script, language);
+    const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    if (auto it = open_.find(std::make_tuple(face.file, face.index, std::max(1, pixelSize), rightToLeft)); it != open_.end())
+        it->second.forTheRun = true;
+}
+
+TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, const std::string& language) {
     if (pixelSize < 1) pixelSize = 1;
     const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
-    const std::string& file = fileFor(name, script);
-    auto key = std::make_tuple(file, pixelSize, rightToLeft);
+    const FontFace& face = faceFor(name, script, language);
+    auto key = std::make_tuple(face.file, face.index, pixelSize, rightToLeft);
     if (auto it = open_.find(key); it != open_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.font;
     }
-    if (open_.size() >= kFontsKept) {
-        auto oldest = std::min_element(open_.begin(), open_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto closable = [](const auto& o) { return !o.second.forTheRun; };
+    if (static_cast<size_t>(std::count_if(open_.begin(), open_.end(), closable)) >= kFontsKept) {
+        auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+            return a.second.forTheRun != b.second.forTheRun ? !a.second.forTheRun : a.second.lastUse < b.second.lastUse;
+        });
         if (oldest->second.font) TTF_CloseFont(oldest->second.font);
         open_.erase(oldest);
     }
     TTF_Font* font = nullptr;
     std::shared_ptr<const FileBytes> bytes;
-    if (!file.empty() && (bytes = fileBytes(file)))
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
-    if (!font) bytes.reset();
+    if (!face.file.empty() && (bytes = fileBytes(face.file)))
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize, face.index);
+    if (font) ++frame_work::fontsOpened;
+    else bytes.reset();
     if (font && rightToLeft) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");

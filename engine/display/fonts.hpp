@@ -1,9 +1,12 @@
 #pragma once
-// Named fonts of the game mapped to free fonts, with a per-script fallback so Arabic, Chinese,
-// Japanese and Korean texts draw real glyphs.
+// Named fonts of the game mapped to free fonts, found through fontconfig by family, weight and
+// language, with a face per script so Arabic, Chinese, Japanese and Korean texts draw real
+// glyphs, Chinese and Korean in their own regional forms.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <set>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +25,13 @@ namespace engine {
 enum class Script { Latin, Arabic, ArabicWithLatin, Cjk };
 // The script that decides the font of a whole text (the first non-Latin letter wins).
 Script detectScript(const std::string& utf8);
+
+// One face of a font file (a collection holds several: the CJK one a face per region).
+struct FontFace {
+    std::string file;  // "" when no font file exists at all
+    int index = 0;
+    std::string family;
+};
 
 // White letters laid out in their box: the coverage, one byte a pixel.
 struct LaidOutText {
@@ -46,14 +56,26 @@ public:
 
     // `name` is the game's font name ("Phosphate.ttc", "GeorgiaBold.ttf", "Georgia", "" or
     // "system" for the system font, "systemBold"); nullptr only when no font file exists at all.
+    // `language` (a BCP 47 tag, "zh-Hans") picks the regional face of Chinese, Japanese and
+    // Korean texts; "" is the language of texts now.
     // Each size is a font of its own, and texts drawn at every scale of a long game ask for
     // many: at most kFontsKept stay open, the least recently asked for closed first. A font
     // given stays open until that many others have been asked for since, so use it before then.
-    TTF_Font* get(const std::string& name, int pixelSize, Script script);
+    TTF_Font* get(const std::string& name, int pixelSize, Script script, const std::string& language = "");
     static constexpr size_t kFontsKept = 32;
-    // The file chosen for a name, looked for once (for tests and tools). Names that come to the
-    // same file share its fonts, one per size (and per writing direction).
-    const std::string& fileFor(const std::string& name, Script script) const;
+    // Opens a font now and keeps it for the run, beside the kFontsKept: a face some screen will
+    // ask for, opened while little else is drawn (a CJK face costs a frame's budget to open).
+    void keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language = "");
+    // The face chosen for a name, looked for once. Names that come to the same face share its
+    // fonts, one per size (and per writing direction). A font missing is reported once, and the
+    // face fontconfig finds for the language is used instead.
+    const FontFace& faceFor(const std::string& name, Script script, const std::string& language = "") const;
+    // The language texts are written in when they do not name their own, asked as each text is
+    // set (unset: none, and CJK texts take the Japanese forms).
+    void setLanguageOfTexts(std::function<std::string()> current) { languageOfTexts_ = std::move(current); }
+    std::string languageOfTexts() const { return languageOfTexts_ ? languageOfTexts_() : std::string(); }
+    // Where a missing font is reported (the console; standard error until set).
+    void reportTo(std::function<void(const std::string&)> console) { report_ = std::move(console); }
     // How many fonts are open now.
     size_t openCount() const { return open_.size(); }
     // How many font files are held in memory now (each shared by the sizes open from it).
@@ -74,11 +96,16 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
         std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
+        bool forTheRun = false;
     };
-    std::map<std::tuple<std::string, int, bool>, Open> open_;  // by file, size, right to left
-    std::string findFile(const std::string& name, Script script) const;
-    // Every text asks which file it is in: looking on disk each time cost more than some texts.
-    mutable std::map<std::pair<std::string, Script>, std::string> chosen_;
+    std::map<std::tuple<std::string, int, int, bool>, Open> open_;  // by file, face, size, right to left
+    FontFace findFace(const std::string& name, Script script, const std::string& language) const;
+    FontFace match(const std::string& family, bool bold, const char* language) const;
+    // Every text asks which face it is in: asking fontconfig each time cost more than some texts.
+    mutable std::map<std::tuple<std::string, Script, std::string>, FontFace> chosen_;
+    mutable std::set<std::string> reported_;  // fonts found missing, each reported once
+    std::function<std::string()> languageOfTexts_;
+    std::function<void(const std::string&)> report_;
     // Fonts read their file from memory: through a file every glyph loaded costs a seek and a
     // read, which made laying out a text several times slower. A file stays while a size of it
     // is open.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/display/bidi.hpp"
 #include "engine/display/fonts.hpp"
 #include "engine/display/frame_work.hpp"
 #include "engine/display/render.hpp"
@@ -15,8 +17,101 @@ namespace {
 
 Uint8 b8(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
+// A surface's alpha laid over the coverage at (x, y), cut where it falls outside.
+void coverFrom(SDL_Surface* s, LaidOutText& letters, int x, int y) {
+    const int x0 = std::max(0, x), x1 = std::min(letters.width, x + s->w);
+    const int y0 = std::max(0, y), y1 = std::min(letters.height, y + s->h);
+    SDL_LockSurface(s);
+    for (int row = y0; row < y1; ++row) {
+        const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (row - y) * s->pitch);
+        std::uint8_t* out = letters.coverage.data() + static_cast<size_t>(row) * letters.width;
+        for (int col = x0; col < x1; ++col) out[col] = std::max(out[col], static_cast<std::uint8_t>(in[col - x] >> 24));
+    }
+    SDL_UnlockSurface(s);
+}
+
+SDL_Surface* argb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+int lineStart(Align align, int room, int lineWidth) {
+    return align == Align::Center ? (room - lineWidth + 1) / 2 : align == Align::Right ? room - lineWidth : 0;
+}
+
+// A right-to-left text with runs that read left to right (a location number, a name in Latin
+// letters). SDL_ttf sets a whole line in one direction, so the text is broken into lines here,
+// at spaces as SDL_ttf breaks them, and each line is handed over in the order whose
+// right-to-left setting reads right (bidi.hpp): one call a line keeps its height and baseline
+// those of SDL_ttf's own lines.
+LaidOutRef layOutMixedLetters(TTF_Font* font, const std::string& text, int boxW, Align align) {
+    struct Line {
+        SDL_Surface* surface = nullptr;
+        int width = 0;
+    };
+    std::vector<Line> lines;
+    auto measure = [font](const std::string& s) {
+        int w = 0;
+        return s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, nullptr) != 0 ? 0 : w;
+    };
+    const std::u32string all = bidi::decodeUtf8(text);
+    for (size_t start = 0; start <= all.size();) {
+        size_t end = all.find(U'\n', start);
+        if (end == std::u32string::npos) end = all.size();
+        const bidi::Paragraph para(all.substr(start, end - start));
+        start = end + 1;
+        size_t from = 0;
+        do {
+            // The longest run of whole words from `from` that fits; a word wider than the box alone
+            // is cut where it stops fitting.
+            size_t to = para.size();
+            std::string set = para.lineForRightToLeft(from, to);
+            if (boxW > 0 && measure(set) > boxW) {
+                size_t fits = from;
+                for (size_t space = para.text().find(U' ', from + 1); space != std::u32string::npos && space < para.size();
+                     space = para.text().find(U' ', space + 1)) {
+                    if (measure(para.lineForRightToLeft(from, space)) > boxW) break;
+                    fits = space;
+                }
+                if (fits == from) {
+                    fits = from + 1;
+                    while (fits + 1 < para.size() && para.text()[fits] != U' ' &&
+                           measure(para.lineForRightToLeft(from, fits + 1)) <= boxW)
+                        ++fits;
+                }
+                to = fits;
+                set = para.lineForRightToLeft(from, to);
+            }
+            Line line;
+            if (!set.empty() && (line.surface = argb(TTF_RenderUTF8_Blended(font, set.c_str(), SDL_Color{255, 255, 255, 255}))))
+                line.width = measure(set);
+            lines.push_back(line);
+            from = to < para.size() && para.text()[to] == U' ' ? to + 1 : to;
+        } while (from < para.size());
+    }
+    int widest = 0, tallest = TTF_FontHeight(font);
+    for (const Line& l : lines) {
+        widest = std::max(widest, l.width);
+        if (l.surface) tallest = std::max(tallest, l.surface->h);
+    }
+    // As SDL_ttf's own lines: a box's width once the text is broken or aligned in it, a line
+    // every line skip, the last as tall as the tallest.
+    const int w = boxW > 0 && (lines.size() > 1 || align != Align::Left) ? boxW : widest;
+    const int skip = TTF_FontLineSkip(font);
+    auto letters = std::make_shared<LaidOutText>(w, static_cast<int>(lines.size() - 1) * skip + tallest);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].surface) continue;
+        coverFrom(lines[i].surface, *letters, lineStart(align, w, lines[i].width), static_cast<int>(i) * skip);
+        SDL_FreeSurface(lines[i].surface);
+    }
+    return letters;
+}
+
 // White letters laid out by SDL_ttf in a box of `boxW` pixels (0: natural), kept as coverage.
-LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Align align) {
+LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Align align, bool rightToLeft) {
+    if (rightToLeft && bidi::hasLeftToRightRuns(text)) return layOutMixedLetters(font, text, boxW, align);
     const SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(font, align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -25,27 +120,14 @@ LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Alig
     // where the wrapping one measures each line before it sets it. The same pixels, about half
     // the cost.
     const bool oneLine = boxW <= 0 && text.find_first_of("\r\n") == std::string::npos;
-    SDL_Surface* s = oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
-                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0);
+    SDL_Surface* s = argb(oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                                  : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0));
     if (!s) return nullptr;
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        if (!(s = argb)) return nullptr;
-    }
     // Lines narrower than the box are placed in it by the alignment (cut where wider).
     const int w = boxW > 0 ? boxW : s->w;
-    const int slack = w - s->w;
-    const int at = align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0;
     auto letters = std::make_shared<LaidOutText>(w, s->h);
-    const int x0 = std::max(0, at), x1 = std::min(w, at + s->w);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        std::uint8_t* out = letters->coverage.data() + static_cast<size_t>(y) * w;
-        for (int x = x0; x < x1; ++x) out[x] = static_cast<std::uint8_t>(row[x - at] >> 24);
-    }
-    SDL_UnlockSurface(s);
+    const int slack = w - s->w;
+    coverFrom(s, *letters, align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0, 0);
     SDL_FreeSurface(s);
     return letters;
 }
@@ -144,6 +226,8 @@ void Text::setFontSize(double size) {
 // Only the size is needed now: the letters are coloured when first drawn, in the colours set by then.
 void Text::layout() {
     cached_.reset();
+    // A text keeps the language it was set in; only CJK letters draw differently by language.
+    language_ = style_.language.empty() && detectScript(text_) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
     measuredEmbossed_ = embossed;
     letters_.reset();
     if (text_.empty()) {
@@ -162,14 +246,15 @@ LaidOutRef Text::lettersAt(double res) const {
     const Script script = detectScript(text_);
     const int size = static_cast<int>(std::lround(style_.fontSize * res));
     const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
-    const std::string key = fonts_.fileFor(style_.font, script) + '\x1f' + std::to_string(size) + '\x1f' +
+    const FontFace& face = fonts_.faceFor(style_.font, script, language_);
+    const std::string key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(size) + '\x1f' +
                             std::to_string(int(script)) + '\x1f' + std::to_string(boxW) + '\x1f' +
                             std::to_string(int(style_.align)) + '\x1f' + text_;
     if (LaidOutRef kept = fonts_.laidOut(key)) return kept;
     ++frame_work::textsRendered;
-    TTF_Font* font = fonts_.get(style_.font, size, script);
+    TTF_Font* font = fonts_.get(style_.font, size, script, language_);
     if (!font) return nullptr;
-    LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align);
+    LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align, script == Script::Arabic || script == Script::ArabicWithLatin);
     fonts_.keepLaidOut(key, letters);
     return letters;
 }

@@ -18,6 +18,9 @@ struct TextStyle {
     double wrapWidth = 0;  // 0: one line per "\n", natural width
     double boxHeight = 0;  // 0: as high as the lines
     Align align = Align::Left;
+    // The text's language (a BCP 47 tag, "zh-Hant"), which picks the regional forms of Chinese,
+    // Japanese and Korean letters; "" for the language of texts when the text is set.
+    std::string language;
 };
 
 class Text : public DisplayObject {
@@ -58,6 +61,7 @@ private:
     Fonts& fonts_;
     std::string text_;
     TextStyle style_;
+    std::string language_;  // as it was when the text was set
     std::shared_ptr<const LaidOutText> letters_;  // at resolution 1, laid out when measured
     PictureRef cached_;
     double cachedRes_ = 0;

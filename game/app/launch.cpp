@@ -1,7 +1,11 @@
 // The splash: the logo turns and pulses, then the game goes to the main menu, waiting for the
 // new game's icon when its download is still running.
+#include <cmath>
+#include <iterator>
+
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
+#include "game/ui/settings_look.hpp"
 
 namespace game {
 namespace {
@@ -48,6 +52,15 @@ public:
                              if (!g_.newGameNotification.downloadingNewGameImage) g_.core.fadeToScene("ui.main_menu", 650);
                          }});
                      }});
+        // The language list writes each name in its own script and region; those fonts take a
+        // frame's budget each to open, so they are opened now, one a frame, and kept.
+        auto next = std::make_shared<size_t>(0);
+        g_.engine.timers.performWithDelay(g_.engine.frameMs(), [this, next] {
+            const auto& language = settings_look::kLanguages[(*next)++];
+            const engine::TextStyle style = settings_look::languageNameStyle(language);
+            g_.engine.assets.fonts().keepForTheRun(style.font, static_cast<int>(std::lround(style.fontSize)),
+                                                  engine::detectScript(language.name), style.language);
+        }, static_cast<int>(std::size(settings_look::kLanguages)));
         listener_ = g_.engine.events.on("newGameImageDownloaded", [this](const engine::RuntimeEvent&) {
             if (finished_) g_.core.fadeToScene("ui.main_menu", 650);
             return false;

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "game/game.hpp"
 #include "game/tables/languages.hpp"
 
 namespace game {
+namespace {
+
+// Each language's own code (BCP 47): the device's language is recognised by it, and texts are
+// drawn in the letters of its region.
+const std::pair<const char*, const char*> kCodes[] = {
+    {"english", "en"},   {"arabic", "ar"},    {"chineseSimplified", "zh-Hans"}, {"chineseTraditional", "zh-Hant"},
+    {"danish", "da"},    {"dutch", "nl"},     {"french", "fr"},                 {"german", "de"},
+    {"italian", "it"},   {"japanese", "ja"},  {"korean", "ko"},                 {"norwegian", "no"},
+    {"portugal", "pt-PT"}, {"brazil", "pt-BR"}, {"russian", "ru"},              {"spanish", "es"},
+    {"swedish", "sv"},   {"turkish", "tr"}};
+
+}  // namespace
+
+std::string Localization::codeOf(const std::string& key) {
+    for (const auto& [k, code] : kCodes)
+        if (key == k) return code;
+    return "";
+}
 
 void Localization::load() {
     if (g_.setting("language") == "portuguese") {
@@ -22,12 +39,14 @@ std::string Localization::languageForDevice(const std::string& raw) {
     if (v == "zh-hans" || v == "zh_hans") return "chineseSimplified";
     if (v == "zh-hant" || v == "zh_hant" || v == "zh") return "chineseTraditional";
     if (v == "pt-br") return "brazil";
-    static const std::map<std::string, std::string> byPrefix = {
-        {"ar", "arabic"}, {"da", "danish"},  {"nl", "dutch"},     {"fr", "french"},  {"de", "german"},
-        {"it", "italian"}, {"ja", "japanese"}, {"ko", "korean"},  {"no", "norwegian"}, {"pt", "portugal"},
-        {"ru", "russian"}, {"es", "spanish"}, {"sv", "swedish"}, {"tr", "turkish"}};
-    auto it = byPrefix.find(v.substr(0, 2));
-    return it == byPrefix.end() ? "" : it->second;
+    // By the first two letters, of every language but English (which changes nothing), Chinese
+    // (whose values are whole) and Brazilian Portuguese (whose "pt" is Portugal's).
+    for (const auto& [key, code] : kCodes) {
+        const std::string k = key;
+        if (k == "english" || k == "chineseSimplified" || k == "chineseTraditional" || k == "brazil") continue;
+        if (v.compare(0, 2, code, 2) == 0) return k;
+    }
+    return "";
 }
 
 void Localization::loadLanguage() {

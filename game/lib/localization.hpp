@@ -13,6 +13,8 @@ public:
     void loadLanguage();  // the language choice of start-up
     // The language key for a device language value, or "" when no rule matches.
     static std::string languageForDevice(const std::string& value);
+    // A language key's own code (BCP 47, "zh-Hant"), or "" for none.
+    static std::string codeOf(const std::string& key);
 
 private:
     Game& g_;

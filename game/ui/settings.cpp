@@ -21,32 +21,6 @@ namespace {
 using engine::Phase;
 namespace look = settings_look;
 
-struct Language {
-    const char* key;
-    const char* name;  // in its own language, never translated
-};
-
-const Language kLanguages[] = {
-    {"english", "English"},
-    {"arabic", "العربية"},
-    {"chineseSimplified", "简体中文"},
-    {"chineseTraditional", "繁體中文"},
-    {"danish", "Dansk"},
-    {"dutch", "Nederlands"},
-    {"french", "Français"},
-    {"german", "Deutsch"},
-    {"italian", "Italiano"},
-    {"japanese", "日本語"},
-    {"korean", "한국어"},
-    {"norwegian", "Norsk"},
-    {"portugal", "Português (PT)"},
-    {"brazil", "Português (BR)"},
-    {"russian", "Русский"},
-    {"spanish", "Español"},
-    {"swedish", "Svenska"},
-    {"turkish", "Türkçe"},
-};
-
 double rowY(size_t index) { return 26 + 31 * static_cast<double>(index); }
 
 // The volume track: 0 at its left end, 1 at its right end. The first stretch stays silent, so
@@ -118,7 +92,7 @@ public:
 
     void onDidShow(const engine::SceneEvent&) override {
         for (size_t i = 0; i < rowAreas_.size(); ++i) {
-            const std::string key = kLanguages[i].key;
+            const std::string key = look::kLanguages[i].key;
             // Inside the scroll view a row acts on a tap, so a drag of the list never changes it.
             listeners_.onTouch(rowAreas_[i], [this, key](engine::TouchEvent& t) {
                 if (t.phase != Phase::Ended) return true;
@@ -195,16 +169,15 @@ private:
                                            g_.engine.print("Language list scroll " + ev.phase);
                                        }});
         rowAreas_.clear();
-        for (size_t i = 0; i < std::size(kLanguages); ++i) {
-            const Language& lang = kLanguages[i];
+        for (size_t i = 0; i < std::size(look::kLanguages); ++i) {
+            const look::Language& lang = look::kLanguages[i];
             const double y = rowY(i);
             auto radio = d.newImage(nullptr, "images/buttons/radio_button.png");
             radio->x = 20;
             radio->y = y;
             list_->insert(radio);
             const bool arabic = std::string(lang.key) == "arabic";
-            auto name = d.newText(nullptr, lang.name, arabic ? 64 : 150, y,
-                                  {"Georgia", 18, arabic ? 100.0 : 220.0, 0, arabic ? engine::Align::Center : engine::Align::Left});
+            auto name = d.newText(nullptr, lang.name, arabic ? 64 : 150, y, look::languageNameStyle(lang));
             name->name = std::string("languageName_") + lang.key;
             list_->insert(name);
             auto area = d.newRect(nullptr, 40, y, 80, 30);
@@ -275,8 +248,8 @@ private:
     void refresh() {
         // The marker shows the language the texts are read in.
         const std::string language = tables::readingLanguage(g_.languages, g_.setting("language", "english"));
-        for (size_t i = 0; i < std::size(kLanguages); ++i)
-            if (language == kLanguages[i].key) marker_->y = rowY(i);
+        for (size_t i = 0; i < std::size(look::kLanguages); ++i)
+            if (language == look::kLanguages[i].key) marker_->y = rowY(i);
         title_->setText(text("btnSettings"));
         btnRateApp_->setLabel(text("btnRateApp"));
         btnNewsletter_->setLabel(text("btnNewsletter"));

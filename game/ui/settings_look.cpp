@@ -4,6 +4,12 @@
 
 namespace game::settings_look {
 
+engine::TextStyle languageNameStyle(const Language& language) {
+    const bool arabic = std::string(language.key) == "arabic";
+    return {"Georgia", 18, arabic ? 100.0 : 220.0, 0, arabic ? engine::Align::Center : engine::Align::Left,
+            Localization::codeOf(language.key)};
+}
+
 std::shared_ptr<engine::Image> addScreenBackground(Game& g, engine::Group& parent, const std::string& path,
                                                    const std::string& name) {
     auto bg = g.engine.display.newImage(&parent, path);

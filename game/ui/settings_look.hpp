@@ -17,6 +17,36 @@ class Game;
 
 namespace settings_look {
 
+// The settings' language list, in its order; the splash opens the fonts of its names.
+struct Language {
+    const char* key;
+    const char* name;  // in its own language, never translated
+};
+
+inline constexpr Language kLanguages[] = {
+    {"english", "English"},
+    {"arabic", "العربية"},
+    {"chineseSimplified", "简体中文"},
+    {"chineseTraditional", "繁體中文"},
+    {"danish", "Dansk"},
+    {"dutch", "Nederlands"},
+    {"french", "Français"},
+    {"german", "Deutsch"},
+    {"italian", "Italiano"},
+    {"japanese", "日本語"},
+    {"korean", "한국어"},
+    {"norwegian", "Norsk"},
+    {"portugal", "Português (PT)"},
+    {"brazil", "Português (BR)"},
+    {"russian", "Русский"},
+    {"spanish", "Español"},
+    {"swedish", "Svenska"},
+    {"turkish", "Türkçe"},
+};
+// A name of the list in its own language's letters (简体中文 in the Simplified forms, 日本語 in
+// the Japanese, whatever the language in force).
+engine::TextStyle languageNameStyle(const Language& language);
+
 enum class Tone { Blue, Dark, Grey };
 
 struct PushButton {

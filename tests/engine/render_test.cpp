@@ -83,6 +83,15 @@ Ink inkIn(Harness& h, Bounds box, double threshold = 0.15) {
     return ink;
 }
 
+// The pixels of the last frame in a box, for comparing two draws.
+std::vector<Uint32> pixelsIn(Harness& h, Bounds box) {
+    std::vector<Uint32> out;
+    SDL_Surface* s = h.platform().surface();
+    for (int y = int(box.yMin); y < int(std::ceil(box.yMax)); ++y)
+        for (int x = int(box.xMin); x < int(std::ceil(box.xMax)); ++x) out.push_back(pixelRef(s, x, y) & 0xffffff);
+    return out;
+}
+
 std::vector<char32_t> codePoints(const std::string& s) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < s.size();) {
@@ -898,10 +907,11 @@ TEST_F(RenderTest, EveryScriptDrawsRealGlyphsInEveryGameFont) {
     for (const char* fontName : {"", "Phosphate.ttc", "GeorgiaBold.ttf", "Georgia", "systemBold"}) {
         for (const auto& s : kScripts) {
             SCOPED_TRACE(std::string(s.script) + " in font '" + fontName + "'");
-            const std::string file = fonts.fileFor(fontName, detectScript(s.text));
+            const FontFace& face = fonts.faceFor(fontName, detectScript(s.text));
+            const std::string& file = face.file;
             ASSERT_FALSE(file.empty());
             ASSERT_TRUE(std::filesystem::exists(file)) << file;
-            TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
+            TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 20, face.index);
             ASSERT_NE(font, nullptr) << file;
             for (char32_t cp : codePoints(s.text)) {
                 if (cp <= 0x7F) continue;
@@ -961,6 +971,173 @@ TEST_F(RenderTest, OneLineDrawsTheSameLettersAsTheSameLineInABoxOfItsWidth) {
         EXPECT_EQ(differing, 0);
         EXPECT_GT(inkIn(h, a).count, 40);
     }
+}
+
+namespace {
+
+// Letters set by SDL_ttf itself, white, in a file's font (right to left when asked, as the
+// engine sets Arabic), wrapped at `wrap` (0: one line).
+SDL_Surface* setBySdl(const std::string& file, int size, const char* text, bool rightToLeft = false, int wrap = 0,
+                      int align = TTF_WRAPPED_ALIGN_LEFT) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) return nullptr;
+    if (rightToLeft) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, "Arab");
+    }
+    TTF_SetFontWrappedAlign(font, align);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text, white, wrap) : TTF_RenderUTF8_Blended(font, text, white);
+    TTF_CloseFont(font);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = c;
+    }
+    return s;
+}
+
+// How many pixels of the frame, from (x, y), differ from white letters of `letters` on black.
+int framePixelsDiffer(Harness& h, int x, int y, SDL_Surface* letters) {
+    SDL_Surface* frame = h.platform().surface();
+    int differ = 0;
+    for (int row = 0; row < letters->h; ++row)
+        for (int col = 0; col < letters->w; ++col) {
+            const int cover = int(pixelRef(letters, col, row) >> 24);
+            differ += std::abs(int(readPixel(frame, x + col, y + row).r) - cover) > 2;
+        }
+    return differ;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, NumbersAndLatinWordsInsideArabicReadLeftToRight) {
+    // Set right to left whole, "13" came out as the digits of "31", and "Room 13" as "31 mooR".
+    struct Case {
+        const char* text;
+        const char* leftToRight;  // the run at the left end of the line
+        const char* reversed;     // how it read when the whole line was set right to left
+    };
+    const Case cases[] = {
+        {"يمكن العثور على غرض في الموقع 13", "13", "31"},
+        {"المفتاح في Room 13", "Room 13", "31 mooR"},
+        {"مرحبا بكم في The Emberwake", "The Emberwake", "ekawrebmE ehT"},
+    };
+    Fonts& fonts = d.assets().fonts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        d.stage().clear();
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 24});
+        t->anchorX = t->anchorY = 0;
+        render();
+        const std::string file = fonts.faceFor("", detectScript(c.text)).file;
+        SDL_Surface* run = setBySdl(file, 24, c.leftToRight);
+        SDL_Surface* backwards = setBySdl(file, 24, c.reversed);
+        ASSERT_TRUE(run && backwards);
+        EXPECT_EQ(framePixelsDiffer(h, 40, 100, run), 0) << "the run reads " << c.leftToRight;
+        EXPECT_GT(framePixelsDiffer(h, 40, 100, backwards), 20);
+        // The Arabic words still lie to the right of it.
+        EXPECT_GT(inkIn(h, {40.0 + run->w + 8, 100, 1024, 100 + t->height}).count, 100);
+        SDL_FreeSurface(run);
+        SDL_FreeSurface(backwards);
+    }
+
+    // Broken into lines, each line is ordered on its own and aligned right in its box.
+    const char* first = "يمكن العثور على غرض في";
+    const char* last = "الموقع 13";
+    const double box = std::round(d.newText(nullptr, first, 0, 0, {"", 24})->width) + 6;
+    d.stage().clear();
+    auto wrapped = d.newText(nullptr, std::string(first) + " " + last, 40, 100, {"", 24, box, 0, Align::Right});
+    wrapped->anchorX = wrapped->anchorY = 0;
+    auto alone = d.newText(nullptr, last, 40 + box, 400, {"", 24});
+    alone->anchorX = 1;
+    alone->anchorY = 0;
+    ASSERT_GT(wrapped->height, 1.5 * alone->height);
+    EXPECT_LT(wrapped->height, 2.5 * alone->height);
+    render();
+    const Ink top = inkIn(h, {40, 100, 40 + box, 100 + alone->height * 0.8});
+    EXPECT_NEAR(top.xMax + 1, 40 + box, 3);
+    const double skip = wrapped->height - alone->height;
+    int differing = 0;
+    for (int y = 0; y < int(alone->height); ++y)
+        for (int x = int(40 + box - alone->width); x < int(40 + box); ++x)
+            differing += pixelRef(h.platform().surface(), x, int(100 + skip) + y) != pixelRef(h.platform().surface(), x, 400 + y);
+    EXPECT_EQ(differing, 0) << "the second line draws as the same words set alone";
+}
+
+TEST_F(RenderTest, TextInOneDirectionDrawsAsSdlTtfSetsItWhole) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        Align align;
+    };
+    const Case cases[] = {
+        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right},
+        {"العربية", true, Align::Left},
+        {"An item can be found at location 13 or 14, past the well", false, Align::Center},
+    };
+    Fonts& fonts = d.assets().fonts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        d.stage().clear();
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, 240, 0, c.align});
+        t->anchorX = t->anchorY = 0;
+        render();
+        const int ttfAlign = c.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT : c.align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT;
+        SDL_Surface* whole = setBySdl(fonts.faceFor("", detectScript(c.text)).file, 22, c.text, c.rightToLeft, 240, ttfAlign);
+        ASSERT_NE(whole, nullptr);
+        const int at = c.align == Align::Right ? 240 - whole->w : c.align == Align::Center ? (240 - whole->w) / 2 : 0;
+        EXPECT_EQ(framePixelsDiffer(h, 40 + at, 100, whole), 0);
+        EXPECT_GT(inkIn(h, t->contentBounds()).count, 100);
+        SDL_FreeSurface(whole);
+    }
+}
+
+TEST_F(RenderTest, ChineseJapaneseAndKoreanTextsDrawInTheirOwnRegionsFaces) {
+    struct Region {
+        const char* language;
+        const char* family;
+    };
+    const Region regions[] = {
+        {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"}, {"ko", "Noto Sans CJK KR"}, {"ja", "Noto Sans CJK JP"}};
+    Fonts& fonts = d.assets().fonts();
+    // Characters whose strokes differ by region (述 is the one that tells Korean from Japanese):
+    // the same face for all would draw them alike.
+    const char* const forms = "直骨写述";
+    std::vector<std::vector<Uint32>> drawn;
+    for (const Region& r : regions) {
+        SCOPED_TRACE(r.language);
+        EXPECT_EQ(fonts.faceFor("", Script::Cjk, r.language).family, r.family);
+        const FontFace& bold = fonts.faceFor("systemBold", Script::Cjk, r.language);
+        EXPECT_EQ(bold.family, r.family);
+        EXPECT_NE(bold.file, fonts.faceFor("", Script::Cjk, r.language).file) << "the bold collection";
+        fonts.setLanguageOfTexts([&r] { return std::string(r.language); });
+        d.stage().clear();
+        auto t = d.newText(nullptr, forms, 512, 384, {"", 64});
+        render();
+        drawn.push_back(pixelsIn(h, t->contentBounds()));
+    }
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            ASSERT_EQ(drawn[a].size(), drawn[b].size());
+            size_t differ = 0;
+            for (size_t i = 0; i < drawn[a].size(); ++i) differ += drawn[a][i] != drawn[b][i];
+            EXPECT_GT(differ, 40u) << regions[a].language << " and " << regions[b].language << " draw alike";
+        }
+
+    // A text keeps the language it was set in, and one that names its own keeps that.
+    fonts.setLanguageOfTexts([] { return std::string("zh-Hans"); });
+    d.stage().clear();
+    auto simplified = d.newText(nullptr, forms, 512, 384, {"", 64});
+    auto korean = d.newText(nullptr, forms, 512, 600, {"", 64, 0, 0, Align::Left, "ko"});
+    fonts.setLanguageOfTexts([] { return std::string("ja"); });
+    render();
+    EXPECT_EQ(pixelsIn(h, simplified->contentBounds()), drawn[0]);
+    simplified->y = 384 + 1000;
+    korean->y = 384;
+    render();
+    EXPECT_EQ(pixelsIn(h, korean->contentBounds()), drawn[2]);
+    fonts.setLanguageOfTexts(nullptr);
 }
 
 TEST_F(RenderTest, WrappedTextKeepsItsWidthAndAlignsItsInk) {
@@ -1149,15 +1326,6 @@ TEST_F(RenderTest, GradientTextIsColouredTopToBottom) {
     EXPECT_GT(botB, botR + 40);
 }
 
-// The pixels of the last frame in a box, for comparing two draws.
-std::vector<Uint32> pixelsIn(Harness& h, Bounds box) {
-    std::vector<Uint32> out;
-    SDL_Surface* s = h.platform().surface();
-    for (int y = int(box.yMin); y < int(std::ceil(box.yMax)); ++y)
-        for (int x = int(box.xMin); x < int(std::ceil(box.xMax)); ++x) out.push_back(pixelRef(s, x, y) & 0xffffff);
-    return out;
-}
-
 namespace {
 
 // How many pixels of a text set in white differ between two fonts (wrapped at `wrap`, 0 for
@@ -1181,7 +1349,7 @@ int lettersDiffer(TTF_Font* one, TTF_Font* other, const char* text, int wrap) {
 
 TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromTheFile) {
     Fonts& fonts = d.assets().fonts();
-    const std::string file = fonts.fileFor("system", Script::Latin);
+    const std::string file = fonts.faceFor("system", Script::Latin).file;
     TTF_Font* fromFile = TTF_OpenFont(file.c_str(), 23);
     ASSERT_NE(fromFile, nullptr);
     TTF_Font* shared = fonts.get("system", 23, Script::Latin);
@@ -1201,8 +1369,8 @@ TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromThe
 
 TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {
     Fonts& fonts = d.assets().fonts();
-    ASSERT_EQ(fonts.fileFor("", Script::Latin), fonts.fileFor("system", Script::Latin));
-    ASSERT_EQ(fonts.fileFor("", Script::Latin), fonts.fileFor("", Script::ArabicWithLatin));
+    ASSERT_EQ(fonts.faceFor("", Script::Latin).file, fonts.faceFor("system", Script::Latin).file);
+    ASSERT_EQ(fonts.faceFor("", Script::Latin).file, fonts.faceFor("", Script::ArabicWithLatin).file);
     const size_t open = fonts.openCount();
     TTF_Font* plain = fonts.get("", 21, Script::Latin);
     ASSERT_NE(plain, nullptr);
@@ -1217,7 +1385,7 @@ TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirection
     // A Latin text after an Arabic one of the same file and size, the first of that size, still
     // reads left to right.
     d.newText(nullptr, "مرحبا (Emile)", 512, 200, {"", 23});
-    TTF_Font* fromFile = TTF_OpenFont(fonts.fileFor("", Script::Latin).c_str(), 23);
+    TTF_Font* fromFile = TTF_OpenFont(fonts.faceFor("", Script::Latin).file.c_str(), 23);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(lettersDiffer(fromFile, fonts.get("system", 23, Script::Latin), "Emile", 0), 0);
     TTF_CloseFont(fromFile);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/display/fonts.hpp"
+#include "game/lib/localization.hpp"
 #include "game/tables/languages.hpp"
 #include "tests/support/harness.hpp"
 
@@ -148,13 +149,15 @@ public:
             if (font) TTF_CloseFont(font);
         TTF_Quit();
     }
-    // One line per missing character and font ("" when every glyph is there).
-    std::vector<std::string> missing(const std::string& text) {
+    // One line per missing character and font ("" when every glyph is there), in the face of
+    // the text's language (a BCP 47 tag).
+    std::vector<std::string> missing(const std::string& text, const std::string& language) {
         std::vector<std::string> out;
         const engine::Script script = engine::detectScript(text);
         for (const char* name : kGameFonts) {
-            const std::string file = fonts_.fileFor(name, script);
-            TTF_Font* font = open(file);
+            const engine::FontFace& face = fonts_.faceFor(name, script, language);
+            const std::string& file = face.file;
+            TTF_Font* font = open(face);
             if (!font) {
                 out.push_back(std::string("no font file for '") + name + "'");
                 continue;
@@ -170,30 +173,32 @@ public:
     }
 
 private:
-    TTF_Font* open(const std::string& file) {
-        if (file.empty()) return nullptr;
-        auto it = opened_.find(file);
-        if (it == opened_.end()) it = opened_.emplace(file, TTF_OpenFont(file.c_str(), 20)).first;
+    TTF_Font* open(const engine::FontFace& face) {
+        if (face.file.empty()) return nullptr;
+        const auto key = std::make_pair(face.file, face.index);
+        auto it = opened_.find(key);
+        if (it == opened_.end()) it = opened_.emplace(key, TTF_OpenFontIndex(face.file.c_str(), 20, face.index)).first;
         return it->second;
     }
     testing_support::TempDir documents_;
     engine::Files files_;
     engine::Fonts fonts_;
-    std::map<std::string, TTF_Font*> opened_;
+    std::map<std::pair<std::string, int>, TTF_Font*> opened_;
 };
 
 TEST(Languages, EveryScriptOfTheLanguagesDrawsInEveryGameFont) {
     // What translations carry: accented and Nordic letters, Turkish dotted and dotless i,
     // Cyrillic, the three East Asian scripts with their punctuation, and Arabic, alone and
     // with a name kept in Latin letters.
-    const char* const samples[] = {
-        "Français: œuvre, à l'île; Ça", "Æble, øre, Åse; Größe, straße", "İğne, ışık, Şeker, çöp, Ü",
-        "Português: ação, lâmpada", "Возьмите верёвку, Ёж", "你拿起了绳子。「钥匙」！", "繁體中文：鑰匙、繩子",
-        "ロープを手に入れた。", "밧줄을 얻었습니다.", "أخذت الحبل، ؟", "مرحبا بكم في Emberwake",
+    const std::pair<const char*, const char*> samples[] = {
+        {"Français: œuvre, à l'île; Ça", "fr"}, {"Æble, øre, Åse; Größe, straße", "da"}, {"İğne, ışık, Şeker, çöp, Ü", "tr"},
+        {"Português: ação, lâmpada", "pt-PT"}, {"Возьмите верёвку, Ёж", "ru"}, {"你拿起了绳子。「钥匙」！", "zh-Hans"},
+        {"繁體中文：鑰匙、繩子", "zh-Hant"}, {"ロープを手に入れた。", "ja"}, {"밧줄을 얻었습니다.", "ko"},
+        {"أخذت الحبل، ؟", "ar"}, {"مرحبا بكم في Emberwake", "ar"},
     };
     GlyphCheck check;
-    for (const char* text : samples) {
-        const auto missing = check.missing(text);
+    for (const auto& [text, language] : samples) {
+        const auto missing = check.missing(text, language);
         EXPECT_TRUE(missing.empty()) << text << ": " << missing.front();
     }
 }
@@ -209,7 +214,7 @@ TEST(Languages, EveryCharacterOfEveryLanguageHasAGlyphInTheFontItIsDrawnWith) {
         ++languagesSeen;
         std::set<std::string> reported;  // each missing glyph once per language
         everyText(table, "", [&](const std::string& where, const std::string& text) {
-            for (const auto& line : check.missing(text))
+            for (const auto& line : check.missing(text, game::Localization::codeOf(key)))
                 if (reported.insert(line).second) ADD_FAILURE() << key << "." << where << " \"" << text << "\": " << line;
         });
     }

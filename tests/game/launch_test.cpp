@@ -2,6 +2,10 @@
 // the splash and its wait for the new game's icon.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/display/frame_work.hpp"
+#include "game/ui/settings_look.hpp"
 #include "tests/game/framework_fixtures.hpp"
 
 using framework_test::addProbes;
@@ -10,6 +14,32 @@ using testing_support::GameHarness;
 using testing_support::GameOptions;
 
 namespace {
+
+TEST(Launch, TheLanguageListsFontsOpenWhileTheSplashPlaysOneAFrameAndStayForTheRun) {
+    namespace look = game::settings_look;
+    namespace work = engine::frame_work;
+    GameHarness h;
+    engine::Fonts& fonts = h.engine().assets.fonts();
+    auto askForTheList = [&] {
+        const auto before = work::fontsOpened;
+        for (const auto& language : look::kLanguages) {
+            const engine::TextStyle style = look::languageNameStyle(language);
+            fonts.get(style.font, int(std::lround(style.fontSize)), engine::detectScript(language.name), style.language);
+        }
+        return work::fontsOpened - before;
+    };
+    std::uint64_t most = 0;
+    // While the splash alone shows (the menu after it opens its own).
+    for (double t = 0; t < 2000; t += h.engine().frameMs()) {
+        const auto before = work::fontsOpened;
+        h.frame();
+        most = std::max(most, work::fontsOpened - before);
+    }
+    EXPECT_LE(most, 1u) << "one font a frame";
+    EXPECT_EQ(askForTheList(), 0u) << "the settings' list opens none of its own";
+    for (int size = 30; size < 30 + int(engine::Fonts::kFontsKept) + 4; ++size) fonts.get("system", size, engine::Script::Latin);
+    EXPECT_EQ(askForTheList(), 0u) << "nor after many other fonts were opened";
+}
 
 std::vector<std::string> banner(const GameHarness& h) {
     const auto& c = h.console();

@@ -159,6 +159,34 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
     }
 }
 
+TEST(Settings, TheEastAsianNamesDrawInTheLettersOfTheirOwnRegionWhateverTheLanguage) {
+    // 简体中文 in the Japanese face draws 文 otherwise, 繁體中文 its 體, and 日本語 in a Chinese
+    // face its 語: each name is set in its own language, not the one in force.
+    for (const char* inForce : {"english", "chineseSimplified", "korean"}) {
+        SCOPED_TRACE(inForce);
+        GameHarness h(offline());
+        h.settings()["language"] = inForce;
+        settings_test::enterFromMenu(h, kScreen);
+        for (const char* key : {"chineseSimplified", "chineseTraditional", "japanese", "korean"}) {
+            SCOPED_TRACE(key);
+            auto name = inSceneAs<engine::Text>(h, kScreen, std::string("languageName_") + key);
+            auto drawn = [&] {
+                h.engine().render();
+                std::vector<double> px;
+                const engine::Bounds b = name->contentBounds();
+                for (double y = b.yMin; y < b.yMax; ++y)
+                    for (double x = b.xMin; x < b.xMax; ++x) px.push_back(h.pixelAt(x, y).r);
+                return px;
+            };
+            const auto shown = drawn();
+            engine::TextStyle own = name->style();
+            own.language = game::Localization::codeOf(key);
+            name->setStyle(own);
+            EXPECT_EQ(drawn(), shown);
+        }
+    }
+}
+
 TEST(Settings, TheChosenLanguageHoldsAtTheNextStart) {
     GameHarness first(offline());
     settings_test::enterFromMenu(first, kScreen);
