@@ -33,7 +33,7 @@ Game::Game(engine::Engine& e, BuildFlags f)
       newGameNotification(*this) {
     // Each text takes the letters of the language in force when it is set (a Chinese text the
     // Chinese forms of characters the Japanese write otherwise).
-    engine.assets.fonts().setLanguageOfTexts([this] { return Localization::codeOf(setting("language", "english")); });
+    engine.assets.fonts().setLanguageOfTexts([this] { return Localization::codeOf(core.readingLanguage()); });
 }
 
 Game::~Game() {

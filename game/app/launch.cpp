@@ -54,11 +54,13 @@ public:
                      }});
         // The language list writes each name in its own script and region; those fonts take a
         // frame's budget each to open, so they are opened now, one a frame, and kept.
+        // The game, not the splash, holds the steps: a game reset may discard the splash first.
         auto next = std::make_shared<size_t>(0);
-        g_.engine.timers.performWithDelay(g_.engine.frameMs(), [this, next] {
+        Game& g = g_;
+        g_.engine.timers.performWithDelay(g_.engine.frameMs(), [&g, next] {
             const auto& language = settings_look::kLanguages[(*next)++];
             const engine::TextStyle style = settings_look::languageNameStyle(language);
-            g_.engine.assets.fonts().keepForTheRun(style.font, static_cast<int>(std::lround(style.fontSize)),
+            g.engine.assets.fonts().keepForTheRun(style.font, static_cast<int>(std::lround(style.fontSize)),
                                                   engine::detectScript(language.name), style.language);
         }, static_cast<int>(std::size(settings_look::kLanguages)));
         listener_ = g_.engine.events.on("newGameImageDownloaded", [this](const engine::RuntimeEvent&) {

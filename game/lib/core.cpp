@@ -336,7 +336,9 @@ std::string Core::getLangText(const std::string& key) const {
     return text(tables::readingTable(g_.languages, g_.setting("language", "english")), key);
 }
 
-bool Core::langNotEnglish() const { return tables::readingLanguage(g_.languages, g_.setting("language", "english")) != "english"; }
+std::string Core::readingLanguage() const { return tables::readingLanguage(g_.languages, g_.setting("language", "english")); }
+
+bool Core::langNotEnglish() const { return readingLanguage() != "english"; }
 
 
 }  // namespace game

@@ -71,6 +71,8 @@ public:
     // ---- texts ----
     std::string getLangText(const std::string& key) const;
     bool langNotEnglish() const;
+    // The language the texts are read in: the stored one, or English where it has no table.
+    std::string readingLanguage() const;
 
     // ---- help dialog ----
     bool showHelpDialog(const std::string& text);

@@ -67,7 +67,7 @@ public:
 
 private:
     bool wide() const { return g_.device.isWide; }
-    bool turkish() const { return g_.setting("language") == "turkish"; }
+    bool turkish() const { return g_.core.readingLanguage() == "turkish"; }
     void click() { g_.core.playSoundFX("menuButtonClick", 0, 1); }
     void log(const std::string& action) { g_.analytics.logEvent(kCategory, action); }
 

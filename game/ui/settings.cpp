@@ -247,7 +247,7 @@ private:
 
     void refresh() {
         // The marker shows the language the texts are read in.
-        const std::string language = tables::readingLanguage(g_.languages, g_.setting("language", "english"));
+        const std::string language = g_.core.readingLanguage();
         for (size_t i = 0; i < std::size(look::kLanguages); ++i)
             if (language == look::kLanguages[i].key) marker_->y = rowY(i);
         title_->setText(text("btnSettings"));

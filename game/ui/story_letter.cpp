@@ -17,7 +17,7 @@ engine::GroupRef newContinueButton(Game& g, engine::Group& parent, double x) {
     shadow->name = "continueShadow";
     shadow->alpha = 0.8;
     shadow->y = 2;
-    auto label = d.newEmbossedText(button.get(), upperText(g.core.getLangText("btnContinue"), g.setting("language") == "turkish"),
+    auto label = d.newEmbossedText(button.get(), upperText(g.core.getLangText("btnContinue"), g.core.readingLanguage() == "turkish"),
                                    0, 0, {g.fontNamePhosphate, 60, 0, 0, engine::Align::Center});
     label->name = "continueLabel";
     label->setFillGradient({246 / 255.0, 243 / 255.0, 237 / 255.0, 1}, {177 / 255.0, 128 / 255.0, 37 / 255.0, 1});
@@ -69,7 +69,7 @@ void StoryLetter::buildTranslationBox() {
     panel->name = "translationPanel";
     panel->setFillColor(0, 0, 0);
     panel->alpha = 0.85;
-    const auto align = g_.setting("language") == "arabic" ? engine::Align::Right : engine::Align::Left;
+    const auto align = g_.core.readingLanguage() == "arabic" ? engine::Align::Right : engine::Align::Left;
     // Its words are set as the box comes in: English never shows it, and a long letter is
     // costly to lay out in the step that builds the screen.
     translationText_ = d.newText(translationBox_.get(), "", s.centerX, s.centerY - 50, {"Georgia", 26, 700, 0, align});

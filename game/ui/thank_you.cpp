@@ -46,7 +46,7 @@ public:
         title->y = w ? 211 : 191;
         if (w) title->setScale(0.8);
 
-        const auto align = g_.setting("language") == "arabic" ? engine::Align::Right : engine::Align::Left;
+        const auto align = g_.core.readingLanguage() == "arabic" ? engine::Align::Right : engine::Align::Left;
         auto text = d.newText(&view(), g_.core.getLangText("thankYouText"), s.centerX, s.centerY - 45, {"Georgia", 24, 820, 0, align});
         text->name = "thankYouText";
 

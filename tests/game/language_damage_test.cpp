@@ -164,7 +164,8 @@ TEST(DamagedLanguages, AGameStartedInALanguageKeepsItsSettingsWhileThatFileIsDam
         std::string language, locale;
         Damage damage;
     };
-    const Case cases[] = {{"french", "fr-fr", kCutInHalf}, {"dutch", "nl-nl", kStrayBytes}};
+    // Turkish also writes its capitals its own way: read as English, the menu must not.
+    const Case cases[] = {{"french", "fr-fr", kCutInHalf}, {"dutch", "nl-nl", kStrayBytes}, {"turkish", "tr-tr", kEmpty}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Resources r;
