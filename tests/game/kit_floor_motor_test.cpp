@@ -50,6 +50,22 @@ TEST(KitFloorMotor, AStopCallsOffTheStoppedArrowsNextStepAlsoAfterARestart) {
     EXPECT_TRUE(m.due(2, m.run()));
 }
 
+// Once every arrow has had its turn the first moves again, in a run of its own.
+TEST(KitFloorMotor, AnArrowsStepFromAnEarlierRunStaysCalledOff) {
+    FloorMotor m(3);
+    m.press(3);
+    const int first = m.run();
+    for (int last : {1, 2, 3}) {
+        m.settled();
+        m.press(last);  // stop
+        m.settled();
+        m.press(last);  // start: arrows 2, 3, then 1 again
+    }
+    EXPECT_EQ(m.turning(), 1);
+    EXPECT_FALSE(m.due(1, first));
+    EXPECT_TRUE(m.due(1, m.run()));
+}
+
 TEST(KitFloorMotor, AResetStopsAtOnceAlsoDuringTheFade) {
     FloorMotor m(3);
     m.press(3);

@@ -72,7 +72,7 @@ TEST(KitSlidingTiles, OnlyAWholeSavedBoardIsRead) {
     auto moved = kTrail.start;
     std::swap(moved[12], moved[7]);
     auto twoEmpty = moved;
-    twoEmpty[0] = "";
+    twoEmpty[1] = "";
     auto twoSymbols = moved;
     twoSymbols[1] = "sym_1";
     auto unknown = moved;

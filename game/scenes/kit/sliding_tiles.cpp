@@ -20,7 +20,6 @@ SlidingBoard SlidingBoard::read(const SlidingRules& rules, const Json& settings,
         if (!plain(t) && count(rules.start, t) == 0) return {rules, rules.start};
     for (const auto& t : rules.start)
         if (!plain(t) && count(cells, t) != 1) return {rules, rules.start};
-    if (count(cells, "") != 1) return {rules, rules.start};
     return {rules, cells};
 }
 

@@ -17,7 +17,7 @@ namespace game::kit {
 
 struct SlidingRules {
     int columns = 0;
-    std::vector<std::string> start;  // the start board, cells row by row from the top left
+    std::vector<std::string> start;  // the start board, cells row by row from the top left, "" once
     std::vector<std::string> plain;  // tile types that may be on the board any number of times;
                                      // every other type of the start board, and the empty cell, is there once
     std::vector<std::pair<int, std::string>> homes;  // 1-based cell and the type it must hold
