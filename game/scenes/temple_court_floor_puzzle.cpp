@@ -26,7 +26,7 @@ private:
 
         board_ = display().newGroup(&content());
         board_->name = "board";
-        picture("images/puzzles/temple_court_floor/bg.png", g.screen.centerX, g.screen.centerY, board_.get());
+        picture("images/puzzles/temple_court_floor/bg.png", screen().centerX, screen().centerY, board_.get());
         const std::string dir = "images/puzzles/temple_court_floor/";
         motor_ = std::make_unique<kit::FloorMotorView>(
             *this,
@@ -44,7 +44,7 @@ private:
                                     },
                                 .onSolvedView = [this] { showSolved(); }},
             board_.get());
-        picture("images/puzzles/temple_court_floor/mask.png", g.screen.centerX, g.screen.centerY)->name = "frame";
+        picture("images/puzzles/temple_court_floor/mask.png", screen().centerX, screen().centerY)->name = "frame";
         reset_ = kit::resetButton(*this, [this] {
             if (!step("templeCourtPuzzle2Solved")) motor_->reset();
         });

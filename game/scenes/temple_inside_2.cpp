@@ -25,7 +25,7 @@ public:
 private:
     void build() override {
         auto* c = kit::shiftedContent(*this, 20);
-        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
         for (int b = 1; b <= 4; ++b)
             mirrors_[b - 1] = overlay(objectPath("mirror_" + std::to_string(b)), kBrackets[b - 1].mirrorX, kBrackets[b - 1].mirrorY,
                                       mirrorFlag(b), c);

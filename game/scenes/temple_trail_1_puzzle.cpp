@@ -22,7 +22,7 @@ public:
 
 private:
     void build() override {
-        auto full = picture("images/scenes/scene_temple_trail_1_puzzle.jpg", g.screen.centerX, g.screen.centerY, &view());
+        auto full = picture("images/scenes/scene_temple_trail_1_puzzle.jpg", screen().centerX, screen().centerY, &view());
         full->name = "backgroundFull";
         view().insertAt(0, full);
         background();
@@ -42,7 +42,7 @@ private:
 
         boardGroup_ = display().newGroup(&content());
         boardGroup_->name = "board";
-        picture("images/puzzles/temple_trail_1_puzzle_1/bg.jpg", g.screen.centerX, g.screen.centerY, boardGroup_.get());
+        picture("images/puzzles/temple_trail_1_puzzle_1/bg.jpg", screen().centerX, screen().centerY, boardGroup_.get());
         const auto start = tables::settings()["puzzleTempleTrail1Puzzle1"].get<std::vector<std::string>>();
         tiles_ = std::make_unique<kit::SlidingTiles>(
             *this,
@@ -70,15 +70,15 @@ private:
         bind([this] {
             if (step("templeTrail1Puzzle1Solved"))
                 for (auto& k : knobs_) k->alpha = 1;
-            const auto angles = numbers(g.settings, "puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
+            const auto angles = savedNumbers("puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
             for (int i = 0; i < 3; ++i) dials_[i]->setRotation(angles[i]);
         });
     }
 
     void released(int i, double rotation) {
-        auto angles = numbers(g.settings, "puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
+        auto angles = savedNumbers("puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
         angles[i] = rotation;
-        g.settings["puzzleTempleTrail1Puzzle2"] = angles;
+        setSaved("puzzleTempleTrail1Puzzle2", angles);
         saveSettings();
         for (int k = 0; k < 3; ++k)
             if (!(angles[k] > kWindows[k].first && angles[k] < kWindows[k].second)) return;

@@ -101,7 +101,7 @@ private:
         cover->name = "cover";
         coverDrop_ = std::make_unique<kit::BoardDrop>(
             *this, cover, kit::BoardDropSpec{.goneWhen = "trail7HandleTurned", .sound = "stoneSlidesDown", .giveY = 390, .endY = 827});
-        picture("images/puzzles/trail_7_wall_1/mask.png", g.screen.centerX, g.screen.centerY)->name = "frame";
+        picture("images/puzzles/trail_7_wall_1/mask.png", screen().centerX, screen().centerY)->name = "frame";
         handle_ = std::make_unique<kit::ValveHandle>(
             *this, kit::ValveHandleSpec{.item = "valve_handle",
                                         .handle = "images/objects/obj_trail_7_handle.png",
