@@ -54,7 +54,9 @@ bool test(WorldScene& s, const FloorMotorSpec& spec) {
 }  // namespace
 
 FloorMotorView::FloorMotorView(WorldScene& s, FloorMotorSpec spec, engine::Group* parent)
-    : s_(s), spec_(std::make_shared<const FloorMotorSpec>(std::move(spec))), motor_(std::make_shared<FloorMotor>(static_cast<int>(spec_->arrows.size()))) {
+    : s_(s),
+      spec_(std::make_shared<const FloorMotorSpec>(std::move(spec))),
+      motor_(std::make_shared<FloorMotor>(static_cast<int>(spec_->arrows.size()))) {
     button_ = s.picture(spec_->button, spec_->pivot.x, spec_->pivot.y, parent);
     button_->name = "motorButton";
     button_->alpha = 0;
