@@ -13,7 +13,7 @@ private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
         background(scenePath("", ".png"));
-        water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", g.screen.centerX, 508);
+        water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", screen().centerX, 508);
         stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
         overlay(objectPath("shanty_1_door_open"), 168, 186, "shanty1DoorOpen");
         overlay(objectPath("shanty_2_door_open"), 360, 183, "shanty2DoorOpen");
@@ -26,7 +26,7 @@ private:
         bubble_.arrow->rotation = 90;
         bubble_.arrow->x = 530 - 180 - 9;
         bubble_.arrow->y = 270 - 50 + 35;
-        hideBubbleOnHudTouch(bubble_, {g.hud.btnMap});
+        hideBubbleOnMapButton(bubble_);
 
         hotspot(250, 290, 600, 450, [this] {
             hideBubble(bubble_);

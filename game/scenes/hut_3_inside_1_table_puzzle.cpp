@@ -16,10 +16,10 @@ public:
 private:
     void build() override {
         background();
-        auto table = hotspot(g.screen.centerX, g.screen.centerY, 1024, 650, [this] { grid_->gateTap(false); },
+        auto table = hotspot(screen().centerX, screen().centerY, 1024, 650, [this] { grid_->gateTap(false); },
                              "hut3Inside1FlagPlaced");
         table->name = "table";
-        auto flag = picture("images/puzzles/hut_3_inside_1_table/flag.jpg", g.screen.centerX, g.screen.centerY);
+        auto flag = picture("images/puzzles/hut_3_inside_1_table/flag.jpg", screen().centerX, screen().centerY);
         flag->alpha = 0;
         grid_ = std::make_unique<kit::ToggleGrid>(*this, kit::ToggleGridSpec{
             .cellPicture = "images/puzzles/hut_3_inside_1_table/shadow.png",

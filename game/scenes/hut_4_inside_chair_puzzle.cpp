@@ -27,7 +27,7 @@ private:
                        .takeText = "takeBrassKey", .takenFlag = "itemBrassKeyTaken", .appearsWhen = "hut4InsidePuzzleSolved"});
         door_ = display().newGroup(&content());
         door_->name = "door";
-        picture("images/puzzles/hut_4_inside_chair/door.png", g.screen.centerX, g.screen.centerY, door_.get());
+        picture("images/puzzles/hut_4_inside_chair/door.png", screen().centerX, screen().centerY, door_.get());
         // Each knob flips between its saved angle and the opposite one, which is the pair of its
         // default and other angle whichever of the two is saved.
         const auto saved = savedAngles();
@@ -43,7 +43,7 @@ private:
             knobs.tiles.push_back({"images/puzzles/hut_4_inside_chair/knob.png", kCentres[i][0], kCentres[i][1],
                                    {static_cast<int>(kTarget[i])}});
         knobs_ = std::make_unique<kit::TapToTurn>(*this, std::move(knobs), door_.get());
-        picture("images/puzzles/hut_4_inside_chair/mask.png", g.screen.centerX, g.screen.centerY);
+        picture("images/puzzles/hut_4_inside_chair/mask.png", screen().centerX, screen().centerY);
         bind([this] {
             if (!step("hut4InsidePuzzleSolved")) return;
             door_->alpha = 0;
@@ -54,7 +54,7 @@ private:
     // The saved angles; one that is neither the knob's default nor its other angle reads as the default.
     std::array<double, 8> savedAngles() const {
         std::array<double, 8> out = kDefault;
-        auto list = numbers(g.settings, kKey, {kDefault.begin(), kDefault.end()}, 8);
+        auto list = savedNumbers(kKey, {kDefault.begin(), kDefault.end()}, 8);
         for (size_t i = 0; i < 8 && i < list.size(); ++i)
             if (list[i] == kDefault[i] || list[i] == std::fmod(kDefault[i] + 180, 360)) out[i] = list[i];
         return out;
@@ -63,7 +63,7 @@ private:
     void store() {
         Json list = Json::array();
         for (double a : knobs_->angles()) list.push_back(static_cast<long long>(a));
-        g.settings[kKey] = list;
+        setSaved(kKey, list);
         saveSettings();
     }
 

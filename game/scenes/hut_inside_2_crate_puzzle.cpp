@@ -38,10 +38,10 @@ private:
         if (!step("hutInside2CratePuzzleTilePlaced")) missing->alpha = 0;
         gate_ = std::make_unique<kit::ItemGate>(
             *this, kit::ItemGateSpec{.accepts = {"small_brass_tile"},
-                                     .slots = {{g.screen.centerX, g.screen.centerY, 550, 550, "hutInside2CratePuzzleTilePlaced",
+                                     .slots = {{screen().centerX, screen().centerY, 550, 550, "hutInside2CratePuzzleTilePlaced",
                                                 [missing] { missing->alpha = 1; }}},
                                      .text = "hutInside2MissingTile",
-                                     .x = g.screen.centerX, .y = g.screen.centerY, .w = 550, .h = 550});
+                                     .x = screen().centerX, .y = screen().centerY, .w = 550, .h = 550});
         // A solved crate takes no more swaps, so its saved layout always reads as solved.
         bind([this] {
             if (step("hutInside2CratePuzzleSolved")) gate_->block();

@@ -16,7 +16,7 @@ private:
         background();
         // Everything but the background shrinks about the stage centre on a wide screen.
         auto* c = kit::shiftedContent(*this, 38, 0.9, 51);
-        picture(objectPath("bg", ".png"), g.screen.centerX, g.screen.centerY, c);
+        picture(objectPath("bg", ".png"), screen().centerX, screen().centerY, c);
         auto carving = shownUntil(itemPath("stone_carving_1"), 514, 147, "itemStoneCarving1Taken", c);
         carving->name = "stone_carving_1";
         onTouch(carving, [this, carving](engine::TouchEvent& e) {

@@ -15,7 +15,7 @@ private:
     void build() override {
         auto* c = kit::shiftedContent(*this, 30);
 
-        picture("images/scenes/scene_lagoon_2_tree.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture("images/scenes/scene_lagoon_2_tree.jpg", screen().centerX, screen().centerY, c)->name = "background";
         auto open = overlay("images/objects/obj_lagoon_2_tree_trunk_open.jpg", 361, 291, "lagoon2TreeCabinetOpen", c);
         auto amulet = overlay("images/objects/obj_lagoon_2_tree_amulet.jpg", 260, 298, "lagoon2TreeCabinetOpen", c);
         auto mirror = overlay("images/objects/obj_lagoon_2_tree_mirror.jpg", 367, 294, "lagoon2TreeCabinetOpen", c);

@@ -19,13 +19,13 @@ private:
         background();
         auto board = display().newGroup(&content());
         board->name = "board";
-        if (g.device.isWide) {
+        if (isWide()) {
             // 0.9 about the centre of the stage, to within half a unit.
             board->setScale(0.9);
             board->x = 51;
             board->y = 38;
         }
-        picture(kFolder + "bg.png", g.screen.centerX, g.screen.centerY, board.get());
+        picture(kFolder + "bg.png", screen().centerX, screen().centerY, board.get());
         std::vector<std::string> tiles;
         for (int n = 1; n <= 7; ++n) tiles.push_back(kFolder + "tile_" + std::to_string(n) + ".png");
         jigsaw_ = std::make_unique<kit::DragSnap>(*this, kit::DragSnapSpec{

@@ -30,7 +30,7 @@ private:
             .pressFactor = 0.5,
             .code = {4, 9, 7, 3},
             .onSolved = [this] { solveStage1(); }});
-        picture(scenePath("_locked", ".png"), g.screen.centerX, g.screen.centerY)->name = "lockFront";
+        picture(scenePath("_locked", ".png"), screen().centerX, screen().centerY)->name = "lockFront";
         auto unsolved = [this] { return !step("shanty2Floor1CabinetPuzzle1Solved"); };
         reels_->advanceButton(1, kFolder1 + "btn_1.jpg", 355, 252, unsolved);
         reels_->advanceButton(2, kFolder1 + "btn_2.jpg", 665, 252, unsolved);
@@ -40,7 +40,7 @@ private:
         layer_ = display().newGroup(&content());
         layer_->name = "stage2";
         layer_->alpha = 0;
-        picture(kFolder2 + "cabinet_open.jpg", g.screen.centerX, g.screen.centerY, layer_.get());
+        picture(kFolder2 + "cabinet_open.jpg", screen().centerX, screen().centerY, layer_.get());
         tile_ = pickup({.item = "small_carved_tile", .x = 538, .y = 418,
                         .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTileTaken",
                         .appearsWhen = "shanty2Floor1CabinetPuzzle2Solved", .parent = layer_.get()});

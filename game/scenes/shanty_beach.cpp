@@ -16,10 +16,10 @@ private:
         // The birds lie above this group: they keep their places on a wide screen.
         auto group = display().newGroup(&view());
         group->name = "content";
-        if (g.device.isWide) group->y = -30;
+        if (isWide()) group->y = -30;
         auto* c = group.get();
 
-        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
         auto vines = shownUntil(objectPath("vines"), 890, 330, "shantyBeachVinesCut", c);
         auto chestOpen = overlay(objectPath("chest_open"), 419, 316, "shantyBeachChestOpen", c);
 

@@ -43,7 +43,7 @@ private:
         left_ = display().newGroup(&content());
         left_->name = "doorLeft";
         picture(dir + "door_left.png", 452, 345, left_.get());
-        picture(scenePath("", ".png"), g.screen.centerX, g.screen.centerY)->name = "chestFrame";
+        picture(scenePath("", ".png"), screen().centerX, screen().centerY)->name = "chestFrame";
 
         auto spec = balls();
         spec.onSolved = [this] { opened(); };

@@ -4,6 +4,7 @@
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/shifted_content.hpp"
 #include "game/scenes/kit/cut_scene.hpp"
+#include "game/scenes/kit/light_beam.hpp"
 #include "game/scenes/kit/rumble_reveal.hpp"
 
 namespace game {
@@ -13,9 +14,6 @@ struct Bracket {
     double x, y, mirrorX, mirrorY;
 };
 const Bracket kBrackets[] = {{200, 148, 213, 144}, {825, 148, 816, 144}, {200, 388, 213, 393}, {825, 388, 816, 392}};
-// The beam's holders in its order, brackets by number and 0 for the staff; segment k ends at the k-th.
-constexpr int kBeamOrder[] = {3, 4, 1, 2, 0};
-const engine::Point kSegments[] = {{340, 249}, {565, 376}, {450, 235}, {572, 141}, {450, 224}};
 const std::vector<std::string> kMirrors = {"mirror_1", "mirror_2", "mirror_3", "mirror_4"};
 
 std::string mirrorFlag(int bracket) { return "templeInside2Mirror" + std::to_string(bracket) + "Placed"; }
@@ -27,18 +25,18 @@ public:
 private:
     void build() override {
         auto* c = kit::shiftedContent(*this, 20);
-        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
         for (int b = 1; b <= 4; ++b)
             mirrors_[b - 1] = overlay(objectPath("mirror_" + std::to_string(b)), kBrackets[b - 1].mirrorX, kBrackets[b - 1].mirrorY,
                                       mirrorFlag(b), c);
-        for (int k = 1; k <= 5; ++k) {
-            full_[k - 1] = hidden(objectPath("light_" + std::to_string(k) + "_full", ".png"), kSegments[k - 1], c);
-            if (k == 1) {
-                flash_ = hidden(objectPath("light_1_full", ".png"), kSegments[0], c);
-                flash_->name = "beamFlash";
-            }
-        }
-        for (int k = 1; k <= 5; ++k) short_[k - 1] = hidden(objectPath("light_" + std::to_string(k), ".png"), kSegments[k - 1], c);
+        // The beam runs from bracket 3 to bracket 4, 1, 2 and on to the staff.
+        beam_ = std::make_unique<kit::LightBeam>(
+            *this,
+            kit::LightBeamSpec{.holders = {mirrorFlag(3), mirrorFlag(4), mirrorFlag(1), mirrorFlag(2), "templeInside2StaffPlaced"},
+                               .at = {{340, 249}, {565, 376}, {450, 235}, {572, 141}, {450, 224}},
+                               .litFlag = "templeInside2LightShown",
+                               .prefix = objectPath("light_", "")},
+            c);
         stone_ = picture(objectPath("stone_bottom", ".png"), 512, 485, c);
         medallion_ = shownUntil(objectPath("medallion"), 510, 520, "itemSkullMedallionTaken", c);
         picture(objectPath("slot_mask", ".png"), 512, 516, c);
@@ -70,7 +68,7 @@ private:
                 stone_->y = 440;
                 medallion_->y = 475;
             } else {
-                refreshBeam();
+                beam_->refresh();
             }
         });
     }
@@ -81,29 +79,11 @@ private:
         return p;
     }
 
-    bool holderFilled(int holder) const { return holder ? step(mirrorFlag(holder)) : step("templeInside2StaffPlaced"); }
-
-    // Nothing shows before the light has come; then the unbroken run of filled holders from the
-    // beam's start shows short, and the next segment runs on past its empty holder.
-    void refreshBeam() {
-        for (int k = 0; k < 5; ++k) full_[k]->alpha = short_[k]->alpha = 0;
-        if (!step("templeInside2LightShown")) return;
-        int n = 0;
-        while (n < 5 && holderFilled(kBeamOrder[n])) ++n;
-        for (int k = 0; k < n; ++k) short_[k]->alpha = 1;
-        if (n < 5) full_[n]->alpha = 1;
-    }
-
     void liftTest() {
-        if (step("templeInside2PlatformLifted") || !step("templeInside2LightShown")) return;
-        for (int holder : kBeamOrder)
-            if (!holderFilled(holder)) return;
+        if (step("templeInside2PlatformLifted") || !beam_->whole()) return;
         std::vector<kit::RumbleMove> moves = {{staffGlow_, {.time = 750, .alpha = 1}},
                                               {staffGlow_, {.time = 1000, .delay = 750, .alpha = 0}}};
-        for (int k = 0; k < 5; ++k) {
-            moves.push_back({full_[k], {.time = 750, .delay = 750, .alpha = 0}});
-            moves.push_back({short_[k], {.time = 750, .delay = 750, .alpha = 0}});
-        }
+        for (const auto& light : beam_->pictures()) moves.push_back({light, {.time = 750, .delay = 750, .alpha = 0}});
         for (auto [object, y] : {std::pair{stone_, 440.0}, std::pair{staff_, 262.0}, std::pair{medallion_, 475.0}})
             moves.push_back({object, {.time = 2000, .delay = 1500, .y = y}});
         rumble_->start({.flag = "templeInside2PlatformLifted",
@@ -113,7 +93,7 @@ private:
     }
 
     void placed() {
-        refreshBeam();
+        beam_->refresh();
         liftTest();
     }
 
@@ -153,16 +133,12 @@ private:
     void onDidShow() override {
         if (!stage_->playing()) return;
         later(800, {.tables = [this] { play("flashSound1", 1); },
-                    .view = [this] {
-                        tween(full_[0], {.time = 1000, .alpha = 1});
-                        tween(flash_, {.time = 1000, .alpha = 1});
-                        tween(flash_, {.time = 1000, .delay = 1000, .alpha = 0});
-                    }});
+                    .view = [this] { beam_->arrive(1000); }});
     }
 
     std::array<std::shared_ptr<engine::Image>, 4> mirrors_;
-    std::array<std::shared_ptr<engine::Image>, 5> full_, short_;
-    std::shared_ptr<engine::Image> flash_, stone_, medallion_, staff_, staffGlow_;
+    std::unique_ptr<kit::LightBeam> beam_;
+    std::shared_ptr<engine::Image> stone_, medallion_, staff_, staffGlow_;
     std::unique_ptr<kit::RumbleReveal> rumble_;
     std::unique_ptr<kit::CutSceneStage> stage_;
 };

@@ -22,7 +22,7 @@ public:
 private:
     // A damaged or foreign height reads as the highest.
     std::array<int, 4> heights() const {
-        const auto saved = numbers(g.settings, "puzzleTempleOutsideDoor", {4, 4, 4, 4}, 4);
+        const auto saved = savedNumbers("puzzleTempleOutsideDoor", {4, 4, 4, 4}, 4);
         std::array<int, 4> out{};
         for (size_t i = 0; i < 4; ++i) {
             const double v = saved[i];
@@ -55,7 +55,7 @@ private:
         h[i] = h[i] == 1 ? 4 : h[i] - 1;
         stopTweens(shafts_[i]);
         tween(shafts_[i], {.time = 300, .y = shaftY(h[i])});
-        g.settings["puzzleTempleOutsideDoor"] = h;
+        setSaved("puzzleTempleOutsideDoor", h);
         sfx("grapplingOnBar", 1);
         saveSettings();
         // The test lands also after a quick back: the winning heights are saved already.

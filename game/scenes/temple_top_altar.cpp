@@ -16,7 +16,7 @@ private:
     void build() override {
         background();
         clouds_ = std::make_unique<kit::TrailClouds>(*this, kit::templeTopAltarClouds());
-        picture(scenePath("", ".png"), g.screen.centerX, g.screen.centerY)->name = "foreground";
+        picture(scenePath("", ".png"), screen().centerX, screen().centerY)->name = "foreground";
         pipe_ = picture(objectPath("pipe", ".png"), 514, 433);
         cover_ = picture(objectPath("puzzle", ".png"), 513, 325);
         parchment_ = pickup({.item = "clue_temple_top_altar_parchment", .picture = itemPath("temple_top_altar_parchment"), .x = 527, .y = 476,

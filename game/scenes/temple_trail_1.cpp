@@ -14,7 +14,7 @@ public:
 private:
     void build() override {
         auto* c = kit::shiftedContent(*this, -30);
-        picture("images/scenes/scene_temple_trail_1.jpg", g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture("images/scenes/scene_temple_trail_1.jpg", screen().centerX, screen().centerY, c)->name = "background";
         sparks_ = std::make_unique<kit::SparksLoop>(
             *this,
             kit::SparksSpec{.frameStem = "images/objects/obj_temple_trail_1_sparks", .x = 640, .y = 371,

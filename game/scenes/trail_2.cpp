@@ -14,7 +14,7 @@ private:
     void build() override {
         // Everything moves down together on a wide screen.
         auto* c = kit::shiftedContent(*this, 50);
-        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
         fallingLeaves(c);
         exit({.x = 550, .y = 280, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_3", .zoomX = 501,
               .zoomY = 164, .footsteps = true, .name = "pathOn"}, c);

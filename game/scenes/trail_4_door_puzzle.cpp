@@ -34,7 +34,7 @@ private:
         spec.onSolved = [this] { solved(); };
         ring_ = std::make_unique<kit::RingLock>(*this, spec, window_);
         // The frame lies over stones and lights and takes no touches, so taps reach the circles.
-        picture("images/scenes/scene_trail_4_door_puzzle.png", g.screen.centerX, g.screen.centerY)->name = "frame";
+        picture("images/scenes/scene_trail_4_door_puzzle.png", screen().centerX, screen().centerY)->name = "frame";
     }
 
     void solved() {

@@ -100,9 +100,8 @@ private:
             say("takeLitTorch");
             give("lit_torch", lit_);
             flames_->hide();
-            if (fire_->channel()) g.core.fadeOutAudioChannel(fire_->channel(), 500);
-            g.steps["itemLitTorchTaken"] = true;
-            setStep("itemTorchTaken");
+            if (fire_->channel()) fadeOutChannel(fire_->channel(), 500);
+            setSteps({"itemLitTorchTaken", "itemTorchTaken"});
             openNiche();
         }
         // The unlit torch with another item selected: nothing, and no wrong-item text.

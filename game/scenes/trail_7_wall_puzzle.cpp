@@ -7,6 +7,7 @@
 #include "game/scenes/kit/grid_cells.hpp"
 #include "game/scenes/kit/tap_to_turn.hpp"
 #include "game/scenes/kit/toggle_grid.hpp"
+#include "game/scenes/kit/valve_handle.hpp"
 #include "game/scenes/kit/water_run.hpp"
 
 namespace game {
@@ -100,52 +101,30 @@ private:
         cover->name = "cover";
         coverDrop_ = std::make_unique<kit::BoardDrop>(
             *this, cover, kit::BoardDropSpec{.goneWhen = "trail7HandleTurned", .sound = "stoneSlidesDown", .giveY = 390, .endY = 827});
-        picture("images/puzzles/trail_7_wall_1/mask.png", g.screen.centerX, g.screen.centerY)->name = "frame";
-        shadow_ = overlay("images/objects/obj_trail_7_handle_shadow.jpg", 930, 243, "trail7HandlePlaced");
-        handle_ = overlay("images/objects/obj_trail_7_handle.png", 921, 216, "trail7HandlePlaced");
-        hotspot(930, 220, 170, 170, [this] { tapHandle(); })->name = "handleSpot";
+        picture("images/puzzles/trail_7_wall_1/mask.png", screen().centerX, screen().centerY)->name = "frame";
+        handle_ = std::make_unique<kit::ValveHandle>(
+            *this, kit::ValveHandleSpec{.item = "valve_handle",
+                                        .handle = "images/objects/obj_trail_7_handle.png",
+                                        .shadow = "images/objects/obj_trail_7_handle_shadow.jpg",
+                                        .handleAt = {921, 216},
+                                        .shadowAt = {930, 243},
+                                        .spotX = 930,
+                                        .spotY = 220,
+                                        .spotSize = 170,
+                                        .placedFlag = "trail7HandlePlaced",
+                                        .turnedFlag = "trail7HandleTurned",
+                                        .stageSolvedFlag = "trail7WallPuzzle1Solved",
+                                        .ranFlag = "trail7WallPuzzle1Hidden",
+                                        .lockedText = "trail7HandleLocked",
+                                        .hintText = "trail7Handle",
+                                        .onTurn = [this] { coverDrop_->start(); },
+                                        .onRun = [this] { runWater(); }});
     }
 
     engine::GroupRef group(const std::string& name) {
         auto grp = display().newGroup(&content());
         grp->name = name;
         return grp;
-    }
-
-    void tapHandle() {
-        if (step("trail7WallPuzzle1Hidden")) return;
-        if (step("trail7HandleTurned") && !step("trail7WallPuzzle1Solved")) {
-            sfx("puzzleNotch", 1);
-            say("trail7HandleLocked");
-            return;
-        }
-        if (step("trail7WallPuzzle1Solved")) return runWater();
-        // Once fitted the handle turns, whatever is selected; the selection stays.
-        if (step("trail7HandlePlaced")) return turnHandle();
-        const std::string item = selected();
-        if (item == "valve_handle") {
-            take(item);
-            sfx("puzzleNotch", 1);
-            setStep("trail7HandlePlaced");
-            handle_->alpha = 1;
-            shadow_->alpha = 1;
-        } else if (!item.empty()) {
-            wrongItem();
-        } else {
-            say("trail7Handle");
-        }
-    }
-
-    void spin(double ms) {
-        auto handle = handle_;
-        tween(handle, {.time = ms, .rotation = -360, .onComplete = [handle] { handle->rotation = 0; }});
-    }
-
-    // The first turn: the cover door drops away from the pipes.
-    void turnHandle() {
-        setStep("trail7HandleTurned");
-        spin(2300);
-        coverDrop_->start();
     }
 
     void stage1Solved() {
@@ -156,10 +135,8 @@ private:
 
     // The second turn: the water runs through the joined pipes, then the pipe board drops.
     void runWater() {
-        setStep("trail7WallPuzzle1Hidden");
         stoneBoard_->alpha = 1;
         sfx("puzzleWater", 1);
-        spin(2400);
         kit::runWater(*this, board(), pipes_->angles(), pipes_->seconds());
         pipeDrop_->start();
     }
@@ -171,7 +148,8 @@ private:
         stoneDrop_->start();
     }
 
-    std::shared_ptr<engine::Image> cube_, handle_, shadow_;
+    std::shared_ptr<engine::Image> cube_;
+    std::unique_ptr<kit::ValveHandle> handle_;
     engine::GroupRef stoneBoard_, pipeBoard_;
     std::unique_ptr<kit::ToggleGrid> stones_;
     std::unique_ptr<kit::TapToTurn> pipes_;

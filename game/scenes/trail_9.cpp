@@ -14,7 +14,7 @@ private:
     void build() override {
         // Everything moves up together on a wide screen.
         auto* c = kit::shiftedContent(*this, -50);
-        picture(scenePath(), g.screen.centerX, g.screen.centerY, c)->name = "background";
+        picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
         auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
         fallingLeaves(c);
         itemSpot(520, 600, 650, 350,

@@ -19,7 +19,7 @@ public:
 private:
     void build() override {
         background();
-        const double cx = g.screen.centerX, cy = g.screen.centerY;
+        const double cx = screen().centerX, cy = screen().centerY;
 
         tilesBoard_ = display().newGroup(&content());
         tilesBoard_->name = "tilesBoard";

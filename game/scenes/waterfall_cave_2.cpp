@@ -22,7 +22,7 @@ private:
                                                                                  .torchY = 277,
                                                                                  .darkPicture = objectPath("hallway_shadow", ".png"),
                                                                                  .darkX = 824,
-                                                                                 .darkY = g.screen.centerY,
+                                                                                 .darkY = screen().centerY,
                                                                                  .flamesX = 776,
                                                                                  .flamesY = 201,
                                                                                  .placedFlag = "waterfallCave2TorchPlaced",

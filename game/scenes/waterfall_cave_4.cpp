@@ -32,7 +32,7 @@ private:
     // The HUD stays hidden here, and with it its message line: the chamber speaks on its own.
     // Once the view is gone the message service falls back to the HUD's line by itself.
     void onFirstDid() override {
-        g.message.load(view());
+        messageLineHere();
         duringVisit(kTextDelayMs, [this] { say("waterfallCave4Treasure"); });
         duringVisit(kContinueDelayMs, [this] { slideContinueButtonIn(g, continue_); });
     }
@@ -41,7 +41,7 @@ private:
         leave([this] {
             play("menuButtonClick", 1);
             puzzleMusic();
-            g.core.endGameplayTimer();
+            endGameplayTimer();
             fadeTo("ui.story_exit");
         });
     }

@@ -52,8 +52,8 @@ private:
                                      .slots = {{613, 337, 150, 150, "wellCave2BoxPuzzleTile1Placed", [this] { tiles_->tiles()[7]->alpha = 1; }},
                                                {312, 437, 150, 150, "wellCave2BoxPuzzleTile2Placed", [this] { tiles_->tiles()[9]->alpha = 1; }}},
                                      .text = "wellCave2BoxTileMissing",
-                                     .x = g.screen.centerX,
-                                     .y = g.screen.centerY,
+                                     .x = screen().centerX,
+                                     .y = screen().centerY,
                                      .w = 550,
                                      .h = 550});
         onTouch(ball_, [this](engine::TouchEvent& e) {

@@ -67,19 +67,14 @@ void BirdFlock::launch(int i) {
     auto& sprite = flying_[i];
     sprite->alpha = 1;
     sprite->play();
-    s_.g.engine.tweens.to(sprite, {.time = kFlightMs,
-                                   .x = spec_.birds[i].targetX,
-                                   .y = kTargetY,
-                                   .xScale = kEndScale,
-                                   .yScale = kEndScale});
+    s_.tween(sprite, {.time = kFlightMs, .x = spec_.birds[i].targetX, .y = kTargetY, .xScale = kEndScale, .yScale = kEndScale});
 }
 
 void BirdFlock::stop() {
     for (auto& id : timers_) {
-        if (id) s_.g.engine.timers.cancel(id);
-        id = 0;
+        s_.callOff(id);
     }
-    for (auto& f : flying_) s_.g.engine.tweens.cancel(f);
+    for (auto& f : flying_) s_.stopTweens(f);
 }
 
 }  // namespace game::kit

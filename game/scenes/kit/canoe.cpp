@@ -14,9 +14,8 @@ Canoe::Canoe(WorldScene& s, ShoreSpec spec) : s_(s), spec_(std::move(spec)) {
 bool Canoe::resting() const { return !crossing_ && group_->x == spec_.restX && group_->y == spec_.restY; }
 
 void Canoe::rock(double tilt, double delay) {
-    auto& tw = s_.g.engine.tweens;
-    tw.to(group_, {.time = 1000, .delay = delay, .rotation = tilt});
-    tw.to(group_, {.time = 1000, .delay = delay + 1000, .rotation = 0});
+    s_.tween(group_, {.time = 1000, .delay = delay, .rotation = tilt});
+    s_.tween(group_, {.time = 1000, .delay = delay + 1000, .rotation = 0});
 }
 
 void Canoe::cross(double x, double y, double scale, double ms) {
@@ -26,7 +25,7 @@ void Canoe::cross(double x, double y, double scale, double ms) {
     s_.setStep(spec_.movingFlag);
     s_.sfx("boatEnterWater", 0.5);
     rock(3, 0);
-    s_.g.engine.tweens.to(group_, {.time = ms, .x = x, .y = y, .xScale = scale, .yScale = scale});
+    s_.tween(group_, {.time = ms, .x = x, .y = y, .xScale = scale, .yScale = scale});
     // The crossing carries the player over even when he has tapped another way out meanwhile:
     // the curtains decide between the two fades.
     WorldScene& s = s_;
@@ -39,7 +38,7 @@ void Canoe::arrive(double x, double y, double scale, double ms, double tilt, dou
     group_->y = y;
     group_->setScale(scale);
     rock(tilt, rockDelay);
-    s_.g.engine.tweens.to(group_, {.time = ms, .x = spec_.restX, .y = spec_.restY, .xScale = 1, .yScale = 1});
+    s_.tween(group_, {.time = ms, .x = spec_.restX, .y = spec_.restY, .xScale = 1, .yScale = 1});
 }
 
 }  // namespace game::kit

@@ -32,7 +32,7 @@ double DigitReels::stripY(int reel, int d) const {
 
 void DigitReels::place() {
     for (int r = 1; r <= static_cast<int>(strips_.size()); ++r) {
-        s_.g.engine.tweens.cancel(strip(r));
+        s_.stopTweens(strip(r));
         strip(r)->y = stripY(r, digit(r));
     }
     showArrows();
@@ -41,8 +41,8 @@ void DigitReels::place() {
 void DigitReels::set(int reel, int d, bool animate) {
     digits_.at(static_cast<size_t>(reel - 1)) = d;
     auto st = strip(reel);
-    s_.g.engine.tweens.cancel(st);
-    if (animate) s_.g.engine.tweens.to(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
+    s_.stopTweens(st);
+    if (animate) s_.tween(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
     else st->y = stripY(reel, d);
     showArrows();
     store();
@@ -70,16 +70,15 @@ std::shared_ptr<engine::Image> DigitReels::advanceButton(int reel, const std::st
 
 void DigitReels::press(int reel, const std::shared_ptr<engine::Image>& button) {
     const int d = nextDigit(digit(reel));
-    auto& tw = s_.g.engine.tweens;
     auto st = strip(reel);
-    tw.cancel(st);
+    s_.stopTweens(st);
     // From 9 to 0 the strip runs back past every digit in the same time.
-    tw.to(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
+    s_.tween(st, {.time = spec_.moveMs, .y = stripY(reel, d)});
     if (!spec_.pressSound.empty()) s_.sfx(spec_.pressSound, spec_.pressFactor);
-    tw.cancel(button);
+    s_.stopTweens(button);
     button->alpha = 1;
-    tw.to(button, {.time = 200, .alpha = 0});
-    tw.to(button, {.time = 200, .delay = 201, .alpha = 1});
+    s_.tween(button, {.time = 200, .alpha = 0});
+    s_.tween(button, {.time = 200, .delay = 201, .alpha = 1});
     digits_.at(static_cast<size_t>(reel - 1)) = d;
     store();
     if (!spec_.code.empty() && showsCode() && spec_.onSolved) spec_.onSolved();
@@ -126,8 +125,8 @@ void DigitReels::zero() {
     for (int r = 1; r <= static_cast<int>(strips_.size()); ++r) {
         digits_.at(static_cast<size_t>(r - 1)) = 0;
         auto st = strip(r);
-        s_.g.engine.tweens.cancel(st);
-        s_.g.engine.tweens.to(st, {.time = spec_.moveMs, .y = stripY(r, 0)});
+        s_.stopTweens(st);
+        s_.tween(st, {.time = spec_.moveMs, .y = stripY(r, 0)});
     }
     showArrows();
     store();
@@ -151,19 +150,18 @@ bool Lever::atRest() const { return lever_->rotation == spec_.restAngle; }
 
 void Lever::freeze() { frozen_ = true; }
 
-void Lever::stop() { s_.g.engine.tweens.cancel(lever_); }
+void Lever::stop() { s_.stopTweens(lever_); }
 
 void Lever::pull() {
     if (frozen_ || !atRest() || s_.leaving()) return;
     const bool opened = spec_.onPull && spec_.onPull();
     s_.sfx(spec_.downSound, spec_.soundFactor);
-    auto& tw = s_.g.engine.tweens;
-    tw.to(lever_, {.time = spec_.turnMs, .rotation = spec_.pulledAngle});
+    s_.tween(lever_, {.time = spec_.turnMs, .rotation = spec_.pulledAngle});
     if (opened) return;
     s_.duringVisit(spec_.returnDelay, [this] {
         s_.sfx(spec_.upSound, spec_.soundFactor);
-        s_.g.engine.tweens.cancel(lever_);
-        s_.g.engine.tweens.to(lever_, {.time = spec_.turnMs, .rotation = spec_.restAngle});
+        s_.stopTweens(lever_);
+        s_.tween(lever_, {.time = spec_.turnMs, .rotation = spec_.restAngle});
     });
 }
 

@@ -84,7 +84,7 @@ bool DragSnap::isSolved() const {
 void DragSnap::layOut() {
     const auto at = stored();
     for (size_t i = 0; i < pieces_.size() && i < at.size(); ++i) {
-        s_.g.engine.tweens.cancel(pieces_[i]);
+        s_.stopTweens(pieces_[i]);
         place(static_cast<int>(i), at[i]);
     }
 }
@@ -116,7 +116,7 @@ bool DragSnap::drag(int i, engine::TouchEvent& e) {
     switch (e.phase) {
         case Phase::Began:
             touch.setFocus(holder);
-            s_.g.engine.tweens.cancel(piece);
+            s_.stopTweens(piece);
             marks_[i] = {piece->x, piece->y};
             piece->setScale(spec_.liftScale);
             piece->toFront();
@@ -159,7 +159,7 @@ void DragSnap::release(int i) {
         store(i, at);
     } else {
         const Point back = stored()[i];
-        s_.g.engine.tweens.to(piece, {.time = spec_.returnMs, .x = back.x, .y = back.y});
+        s_.tween(piece, {.time = spec_.returnMs, .x = back.x, .y = back.y});
     }
     const bool solvedBefore = !spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag);
     if (!solved_ && !solvedBefore && isSolved()) {

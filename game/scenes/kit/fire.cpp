@@ -102,7 +102,7 @@ std::shared_ptr<engine::Rect> TorchHolder::hotspot(double x, double y, double w,
 }
 
 void TorchHolder::light() {
-    s_.g.engine.tweens.to(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
+    s_.tween(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
     flames_.show();
     fire_.start();
     if (spec_.onLit) spec_.onLit();
@@ -126,7 +126,7 @@ void TorchHolder::tap() {
         fire_.start();
         s_.sfx("placeWood", 0.5);
         s_.sfx("flashSound1", 1);
-        s_.g.engine.tweens.to(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
+        s_.tween(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
         s_.g.steps[spec_.placedFlag] = true;
         if (!spec_.litFlag.empty()) s_.g.steps[spec_.litFlag] = true;
         s_.g.core.saveSteps();
@@ -167,22 +167,21 @@ void SparksLoop::start() {
 }
 
 void SparksLoop::goOut() {
-    if (repeat_) s_.g.engine.timers.cancel(repeat_);
-    repeat_ = 0;
+    s_.callOff(repeat_);
     const int ch = channel_;
     s_.duringVisit(spec_.soundOutAfterMs, [this, ch] {
         if (ch) s_.g.core.fadeOutAudioChannel(ch);
     });
     s_.duringVisit(spec_.framesOutAfterMs, [this] {
         for (auto& f : frames_) {
-            s_.g.engine.tweens.cancel(f);
+            s_.stopTweens(f);
             f->alpha = 0;
         }
     });
 }
 
 void SparksLoop::stop() {
-    for (auto& f : frames_) s_.g.engine.tweens.cancel(f);
+    for (auto& f : frames_) s_.stopTweens(f);
 }
 
 void SparksLoop::pass() { fade(0); }
@@ -191,7 +190,7 @@ void SparksLoop::pass() { fade(0); }
 void SparksLoop::fade(int k) {
     if (k >= kFadesPerPass) return;
     const int frame = k < 4 ? k : 7 - k;
-    s_.g.engine.tweens.to(frames_[frame], {.time = spec_.step, .alpha = k < 4 ? 1.0 : 0.0, .onComplete = [this, k] { fade(k + 1); }});
+    s_.tween(frames_[frame], {.time = spec_.step, .alpha = k < 4 ? 1.0 : 0.0, .onComplete = [this, k] { fade(k + 1); }});
 }
 
 }  // namespace game::kit

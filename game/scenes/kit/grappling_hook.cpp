@@ -49,7 +49,7 @@ void GrapplingHook::tap(bool atTarget) {
             s_.zoomTo(p_.leadsTo, p_.zoomX, p_.zoomY, p_.zoomFactor);
             return;
         }
-        s_.g.engine.tweens.cancel(rope_);
+        s_.stopTweens(rope_);
         rope_->alpha = 0;
         s_.setStep(p_.flag, false);
         s_.say("takeGrappling");

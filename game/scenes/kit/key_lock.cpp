@@ -28,7 +28,7 @@ void KeyLock::turn() {
     s_.setStep(spec_.flag);
     key_->alpha = 1;
     auto turned = turned_;
-    s_.duringVisit(spec_.turnAfter, [this, turned] { s_.g.engine.tweens.to(turned, {.time = spec_.turnMs, .alpha = 1}); });
+    s_.duringVisit(spec_.turnAfter, [this, turned] { s_.tween(turned, {.time = spec_.turnMs, .alpha = 1}); });
     if (turnedOnce_) return;
     turnedOnce_ = true;
     // The way back is the visit's: a player who has gone back already is not sent there twice.

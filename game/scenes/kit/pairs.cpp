@@ -61,13 +61,12 @@ void Pairs::reveal(int cell) {
     s_.sfx("tileChange", 1);
     auto face = faces_[static_cast<size_t>(cell - 1)];
     auto shadow = shadows_[static_cast<size_t>(cell - 1)];
-    auto& tw = s_.g.engine.tweens;
-    tw.cancel(shadow);
-    tw.cancel(face);
-    tw.to(shadow, {.time = kStep, .alpha = 1, .onComplete = [&tw, face, shadow] {
-                       tw.to(face, {.time = kStep, .alpha = 1});
-                       tw.to(shadow, {.time = kStep, .alpha = 0});
-                   }});
+    s_.stopTweens(shadow);
+    s_.stopTweens(face);
+    s_.tween(shadow, {.time = kStep, .alpha = 1, .onComplete = [s = &s_, face, shadow] {
+        s->tween(face, {.time = kStep, .alpha = 1});
+        s->tween(shadow, {.time = kStep, .alpha = 0});
+    }});
 }
 
 void Pairs::tap(int cell) {
@@ -99,15 +98,14 @@ void Pairs::tap(int cell) {
     // A mismatch shows both cells for a moment, then turns them back.
     WorldScene& s = s_;
     s_.later(1400, {.tables = [&s] { s.sfx("tileChange", 1); }, .view = [this, cell, other] {
-        auto& tw = s_.g.engine.tweens;
         for (int c : {cell, other}) {
             auto face = faces_[static_cast<size_t>(c - 1)];
             auto shadow = shadows_[static_cast<size_t>(c - 1)];
-            tw.cancel(face);
-            tw.cancel(shadow);
-            tw.to(shadow, {.time = kStep, .alpha = 1});
-            tw.to(face, {.time = kStep, .alpha = 0});
-            tw.to(shadow, {.time = kStep, .delay = kStep, .alpha = 0});
+            s_.stopTweens(face);
+            s_.stopTweens(shadow);
+            s_.tween(shadow, {.time = kStep, .alpha = 1});
+            s_.tween(face, {.time = kStep, .alpha = 0});
+            s_.tween(shadow, {.time = kStep, .delay = kStep, .alpha = 0});
         }
         first_ = 0;
         s_.duringVisit(2 * kStep, [this] { setBlocker(false); });

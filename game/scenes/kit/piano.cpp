@@ -21,12 +21,11 @@ Piano::Piano(WorldScene& s, PianoSpec spec, engine::Group* parent)
 void Piano::press(int n) {
     s_.sfx(spec_.soundPrefix + std::to_string(n), spec_.soundFactor);
     auto k = key(n);
-    auto& tw = s_.g.engine.tweens;
-    tw.cancel(k);
+    s_.stopTweens(k);
     const double ms = spec_.flashMs;
     std::weak_ptr<engine::Image> weak = k;
-    tw.to(k, {.time = ms, .alpha = 1, .onComplete = [&tw, weak, ms] {
-        if (auto key = weak.lock()) tw.to(key, {.time = ms, .alpha = 0});
+    s_.tween(k, {.time = ms, .alpha = 1, .onComplete = [s = &s_, weak, ms] {
+        if (auto key = weak.lock()) s->tween(key, {.time = ms, .alpha = 0});
     }});
     // Keys stay live during a solve's delay: a later press is still played and recorded.
     if (lock_.record(n) && spec_.onSolved) spec_.onSolved();

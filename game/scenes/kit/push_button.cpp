@@ -19,7 +19,7 @@ void PushButton::bringIn() {
     auto b = button_;
     const double ms = spec_.showMs;
     auto in = [this, b, ms] {
-        if (!pushed_) s_.g.engine.tweens.to(b, {.time = ms, .alpha = 1});
+        if (!pushed_) s_.tween(b, {.time = ms, .alpha = 1});
     };
     if (spec_.showDelay <= 0) in();
     else s_.duringVisit(spec_.showDelay, in);
@@ -36,8 +36,8 @@ void PushButton::push() {
               .atOnce = [this] {
                   s_.sfx(spec_.sound, spec_.soundFactor);
                   if (spec_.hideMs > 0) {
-                      s_.g.engine.tweens.cancel(button_);
-                      s_.g.engine.tweens.to(button_, {.time = spec_.hideMs, .alpha = 0});
+                      s_.stopTweens(button_);
+                      s_.tween(button_, {.time = spec_.hideMs, .alpha = 0});
                   }
                   if (spec_.onPush) spec_.onPush();
               }});

@@ -67,12 +67,12 @@ void RingLock::slideOut() {
     for (size_t i = 0; i < spec_.stones.size(); ++i) {
         const auto& stone = stones_->cell(static_cast<int>(i + 1));
         // Stones still drifting home from an earlier window slide out from where they are.
-        s_.g.engine.tweens.cancel(stone);
+        s_.stopTweens(stone);
         stone->setScale(stones_->values()[i] ? spec_.pressedScale : 1);
         engine::TweenSpec move{.time = spec_.slideMs, .x = stone->x + spec_.stones[i].slide.x, .y = stone->y + spec_.stones[i].slide.y};
         // The first stone's arrival lets the stones out and starts them home.
         if (i == 0) move.onComplete = [this] { driftHome(); };
-        s_.g.engine.tweens.to(stone, move);
+        s_.tween(stone, move);
     }
 }
 
@@ -89,11 +89,11 @@ void RingLock::driftHome() {
 void RingLock::drift(int i, double ms) {
     const auto& stone = stones_->cell(i + 1);
     const engine::Point home = spec_.stones[static_cast<size_t>(i)].home;
-    s_.g.engine.tweens.to(stone, {.time = ms, .x = home.x, .y = home.y});
+    s_.tween(stone, {.time = ms, .x = home.x, .y = home.y});
 }
 
 void RingLock::stop() {
-    for (int i = 1; i <= static_cast<int>(spec_.stones.size()); ++i) s_.g.engine.tweens.cancel(stones_->cell(i));
+    for (int i = 1; i <= static_cast<int>(spec_.stones.size()); ++i) s_.stopTweens(stones_->cell(i));
     driftStart_ = -1;
     if (channel_) s_.g.core.fadeOutAudioChannel(channel_, 400);
 }

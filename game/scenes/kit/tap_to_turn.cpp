@@ -136,8 +136,8 @@ void TapToTurn::turn(int i) {
         // Straight from where it stands to the new angle: half a turn either way.
         for (const engine::ObjRef& o : {engine::ObjRef(tile), engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
             if (!o) continue;
-            s_.g.engine.tweens.cancel(o);
-            s_.g.engine.tweens.to(o, {.time = spec_.turnMs, .rotation = next});
+            s_.stopTweens(o);
+            s_.tween(o, {.time = spec_.turnMs, .rotation = next});
         }
         test();
         return;
@@ -150,11 +150,11 @@ void TapToTurn::startTurn(int i, double target) {
     targets_[i] = target;
     for (const engine::ObjRef& o : {engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
         if (!o) continue;
-        s_.g.engine.tweens.cancel(o);
-        s_.g.engine.tweens.to(o, {.time = spec_.turnMs, .rotation = target});
+        s_.stopTweens(o);
+        s_.tween(o, {.time = spec_.turnMs, .rotation = target});
     }
-    s_.g.engine.tweens.cancel(tiles_[i]);
-    s_.g.engine.tweens.to(tiles_[i], {.time = spec_.turnMs, .rotation = target, .onComplete = [this, i] { endTurn(i); }});
+    s_.stopTweens(tiles_[i]);
+    s_.tween(tiles_[i], {.time = spec_.turnMs, .rotation = target, .onComplete = [this, i] { endTurn(i); }});
 }
 
 void TapToTurn::endTurn(int i) {
@@ -190,8 +190,8 @@ void TapToTurn::resetAll(double ms) {
         targets_[i] = 0;
         for (const engine::ObjRef& o : {engine::ObjRef(tiles_[i]), engine::ObjRef(seconds_[i]), engine::ObjRef(areas_[i])}) {
             if (!o) continue;
-            s_.g.engine.tweens.cancel(o);
-            s_.g.engine.tweens.to(o, {.time = ms, .rotation = 0.0});
+            s_.stopTweens(o);
+            s_.tween(o, {.time = ms, .rotation = 0.0});
         }
     }
     store();

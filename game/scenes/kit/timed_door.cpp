@@ -37,29 +37,27 @@ TimedDoor::TimedDoor(WorldScene& s, TimedDoorSpec spec) : s_(s), spec_(std::move
 }
 
 void TimedDoor::pressSlot() {
-    auto& tw = s_.g.engine.tweens;
     const bool placed = s_.step(spec_.placedFlag);
     if (!placed && s_.selected() == spec_.key) {
         s_.take(spec_.key);
         s_.setStep(spec_.placedFlag);
         s_.sfx("puzzleNotch", 1);
         medallion_->alpha = 1;
-        tw.to(medallion_, {.time = 100, .xScale = 0.96, .yScale = 0.96});
-        tw.to(medallion_, {.time = 100, .delay = 101, .xScale = 1, .yScale = 1});
+        s_.tween(medallion_, {.time = 100, .xScale = 0.96, .yScale = 0.96});
+        s_.tween(medallion_, {.time = 100, .delay = 101, .xScale = 1, .yScale = 1});
         return;
     }
     if (!placed) return s_.say(spec_.slotText);
     if (running_) return;
     running_ = true;
     // The last step of an earlier run-down may still be due: this press owns the disc now.
-    if (step_) s_.g.engine.timers.cancel(step_);
-    step_ = 0;
+    s_.callOff(step_);
     s_.sfx("buttonPress", 0.5);
     medallion_->setScale(0.96);
     s_.sfx("spinningPuzzle", 0.6);
     disc_->rotation = 0;
     counter_ = static_cast<int>(spec_.spinTo);
-    tw.to(disc_, {.time = spec_.spinMs, .rotation = spec_.spinTo, .onComplete = [this] { runDown(); }});
+    s_.tween(disc_, {.time = spec_.spinMs, .rotation = spec_.spinTo, .onComplete = [this] { runDown(); }});
 }
 
 void TimedDoor::runDown() {
@@ -75,13 +73,12 @@ void TimedDoor::runDown() {
 }
 
 void TimedDoor::snapBack() {
-    auto& tw = s_.g.engine.tweens;
     medallion_->setScale(1);
     for (size_t i = 0; i < dials_.size(); ++i) {
         // A dial caught mid-turn ends on the reset angle, not on the turn's.
-        tw.cancel(dials_[i]);
+        s_.stopTweens(dials_[i]);
         turning_[i] = true;
-        tw.to(dials_[i], {.time = spec_.snapMs, .rotation = 0, .onComplete = [this, i] { turning_[i] = false; }});
+        s_.tween(dials_[i], {.time = spec_.snapMs, .rotation = 0, .onComplete = [this, i] { turning_[i] = false; }});
     }
     s_.sfx("puzzleNotch", 0.3);
 }
@@ -95,11 +92,11 @@ void TimedDoor::turnDial(int n) {
     if (std::fmod(at, spec_.dialStep) != 0) return;
     turning_[i] = true;
     s_.sfx("puzzleDiscTurn", 0.5);
-    s_.g.engine.tweens.to(d, {.time = spec_.dialMs, .rotation = at + spec_.dialStep, .onComplete = [this, i] {
-                                  turning_[i] = false;
-                                  if (dials_[i]->rotation >= 360) dials_[i]->rotation = std::fmod(dials_[i]->rotation, 360);
-                                  test();
-                              }});
+    s_.tween(d, {.time = spec_.dialMs, .rotation = at + spec_.dialStep, .onComplete = [this, i] {
+        turning_[i] = false;
+        if (dials_[i]->rotation >= 360) dials_[i]->rotation = std::fmod(dials_[i]->rotation, 360);
+        test();
+    }});
 }
 
 void TimedDoor::test() {

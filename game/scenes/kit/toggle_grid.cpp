@@ -65,7 +65,7 @@ void ToggleGrid::setOpen(bool open) {
 
 void ToggleGrid::hideCells() {
     for (auto& c : cells_) {
-        s_.g.engine.tweens.cancel(c);
+        s_.stopTweens(c);
         c->alpha = 0;
     }
 }
@@ -81,8 +81,8 @@ void ToggleGrid::show(int i, bool animate) {
         if (t.xScale) c->setScale(*t.xScale);
         return;
     }
-    s_.g.engine.tweens.cancel(c);
-    s_.g.engine.tweens.to(c, t);
+    s_.stopTweens(c);
+    s_.tween(c, t);
 }
 
 void ToggleGrid::save() {
@@ -118,7 +118,7 @@ void ToggleGrid::toggle(int i) {
 void ToggleGrid::setValues(const std::vector<int>& values) {
     for (size_t i = 0; i < values_.size() && i < values.size(); ++i) values_[i] = values[i] == 1 ? 1 : 0;
     for (size_t i = 0; i < values_.size(); ++i) {
-        s_.g.engine.tweens.cancel(cells_[i]);
+        s_.stopTweens(cells_[i]);
         show(static_cast<int>(i + 1), false);
     }
     save();
@@ -147,8 +147,8 @@ void ToggleGrid::gateTap(bool onCell) {
     }
     s_.take(gate.item);
     for (auto& c : cells_) {
-        s_.g.engine.tweens.cancel(c);
-        s_.g.engine.tweens.to(c, {.time = gate.cellsFadeMs, .alpha = 0});
+        s_.stopTweens(c);
+        s_.tween(c, {.time = gate.cellsFadeMs, .alpha = 0});
     }
     std::fill(values_.begin(), values_.end(), 0);
     save();
@@ -159,7 +159,7 @@ void ToggleGrid::gateTap(bool onCell) {
     WorldScene& s = s_;
     s_.later(gate.coverDelay, {.tables = [&s, sound = gate.coverSound, factor = gate.coverFactor] { s.sfx(sound, factor); },
                                .view = [this, cover] {
-                                   if (cover) s_.g.engine.tweens.to(cover, {.time = spec_.gate->coverFadeMs, .alpha = 1});
+                                   if (cover) s_.tween(cover, {.time = spec_.gate->coverFadeMs, .alpha = 1});
                                }});
 }
 
@@ -171,7 +171,7 @@ void ToggleGrid::applyGate() {
         cellOpen_[i] = isHole(index);
         if (cellOpen_[i]) continue;
         values_[i] = 0;
-        s_.g.engine.tweens.cancel(cells_[i]);
+        s_.stopTweens(cells_[i]);
         cells_[i]->alpha = 0;
     }
     save();

@@ -59,7 +59,7 @@ void runWater(WorldScene& s, const PipeBoard& board, const std::vector<double>& 
         if (steps[i] < 0) continue;
         std::weak_ptr<engine::Image> pic = water[i];
         auto fill = [&s, pic, spec] {
-            if (auto p = pic.lock()) s.g.engine.tweens.to(p, {.time = spec.fadeMs, .alpha = 1});
+            if (auto p = pic.lock()) s.tween(p, {.time = spec.fadeMs, .alpha = 1});
         };
         if (steps[i] == 0) fill();
         else s.duringVisit(spec.stepMs * steps[i], fill);

@@ -560,6 +560,11 @@ void WorldScene::setStep(const std::string& flagName, bool value) {
     g.core.saveSteps();
 }
 
+void WorldScene::setSteps(const std::vector<std::string>& flagNames) {
+    for (const auto& name : flagNames) g.steps[name] = true;
+    g.core.saveSteps();
+}
+
 engine::TimerId WorldScene::duringVisit(double ms, std::function<void()> fn, int iterations) {
     return g.engine.timers.performWithDelay(ms, std::move(fn), iterations, visit_);
 }

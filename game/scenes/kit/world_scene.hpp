@@ -162,6 +162,10 @@ public:
     engine::Group& content() { return content_ ? *content_ : view(); }
     engine::GroupRef contentRef() { return content_ ? content_ : viewRef(); }
 
+    // The stage's geometry, to read.
+    const Screen& screen() const { return g.screen; }
+    bool isWide() const { return g.device.isWide; }
+
     // ---- objects ----
     std::shared_ptr<engine::Image> background(const std::string& picture = "");
     std::shared_ptr<engine::Image> picture(const std::string& path, double x, double y, engine::Group* parent = nullptr);
@@ -249,6 +253,14 @@ public:
     // ---- state ----
     bool step(const std::string& flagName) const { return g.step(flagName); }
     void setStep(const std::string& flagName, bool value = true);
+    // Several flags set and saved together, in one save.
+    void setSteps(const std::vector<std::string>& flagNames);
+    // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
+    // saveSettings()).
+    std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
+        return numbers(g.settings, key, fallback, length);
+    }
+    void setSaved(const std::string& key, Json value) { g.settings[key] = std::move(value); }
     std::string selected() const { return g.currentSelectedItem; }
     void say(const std::string& textKey) { g.message.show(g.core.getLangText(textKey)); }
     int sfx(const std::string& key, double factor = 1, int loops = 0) { return g.core.playSoundFX(key, loops, factor); }
@@ -278,6 +290,10 @@ public:
     // notice comes once per installation whatever happens next.
     bool oneTime(const std::string& key, bool pending);
     void hideHud();
+    // The message line shows in this view rather than the HUD's (until the view is gone).
+    void messageLineHere() { g.message.load(view()); }
+    // The play-time record ends (the game's end).
+    void endGameplayTimer() { g.core.endGameplayTimer(); }
     // The scene's view shakes (a thud, a rumble).
     void shake(int steps, double amplitude) { g.core.shakeScreen(viewRef(), steps, amplitude); }
     std::string text(const std::string& textKey) const { return g.core.getLangText(textKey); }
@@ -292,6 +308,7 @@ public:
     // The bubble goes, and its wait ends, when any of these HUD buttons is touched while the
     // scene is shown.
     void hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRef>& buttons);
+    void hideBubbleOnMapButton(Bubble& b) { hideBubbleOnHudTouch(b, {g.hud.btnMap}); }
     // The tween of an object of the view, dropped with the object.
     engine::TweenId tween(const engine::ObjRef& object, engine::TweenSpec spec) { return g.engine.tweens.to(object, std::move(spec)); }
     // The object's tweens stop where they are.
@@ -333,6 +350,7 @@ public:
     int takeChannel(int from = 5);
     // Hide "will" fades the channel out over `fadeOutMs`.
     void playOnChannel(int channel, const std::string& key, double factor, double fadeOutMs = 400);
+    void fadeOutChannel(int channel, double ms) { g.core.fadeOutAudioChannel(channel, ms); }
     // Runs on every resize while the scene is shown (after the back button is placed again).
     void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
