@@ -1,6 +1,7 @@
 #pragma once
-// The whole game on a headless engine for the benchmarks: the source tree's data and assets,
-// silent audio, a documents folder of the caller's, and no network.
+// The whole game on a headless engine for the benchmarks: the source tree's data and assets (or
+// a resource folder of the caller's), silent audio, a documents folder of the caller's, and no
+// network.
 #include <SDL.h>
 
 #include <filesystem>
@@ -19,13 +20,14 @@ namespace bench_support {
 class HeadlessGame {
 public:
     // Builds the engine and the game; start-up is the caller's, so it can be timed on its own.
-    explicit HeadlessGame(const std::filesystem::path& documents) {
+    explicit HeadlessGame(const std::filesystem::path& documents,
+                          const std::filesystem::path& resources = EMBERWAKE_SOURCE_DIR) {
         auto p = std::make_unique<engine::HeadlessPlatform>(1024, 768);
         platform_ = p.get();
         engine::EngineConfig config;
         config.contentWidth = game::config::kContentWidth;
         config.contentHeight = game::config::kContentHeight;
-        config.resourceDir = EMBERWAKE_SOURCE_DIR;
+        config.resourceDir = resources;
         config.documentsDir = documents;
         config.silentAudio = true;
         config.wallClockBase = 1798286400;

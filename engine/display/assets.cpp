@@ -139,6 +139,7 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
     const std::string stored = dir == Directory::Resource ? "assets/" + path : path;
     if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full))
         if (SDL_Surface* s = IMG_Load(full->c_str())) {
+            ++frame_work::picturesDecoded;
             pic = std::make_shared<Picture>(s);
             // The game's own files stay as they are while it runs; a documents file may be
             // rewritten, so its pixels are kept.
