@@ -100,8 +100,10 @@ void BM_EverySceneTwice(benchmark::State& state) {
             for (const std::string& id : scenes) {
                 g.core.fadeToScene(id);
                 for (double t = 0; t < 1000; t += frame) {
+                    const auto t0 = std::chrono::steady_clock::now();
                     e.step(frame);
                     hg.render();
+                    hg.paceWhilePicturesCome(t0);
                 }
                 if (const Breakdown b = Breakdown::now(e); b.rss > peak) {
                     peak = b.rss;

@@ -160,6 +160,7 @@ void BM_FadeBetweenGameScenes(benchmark::State& state) {
             e.step(frame);
             hg.render();
             const double ms = msBetween(t0, clock_type::now());
+            hg.paceWhilePicturesCome(t0);
             if (changedAt < 0 && e.scenes.currentName() == target) {
                 changedAt = e.getTimer();
                 if (timed) changeMs += ms;

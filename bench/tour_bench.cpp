@@ -101,6 +101,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     after.texts - before.texts, after.reused - before.reused, after.decoded - before.decoded,
                     e.display.lastCopyCalls(), after.fonts - before.fonts};
         if (watch) watch();
+        hg.paceWhilePicturesCome(t0);
         into.add(f.ms());
         if (f.ms() > kGoalMs) {
             ++overGoal;
