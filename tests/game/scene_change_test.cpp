@@ -1,6 +1,10 @@
 // Scene changes: the black and white fades, the zoom, the slides, which of two overlapping
 // changes wins, the overlay counters, and the curtains taking touches.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/game/framework_fixtures.hpp"
 
@@ -433,3 +437,39 @@ TEST(Curtains, TheHudStaysTouchableOverAFade) {
 }
 
 }  // namespace
+
+// With its pictures decoded on workers, a black fade keeps the curtain closed while the new
+// view's pictures are on their way, at most 50 ms, and the overlay's delay counts from the lift.
+TEST(BlackFade, TheCurtainWaitsForTheNewViewsPicturesAtMostFiftyMilliseconds) {
+    testing_support::TempDir art;
+    std::filesystem::create_directory_symlink(testing_support::sourceDir() / "data", art.path() / "data");
+    std::filesystem::create_directories(art.path() / "assets/images/scenes");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 200, 255));
+    ASSERT_EQ(IMG_SaveJPG(s, (art.path() / "assets/images/scenes/probe_b.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(s);
+
+    GameOptions o = startingIn("scenes.probe_a", withCounters(20, 0));
+    o.resourceDir = art.path();
+    auto probes = addProbes(o, {"scenes.probe_a", "scenes.probe_b"});
+    (*probes)["scenes.probe_b"].onCreate = [](game::Game& g, engine::Group& view) {
+        g.engine.display.newImage(&view, "images/scenes/probe_b.jpg");
+    };
+    GameHarness h(o);
+    auto& assets = h.engine().assets;
+    assets.setDecodeWorkers(2);
+    assets.holdDecoding(true);
+    auto& curtain = *h.game().core.fadeRect;
+    h.game().core.fadeToScene("scenes.probe_b", 400);
+    h.advance(410);
+    EXPECT_EQ(h.currentScene(), "scenes.probe_b");
+    h.advance(30);
+    EXPECT_DOUBLE_EQ(curtain.alpha, 1);  // the picture is not there yet
+    h.advance(30);
+    EXPECT_LT(curtain.alpha, 1);  // nor 50 ms after the change: the curtain lifts all the same
+    h.advance(470);  // 940 ms: it would have shown at 900 without the wait
+    EXPECT_EQ(h.engine().scenes.overlayName(), "");
+    h.advance(20);
+    EXPECT_EQ(h.engine().scenes.overlayName(), kPostcardsOverlay);
+    assets.holdDecoding(false);
+}
