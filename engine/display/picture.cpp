@@ -36,8 +36,8 @@ std::uint64_t heldUses = 0, frames = 1;
 SDL_Renderer* budgetRenderer = nullptr;
 size_t budgetPixels = 0, paintedPixels = 0;
 
-// Textures of painted pictures that went, newest last: painted into again by the next picture of
-// their size within a few seconds' frames, and within two stages' worth of bytes (one is painted a frame).
+// Textures of pictures that went, newest last: painted or copied into again by the next picture
+// of their size within a few seconds' frames, and within two stages' worth of bytes (one is painted a frame).
 struct Spare {
     SDL_Renderer* renderer = nullptr;
     Uint32 format = 0;
@@ -246,7 +246,7 @@ Picture::~Picture() {
     for (auto* in : {&textures_, &opaqueTextures_})
         for (auto& [r, t] : *in) {
             if (!t.texture) continue;
-            if (t.painted)
+            if (t.reusable)
                 keepSpare(r, in == &textures_ ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_, t.texture);
             else
                 SDL_DestroyTexture(t.texture);
@@ -336,16 +336,19 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
-    t.painted = false;
+    t.reusable = false;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
     if (!surface_ && painter_ && (t.texture = paintedTexture(r, format))) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         t.version = version_;
-        t.painted = true;
+        t.reusable = true;
         return t.texture;
     }
     SDL_Surface* px = surface();
-    t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
+    // Memory already faulted in costs a copy a fraction of what fresh memory costs: a spare
+    // texture of the size, left by a picture that went, goes first.
+    const bool spare = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING && (t.texture = takeSpare(r, format, width_, height_));
+    if (!t.texture) t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
     if (t.texture) {
         SDL_LockSurface(px);
         SDL_UpdateTexture(t.texture, nullptr, px->pixels, px->pitch);
@@ -353,11 +356,15 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     } else if (withAlpha) {
         t.texture = SDL_CreateTextureFromSurface(r, px);
     }
-    if (t.texture) {
+    t.reusable = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
+    if (spare) {
+        ++frame_work::texturesReused;
+    } else if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         ++frame_work::texturesMade;
         frame_work::textureBytesMade += pixelBytes();
     }
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.version = version_;
     letPixelsGo();
     return t.texture;

@@ -184,7 +184,7 @@ private:
     struct Tex {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
-        bool painted = false;  // by the painter, straight into it
+        bool reusable = false;  // streaming: a spare for another picture of its size once this one goes
     };
     struct Faded {
         SDL_Renderer* renderer = nullptr;

@@ -54,18 +54,23 @@ void Core::fadeCurtainOut(const std::shared_ptr<engine::Rect>& curtain, double m
 // The curtain stays closed after the change while the new view's pictures get ready (a few
 // frames at most); what follows the lifting counts from it.
 void Core::liftCurtain(const std::shared_ptr<engine::Rect>& curtain, double ms, std::function<void()> lifted) {
-    int& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
-    hold = g_.engine.scenes.whenViewReady([this, curtain, ms, lifted, &hold] {
-        hold = 0;
+    CurtainHold& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
+    hold.lifted = std::move(lifted);
+    hold.wait = g_.engine.scenes.whenViewReady([this, curtain, ms, &hold] {
+        hold.wait = 0;
         fadeCurtainOut(curtain, ms);
-        if (lifted) lifted();
+        if (auto lifted = std::move(hold.lifted)) lifted();
     });
 }
 
 void Core::resetCurtain(const std::shared_ptr<engine::Rect>& curtain) {
-    int& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
-    if (hold) g_.engine.scenes.cancelWait(hold);
-    hold = 0;
+    CurtainHold& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
+    if (hold.wait) {
+        // The change it waited on has happened: what follows its lifting follows now.
+        g_.engine.scenes.cancelWait(hold.wait);
+        hold.wait = 0;
+        if (auto lifted = std::move(hold.lifted)) lifted();
+    }
     g_.engine.tweens.cancel(curtain);
     curtain->alpha = 0;
 }

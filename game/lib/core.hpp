@@ -118,7 +118,11 @@ private:
     Game& g_;
     engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
     engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
-    int blackHold_ = 0, whiteHold_ = 0;     // a closed curtain waiting for the new view's pictures
+    // A closed curtain waiting for the new view's pictures, and what follows its lifting.
+    struct CurtainHold {
+        int wait = 0;
+        std::function<void()> lifted;
+    } blackHold_, whiteHold_;
     engine::TimerId periodicSave_ = 0;
     std::set<std::pair<engine::Directory, std::string>> damaged_;  // loaded as damaged, not yet replaced
     double gameplayBookedUntil_ = 0;  // the millisecond clock's reading at the last booking
