@@ -69,8 +69,14 @@ std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int
         for (int i = 0; i < std::max(1, numFrames); ++i) frames.push_back({0, 0, pic->width(), pic->height()});
         return std::make_shared<ImageSheet>(std::move(pic), std::move(frames));
     }
+    // A frame the picture does not hold (a picture of another size than its sheet) shows the
+    // whole picture rather than reach past its pixels.
     const int cols = std::max(1, pic->width() / fw);
-    for (int i = 0; i < numFrames; ++i) frames.push_back({(i % cols) * fw, (i / cols) * fh, fw, fh});
+    for (int i = 0; i < numFrames; ++i) {
+        const SourceRect f{(i % cols) * fw, (i / cols) * fh, fw, fh};
+        const bool held = f.x + f.w <= pic->width() && f.y + f.h <= pic->height();
+        frames.push_back(held ? f : SourceRect{0, 0, pic->width(), pic->height()});
+    }
     return std::make_shared<ImageSheet>(std::move(pic), std::move(frames));
 }
 
