@@ -1,9 +1,12 @@
 #pragma once
-// The whole game on a headless engine for the benchmarks: the source tree's data and assets,
-// silent audio, a documents folder of the caller's, and no network.
+// The whole game on a headless engine for the benchmarks: the source tree's data and assets (or
+// a resource folder of the caller's), silent audio, a documents folder of the caller's, and no
+// network.
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,16 +22,18 @@ namespace bench_support {
 class HeadlessGame {
 public:
     // Builds the engine and the game; start-up is the caller's, so it can be timed on its own.
-    explicit HeadlessGame(const std::filesystem::path& documents) {
+    explicit HeadlessGame(const std::filesystem::path& documents,
+                          const std::filesystem::path& resources = EMBERWAKE_SOURCE_DIR) {
         auto p = std::make_unique<engine::HeadlessPlatform>(1024, 768);
         platform_ = p.get();
         engine::EngineConfig config;
         config.contentWidth = game::config::kContentWidth;
         config.contentHeight = game::config::kContentHeight;
-        config.resourceDir = EMBERWAKE_SOURCE_DIR;
+        config.resourceDir = resources;
         config.documentsDir = documents;
         config.silentAudio = true;
         config.wallClockBase = 1798286400;
+        config.pictureWorkers = kPictureWorkers;  // as the window decodes them
         engine_ = std::make_unique<engine::Engine>(std::move(p), config);
         engine_->echoConsole = false;
         game_ = std::make_unique<game::Game>(*engine_, game::BuildFlags{});
@@ -52,10 +57,19 @@ public:
     engine::Engine& engine() { return *engine_; }
     game::Game& game() { return *game_; }
 
+    static constexpr int kPictureWorkers = 4;
+
     // One frame drawn, and the software renderer done with it.
     void render() {
         engine_->render();
         SDL_RenderFlush(platform_->renderer());
+    }
+
+    // While pictures are on their way, a frame lasts as long as in the window, so the workers
+    // have the time they would have there; otherwise frames follow each other at once.
+    void paceWhilePicturesCome(std::chrono::steady_clock::time_point frameStart) {
+        if (engine_->assets.picturesComing() == 0) return;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(static_cast<long>(engine_->frameMs() * 1000)));
     }
 
     // Started, past the splash, into the main menu, with a game half-way through: a satchel of

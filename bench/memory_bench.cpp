@@ -1,6 +1,6 @@
-// Memory over a long game: every registered scene visited twice, in the whole game, each with
-// its full-stage background (a stand-in picture made in memory, as the game makes for every
-// picture it has no art for). Prints the resident size before the tour, its peak and its end:
+// Memory over a long game: every registered scene visited twice, in the whole game, with stand-in
+// art of the sizes the game names (EMBERWAKE_BENCH_ART=0: the placeholders the game makes in
+// memory for every picture it has no art for). Prints the resident size before the tour, its peak and its end:
 // the goal is a peak bounded by the picture cache's limit plus one scene, however many scenes.
 // A breakdown at the peak and at the end tells what holds the memory: the pictures the cache
 // keeps (those in use included), live pictures it does not keep, the placeholder lines kept,
@@ -18,18 +18,24 @@
 #include <set>
 #include <string>
 
+#include "bench/art_folder.hpp"
 #include "bench/game_bench.hpp"
 
 namespace {
 
-// Resident size of this process, in megabytes.
-double residentMb() {
+// Resident size of this process, in megabytes, now (VmRSS) or at its highest (VmHWM).
+double statusMb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string key = std::string(field) + ":";
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;
     return 0;
 }
+double residentMb() { return statusMb("VmRSS"); }
+
+// The high-water mark starts again from the resident size (what making the art took is not the game's).
+void resetHighWater() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The pictures an object and everything in it show.
 void collectPictures(const engine::DisplayObject& o, std::set<const engine::Picture*>& into) {
@@ -76,8 +82,9 @@ size_t pictureBytes(const engine::DisplayObject& o) {
 }
 
 void BM_EverySceneTwice(benchmark::State& state) {
+    const bench_support::ArtFolder art;
     bench_support::TempFolder documents("memory");
-    bench_support::HeadlessGame hg(documents.path());
+    bench_support::HeadlessGame hg(documents.path(), art.resources());
     engine::Engine& e = hg.engine();
     game::Game& g = hg.game();
     hg.startMidGame();
@@ -86,14 +93,17 @@ void BM_EverySceneTwice(benchmark::State& state) {
     double before = 0, peak = 0, afterFirst = 0, end = 0, heaviestScene = 0;
     Breakdown atPeak, atEnd;
     for (auto _ : state) {
+        resetHighWater();
         before = residentMb();
         peak = before;
         for (int round = 0; round < 2; ++round) {
             for (const std::string& id : scenes) {
                 g.core.fadeToScene(id);
                 for (double t = 0; t < 1000; t += frame) {
+                    const auto t0 = std::chrono::steady_clock::now();
                     e.step(frame);
                     hg.render();
+                    hg.paceWhilePicturesCome(t0);
                 }
                 if (const Breakdown b = Breakdown::now(e); b.rss > peak) {
                     peak = b.rss;
@@ -108,16 +118,21 @@ void BM_EverySceneTwice(benchmark::State& state) {
         end = residentMb();
         atEnd = Breakdown::now(e);
     }
+    const double highWater = statusMb("VmHWM");
     const double limit = static_cast<double>(e.assets.cacheLimitBytes) / kMb;
-    std::printf("scenes=%zu cache_limit_mb=%.0f heaviest_scene_mb=%.1f before_tour_mb=%.1f after_first_round_mb=%.1f "
-                "peak_rss_mb=%.1f final_rss_mb=%.1f growth_over_tour_mb=%.1f\n",
-                scenes.size(), limit, heaviestScene, before, afterFirst, peak, end, peak - before);
+    // The goal: the cache's bound, one scene and what the game held before the tour, at most.
+    const double bound = limit + heaviestScene + before;
+    std::printf("mode=%s scenes=%zu cache_limit_mb=%.0f heaviest_scene_mb=%.1f before_tour_mb=%.1f after_first_round_mb=%.1f "
+                "peak_rss_mb=%.1f final_rss_mb=%.1f growth_over_tour_mb=%.1f high_water_mb=%.1f bound_mb=%.1f within_bound=%s\n",
+                art.mode(), scenes.size(), limit, heaviestScene, before, afterFirst, peak, end, peak - before, highWater, bound,
+                highWater <= bound ? "yes" : "no");
     atPeak.print("at_peak");
     atEnd.print("at_end");
     std::fflush(stdout);
     state.counters["peak_rss_mb"] = peak;
     state.counters["final_rss_mb"] = end;
     state.counters["growth_mb"] = peak - before;
+    state.counters["high_water_mb"] = highWater;
     state.counters["cache_limit_mb"] = limit;
     state.counters["cached_mb"] = atEnd.cached;
     state.counters["uncached_pictures_mb"] = atEnd.uncached;

@@ -4,12 +4,17 @@
 // The 400 ms of curtain on either side are waited out untimed. With a game in progress the
 // change also counts toward the overlays and saves the settings; the save is handed to the
 // writer thread, so the frame does not wait for the disk (compare the two arguments).
+// A second benchmark fades back and forth between two of the game's own scenes, with the stand-in
+// art by default (EMBERWAKE_BENCH_ART=0: placeholders): the change frame, the worst frame of the
+// whole fade and how long the curtain stays closed after the change (curtain_wait_ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "bench/art_folder.hpp"
 #include "bench/game_bench.hpp"
 
 namespace {
@@ -134,6 +139,54 @@ void BM_FadeToSceneChangeFrame(benchmark::State& state) {
     state.counters["fade_frame_ms"] = fadeFrames ? fadeFrameMs / fadeFrames : 0;  // a frame of the curtain alone
 }
 BENCHMARK(BM_FadeToSceneChangeFrame)->ArgName("in_game")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
+void BM_FadeBetweenGameScenes(benchmark::State& state) {
+    static const bench_support::ArtFolder art;
+    bench_support::TempFolder documents("scene-change-art");
+    bench_support::HeadlessGame hg(documents.path(), art.resources());
+    engine::Engine& e = hg.engine();
+    game::Game& g = hg.game();
+    hg.startMidGame();
+    const double frame = e.frameMs();
+    const std::string scenes[2] = {"scenes.bow", "scenes.shanty_courtyard"};
+    double changeMs = 0, worstMs = 0, waitMs = 0, worstWaitMs = 0;
+    int n = 0;
+    // One fade, frame by frame: the frame of the change, the worst frame, and the wait.
+    auto fadeTo = [&](const std::string& target, bool timed) {
+        g.core.fadeToScene(target);
+        double changedAt = -1, liftedAt = -1;
+        for (double t = 0; t < 900; t += frame) {
+            const auto t0 = clock_type::now();
+            e.step(frame);
+            hg.render();
+            const double ms = msBetween(t0, clock_type::now());
+            hg.paceWhilePicturesCome(t0);
+            if (changedAt < 0 && e.scenes.currentName() == target) {
+                changedAt = e.getTimer();
+                if (timed) changeMs += ms;
+            } else if (changedAt >= 0 && liftedAt < 0 && g.core.fadeRect->alpha < 1) {
+                liftedAt = e.getTimer();
+            }
+            if (timed) worstMs = std::max(worstMs, ms);
+        }
+        if (timed && changedAt >= 0 && liftedAt >= 0) {
+            const double wait = std::max(0.0, std::round(liftedAt - changedAt - frame));
+            waitMs += wait;
+            worstWaitMs = std::max(worstWaitMs, wait);
+            ++n;
+        }
+    };
+    fadeTo(scenes[0], false);
+    int turn = 1;
+    for (auto _ : state) fadeTo(scenes[turn++ % 2], true);
+    const double count = static_cast<double>(state.iterations());
+    state.SetLabel(art.mode());
+    state.counters["change_frame_ms"] = changeMs / count;
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["curtain_wait_ms"] = n ? waitMs / n : 0;
+    state.counters["worst_curtain_wait_ms"] = worstWaitMs;
+}
+BENCHMARK(BM_FadeBetweenGameScenes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -5,17 +5,23 @@
 // as worst_frame_ms= (goal: at most 4 ms), after the heaviest frames with the work each did
 // (pictures painted, spare textures painted into again, textures made, texts laid out), which
 // names their causes, and how many frames went over the goal (and how many of those while a
-// camera photo was being taken).
-// EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
+// camera photo was being taken). A fade or zoom into a scene may keep its curtain closed after the
+// change while the scene's pictures get ready, and a slide may wait for them before it moves:
+// that wait is curtain_wait_ms= (goal: at most 50 ms), the worst of all and per scene.
+// The tour draws stand-in art by default (bench/art_folder.hpp); EMBERWAKE_BENCH_ART=0 tours the
+// placeholders. EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/art_folder.hpp"
 #include "bench/game_bench.hpp"
 #include "engine/display/frame_work.hpp"
 
@@ -41,28 +47,33 @@ struct FrameWork {
     const char* part = "";
     int index = 0;
     double stepMs = 0, renderMs = 0;
-    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0, reused = 0;
+    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0, reused = 0, decoded = 0;
     int copies = 0;
+    long fontsOpened = 0;
     double ms() const { return stepMs + renderMs; }
 };
 
 struct WorkCounts {
-    std::uint64_t placeholders, textures, textureBytes, texts, reused;
-    static WorkCounts now() {
+    std::uint64_t placeholders, textures, textureBytes, texts, reused, decoded;
+    long fonts;
+    static WorkCounts now(engine::Engine& e) {
         namespace w = engine::frame_work;
-        return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered, w::texturesReused};
+        return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered,
+                w::texturesReused,      w::picturesDecoded, static_cast<long>(e.assets.fonts().openCount())};
     }
 };
 
 struct SceneCost {
     std::string id, entry;
     Frames entering, settled, busy;  // busy: satchel open, a message shown
+    double curtainWaitMs = 0;
     double worst() const { return std::max({entering.worst(), settled.worst(), busy.worst()}); }
 };
 
 void BM_TourOfEveryScene(benchmark::State& state) {
+    const bench_support::ArtFolder art;
     bench_support::TempFolder documents("tour");
-    bench_support::HeadlessGame hg(documents.path());
+    bench_support::HeadlessGame hg(documents.path(), art.resources());
     engine::Engine& e = hg.engine();
     game::Game& g = hg.game();
     hg.startMidGame();
@@ -75,18 +86,22 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     std::string scene;
     const char* part = "";
     int index = 0;
+    std::function<void()> watch;  // looks at each frame as it is done
     auto timedFrame = [&](Frames& into) {
-        const WorkCounts before = WorkCounts::now();
+        const WorkCounts before = WorkCounts::now(e);
         const auto t0 = clock_type::now();
         e.step(frame);
         const auto t1 = clock_type::now();
         hg.render();
         const auto t2 = clock_type::now();
-        const WorkCounts after = WorkCounts::now();
+        const WorkCounts after = WorkCounts::now(e);
         FrameWork f{scene, part, index++, std::chrono::duration<double, std::milli>(t1 - t0).count(),
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), after.placeholders - before.placeholders,
                     after.textures - before.textures, after.textureBytes - before.textureBytes,
-                    after.texts - before.texts, after.reused - before.reused, e.display.lastCopyCalls()};
+                    after.texts - before.texts, after.reused - before.reused, after.decoded - before.decoded,
+                    e.display.lastCopyCalls(), after.fonts - before.fonts};
+        if (watch) watch();
+        hg.paceWhilePicturesCome(t0);
         into.add(f.ms());
         if (f.ms() > kGoalMs) {
             ++overGoal;
@@ -119,17 +134,33 @@ void BM_TourOfEveryScene(benchmark::State& state) {
         for (const std::string& id : scenes) {
             SceneCost c{id};
             scene = id;
+            // The wait: from the frame that changed the scene to the first that lifts the curtain, or
+            // from the slide's call to the first frame that moves the new view; a frame apart is none.
+            double changedAt = -1, movedAt = -1;
+            const double calledAt = e.getTimer();
+            auto curtainWatch = [&] {
+                if (changedAt < 0 && e.scenes.currentName() == id) changedAt = e.getTimer();
+                else if (changedAt >= 0 && movedAt < 0 && g.core.fadeRect->alpha < 1) movedAt = e.getTimer();
+            };
+            watch = curtainWatch;
             switch (turn++ % 3) {
                 case 0:
                     c.entry = "fade";
                     g.core.fadeToScene(id);
                     run(c.entering, 850, "fade");
                     break;
-                case 1:
+                case 1: {
                     c.entry = "slide";
                     g.core.slideLeftToScene(id);
+                    changedAt = calledAt;
+                    engine::Scene* entered = e.scenes.getScene(id);
+                    engine::GroupRef view = entered && entered->hasView() ? entered->viewRef() : nullptr;
+                    watch = [&, view] {
+                        if (movedAt < 0 && (!view || view->x != 1024 || !e.scenes.isTransitioning())) movedAt = e.getTimer();
+                    };
                     run(c.entering, 1350, "slide");
                     break;
+                }
                 default: {
                     c.entry = "zoom";
                     const std::string& from = e.scenes.currentName();
@@ -141,6 +172,8 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     run(c.entering, 2100, "zoom");
                 }
             }
+            watch = nullptr;
+            if (changedAt >= 0 && movedAt >= 0) c.curtainWaitMs = std::max(0.0, std::round(movedAt - changedAt - frame));
             run(c.settled, 1000, "still");
             g.inventory.showItemsHolder();
             g.message.show("The lantern flickers in the wind.");
@@ -160,20 +193,30 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     c.entering.median(), c.entering.worst(), c.settled.median(), c.settled.worst(), c.busy.median(),
                     c.busy.worst());
     }
-    std::printf("\n%-44s %-6s %5s %8s %8s %6s %6s %8s %6s %6s\n", "heaviest frames", "part", "frame", "step_ms",
-                "draw_ms", "paints", "reused", "tex_mb", "texts", "copies");
+    std::printf("\n%-44s %-6s %5s %8s %8s %7s %6s %6s %8s %6s %6s %6s\n", "heaviest frames", "part", "frame",
+                "step_ms", "draw_ms", "decoded", "paints", "reused", "tex_mb", "fonts", "texts", "copies");
     for (const FrameWork& f : heaviest)
-        std::printf("%-44s %-6s %5d %8.2f %8.2f %6llu %6llu %8.1f %6llu %6d\n", f.scene.c_str(), f.part, f.index,
-                    f.stepMs, f.renderMs, static_cast<unsigned long long>(f.placeholders),
-                    static_cast<unsigned long long>(f.reused), f.textureBytes / double(1 << 20),
-                    static_cast<unsigned long long>(f.texts), f.copies);
+        std::printf("%-44s %-6s %5d %8.2f %8.2f %7llu %6llu %6llu %8.1f %6ld %6llu %6d\n", f.scene.c_str(), f.part,
+                    f.index, f.stepMs, f.renderMs, static_cast<unsigned long long>(f.decoded),
+                    static_cast<unsigned long long>(f.placeholders), static_cast<unsigned long long>(f.reused),
+                    f.textureBytes / double(1 << 20), f.fontsOpened, static_cast<unsigned long long>(f.texts), f.copies);
+    std::vector<const SceneCost*> waits;
+    for (const SceneCost& c : costs) waits.push_back(&c);
+    std::sort(waits.begin(), waits.end(), [](const SceneCost* a, const SceneCost* b) { return a->curtainWaitMs > b->curtainWaitMs; });
+    std::printf("\ncurtain_wait_ms of the longest waits:");
+    for (size_t i = 0; i < waits.size() && i < 12; ++i)
+        std::printf("%s %s=%.0f", i % 6 ? "" : "\n ", waits[i]->id.c_str(), waits[i]->curtainWaitMs);
+    const double worstWait = waits.empty() ? 0 : waits.front()->curtainWaitMs;
+    std::printf("\ncurtain_wait_ms=%.0f (%s)\n", worstWait, waits.empty() ? "" : waits.front()->id.c_str());
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);
-    std::printf("scenes=%zu worst_frame_ms=%.2f (%s)\n", costs.size(), worst, costs.empty() ? "" : costs.front().id.c_str());
+    std::printf("mode=%s scenes=%zu worst_frame_ms=%.2f (%s)\n", art.mode(), costs.size(), worst,
+                costs.empty() ? "" : costs.front().id.c_str());
     std::fflush(stdout);
     state.counters["scenes"] = static_cast<double>(costs.size());
     state.counters["worst_frame_ms"] = worst;
     state.counters["frames_over_goal"] = overGoal;
+    state.counters["curtain_wait_ms"] = worstWait;
 }
 BENCHMARK(BM_TourOfEveryScene)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -77,6 +79,8 @@ Engine::Engine(std::unique_ptr<Platform> platform, EngineConfig config)
     system.platformVersion = SDL_GetRevision();
     startWall_ = config_.wallClockBase ? *config_.wallClockBase : realWallSeconds();
     updateViewport();
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    assets.setDecodeWorkers(config_.pictureWorkers.value_or(platform_->isHeadless() ? 0 : std::clamp(cores - 1, 1, 4)));
 }
 
 Engine::~Engine() {
@@ -206,6 +210,7 @@ void Engine::render() {
     if (!r) return;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    assets.bringIn(r);
     display.render(r, viewport_, platform_->softwareOutput());
     platform_->present();
 }

@@ -29,6 +29,10 @@ struct EngineConfig {
     std::filesystem::path resourceDir;
     std::filesystem::path documentsDir;
     bool silentAudio = false;
+    // Threads that decode the game's picture files: by default a few in the window, none on the
+    // headless platform (each picture decoded where it is asked for, so a virtual clock plays
+    // exactly alike every time).
+    std::optional<int> pictureWorkers;
     // Seconds since the epoch at clock time 0; when unset, the real wall clock is used.
     std::optional<double> wallClockBase;
 };

@@ -137,13 +137,17 @@ PictureRef Assets::image(const std::string& path, Directory dir) {
     PictureRef pic;
     // Pictures of the resource directory live under its assets/ folder.
     const std::string stored = dir == Directory::Resource ? "assets/" + path : path;
-    if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full))
-        if (SDL_Surface* s = IMG_Load(full->c_str())) {
-            pic = std::make_shared<Picture>(s);
-            // The game's own files stay as they are while it runs; a documents file may be
-            // rewritten, so its pixels are kept.
-            if (dir == Directory::Resource) pic->setSource([file = full->string()] { return IMG_Load(file.c_str()); });
-        }
+    if (auto full = files_.pathFor(stored, dir); full && std::filesystem::is_regular_file(*full)) {
+        if (decoder_ && dir == Directory::Resource) pic = decodeOnWorker(path, full->string());
+        if (!pic)
+            if (SDL_Surface* s = IMG_Load(full->c_str())) {
+                ++frame_work::picturesDecoded;
+                pic = std::make_shared<Picture>(s);
+                // The game's own files stay as they are while it runs; a documents file may be
+                // rewritten, so its pixels are kept.
+                if (dir == Directory::Resource) pic->setSource([file = full->string()] { return IMG_Load(file.c_str()); });
+            }
+    }
     if (!pic) pic = makePlaceholder(path);
     keep(std::move(key), pic);
     return pic;
@@ -348,10 +352,14 @@ PictureRef Assets::makePlaceholder(const std::string& path) {
     auto [w, h] = placeholderSize(path);
     auto pic = std::make_shared<Picture>(
         w, h, [this, path](Picture::Rows& rows) { return paintPlaceholder(path, rows); }, true);
-    pic->setOpaque(opaqueStandIn(path));
-    const SDL_Color c = standInColour(path);
-    pic->setFlatColour((Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+    standInLook(path, *pic);
     return pic;
+}
+
+void Assets::standInLook(const std::string& path, Picture& pic) const {
+    pic.setOpaque(opaqueStandIn(path));
+    const SDL_Color c = standInColour(path);
+    pic.setFlatColour((Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
 }
 
 // A flat fill inside an edge, then the label: rows of the edge alone, rows of edge, fill and
@@ -391,6 +399,66 @@ PictureRef Assets::label(const std::string& text) {
     auto pic = std::make_shared<Picture>(s);
     keep(std::move(key), pic);
     return pic;
+}
+
+// ---------------------------------------------------------------- pictures decoded on workers
+
+void Assets::setDecodeWorkers(int workers) {
+    decoder_.reset();
+    if (workers > 0) decoder_ = std::make_unique<PictureDecoder>(workers);
+}
+
+int Assets::decodeWorkers() const { return decoder_ ? decoder_->workers() : 0; }
+
+// A file whose header gives its size goes to the workers; one that gives none is left to the
+// decode where it is asked for, which makes it a placeholder as before.
+PictureRef Assets::decodeOnWorker(const std::string& path, const std::string& file) {
+    int w = 0, h = 0;
+    if (!pictureFileSize(file, w, h)) return nullptr;
+    auto pic = std::make_shared<Picture>(
+        w, h, decoder_->decode(file), [file] { return IMG_Load(file.c_str()); },
+        [this, path](Picture& p) { paintBroken(path, p); });
+    coming_.push_back(pic);
+    return pic;
+}
+
+// A file that would not decode after all is its placeholder, at the size its header gave.
+void Assets::paintBroken(const std::string& path, Picture& pic) {
+    placeholdersMade_[path] = placeholderRule(path);
+    pic.paintInstead([this, path](Picture::Rows& rows) { return paintPlaceholder(path, rows); });
+    standInLook(path, pic);
+}
+
+void Assets::bringIn(SDL_Renderer* r) {
+    std::erase_if(coming_, [](const std::weak_ptr<Picture>& w) {
+        auto p = w.lock();
+        return !p || p->isReady();
+    });
+    // Those a scene waits for first, then the others in the order they were asked for; the
+    // first of a frame whatever its size.
+    size_t made = 0;
+    for (const bool wanted : {true, false})
+        for (const auto& w : coming_) {
+            if (made >= kBroughtInBytesPerFrame) return;
+            auto p = w.lock();
+            if (p && p->isWanted() == wanted) made += p->prepare(r);
+        }
+}
+
+size_t Assets::picturesComing() {
+    return static_cast<size_t>(std::count_if(coming_.begin(), coming_.end(), [](const std::weak_ptr<Picture>& w) {
+        auto p = w.lock();
+        return p && !p->isReady();
+    }));
+}
+
+void Assets::finishDecoding() {
+    for (const auto& w : coming_)
+        if (auto p = w.lock()) p->arrive(true);
+}
+
+void Assets::holdDecoding(bool held) {
+    if (decoder_) decoder_->hold(held);
 }
 
 }  // namespace engine

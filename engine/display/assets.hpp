@@ -3,15 +3,20 @@
 // becomes a placeholder: sized by its folder (or assets/placeholders.json), coloured from its
 // path and labelled with its short name, so the game is playable with no art.
 #include <cstdint>
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/display/decoder.hpp"
 #include "engine/display/fonts.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/io/files.hpp"
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -56,7 +61,28 @@ public:
     static constexpr size_t kPaintedLinesKeptBytes = size_t(2) << 20;
     size_t paintedLinesBytes() const;
 
+    // Picture files of the game's own decoded on this many worker threads (0, the default: each
+    // where it is asked for). A picture asked for comes at once with its size and its pixels
+    // follow; see Picture::isReady.
+    void setDecodeWorkers(int workers);
+    int decodeWorkers() const;
+    // Called as each frame is drawn: takes the pixels the workers are done with and makes their
+    // textures ahead of the first draw, those waited for first, a few megabytes a frame.
+    void bringIn(SDL_Renderer* r);
+    static constexpr size_t kBroughtInBytesPerFrame = size_t(6) << 20;
+    // Pictures asked for whose pixels or textures are still to come.
+    size_t picturesComing();
+    // Waits for every decode asked for (tests and benchmarks: a frame as if the workers were instant).
+    void finishDecoding();
+    // While held, workers begin no decode (a test leaves a scene before its pictures arrive).
+    void holdDecoding(bool held);
+
 private:
+    PictureRef decodeOnWorker(const std::string& path, const std::string& file);
+    void standInLook(const std::string& path, Picture& pic) const;
+    void paintBroken(const std::string& path, Picture& pic);
+    std::unique_ptr<PictureDecoder> decoder_;
+    std::vector<std::weak_ptr<Picture>> coming_;
     PictureRef makePlaceholder(const std::string& path);
     bool paintPlaceholder(const std::string& path, Picture::Rows& rows);
     void drawLabel(Picture::Rows& rows, const std::string& name, int edge, bool opaque);

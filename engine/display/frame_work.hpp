@@ -11,6 +11,7 @@ inline std::uint64_t textureBytesMade = 0;
 inline std::uint64_t texturesReused = 0;  // spare textures painted into again
 inline std::uint64_t rowBytesMade = 0;    // pictures painted as their distinct rows
 inline std::uint64_t textsRendered = 0;
-inline std::uint64_t fontsOpened = 0;  // a CJK face costs some 4 ms to open
+inline std::uint64_t fontsOpened = 0;      // a CJK face costs some 4 ms to open
+inline std::uint64_t picturesDecoded = 0;  // picture files decoded into pixels
 
 }  // namespace engine::frame_work

@@ -52,13 +52,14 @@ const Picture& Image::masked() {
 }
 
 void Image::draw(RenderContext& rc, const Affine& m, double a) {
-    if (!pic_) return;
+    if (!pic_ || !pic_->drawableNow() || (mask_ && !mask_->drawableNow())) return;
     const Picture& p = mask_ ? masked() : *pic_;
     drawPicture(rc, p, {}, localBounds(), m, a, tint);
 }
 
 bool Image::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
-    return pic_ && !mask_ && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a);
+    // A picture still on its way may be left out of this frame: what is under it is drawn.
+    return pic_ && !mask_ && pic_->arrive() && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a);
 }
 
 std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int numFrames) {
@@ -68,13 +69,19 @@ std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int
         for (int i = 0; i < std::max(1, numFrames); ++i) frames.push_back({0, 0, pic->width(), pic->height()});
         return std::make_shared<ImageSheet>(std::move(pic), std::move(frames));
     }
+    // A frame the picture does not hold (a picture of another size than its sheet) shows the
+    // whole picture rather than reach past its pixels.
     const int cols = std::max(1, pic->width() / fw);
-    for (int i = 0; i < numFrames; ++i) frames.push_back({(i % cols) * fw, (i / cols) * fh, fw, fh});
+    for (int i = 0; i < numFrames; ++i) {
+        const SourceRect f{(i % cols) * fw, (i / cols) * fh, fw, fh};
+        const bool held = f.x + f.w <= pic->width() && f.y + f.h <= pic->height();
+        frames.push_back(held ? f : SourceRect{0, 0, pic->width(), pic->height()});
+    }
     return std::make_shared<ImageSheet>(std::move(pic), std::move(frames));
 }
 
 void SheetImage::draw(RenderContext& rc, const Affine& m, double a) {
-    if (frame_ < 0 || frame_ >= sheet_->frameCount()) return;
+    if (frame_ < 0 || frame_ >= sheet_->frameCount() || !sheet_->picture()->drawableNow()) return;
     drawPicture(rc, *sheet_->picture(), sheet_->frame(frame_), localBounds(), m, a);
 }
 
@@ -146,7 +153,24 @@ void Sprite::update(double now) {
 }
 
 void Sprite::draw(RenderContext& rc, const Affine& m, double a) {
+    if (!sheet_->picture()->drawableNow()) return;
     drawPicture(rc, *sheet_->picture(), sheet_->frame(sheetFrame()), localBounds(), m, a);
+}
+
+void picturesShown(const DisplayObject& o, std::vector<const Picture*>& into) {
+    if (!o.isVisible || o.alpha <= 0) return;
+    const PictureRef* sheetPicture = nullptr;
+    if (auto* img = dynamic_cast<const Image*>(&o)) {
+        if (img->picture()) into.push_back(img->picture().get());
+        if (img->mask()) into.push_back(img->mask().get());
+    } else if (auto* frame = dynamic_cast<const SheetImage*>(&o)) {
+        sheetPicture = &frame->sheet()->picture();
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) {
+        sheetPicture = &sprite->sheet()->picture();
+    }
+    if (sheetPicture && *sheetPicture) into.push_back(sheetPicture->get());
+    if (o.isGroup())
+        for (const auto& c : static_cast<const Group&>(o).children()) picturesShown(*c, into);
 }
 
 }  // namespace engine

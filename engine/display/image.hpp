@@ -16,6 +16,7 @@ public:
 
     const std::string& path() const { return path_; }
     const PictureRef& picture() const { return pic_; }
+    const PictureRef& mask() const { return mask_; }
     bool isPlaceholder() const { return pic_ && pic_->isPlaceholder(); }
     Color tint{1, 1, 1, 1};
     void setFillColor(double r, double g, double b, double a = 1) { tint = {r, g, b, a}; }
@@ -59,6 +60,7 @@ class SheetImage : public DisplayObject {
 public:
     SheetImage(ImageSheetRef sheet, int frame) : sheet_(std::move(sheet)), frame_(frame) {}
     void draw(RenderContext& rc, const Affine& m, double a) override;
+    const ImageSheetRef& sheet() const { return sheet_; }
 
 private:
     ImageSheetRef sheet_;
@@ -93,6 +95,7 @@ public:
     double timeScale = 1;
     std::function<void(const SpriteEvent&)> onEvent;
 
+    const ImageSheetRef& sheet() const { return sheet_; }
     // Advanced by the engine clock.
     void update(double nowMs);
     void draw(RenderContext& rc, const Affine& m, double a) override;
@@ -108,5 +111,9 @@ private:
     double elapsed_ = 0;
     int loopsDone_ = 0;
 };
+
+// The pictures an object draws as it is now, its own and those of all it holds that show (visible,
+// not transparent), whether on the output or not: what a change of scene waits for.
+void picturesShown(const DisplayObject& object, std::vector<const Picture*>& into);
 
 }  // namespace engine

@@ -36,8 +36,8 @@ std::uint64_t heldUses = 0, frames = 1;
 SDL_Renderer* budgetRenderer = nullptr;
 size_t budgetPixels = 0, paintedPixels = 0;
 
-// Textures of painted pictures that went, newest last: painted into again by the next picture of
-// their size within a few seconds' frames, and within two stages' worth of bytes (one is painted a frame).
+// Textures of pictures that went, newest last: painted or copied into again by the next picture
+// of their size within a few seconds' frames, and within two stages' worth of bytes (one is painted a frame).
 struct Spare {
     SDL_Renderer* renderer = nullptr;
     Uint32 format = 0;
@@ -134,7 +134,13 @@ void copyRows(const Picture::Rows& rows, void* pixels, int pitch) {
 }  // namespace
 
 Picture::Picture(int width, int height, Painter painter, bool placeholder)
-    : width_(std::max(1, width)), height_(std::max(1, height)), painter_(std::move(painter)), placeholder_(placeholder) {
+    : width_(std::max(1, width)), height_(std::max(1, height)), placeholder_(placeholder) {
+    usePainter(std::move(painter));
+    livePictures().insert(this);
+}
+
+void Picture::usePainter(Painter painter) {
+    painter_ = std::move(painter);
     source_ = [paint = painter_, w = width_, h = height_]() -> SDL_Surface* {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
         if (s && !paint(s)) {
@@ -143,21 +149,76 @@ Picture::Picture(int width, int height, Painter painter, bool placeholder)
         }
         return s;
     };
-    livePictures().insert(this);
+}
+
+void Picture::useRowPainter(RowPainter painter) {
+    usePainter([this](SDL_Surface* into) {
+        const Rows* r = rows();
+        if (!r || into->w != r->width || into->h != static_cast<int>(r->starts.size())) return false;
+        const bool locked = SDL_MUSTLOCK(into);
+        if (locked && SDL_LockSurface(into) != 0) return false;
+        copyRows(*r, into->pixels, into->pitch);
+        if (locked) SDL_UnlockSurface(into);
+        return true;
+    });
+    rowPainter_ = std::move(painter);
 }
 
 Picture::Picture(int width, int height, RowPainter painter, bool placeholder)
-    : Picture(width, height, Painter([this](SDL_Surface* into) {
-                  const Rows* r = rows();
-                  if (!r || into->w != r->width || into->h != static_cast<int>(r->starts.size())) return false;
-                  const bool locked = SDL_MUSTLOCK(into);
-                  if (locked && SDL_LockSurface(into) != 0) return false;
-                  copyRows(*r, into->pixels, into->pitch);
-                  if (locked) SDL_UnlockSurface(into);
-                  return true;
-              }),
-              placeholder) {
-    rowPainter_ = std::move(painter);
+    : width_(std::max(1, width)), height_(std::max(1, height)), placeholder_(placeholder) {
+    useRowPainter(std::move(painter));
+    livePictures().insert(this);
+}
+
+Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source source, Broken broken)
+    : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)),
+      job_(std::move(pixels)), broken_(std::move(broken)), toPrepare_(true), askedAtFrame_(frames) {
+    livePictures().insert(this);
+}
+
+bool Picture::drawableNow() const { return arrive(frames >= askedAtFrame_ + kFramesAwaited); }
+
+bool Picture::arrive(bool wait) const {
+    if (!job_) return true;
+    if (!job_->done()) {
+        if (!wait) return false;
+        ++frame_work::picturesDecoded;  // waited for in the frame: its cost is the frame's
+    }
+    PictureDecoder::JobRef job = std::move(job_);
+    job_.reset();
+    SDL_Surface* s = job->take();
+    // What the header said and what decoded must agree, or the picture is not the file's.
+    if (s && (s->w != width_ || s->h != height_)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (!s) {
+        toPrepare_ = false;
+        auto* self = const_cast<Picture*>(this);
+        if (self->broken_) self->broken_(*self);
+        return true;
+    }
+    surface_ = s;
+    setOpaque(job->opaque());
+    return true;
+}
+
+void Picture::paintInstead(RowPainter painter) {
+    job_.reset();
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    toPrepare_ = false;
+    placeholder_ = true;
+    ++version_;
+    useRowPainter(std::move(painter));
+}
+
+size_t Picture::prepare(SDL_Renderer* r) const {
+    if (!toPrepare_ || !arrive()) return 0;
+    const std::uint64_t before = frame_work::textureBytesMade;
+    if (r) (isOpaque() ? opaqueTexture(r) : texture(r));
+    toPrepare_ = false;
+    return frame_work::textureBytesMade - before;
 }
 
 const Picture::Rows* Picture::rows() const {
@@ -185,7 +246,7 @@ Picture::~Picture() {
     for (auto* in : {&textures_, &opaqueTextures_})
         for (auto& [r, t] : *in) {
             if (!t.texture) continue;
-            if (t.painted)
+            if (t.reusable)
                 keepSpare(r, in == &textures_ ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_, t.texture);
             else
                 SDL_DestroyTexture(t.texture);
@@ -199,6 +260,7 @@ Picture::~Picture() {
 size_t Picture::pixelBytes() const { return static_cast<size_t>(width_) * height_ * 4; }
 
 SDL_Surface* Picture::surface() const {
+    arrive(true);
     if (surface_) return surface_;
     SDL_Surface* again = source_ ? inPictureLayout(source_()) : nullptr;
     // A source that no longer gives the same picture (a file gone since) leaves it blank rather
@@ -236,6 +298,7 @@ void Picture::letPixelsGo() const {
 }
 
 bool Picture::isOpaque() const {
+    arrive(true);
     if (opaqueVersion_ == version_) return opaque_;
     opaque_ = true;
     SDL_Surface* px = surface();
@@ -267,20 +330,25 @@ size_t Picture::bytes() const {
 }
 
 SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const {
+    arrive(true);
+    toPrepare_ = false;
     Tex& t = in[r];
     if (t.texture && t.version == version_) return t.texture;
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
-    t.painted = false;
+    t.reusable = false;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
     if (!surface_ && painter_ && (t.texture = paintedTexture(r, format))) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         t.version = version_;
-        t.painted = true;
+        t.reusable = true;
         return t.texture;
     }
     SDL_Surface* px = surface();
-    t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
+    // Memory already faulted in costs a copy a fraction of what fresh memory costs: a spare
+    // texture of the size, left by a picture that went, goes first.
+    const bool spare = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING && (t.texture = takeSpare(r, format, width_, height_));
+    if (!t.texture) t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
     if (t.texture) {
         SDL_LockSurface(px);
         SDL_UpdateTexture(t.texture, nullptr, px->pixels, px->pitch);
@@ -288,11 +356,15 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     } else if (withAlpha) {
         t.texture = SDL_CreateTextureFromSurface(r, px);
     }
-    if (t.texture) {
+    t.reusable = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
+    if (spare) {
+        ++frame_work::texturesReused;
+    } else if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         ++frame_work::texturesMade;
         frame_work::textureBytesMade += pixelBytes();
     }
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.version = version_;
     letPixelsGo();
     return t.texture;

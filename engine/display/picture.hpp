@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/decoder.hpp"
+
 struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,6 +54,32 @@ public:
     Picture(int width, int height, RowPainter painter, bool placeholder);
     // The rows of a picture painted as rows, painted at the first call; null for any other.
     const Rows* rows() const;
+    // A picture of a file a worker decodes (its size read from the file's header): its pixels
+    // arrive later, made again by `source` once let go. Whatever needs them first waits for them,
+    // so it is never drawn half-decoded nor as anything else; a file that turns out broken
+    // becomes `broken`'s placeholder (of the size its header gave).
+    using Broken = std::function<void(Picture&)>;
+    Picture(int width, int height, PictureDecoder::JobRef pixels, Source source, Broken broken);
+    // Takes the pixels once the worker is done with them (waits for it with `wait`); false while
+    // they are still to come.
+    bool arrive(bool wait = false) const;
+    // Whether the picture can be drawn without waiting for a worker or making its texture: its
+    // pixels have come and the texture it is first drawn from is made (or it was never sent
+    // to a worker).
+    bool isReady() const { return !job_ && !toPrepare_; }
+    // Whether a draw may show the picture now: its pixels have come, or it has been on its way
+    // kFramesAwaited frames and its decode is finished here. Until then a draw leaves it out:
+    // a picture asked for and shown at once comes in a few frames late rather than cost a
+    // frame its decode, and never shows half-decoded or as anything else.
+    bool drawableNow() const;
+    static constexpr std::uint64_t kFramesAwaited = 3;
+    // Makes that texture ahead of its first draw, once the pixels have come; the bytes it made.
+    size_t prepare(SDL_Renderer* r) const;
+    // Someone waits for the picture to be ready (a scene change): it goes before the others.
+    void wanted() const { wanted_ = true; }
+    bool isWanted() const { return wanted_; }
+    // Turns the picture into a painted one (a file that would not decode).
+    void paintInstead(RowPainter painter);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -156,7 +184,7 @@ private:
     struct Tex {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
-        bool painted = false;  // by the painter, straight into it
+        bool reusable = false;  // streaming: a spare for another picture of its size once this one goes
     };
     struct Faded {
         SDL_Renderer* renderer = nullptr;
@@ -182,14 +210,20 @@ private:
     // Frees the pixels where a texture holds them and the source can make them again.
     void letPixelsGo() const;
 
+    void usePainter(Painter painter);
+    void useRowPainter(RowPainter painter);
     mutable SDL_Surface* surface_ = nullptr;
     int width_ = 1, height_ = 1;
     Source source_;
     Painter painter_;
     RowPainter rowPainter_;
+    mutable PictureDecoder::JobRef job_;  // the pixels on their way
+    Broken broken_;
+    mutable bool toPrepare_ = false, wanted_ = false;
+    std::uint64_t askedAtFrame_ = 0;
     mutable std::unique_ptr<Rows> rows_;
     mutable bool rowsFailed_ = false;
-    bool placeholder_ = false;
+    mutable bool placeholder_ = false;
     bool hasFlatColour_ = false;
     std::uint32_t flatColour_ = 0;
     std::uint64_t version_ = 1;

@@ -119,6 +119,7 @@ void SceneManager::gotoScene(const std::string& id, SceneOptions options) {
     transition_.from = fromView;
     transition_.to = next.view_;
     transition_.finish = finish;
+    transition_.waitsForPictures = !picturesReady(next.view_.get());
     applyTransition(0);
 }
 
@@ -167,8 +168,61 @@ void SceneManager::completeTransition() {
     if (t.finish) invoke(t.finish);
 }
 
+bool SceneManager::picturesReady(const DisplayObject* view) {
+    if (!view) return true;
+    std::vector<const Picture*> shown;
+    picturesShown(*view, shown);
+    bool ready = true;
+    for (const Picture* p : shown)
+        if (!p->isReady()) {
+            p->wanted();
+            ready = false;
+        }
+    return ready;
+}
+
+bool SceneManager::viewReady() const {
+    const Scene* cur = getScene(current_);
+    const Scene* over = overlay_.empty() ? nullptr : getScene(overlay_);
+    return picturesReady(cur ? cur->view_.get() : nullptr) && picturesReady(over ? over->view_.get() : nullptr);
+}
+
+int SceneManager::whenViewReady(std::function<void()> then) {
+    if (viewReady()) {
+        invoke(then);
+        return 0;
+    }
+    waits_.push_back({++lastWait_, clock_.now(), std::move(then)});
+    return lastWait_;
+}
+
+void SceneManager::cancelWait(int id) {
+    std::erase_if(waits_, [id](const Wait& w) { return w.id == id; });
+}
+
+void SceneManager::endWaits() {
+    if (waits_.empty()) return;
+    const bool ready = viewReady();
+    const double now = clock_.now();
+    std::vector<Wait> due;
+    std::erase_if(waits_, [&](Wait& w) {
+        if (!ready && now - w.since + kTimeEpsilon < kMostPictureWaitMs) return false;
+        due.push_back(std::move(w));
+        return true;
+    });
+    for (Wait& w : due) invoke(w.then);
+}
+
 void SceneManager::update() {
+    endWaits();
     if (!transition_.active) return;
+    if (transition_.waitsForPictures) {
+        const bool ready = picturesReady(transition_.to.get());
+        if (!ready && clock_.now() - transition_.start + kTimeEpsilon < kMostPictureWaitMs) return;
+        transition_.waitsForPictures = false;
+        transition_.start = clock_.now();
+        return;
+    }
     const double p = (clock_.now() - transition_.start) / transition_.time;
     if (p + kTimeEpsilon >= 1) completeTransition();
     else applyTransition(std::max(0.0, p));

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,19 @@ public:
     nlohmann::json getVariable(const std::string& name) const;
 
     bool isTransitioning() const { return transition_.active; }
+
+    // Pictures decoded on workers may not all be ready when a new view is made. A slide starts
+    // its move once the new view's shown pictures are ready, and a curtain lifted through
+    // whenViewReady stays closed till then, but neither waits more than this (frames keep
+    // coming meanwhile; what is still missing then is waited for as it is drawn).
+    static constexpr double kMostPictureWaitMs = 50;
+    // Runs `then` now if the current view's shown pictures are ready, else at the first frame
+    // they are or kMostPictureWaitMs from now; returns an id for cancelWait (0 when it ran now).
+    int whenViewReady(std::function<void()> then);
+    void cancelWait(int id);
+    // Whether every picture the current scene's view (and its overlay's) shows is ready to draw;
+    // those that are not go before others.
+    bool viewReady() const;
     Group& layer() { return *layer_; }
     void update();
 
@@ -68,7 +82,15 @@ private:
         double start = 0, time = 0;
         GroupRef from, to;
         std::function<void()> finish;
+        bool waitsForPictures = false;  // a slide not yet moving
     };
+    struct Wait {
+        int id = 0;
+        double since = 0;
+        std::function<void()> then;
+    };
+    static bool picturesReady(const DisplayObject* view);
+    void endWaits();
     Scene& module(const std::string& id);
     void ensureView(Scene& s, const SceneEvent& e);
     void discardView(Scene& s);
@@ -85,6 +107,8 @@ private:
     std::map<std::string, nlohmann::json> variables_;
     std::string current_, previous_, overlay_;
     Transition transition_;
+    std::vector<Wait> waits_;
+    int lastWait_ = 0;
 };
 
 }  // namespace engine

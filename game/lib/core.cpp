@@ -54,29 +54,49 @@ void Core::fadeCurtainOut(const std::shared_ptr<engine::Rect>& curtain, double m
     g_.engine.tweens.to(curtain, {.time = ms, .alpha = 0});
 }
 
+// The curtain stays closed after the change while the new view's pictures get ready (a few
+// frames at most); what follows the lifting counts from it.
+void Core::liftCurtain(const std::shared_ptr<engine::Rect>& curtain, double ms, std::function<void()> lifted) {
+    CurtainHold& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
+    hold.lifted = std::move(lifted);
+    hold.wait = g_.engine.scenes.whenViewReady([this, curtain, ms, &hold] {
+        hold.wait = 0;
+        fadeCurtainOut(curtain, ms);
+        if (auto lifted = std::move(hold.lifted)) lifted();
+    });
+}
+
+void Core::resetCurtain(const std::shared_ptr<engine::Rect>& curtain) {
+    CurtainHold& hold = curtain == fadeRect ? blackHold_ : whiteHold_;
+    if (hold.wait) {
+        // The change it waited on has happened: what follows its lifting follows now.
+        g_.engine.scenes.cancelWait(hold.wait);
+        hold.wait = 0;
+        if (auto lifted = std::move(hold.lifted)) lifted();
+    }
+    g_.engine.tweens.cancel(curtain);
+    curtain->alpha = 0;
+}
+
 bool Core::fadeToScene(const std::string& scene, double ms, Json params) {
     saveSettingsIfHintCooldownTimer();
-    g_.engine.tweens.cancel(fadeWhiteRect);
-    fadeWhiteRect->alpha = 0;
-    g_.engine.tweens.cancel(fadeRect);
-    fadeRect->alpha = 0;
+    resetCurtain(fadeWhiteRect);
+    resetCurtain(fadeRect);
     g_.inventory.hideItemsHolder();
     g_.engine.tweens.to(fadeRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
-        fadeCurtainOut(fadeRect, ms);
-        countForOverlays(ms);
+        liftCurtain(fadeRect, ms, [this, ms] { countForOverlays(ms); });
     }});
     return true;
 }
 
 bool Core::fadeWhiteToScene(const std::string& scene, double ms, Json params) {
     saveSettingsIfHintCooldownTimer();
-    g_.engine.tweens.cancel(fadeWhiteRect);
-    fadeWhiteRect->alpha = 0;
+    resetCurtain(fadeWhiteRect);
     g_.inventory.hideItemsHolder();
     g_.engine.tweens.to(fadeWhiteRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
-        fadeCurtainOut(fadeWhiteRect, ms);
+        liftCurtain(fadeWhiteRect, ms);
     }});
     return true;
 }
@@ -84,10 +104,8 @@ bool Core::fadeWhiteToScene(const std::string& scene, double ms, Json params) {
 bool Core::zoomFadeToScene(const std::string& scene, double x, double y, const engine::GroupRef& view, double scale,
                            double zoomMs, double fadeMs, Json params) {
     saveSettingsIfHintCooldownTimer();
-    g_.engine.tweens.cancel(fadeWhiteRect);
-    fadeWhiteRect->alpha = 0;
-    g_.engine.tweens.cancel(fadeRect);
-    fadeRect->alpha = 0;
+    resetCurtain(fadeWhiteRect);
+    resetCurtain(fadeRect);
     g_.inventory.hideItemsHolder();
     if (view) {
         g_.engine.tweens.cancel(view);
@@ -96,7 +114,7 @@ bool Core::zoomFadeToScene(const std::string& scene, double x, double y, const e
     }
     g_.engine.tweens.to(fadeRect, {.time = fadeMs, .alpha = 1, .onComplete = [this, scene, fadeMs, params] {
         changeScene(scene, params);
-        fadeCurtainOut(fadeRect, fadeMs);
+        liftCurtain(fadeRect, fadeMs);
     }});
     return true;
 }

@@ -2,6 +2,7 @@
 // The framework's shared services: scene changes behind the curtains, saving and loading the
 // tables, music and sound effects, texts, camera photos, map marks and screen effects.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -114,6 +115,9 @@ private:
     void countForOverlays(double ms);
     void callUpOverlay(const std::string& overlay, double delay);
     void fadeCurtainOut(const std::shared_ptr<engine::Rect>& curtain, double ms);
+    void liftCurtain(const std::shared_ptr<engine::Rect>& curtain, double ms, std::function<void()> lifted = {});
+    // Back to open and idle: its tweens and any wait to lift it dropped.
+    void resetCurtain(const std::shared_ptr<engine::Rect>& curtain);
     void startLeaf(int index);
     void glowStep(const std::weak_ptr<engine::DisplayObject>& obj, double lower, double upper);
     void playTrack(int channel, engine::SoundHandle track, double volume, double fadeIn);
@@ -121,6 +125,11 @@ private:
     Game& g_;
     engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
     engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
+    // A closed curtain waiting for the new view's pictures, and what follows its lifting.
+    struct CurtainHold {
+        int wait = 0;
+        std::function<void()> lifted;
+    } blackHold_, whiteHold_;
     engine::TimerId periodicSave_ = 0;
     std::set<std::pair<engine::Directory, std::string>> damaged_;  // loaded as damaged, not yet replaced
     double gameplayBookedUntil_ = 0;  // the millisecond clock's reading at the last booking

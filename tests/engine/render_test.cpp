@@ -1964,6 +1964,22 @@ TEST_F(RenderTest, MaskHidesWhereItIsBlackAndMovesWithMaskY) {
 
 // ---- sprites ----
 
+TEST_F(RenderTest, ASheetFrameThePictureDoesNotHoldShowsTheWholePicture) {
+    // A picture of another size than its sheet: three frames of 10 x 10 on a 25 x 10 picture.
+    writePng(h.documents() / "short_sheet.png", 25, 10, [](int x, int) { return SDL_Color{255, 0, 0, 255}; });
+    auto sheet = d.newImageSheet("short_sheet.png", 10, 10, 3, Directory::Documents);
+    ASSERT_EQ(sheet->frameCount(), 3);
+    const SourceRect first = sheet->frame(0), second = sheet->frame(1), third = sheet->frame(2);
+    EXPECT_EQ(std::tie(first.x, first.w), std::make_tuple(0, 10));
+    EXPECT_EQ(std::tie(second.x, second.w), std::make_tuple(10, 10));
+    EXPECT_EQ(std::make_tuple(third.x, third.y, third.w, third.h), std::make_tuple(0, 0, 25, 10));
+    auto frame = d.newSheetImage(nullptr, sheet, 3);
+    frame->x = 100;
+    frame->y = 100;
+    render();
+    EXPECT_TRUE(near(at(100, 100), {1, 0, 0, 1}));
+}
+
 TEST_F(RenderTest, SpriteAdvancesByTimeAndEndsAfterItsLoops) {
     const SDL_Color frames[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     writePng(h.documents() / "sheet.png", 40, 10, [&](int x, int) { return frames[x / 10]; });

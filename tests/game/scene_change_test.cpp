@@ -1,6 +1,10 @@
 // Scene changes: the black and white fades, the zoom, the slides, which of two overlapping
 // changes wins, the overlay counters, and the curtains taking touches.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/game/framework_fixtures.hpp"
 
@@ -430,6 +434,71 @@ TEST(Curtains, TheHudStaysTouchableOverAFade) {
     EXPECT_EQ(hudTaps, 1);
     EXPECT_EQ((*w.probes)["scenes.probe_a"].taps, 0);
     button->removeSelf();
+}
+
+// With its pictures decoded on workers, a black fade keeps the curtain closed while the new
+// view's pictures are on their way, at most 50 ms, and the overlay's delay counts from the lift.
+std::unique_ptr<testing_support::TempDir> artForProbeB() {
+    auto art = std::make_unique<testing_support::TempDir>();
+    std::filesystem::create_directory_symlink(testing_support::sourceDir() / "data", art->path() / "data");
+    std::filesystem::create_directories(art->path() / "assets/images/scenes");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 200, 255));
+    IMG_SaveJPG(s, (art->path() / "assets/images/scenes/probe_b.jpg").c_str(), 90);
+    SDL_FreeSurface(s);
+
+    return art;
+}
+
+// A game whose probe_b shows a picture the workers hold back.
+std::unique_ptr<GameHarness> heldBack(const testing_support::TempDir& art, Json settings) {
+    GameOptions o = startingIn("scenes.probe_a", std::move(settings));
+    o.resourceDir = art.path();
+    auto probes = addProbes(o, {"scenes.probe_a", "scenes.probe_b"});
+    (*probes)["scenes.probe_b"].onCreate = [](game::Game& g, engine::Group& view) {
+        g.engine.display.newImage(&view, "images/scenes/probe_b.jpg");
+    };
+    auto h = std::make_unique<GameHarness>(o);
+    h->engine().assets.setDecodeWorkers(2);
+    h->engine().assets.holdDecoding(true);
+    return h;
+}
+
+TEST(BlackFade, TheCurtainWaitsForTheNewViewsPicturesAtMostFiftyMilliseconds) {
+    const auto art = artForProbeB();
+    auto hp = heldBack(*art, withCounters(20, 0));
+    GameHarness& h = *hp;
+    auto& assets = h.engine().assets;
+    auto& curtain = *h.game().core.fadeRect;
+    h.game().core.fadeToScene("scenes.probe_b", 400);
+    h.advance(410);
+    EXPECT_EQ(h.currentScene(), "scenes.probe_b");
+    h.advance(30);
+    EXPECT_DOUBLE_EQ(curtain.alpha, 1);  // the picture is not there yet
+    h.advance(30);
+    EXPECT_LT(curtain.alpha, 1);  // nor 50 ms after the change: the curtain lifts all the same
+    h.advance(470);  // 940 ms: it would have shown at 900 without the wait
+    EXPECT_EQ(h.engine().scenes.overlayName(), "");
+    h.advance(20);
+    EXPECT_EQ(h.engine().scenes.overlayName(), kPostcardsOverlay);
+    assets.holdDecoding(false);
+}
+
+TEST(BlackFade, AFadeStartedWhileTheCurtainWaitsStillCountsTheChangeBefore) {
+    const auto art = artForProbeB();
+    auto h = heldBack(*art, withCounters(5, 5));
+    h->game().core.fadeToScene("scenes.probe_b", 400);
+    h->advance(420);
+    ASSERT_EQ(h->currentScene(), "scenes.probe_b");
+    ASSERT_DOUBLE_EQ(h->game().core.fadeRect->alpha, 1);  // still waiting
+    h->game().core.fadeToScene("scenes.probe_a", 400);
+    EXPECT_EQ(h->settings()["overlayPostcardSceneCount"], 6);
+    h->advance(850);
+    EXPECT_EQ(h->currentScene(), "scenes.probe_a");
+    EXPECT_EQ(h->settings()["overlayPostcardSceneCount"], 7);
+    EXPECT_EQ(h->settings()["overlayRateAppSceneCount"], 7);
+    EXPECT_DOUBLE_EQ(h->game().core.fadeRect->alpha, 0);
+    h->engine().assets.holdDecoding(false);
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "engine/display/decoder.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+// The pictures' own layout (see Picture).
+constexpr Uint32 kDecodedFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool pngSize(FILE* f, int& w, int& h) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (info && !setjmp(png_jmpbuf(png))) {
+        png_init_io(png, f);
+        png_read_info(png, info);
+        w = static_cast<int>(png_get_image_width(png, info));
+        h = static_cast<int>(png_get_image_height(png, info));
+        ok = w > 0 && h > 0;
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return ok;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+bool jpegSize(FILE* f, int& w, int& h) {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); };
+    err.mgr.output_message = [](j_common_ptr) {};
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
+    w = static_cast<int>(cinfo.image_width);
+    h = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return ok && w > 0 && h > 0;
+}
+
+}  // namespace
+
+bool pictureFileSize(const std::string& file, int& width, int& height) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    unsigned char magic[8] = {};
+    const size_t n = std::fread(magic, 1, sizeof magic, f);
+    std::rewind(f);
+    bool ok = false;
+    if (n == 8 && png_sig_cmp(magic, 0, 8) == 0) ok = pngSize(f, width, height);
+    else if (n >= 3 && magic[0] == 0xff && magic[1] == 0xd8 && magic[2] == 0xff) ok = jpegSize(f, width, height);
+    std::fclose(f);
+    return ok;
+}
+
+PictureDecoder::Job::~Job() {
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+bool PictureDecoder::Job::claim() {
+    int queued = kQueued;
+    return state_.compare_exchange_strong(queued, kRunning);
+}
+
+void PictureDecoder::Job::run() {
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* in = SDL_RWFromFile(file_.c_str(), "rb")) s = IMG_Load_RW(in, 1);
+    if (s && s->format->format != kDecodedFormat) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kDecodedFormat, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
+    bool opaque = s != nullptr;
+    for (int y = 0; s && y < s->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & 0xff000000u) != 0xff000000u) { opaque = false; break; }
+    }
+    {
+        std::lock_guard lock(m_);
+        pixels_ = s;
+        opaque_ = opaque;
+        state_ = kDone;
+    }
+    doneCv_.notify_all();
+}
+
+void PictureDecoder::Job::wait() {
+    if (claim()) {
+        run();
+        return;
+    }
+    std::unique_lock lock(m_);
+    doneCv_.wait(lock, [this] { return state_.load() == kDone; });
+}
+
+SDL_Surface* PictureDecoder::Job::take() {
+    wait();
+    SDL_Surface* s = pixels_;
+    pixels_ = nullptr;
+    return s;
+}
+
+PictureDecoder::PictureDecoder(int workers) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(m_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+PictureDecoder::JobRef PictureDecoder::decode(const std::string& file) {
+    auto job = std::make_shared<Job>(file);
+    if (threads_.empty()) {
+        job->wait();
+        return job;
+    }
+    {
+        std::lock_guard lock(m_);
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+}
+
+void PictureDecoder::hold(bool held) {
+    {
+        std::lock_guard lock(m_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_);
+            wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
+            if (stop_) return;
+            // Jobs nobody wants any more, or that the main thread finished itself, are passed over.
+            while (!queue_.empty() && !job) {
+                job = queue_.front().lock();
+                queue_.pop_front();
+                if (job && !job->claim()) job.reset();
+            }
+        }
+        if (job) job->run();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Picture files decoded on worker threads, so that a frame never waits for a JPEG or a PNG: each
+// file is read through a stream of its own and its pixels come back in the pictures' layout, with
+// whether every one is opaque. Textures are the main thread's to make.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// The size a PNG or JPEG file says it has, read from its header alone; false when the file is
+// neither or its header is broken.
+bool pictureFileSize(const std::string& file, int& width, int& height);
+
+class PictureDecoder {
+public:
+    // One file to decode. Dropped by everyone who wanted it, it is never decoded, or its pixels
+    // are freed as its worker lets go of it.
+    class Job {
+    public:
+        explicit Job(std::string file) : file_(std::move(file)) {}
+        ~Job();
+        bool done() const { return state_.load() == kDone; }
+        // Decodes it here if no worker has begun it, else waits for the worker.
+        void wait();
+        // The pixels once done (the caller owns them), null when the file would not decode.
+        SDL_Surface* take();
+        bool opaque() const { return opaque_; }
+
+    private:
+        friend class PictureDecoder;
+        bool claim();  // true for the one thread that decodes it
+        void run();
+        enum : int { kQueued, kRunning, kDone };
+        std::string file_;
+        std::atomic<int> state_{kQueued};
+        SDL_Surface* pixels_ = nullptr;
+        bool opaque_ = false;
+        std::mutex m_;
+        std::condition_variable doneCv_;
+    };
+    using JobRef = std::shared_ptr<Job>;
+
+    explicit PictureDecoder(int workers);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    int workers() const { return static_cast<int>(threads_.size()); }
+    JobRef decode(const std::string& file);
+    // While held, workers begin nothing (a test's way to leave a scene before its pictures come).
+    void hold(bool held);
+
+private:
+    void work();
+    std::mutex m_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<Job>> queue_;
+    bool stop_ = false, held_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

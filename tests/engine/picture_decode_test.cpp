@@ -1,0 +1,233 @@
+// Pictures decoded on worker threads: a scene shows the same pixels as when each picture is
+// decoded where it is asked for, a missing or broken file still becomes its placeholder, a scene
+// left before its pictures come leaves nothing behind, and a slide waits for them a bounded time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/frame_work.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::TempDir;
+
+// A picture of its own per seed, written as the game's art is: a JPEG, or a PNG with alpha.
+void writePicture(const std::filesystem::path& file, int w, int h, int seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool png = file.extension() == ".png";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 3 + seed * 40);
+            p[1] = static_cast<Uint8>(y * 5 + seed * 20);
+            p[2] = static_cast<Uint8>((x ^ y) + seed);
+            p[3] = png ? static_cast<Uint8>((x + y) % 256) : 255;
+        }
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(png ? IMG_SavePNG(s, file.c_str()) : IMG_SaveJPG(s, file.c_str(), 90), 0);
+    SDL_FreeSurface(s);
+}
+
+// A resource folder with a stage-sized backdrop, two cut-outs and a missing and two broken files.
+struct ArtFolder {
+    TempDir dir;
+    ArtFolder() {
+        const auto images = dir.path() / "assets/images";
+        writePicture(images / "scenes/room.jpg", 1024, 768, 1);
+        writePicture(images / "objects/lamp.png", 160, 120, 2);
+        writePicture(images / "objects/chest.jpg", 200, 90, 3);
+        std::filesystem::create_directories(images / "objects");
+        std::ofstream(images / "objects/garbage.png") << "not a picture at all";
+        // A PNG whose header is sound and whose data stops short.
+        std::ifstream whole(images / "objects/lamp.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+        std::ofstream(images / "objects/cut.png", std::ios::binary) << bytes.substr(0, 60);
+    }
+};
+
+const std::vector<std::string> kRoomPictures = {"images/scenes/room.jpg", "images/objects/lamp.png",
+                                                "images/objects/chest.jpg"};
+
+struct Room : engine::Scene {
+    engine::Display& display;
+    std::vector<std::string> pictures;
+    Room(engine::Display& d, std::vector<std::string> p) : display(d), pictures(std::move(p)) {}
+    void create(const engine::SceneEvent&) override {
+        double x = 512;
+        for (const auto& path : pictures) {
+            auto img = display.newImage(&view(), path);
+            img->x = x;
+            img->y = 384;
+            img->name = path;
+            x = x == 512 ? 200 : x + 250;
+        }
+    }
+};
+
+struct DecodeHarness : Harness {
+    explicit DecodeHarness(const ArtFolder& art, int workers) : Harness(options(art)) {
+        engine().assets.setDecodeWorkers(workers);
+        for (const char* id : {"room", "other"})
+            engine().scenes.registerScene(id, [this, id] {
+                return std::make_unique<Room>(engine().display,
+                                              std::string(id) == "room" ? kRoomPictures
+                                                                        : std::vector<std::string>{"images/objects/chest.jpg"});
+            });
+    }
+    static HarnessOptions options(const ArtFolder& art) {
+        HarnessOptions o;
+        o.resourceDir = art.dir.path();
+        return o;
+    }
+    // Every picture asked for decoded, as if the workers were instant, and a frame drawn.
+    void settle() {
+        engine().assets.finishDecoding();
+        frame();
+        engine().render();
+    }
+    std::vector<Uint32> pixels() {
+        SDL_Surface* s = platform().surface();
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        return out;
+    }
+    std::shared_ptr<engine::Image> image(const std::string& name) {
+        return std::dynamic_pointer_cast<engine::Image>(find(name));
+    }
+};
+
+TEST(PictureDecode, AScenesPicturesFromWorkersShowTheSamePixelsAsDecodedWhereAskedFor) {
+    ArtFolder art;
+    DecodeHarness here(art, 0), workers(art, 3);
+    for (DecodeHarness* h : {&here, &workers}) {
+        h->engine().scenes.gotoScene("room");
+        h->settle();
+    }
+    EXPECT_EQ(workers.engine().assets.decodeWorkers(), 3);
+    for (const auto& path : kRoomPictures) {
+        auto a = here.image(path), b = workers.image(path);
+        ASSERT_TRUE(a && b) << path;
+        EXPECT_FALSE(b->isPlaceholder()) << path;
+        EXPECT_EQ(b->width, a->width) << path;
+        EXPECT_EQ(b->height, a->height) << path;
+        EXPECT_EQ(b->picture()->isOpaque(), a->picture()->isOpaque()) << path;
+    }
+    EXPECT_TRUE(here.pixels() == workers.pixels());
+    EXPECT_EQ(workers.engine().assets.picturesComing(), 0u);
+}
+
+TEST(PictureDecode, AMissingOrBrokenFileStillGetsItsPlaceholder) {
+    ArtFolder art;
+    struct Case {
+        const char* path;
+        const char* what;
+    };
+    for (const Case c : {Case{"images/objects/nowhere.png", "missing"}, Case{"images/objects/garbage.png", "not a picture"},
+                         Case{"images/objects/cut.png", "cut short after its header"}}) {
+        DecodeHarness h(art, 2);
+        h.engine().scenes.registerScene("broken", [&h, &c] {
+            return std::make_unique<Room>(h.engine().display, std::vector<std::string>{c.path});
+        });
+        h.engine().scenes.gotoScene("broken");
+        h.settle();
+        auto img = h.image(c.path);
+        ASSERT_TRUE(img) << c.what;
+        EXPECT_TRUE(img->isPlaceholder()) << c.what;
+        EXPECT_TRUE(h.engine().assets.placeholdersMade().count(c.path)) << c.what;
+        EXPECT_TRUE(img->picture()->isReady()) << c.what;
+        // Drawn as a stand-in: its colour at its centre, not the black of nothing.
+        const engine::Color at = h.pixelAt(img->x, img->y);
+        EXPECT_GT(at.r + at.g + at.b, 0.2) << c.what;
+    }
+}
+
+TEST(PictureDecode, ASceneLeftBeforeItsPicturesComeLeavesNothingBehind) {
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().assets.cacheLimitBytes = 0;  // what nobody holds goes at once
+    h.engine().assets.holdDecoding(true);
+    h.engine().scenes.recycleOnSceneChange = true;
+    h.engine().scenes.gotoScene("room");
+    std::weak_ptr<engine::Picture> room = h.image("images/scenes/room.jpg")->picture();
+    ASSERT_FALSE(room.lock()->isReady());
+    h.engine().scenes.gotoScene("other");
+    h.engine().assets.holdDecoding(false);
+    h.settle();
+    EXPECT_TRUE(room.expired());
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    EXPECT_EQ(h.engine().assets.cachedPictures(), 1u);  // the chest, which the other scene shows
+    EXPECT_FALSE(h.image("images/objects/chest.jpg")->isPlaceholder());
+}
+
+TEST(PictureDecode, ASlideWaitsForItsPicturesAtMostTheBound) {
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().scenes.gotoScene("other");
+    h.settle();
+    h.engine().assets.holdDecoding(true);
+    h.engine().scenes.gotoScene("room", {.effect = engine::SceneEffect::SlideLeft, .time = 1000});
+    auto view = h.engine().scenes.getScene("room")->viewRef();
+    const double bound = engine::SceneManager::kMostPictureWaitMs;
+    const double frame = h.engine().frameMs();
+    double moved = -1;
+    for (double t = frame; t <= bound + 3 * frame && moved < 0; t += frame) {
+        h.frame();
+        if (view->x < 1024) moved = t;
+    }
+    // The first move comes in the frame after the bound: the slide then runs its whole time.
+    EXPECT_GT(moved, bound);
+    EXPECT_LE(moved, bound + 2 * frame);
+    h.engine().assets.holdDecoding(false);
+}
+
+TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().assets.holdDecoding(true);
+    h.engine().scenes.gotoScene("room");
+    const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
+    for (std::uint64_t i = 1; i < engine::Picture::kFramesAwaited; ++i) {
+        h.frame();
+        h.engine().render();
+        const engine::Color at = h.pixelAt(512, 700);  // the backdrop alone covers it
+        EXPECT_EQ(at.r + at.g + at.b, 0) << "frame " << i;
+    }
+    EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
+    h.frame();
+    h.engine().render();
+    EXPECT_GT(engine::frame_work::picturesDecoded, decodedHere);
+    EXPECT_FALSE(h.image("images/scenes/room.jpg")->isPlaceholder());
+    DecodeHarness here(art, 0);
+    here.engine().scenes.gotoScene("room");
+    here.settle();
+    EXPECT_TRUE(here.pixels() == h.pixels());
+    h.engine().assets.holdDecoding(false);
+}
+
+TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().scenes.gotoScene("other");
+    h.settle();
+    h.engine().scenes.gotoScene("room", {.effect = engine::SceneEffect::SlideLeft, .time = 1000});
+    auto view = h.engine().scenes.getScene("room")->viewRef();
+    h.settle();  // decoded, and their textures made as that frame is drawn
+    EXPECT_EQ(view->x, 1024);
+    h.frame();  // ready: the slide starts from here
+    h.frame();
+    EXPECT_LT(view->x, 1024);
+}
+
+}  // namespace
