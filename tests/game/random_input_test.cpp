@@ -445,6 +445,7 @@ Tapped tapWhenItTakes(GameHarness& h, const engine::ObjRef& object, const std::s
 std::string leftFor(GameHarness& h, const std::string& from, const std::string& what, const std::string& to) {
     for (double t = 0; t < kLeaveMs && h.currentScene() == from; t += kFrame) h.frame();
     if (h.currentScene() == to) return "";
+    if (h.currentScene() == from) return what + " did not leave " + from + " for " + to;
     return what + " left " + from + " for \"" + h.currentScene() + "\", not " + to;
 }
 
