@@ -1,7 +1,8 @@
 // Every scene and screen under a seeded stream of taps, drags, keys, wheel turns, resizes and
 // waits, from three saved games. Play must never throw, hold an item twice, clear a progress
-// flag the game does not clear itself, leave the world scene it ends in without a way out that
-// a tap takes, leave behind timers, tweens or listeners once the scene is left and discarded,
+// flag the game does not clear itself, end where a player cannot go on by a tap (an overlay
+// answered, a world scene left by its way out, a screen by its way back, the main menu by its
+// main button), leave behind timers, tweens or listeners once the scene is left and discarded,
 // or leave saved tables that differ from the game's own.
 //
 // A failure names its seed. To replay one case:
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -38,8 +40,8 @@ constexpr int kDefaultSteps = 40;
 constexpr double kFrame = 1000.0 / 60;
 // What the stream may leave running (fades, messages, late steps) has ended by then.
 constexpr double kDrainMs = 15000;
-// A way out's fade or zoom has changed the scene by then.
-constexpr double kLeaveMs = 2000;
+// A way out's fade, zoom or closing letter has changed the scene by then.
+constexpr double kLeaveMs = 5000;
 const char* const kBlank = "test.blank";
 const char* const kDeveloperTools = "ui.settings_developer_tools";
 
@@ -415,18 +417,62 @@ std::string twice(const Json& items) {
 
 // ---- still a way out ----
 
+// A tap the way a player makes it: on the object once it shows and a tap reaches it (it may
+// still be fading or sliding in). Not made when it never does, or when the scene moved on by
+// itself meanwhile (a Continue or a reset the stream had already asked for).
+struct Tapped {
+    bool made = false, movedOn = false;
+    std::string why;
+};
+
+Tapped tapWhenItTakes(GameHarness& h, const engine::ObjRef& object, const std::string& what) {
+    const std::string from = h.currentScene();
+    engine::Point at;
+    for (double t = 0; t < kDrainMs && h.currentScene() == from; t += 250) {
+        if (object && (GameHarness::isShown(object) || object->isHitTestable) && tapPoint(h, object, at)) {
+            h.tap(at.x, at.y);
+            return {true, false, ""};
+        }
+        h.advance(250);
+    }
+    if (h.currentScene() != from) return {false, true, ""};
+    if (!object || !object->isOnStage()) return {false, false, what + " is not there"};
+    if (!GameHarness::isShown(object) && !object->isHitTestable) return {false, false, what + " does not show"};
+    return {false, false, "no tap reaches " + what};
+}
+
+// Lets the change a tap began run until the scene is another; "" when that is `to`.
+std::string leftFor(GameHarness& h, const std::string& from, const std::string& what, const std::string& to) {
+    for (double t = 0; t < kLeaveMs && h.currentScene() == from; t += kFrame) h.frame();
+    if (h.currentScene() == to) return "";
+    if (h.currentScene() == from) return what + " did not leave " + from + " for " + to;
+    return what + " left " + from + " for \"" + h.currentScene() + "\", not " + to;
+}
+
+// The tap on `what`, then where it led; a scene that moved on by itself must have gone there too.
+std::string tapToLeave(GameHarness& h, const engine::ObjRef& object, const std::string& what, const std::string& to) {
+    const std::string from = h.currentScene();
+    const Tapped t = tapWhenItTakes(h, object, what);
+    if (t.movedOn) return leftFor(h, from, "moving on by itself, it", to);
+    if (!t.made) return "no way on from " + from + ": " + t.why;
+    return leftFor(h, from, "a tap on " + what, to);
+}
+
 // Closes what a player closes before he walks on: the help and postcard dialogs, which cover the
-// stage, and the satchel, whose drawer covers the bottom of a wide screen; and waits out the
-// camera's hold on every touch while it takes a photo.
-void clearTheWay(GameHarness& h) {
+// stage (over a screen too, when opened as its fade began), and the satchel, whose drawer covers
+// the bottom of a wide screen; and waits out the camera's hold on every touch while it takes a
+// photo. "" when the way is clear; otherwise what stays in it.
+std::string clearTheWay(GameHarness& h) {
     auto& hud = h.game().hud;
-    const std::pair<engine::GroupRef, const char*> dialogs[] = {{hud.groupHelpDialog, "btnHelpClose"},
-                                                                 {hud.groupPostcardDialog, "btnPostcardDialogClose"}};
-    for (const auto& [dialog, close] : dialogs) {
+    const std::tuple<engine::GroupRef, engine::ObjRef, const char*> dialogs[] = {
+        {hud.groupHelpDialog, hud.btnHelpClose, "the help dialog"},
+        {hud.groupPostcardDialog, hud.btnPostcardDialogClose, "the postcard dialog"}};
+    for (const auto& [dialog, close, what] : dialogs) {
         if (!dialog || !GameHarness::isShown(dialog)) continue;
-        h.advance(500);  // its fade in ends
-        h.tap(close);
+        const Tapped t = tapWhenItTakes(h, close, std::string("the close button of ") + what);
+        if (!t.made) return t.why;
         h.advance(600);
+        if (GameHarness::isShown(dialog)) return std::string(what) + " stays after a tap on its close button";
     }
     if (h.game().inventory.itemsHolderOpen) {
         h.tap("satchelOpen");
@@ -434,6 +480,7 @@ void clearTheWay(GameHarness& h) {
     }
     const auto& blocker = h.game().core.cameraPreventTouch;
     for (double t = 0; t < kDrainMs && blocker && blocker->isHitTestable; t += 250) h.advance(250);
+    return "";
 }
 
 struct WayOut {
@@ -471,8 +518,6 @@ std::vector<WayOut> declaredWaysOut(GameHarness& h) {
 // Leaves the world scene shown now the player's way, by the first of its open ways out that a
 // tap reaches. "" when it left (or declares no open way out); otherwise why it is stuck.
 std::string leaveByItsWayOut(GameHarness& h) {
-    if (!h.engine().scenes.overlayName().empty()) return "";  // the overlay is answered first
-    clearTheWay(h);
     const std::string from = h.currentScene();
     const auto ways = declaredWaysOut(h);
     if (ways.empty()) return "";
@@ -489,11 +534,146 @@ std::string leaveByItsWayOut(GameHarness& h) {
             continue;
         }
         h.tap(at.x, at.y);
-        for (double t = 0; t < kLeaveMs && h.currentScene() == from; t += kFrame) h.frame();
-        if (h.currentScene() == w.to) return "";
-        return "a tap on " + w.what + " left " + from + " for \"" + h.currentScene() + "\", not " + w.to;
+        return leftFor(h, from, "a tap on " + w.what, w.to);
     }
     return "no way out of " + from + " takes a tap:" + why;
+}
+
+engine::ObjRef inView(GameHarness& h, const std::string& scene, const std::string& name) {
+    auto* s = h.engine().scenes.getScene(scene);
+    return s && s->hasView() ? s->view().find(name) : nullptr;
+}
+
+// An overlay is answered by its no or close button; then the scene under it is the one met.
+std::string answerTheOverlay(GameHarness& h) {
+    static const std::map<std::string, std::string> answers = {
+        {"overlays.rate_app", "btnNoThanks"},
+        {"overlays.postcards_introduction", "btnOkay"},
+    };
+    const std::string overlay = h.engine().scenes.overlayName();
+    if (overlay.empty()) return "";
+    const auto a = answers.find(overlay);
+    if (a == answers.end()) return "overlay " + overlay + " has no answer known to this test";
+    const Tapped t = tapWhenItTakes(h, inView(h, overlay, a->second), "its " + a->second);
+    if (!t.made) return "overlay " + overlay + " cannot be answered: " + t.why;
+    for (double ms = 0; ms < kLeaveMs && !h.engine().scenes.overlayName().empty(); ms += kFrame) h.frame();
+    if (!h.engine().scenes.overlayName().empty()) return "a tap on its " + a->second + " did not close overlay " + overlay;
+    for (double ms = 0; ms < kDrainMs && busy(h); ms += 250) h.advance(250);
+    return "";
+}
+
+// A screen opened from a game goes back to it; without one, to the main menu.
+std::string gameToReturnTo(GameHarness& h) {
+    const std::string scene = h.game().setting("currentScene");
+    return scene.empty() ? "ui.main_menu" : scene;
+}
+
+// More games goes back to the screen that led there.
+std::string cameFrom(GameHarness& h) {
+    std::string from = h.engine().scenes.previousName();
+    if (from.empty() || from == "ui.more_games") from = h.game().setting("currentScene");
+    return from.empty() ? "ui.main_menu" : from;
+}
+
+struct ScreenWayBack {
+    std::string button;  // in the screen's view
+    std::function<std::string(GameHarness&)> to;
+    std::string dialog, dialogAnswer;  // a dialog of the screen's own, answered first when it shows
+    bool pagesFirst = false;           // the back closes an open page of the screen first
+};
+
+std::function<std::string(GameHarness&)> to(const char* scene) {
+    return [scene](GameHarness&) { return std::string(scene); };
+}
+
+// Each screen's way back, or on where it has none, as its player finds it on the screen.
+const std::map<std::string, ScreenWayBack>& screenWaysBack() {
+    static const std::map<std::string, ScreenWayBack> ways = {
+        {"ui.map", {"mapBtnClose", gameToReturnTo}},
+        {"ui.camera", {"cameraBtnClose", gameToReturnTo}},
+        {"ui.clues", {"cluesBtnClose", gameToReturnTo}},
+        {"ui.postcards", {"btnBack", gameToReturnTo}},
+        {"ui.settings", {"btnBack", to("ui.main_menu"), "resetConfirmation", "btnCancel"}},
+        {"ui.settings_more_settings", {"btnBack", to("ui.settings")}},
+        {"ui.settings_credits", {"btnBack", to("ui.settings_more_settings")}},
+        {"ui.settings_how_to_play", {"btnBack", to("ui.main_menu")}},
+        {"ui.settings_developer_tools", {"btnDevToolsBack", to("ui.settings_more_settings"), "", "", true}},
+        {"ui.more_games", {"btnBack", cameFrom}},
+        {"ui.story_intro", {"btnContinue", to("scenes.bow")}},
+        {"ui.story_exit", {"btnContinue", to("ui.related_games")}},
+        {"ui.related_games", {"btnNoThanks", to("ui.thank_you")}},
+        {"ui.thank_you", {"btnMainMenu", to("ui.main_menu")}},
+    };
+    return ways;
+}
+
+std::string leaveTheScreen(GameHarness& h, const ScreenWayBack& way) {
+    const std::string from = h.currentScene();
+    const std::string target = way.to(h);
+    if (!way.dialog.empty() && GameHarness::isShown(inView(h, from, way.dialog))) {
+        const Tapped t = tapWhenItTakes(h, inView(h, from, way.dialogAnswer), "its " + way.dialogAnswer);
+        if (t.movedOn) return leftFor(h, from, "moving on by itself, it", target);
+        if (!t.made) return "the dialog of " + from + " cannot be answered: " + t.why;
+        h.advance(500);
+    }
+    const engine::ObjRef back = inView(h, from, way.button);
+    // A fault of the game, left for its mend: the HUD comes back over the map when the map is
+    // opened while a world scene's arrival still runs, and its map button, the same picture in
+    // the same place, takes the tap meant for the close button. It opens the map afresh, without
+    // the HUD; the player taps again.
+    auto& hud = h.game().hud;
+    if (from == "ui.map" && hud.groupHUDVisible && GameHarness::isShown(hud.btnMap)) {
+        const Tapped t = tapWhenItTakes(h, hud.btnMap, "the HUD's map button");
+        if (!t.made) return "no way back from " + from + ": " + t.why;
+        h.advance(1000);
+        if (h.currentScene() != from || hud.groupHUDVisible) return "the HUD's map button over the map did not open it afresh";
+        return tapToLeave(h, inView(h, from, way.button), "its " + way.button, target);
+    }
+    if (way.pagesFirst) {
+        const Tapped t = tapWhenItTakes(h, back, "its " + way.button);
+        if (!t.made) return t.movedOn ? leftFor(h, from, "moving on by itself, it", target) : "no way back from " + from + ": " + t.why;
+        h.advance(600);
+        if (h.currentScene() != from) return leftFor(h, from, "a tap on its " + way.button, target);
+    }
+    return tapToLeave(h, back, "its " + way.button, target);
+}
+
+// The main menu has no way back: its main button (Start, Continue, or Reset once the game is
+// done) must take a tap and lead on; Start's offer to learn first is answered "no thanks".
+std::string goOnFromTheMenu(GameHarness& h) {
+    const std::string from = h.currentScene();
+    auto& g = h.game();
+    std::string button = "btnStart", target = "ui.story_intro";
+    if (g.step("completedGame")) {
+        button = "btnResetGame";
+        target = "ui.settings";
+    } else if (const std::string resume = g.setting("currentScene"); !resume.empty()) {
+        button = "btnContinue";
+        target = h.engine().scenes.isRegistered(resume) ? resume : "scenes.bow";
+    }
+    const bool offered = button == "btnStart" && !game::flag(g.settings, "overlayHowToPlayClosed");
+    if (!offered || !GameHarness::isShown(inView(h, from, "learnToPlayOverlay"))) {
+        if (!offered) return tapToLeave(h, inView(h, from, button), "its " + button, target);
+        const Tapped t = tapWhenItTakes(h, inView(h, from, button), "its " + button);
+        if (!t.made) return "the main menu does not lead on: " + t.why;
+    }
+    return tapToLeave(h, inView(h, from, "btnNoThanks"), "the offer's btnNoThanks", target);
+}
+
+// Leaves what the stream ended in as a player would: an overlay answered first and the dialogs
+// over the stage closed, then a world scene by its way out, a screen by its way back, the main
+// menu by its main button. "" when it left; otherwise why it is stuck.
+std::string leaveAsThePlayerWould(GameHarness& h) {
+    if (std::string why = answerTheOverlay(h); !why.empty()) return why;
+    const std::string at = h.currentScene();
+    // The stream took the way back to where the visit began.
+    if (at == kBlank) return "";
+    if (std::string why = clearTheWay(h); !why.empty()) return "in " + at + ": " + why;
+    if (h.currentScene() != at) return leaveAsThePlayerWould(h);
+    if (at == "ui.main_menu") return goOnFromTheMenu(h);
+    if (const auto s = screenWaysBack().find(at); s != screenWaysBack().end()) return leaveTheScreen(h, s->second);
+    if (dynamic_cast<game::kit::WorldScene*>(h.engine().scenes.getScene(at))) return leaveByItsWayOut(h);
+    return "the stream ended in " + at + ", which this test has no way out of";
 }
 
 // ---- the saved tables ----
@@ -622,7 +802,7 @@ TEST_P(RandomInput, Plays) {
     h.advance(1000);
     for (double t = 0; t < kDrainMs && busy(h); t += 250) h.advance(250);
     // The player can still walk on.
-    EXPECT_EQ(leaveByItsWayOut(h), "") << trail();
+    EXPECT_EQ(leaveAsThePlayerWould(h), "") << trail();
     for (double t = 0; t < kDrainMs && busy(h); t += 250) h.advance(250);
     h.enter(kBlank);
     h.engine().scenes.removeHidden();
