@@ -74,6 +74,7 @@ void Core::resetCurtain(const std::shared_ptr<engine::Rect>& curtain) {
         hold.wait = 0;
         if (auto lifted = std::move(hold.lifted)) lifted();
     }
+    hold.closingTo.clear();
     g_.engine.tweens.cancel(curtain);
     curtain->alpha = 0;
 }
@@ -83,8 +84,10 @@ bool Core::fadeToScene(const std::string& scene, double ms, Json params) {
     resetCurtain(fadeWhiteRect);
     resetCurtain(fadeRect);
     g_.inventory.hideItemsHolder();
+    blackHold_.closingTo = scene;
     g_.engine.tweens.to(fadeRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
+        blackHold_.closingTo.clear();
         liftCurtain(fadeRect, ms, [this, ms] { countForOverlays(ms); });
     }});
     return true;
@@ -94,8 +97,10 @@ bool Core::fadeWhiteToScene(const std::string& scene, double ms, Json params) {
     saveSettingsIfHintCooldownTimer();
     resetCurtain(fadeWhiteRect);
     g_.inventory.hideItemsHolder();
+    whiteHold_.closingTo = scene;
     g_.engine.tweens.to(fadeWhiteRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
+        whiteHold_.closingTo.clear();
         liftCurtain(fadeWhiteRect, ms);
     }});
     return true;
@@ -112,8 +117,10 @@ bool Core::zoomFadeToScene(const std::string& scene, double x, double y, const e
         g_.engine.tweens.to(view, {.time = zoomMs, .x = g_.screen.centerX - x * scale, .y = g_.screen.centerY - y * scale,
                                    .xScale = scale, .yScale = scale});
     }
+    blackHold_.closingTo = scene;
     g_.engine.tweens.to(fadeRect, {.time = fadeMs, .alpha = 1, .onComplete = [this, scene, fadeMs, params] {
         changeScene(scene, params);
+        blackHold_.closingTo.clear();
         liftCurtain(fadeRect, fadeMs);
     }});
     return true;

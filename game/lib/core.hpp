@@ -31,6 +31,12 @@ public:
     void slideRightToScene(const std::string& scene, double ms = 1300);
     void slideUpToScene(const std::string& scene, double ms = 1300);
     void slideDownToScene(const std::string& scene, double ms = 1300);
+    // True while a curtain closes toward another scene than `scene`, until that change is
+    // done: a scene that arrives meanwhile (a slide finished early by the change) is being left.
+    bool leavingFor(const std::string& scene) const {
+        return (!blackHold_.closingTo.empty() && blackHold_.closingTo != scene) ||
+               (!whiteHold_.closingTo.empty() && whiteHold_.closingTo != scene);
+    }
 
     // ---- tables ----
     // directory: Documents by default; any other value than the four raises.
@@ -123,12 +129,11 @@ private:
     void playTrack(int channel, engine::SoundHandle track, double volume, double fadeIn);
 
     Game& g_;
-    engine::TweenId pendingFade_ = 0;       // the black fade or zoom that will change the scene
-    engine::TweenId pendingWhiteFade_ = 0;  // the white fade that will change the scene
     // A closed curtain waiting for the new view's pictures, and what follows its lifting.
     struct CurtainHold {
         int wait = 0;
         std::function<void()> lifted;
+        std::string closingTo;  // the scene it fades in toward, until the change is done
     } blackHold_, whiteHold_;
     engine::TimerId periodicSave_ = 0;
     std::set<std::pair<engine::Directory, std::string>> damaged_;  // loaded as damaged, not yet replaced

@@ -239,7 +239,9 @@ void Postcard::close(bool atOnce) {
         g_.engine.events.off(resumeListener_);
         resumeListener_ = 0;
     }
-    g_.hud.show();
+    // Opened as a change to another screen began (the dialog lies outside the HUD), the player
+    // may no longer be in the scene it was drawn over: that screen has no HUD.
+    if (g_.engine.scenes.currentName() == g_.setting("currentScene")) g_.hud.show();
     if (atOnce) {
         removeEditor(ed);
         return;

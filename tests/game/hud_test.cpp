@@ -506,3 +506,39 @@ TEST_F(Hud, ATimerLeftOnTheHudBarDoesNotCutTheNextBarShort) {
 }
 
 }  // namespace
+
+// Leaving for the map as a place is still being arrived at: the HUD that the tap hid stays
+// hidden over the map, whether the arriving scene finishes coming in or the postcard editor,
+// opened as the curtain closed, is put away over the map.
+TEST(HudLeavingForTheMap, TheHudStaysHiddenOverTheMap) {
+    for (const bool withEditor : {false, true}) {
+        SCOPED_TRACE(withEditor ? "the editor put away over the map" : "a slide in cut short");
+        GameHarness h(testing_support::seeded());
+        h.enter("scenes.shanty_courtyard");
+        h.advance(1500);
+        if (withEditor) {
+            ASSERT_TRUE(h.tap("satchelClosed"));
+            h.advance(1000);
+        } else {
+            h.game().core.slideLeftToScene("scenes.shanty_2_outside");
+            h.advance(300);
+        }
+        ASSERT_TRUE(h.tap("btnMap"));
+        if (withEditor) {
+            // The HUD takes touches while it fades out; the postcard dialog lies outside it.
+            h.advance(50);
+            ASSERT_TRUE(h.tap("btnHUDPostcard"));
+            h.advance(100);
+            ASSERT_TRUE(h.tap("postcardBtnAdd"));
+            ASSERT_TRUE(h.find("postcardEditor"));
+        }
+        h.advance(2000);
+        ASSERT_EQ(h.currentScene(), "ui.map");
+        if (withEditor) {
+            h.key("back");
+            h.advance(1000);
+        }
+        EXPECT_FALSE(h.game().hud.groupHUDVisible);
+        EXPECT_TRUE(h.tap("mapBtnClose"));
+    }
+}

@@ -617,18 +617,6 @@ std::string leaveTheScreen(GameHarness& h, const ScreenWayBack& way) {
         h.advance(500);
     }
     const engine::ObjRef back = inView(h, from, way.button);
-    // A fault of the game, left for its mend: the HUD comes back over the map when the map is
-    // opened while a world scene's arrival still runs, and its map button, the same picture in
-    // the same place, takes the tap meant for the close button. It opens the map afresh, without
-    // the HUD; the player taps again.
-    auto& hud = h.game().hud;
-    if (from == "ui.map" && hud.groupHUDVisible && GameHarness::isShown(hud.btnMap)) {
-        const Tapped t = tapWhenItTakes(h, hud.btnMap, "the HUD's map button");
-        if (!t.made) return "no way back from " + from + ": " + t.why;
-        h.advance(1000);
-        if (h.currentScene() != from || hud.groupHUDVisible) return "the HUD's map button over the map did not open it afresh";
-        return tapToLeave(h, inView(h, from, way.button), "its " + way.button, target);
-    }
     if (way.pagesFirst) {
         const Tapped t = tapWhenItTakes(h, back, "its " + way.button);
         if (!t.made) return t.movedOn ? leftFor(h, from, "moving on by itself, it", target) : "no way back from " + from + ": " + t.why;

@@ -96,7 +96,9 @@ void WorldScene::show(const engine::SceneEvent& e) {
             return true;
         }, visit_);
     if (!spec_.showsHud || hudOff_) hideHud();
-    else if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene) g.hud.show();
+    // Arrived while already being left (the map tapped during a slide in): the HUD stays as
+    // the way out left it, not over the screen that comes next.
+    else if (spec_.kind != Kind::CutScene && spec_.kind != Kind::EndScene && !g.core.leavingFor(sceneId())) g.hud.show();
 }
 
 void WorldScene::hide(const engine::SceneEvent& e) {
