@@ -15,6 +15,7 @@
 #endif
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/pixel_memory.hpp"
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ struct Assets::Paints {
 Assets::~Assets() = default;
 
 Assets::Assets(Files& files) : files_(files), fonts_(files), paints_(std::make_unique<Paints>()) {
+    useHugePagesForPixels();
     if (auto manifest = files_.readJson("assets/placeholders.json", Directory::Resource)) {
         if (manifest->is_object())
             for (auto& [key, v] : manifest->items())
