@@ -72,11 +72,12 @@ public:
     // a picture asked for and shown at once comes in a few frames late rather than cost a
     // frame its decode, and never shows half-decoded or as anything else.
     // Likewise, once they have come, it is left out while its texture is still being filled in
-    // bands, up to kFramesUploaded frames (room for the bands of the biggest picture), then
-    // what is left is uploaded in the frame; one waited for in the frame is drawn at once.
+    // bands, up to kFramesUploaded frames (room for a screen of four maps at the bands' rate: a
+    // curtain lifts after a bounded wait, and what it shows comes in as it fades), then what is
+    // left is uploaded in the frame; one waited for in the frame is drawn at once.
     bool drawableNow() const;
     static constexpr std::uint64_t kFramesAwaited = 3;
-    static constexpr std::uint64_t kFramesUploaded = 8;
+    static constexpr std::uint64_t kFramesUploaded = 24;
     // Makes that texture ahead of its first draw, once the pixels have come: made once, then
     // filled a band of rows at a time, at most `most` bytes a call (a row at least), so that a
     // big picture's upload spreads over frames; the bytes it uploaded. The texture shows only
