@@ -15,8 +15,8 @@ namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kHugeFrom = 2 * kHugePage;  // a block with at least one whole huge page inside
 
-// malloc hands out a block this big as a mapping of its own, untouched yet: the huge pages
-// wholly inside it are asked for before anything faults them in.
+// The huge pages wholly inside the block are asked for before SDL faults them in (clearing a
+// new surface). Pages of it already in memory (a heap block used before) stay as they are.
 void adviseHuge(void* block, size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     const auto start = reinterpret_cast<std::uintptr_t>(block);
@@ -37,7 +37,6 @@ void* pixelMalloc(size_t bytes) {
 
 void* pixelCalloc(size_t count, size_t size) {
     void* p = std::calloc(count, size);
-    // A big calloc is a fresh mapping, already zero and untouched.
     if (p && size && count >= kHugeFrom / size) adviseHuge(p, count * size);
     return p;
 }
