@@ -15,6 +15,7 @@
 #endif
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/pixel_memory.hpp"
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ struct Assets::Paints {
 Assets::~Assets() = default;
 
 Assets::Assets(Files& files) : files_(files), fonts_(files), paints_(std::make_unique<Paints>()) {
+    useHugePagesForPixels();
     if (auto manifest = files_.readJson("assets/placeholders.json", Directory::Resource)) {
         if (manifest->is_object())
             for (auto& [key, v] : manifest->items())
@@ -434,14 +436,14 @@ void Assets::bringIn(SDL_Renderer* r) {
         auto p = w.lock();
         return !p || p->isReady();
     });
-    // Those a scene waits for first, then the others in the order they were asked for; the
-    // first of a frame whatever its size.
+    // Those a scene waits for first, then the others in the order they were asked for; a big
+    // one in bands of rows over several frames.
     size_t made = 0;
     for (const bool wanted : {true, false})
         for (const auto& w : coming_) {
             if (made >= kBroughtInBytesPerFrame) return;
             auto p = w.lock();
-            if (p && p->isWanted() == wanted) made += p->prepare(r);
+            if (p && p->isWanted() == wanted) made += p->prepare(r, kBroughtInBytesPerFrame - made);
         }
 }
 

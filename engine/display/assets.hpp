@@ -67,9 +67,11 @@ public:
     void setDecodeWorkers(int workers);
     int decodeWorkers() const;
     // Called as each frame is drawn: takes the pixels the workers are done with and makes their
-    // textures ahead of the first draw, those waited for first, a few megabytes a frame.
+    // textures ahead of the first draw, those waited for first, this many bytes a frame (a big
+    // picture's over several frames; fresh texture memory costs about a millisecond a megabyte
+    // on the software renderer).
     void bringIn(SDL_Renderer* r);
-    static constexpr size_t kBroughtInBytesPerFrame = size_t(6) << 20;
+    static constexpr size_t kBroughtInBytesPerFrame = size_t(2) << 20;
     // Pictures asked for whose pixels or textures are still to come.
     size_t picturesComing();
     // Waits for every decode asked for (tests and benchmarks: a frame as if the workers were instant).

@@ -176,7 +176,16 @@ Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source so
     livePictures().insert(this);
 }
 
-bool Picture::drawableNow() const { return arrive(frames >= askedAtFrame_ + kFramesAwaited); }
+bool Picture::drawableNow() const {
+    if (job_) {
+        const bool coming = !job_->done();
+        if (!arrive(frames >= askedAtFrame_ + kFramesAwaited)) return false;
+        if (coming) return true;  // its decode was this frame's already
+    }
+    if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) return true;
+    wanted_ = true;  // shown: its bands go first
+    return false;
+}
 
 bool Picture::arrive(bool wait) const {
     if (!job_) return true;
@@ -186,6 +195,7 @@ bool Picture::arrive(bool wait) const {
     }
     PictureDecoder::JobRef job = std::move(job_);
     job_.reset();
+    arrivedAtFrame_ = frames;
     SDL_Surface* s = job->take();
     // What the header said and what decoded must agree, or the picture is not the file's.
     if (s && (s->w != width_ || s->h != height_)) {
@@ -213,12 +223,25 @@ void Picture::paintInstead(RowPainter painter) {
     useRowPainter(std::move(painter));
 }
 
-size_t Picture::prepare(SDL_Renderer* r) const {
+size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     if (!toPrepare_ || !arrive()) return 0;
-    const std::uint64_t before = frame_work::textureBytesMade;
-    if (r) (isOpaque() ? opaqueTexture(r) : texture(r));
-    toPrepare_ = false;
-    return frame_work::textureBytesMade - before;
+    if (!r) {
+        toPrepare_ = false;
+        return 0;
+    }
+    const bool withAlpha = !isOpaque();
+    Tex& t = (withAlpha ? textures_ : opaqueTextures_)[r];
+    if ((!t.texture || t.version != version_) && !startTexture(t, r, withAlpha)) {
+        toPrepare_ = false;  // drawing makes what it can
+        return 0;
+    }
+    const size_t rowBytes = size_t(width_) * 4;
+    const size_t made = uploadRows(t, static_cast<int>(std::clamp<size_t>(most / rowBytes, 1, height_)));
+    if (t.rowsDone >= height_) {
+        toPrepare_ = false;
+        letPixelsGo();
+    }
+    return made;
 }
 
 const Picture::Rows* Picture::rows() const {
@@ -290,7 +313,7 @@ void Picture::letPixelsGo() const {
     if (!surface_ || !source_ || static_cast<size_t>(width_) * height_ <= kBigPixels) return;
     bool held = false;
     for (auto* in : {&textures_, &opaqueTextures_})
-        for (auto& [r, t] : *in) held = held || (t.texture && t.version == version_);
+        for (auto& [r, t] : *in) held = held || (t.texture && t.version == version_ && t.rowsDone >= height_);
     if (!held) return;
     isOpaque();  // known before the pixels go, so no later draw has to make them again for it
     SDL_FreeSurface(surface_);
@@ -333,41 +356,67 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     arrive(true);
     toPrepare_ = false;
     Tex& t = in[r];
-    if (t.texture && t.version == version_) return t.texture;
+    if (t.texture && t.version == version_) {
+        // Part of it uploaded ahead: the rest now, so that it never shows half-made.
+        if (t.rowsDone < height_) {
+            uploadRows(t, height_);
+            letPixelsGo();
+        }
+        return t.texture;
+    }
+    if (!surface_ && painter_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        if ((t.texture = paintedTexture(r, withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888)))) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.version = version_;
+            t.reusable = true;
+            t.rowsDone = height_;
+            return t.texture;
+        }
+    }
+    if (!startTexture(t, r, withAlpha)) return nullptr;
+    uploadRows(t, height_);
+    letPixelsGo();
+    return t.texture;
+}
+
+bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha) const {
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
     t.reusable = false;
+    t.rowsDone = 0;
+    t.version = version_;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
-    if (!surface_ && painter_ && (t.texture = paintedTexture(r, format))) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        t.version = version_;
-        t.reusable = true;
-        return t.texture;
-    }
-    SDL_Surface* px = surface();
     // Memory already faulted in costs a copy a fraction of what fresh memory costs: a spare
     // texture of the size, left by a picture that went, goes first.
-    const bool spare = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING && (t.texture = takeSpare(r, format, width_, height_));
-    if (!t.texture) t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_);
-    if (t.texture) {
-        SDL_LockSurface(px);
-        SDL_UpdateTexture(t.texture, nullptr, px->pixels, px->pitch);
-        SDL_UnlockSurface(px);
-    } else if (withAlpha) {
-        t.texture = SDL_CreateTextureFromSurface(r, px);
-    }
-    t.reusable = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
-    if (spare) {
+    const bool streaming = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
+    if (streaming && (t.texture = takeSpare(r, format, width_, height_))) {
         ++frame_work::texturesReused;
-    } else if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    } else if ((t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_))) {
+        ++frame_work::texturesMade;
+    } else if (withAlpha && (t.texture = SDL_CreateTextureFromSurface(r, surface()))) {
         ++frame_work::texturesMade;
         frame_work::textureBytesMade += pixelBytes();
+        t.rowsDone = height_;  // made whole from the pixels
     }
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    t.version = version_;
-    letPixelsGo();
-    return t.texture;
+    if (!t.texture) return false;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.reusable = streaming;
+    return true;
+}
+
+size_t Picture::uploadRows(Tex& t, int rows) const {
+    const int n = std::min(rows, height_ - t.rowsDone);
+    if (n <= 0 || !t.texture) return 0;
+    SDL_Surface* px = surface();
+    SDL_LockSurface(px);
+    const SDL_Rect band{0, t.rowsDone, width_, n};
+    SDL_UpdateTexture(t.texture, &band, static_cast<const Uint8*>(px->pixels) + size_t(t.rowsDone) * px->pitch, px->pitch);
+    SDL_UnlockSurface(px);
+    t.rowsDone += n;
+    const size_t bytes = size_t(width_) * n * 4;
+    frame_work::textureBytesMade += bytes;
+    return bytes;
 }
 
 void Picture::setPaintBudget(SDL_Renderer* r, size_t pixels) {

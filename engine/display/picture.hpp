@@ -71,10 +71,18 @@ public:
     // kFramesAwaited frames and its decode is finished here. Until then a draw leaves it out:
     // a picture asked for and shown at once comes in a few frames late rather than cost a
     // frame its decode, and never shows half-decoded or as anything else.
+    // Likewise, once they have come, it is left out while its texture is still being filled in
+    // bands, up to kFramesUploaded frames (room for a screen of four maps at the bands' rate: a
+    // curtain lifts after a bounded wait, and what it shows comes in as it fades), then what is
+    // left is uploaded in the frame; one waited for in the frame is drawn at once.
     bool drawableNow() const;
     static constexpr std::uint64_t kFramesAwaited = 3;
-    // Makes that texture ahead of its first draw, once the pixels have come; the bytes it made.
-    size_t prepare(SDL_Renderer* r) const;
+    static constexpr std::uint64_t kFramesUploaded = 24;
+    // Makes that texture ahead of its first draw, once the pixels have come: made once, then
+    // filled a band of rows at a time, at most `most` bytes a call (a row at least), so that a
+    // big picture's upload spreads over frames; the bytes it uploaded. The texture shows only
+    // once it is whole: a draw before then uploads the rest first.
+    size_t prepare(SDL_Renderer* r, size_t most = SIZE_MAX) const;
     // Someone waits for the picture to be ready (a scene change): it goes before the others.
     void wanted() const { wanted_ = true; }
     bool isWanted() const { return wanted_; }
@@ -185,6 +193,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool reusable = false;  // streaming: a spare for another picture of its size once this one goes
+        int rowsDone = 0;       // rows uploaded so far; a texture is drawn only once all are
     };
     struct Faded {
         SDL_Renderer* renderer = nullptr;
@@ -201,6 +210,10 @@ private:
     };
     void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
+    // Makes the texture, empty; false when it cannot be made.
+    bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha) const;
+    // Uploads the next rows of the pixels, at most `rows`; the bytes uploaded.
+    size_t uploadRows(Tex& t, int rows) const;
     size_t pixelBytes() const;
     // A texture the painter painted into, or null. Fresh memory costs a frame far more than
     // painting does (a stage-sized stand-in on the software renderer: about 2.5 ms into a new
@@ -221,6 +234,7 @@ private:
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;
     std::uint64_t askedAtFrame_ = 0;
+    mutable std::uint64_t arrivedAtFrame_ = 0;
     mutable std::unique_ptr<Rows> rows_;
     mutable bool rowsFailed_ = false;
     mutable bool placeholder_ = false;

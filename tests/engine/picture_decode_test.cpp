@@ -88,11 +88,14 @@ struct DecodeHarness : Harness {
         o.resourceDir = art.dir.path();
         return o;
     }
-    // Every picture asked for decoded, as if the workers were instant, and a frame drawn.
+    // Every picture asked for decoded, as if the workers were instant, and frames drawn till
+    // their textures are made (a big one's over a few frames).
     void settle() {
         engine().assets.finishDecoding();
-        frame();
-        engine().render();
+        for (int i = 0; i < 1 || (engine().assets.picturesComing() > 0 && i < 20); ++i) {
+            frame();
+            engine().render();
+        }
     }
     std::vector<Uint32> pixels() {
         SDL_Surface* s = platform().surface();
@@ -214,6 +217,33 @@ TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
     here.settle();
     EXPECT_TRUE(here.pixels() == h.pixels());
     h.engine().assets.holdDecoding(false);
+}
+
+TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce) {
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().scenes.gotoScene("room");
+    h.engine().assets.finishDecoding();
+    auto room = h.image("images/scenes/room.jpg")->picture();
+    int framesUploading = 0;
+    for (int i = 0; i < 10 && !room->isReady(); ++i) {
+        const std::uint64_t before = engine::frame_work::textureBytesMade;
+        h.frame();
+        h.engine().render();
+        EXPECT_LE(engine::frame_work::textureBytesMade - before, engine::Assets::kBroughtInBytesPerFrame) << "frame " << i;
+        if (room->isReady()) break;
+        ++framesUploading;
+        const engine::Color at = h.pixelAt(512, 700);  // the backdrop alone covers it
+        EXPECT_EQ(at.r + at.g + at.b, 0) << "shown half-uploaded in frame " << i;
+    }
+    EXPECT_GE(framesUploading, 1);  // a stage-sized picture is more than one frame's bytes
+    ASSERT_TRUE(room->isReady());
+    h.frame();
+    h.engine().render();
+    DecodeHarness here(art, 0);
+    here.engine().scenes.gotoScene("room");
+    here.settle();
+    EXPECT_TRUE(here.pixels() == h.pixels());
 }
 
 TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
