@@ -65,10 +65,19 @@ void Localization::warmNext() {
         warming_ = 0;
         return;
     }
+    auto& fonts = g_.engine.assets.fonts();
+    // Finding a face through fontconfig and opening it each take a good part of a frame's
+    // budget: a frame for each.
+    if (!waiting_.front().faceFound) {
+        const FontUse& f = waiting_.front().use;
+        fonts.faceFor(f.font, f.script, f.language);
+        waiting_.front().faceFound = true;
+        return;
+    }
     const Waiting next = waiting_.front();
     waiting_.pop_front();
     const FontUse& f = next.use;
-    g_.engine.assets.fonts().keepForTheRun(f.font, f.pixelSize, f.script, f.language);
+    fonts.keepForTheRun(f.font, f.pixelSize, f.script, f.language);
     if (next.ofTheLanguage) languageKept_.push_back(f);
     if (waiting_.empty()) {
         g_.engine.timers.cancel(warming_);

@@ -46,6 +46,7 @@ private:
     struct Waiting {
         FontUse use;
         bool ofTheLanguage;
+        bool faceFound = false;
     };
     std::deque<Waiting> waiting_;
     engine::TimerId warming_ = 0;
