@@ -10,6 +10,8 @@
 // that wait is curtain_wait_ms= (goal: at most 50 ms), the worst of all and per scene.
 // The tour draws stand-in art by default (bench/art_folder.hpp); EMBERWAKE_BENCH_ART=0 tours the
 // placeholders. EMBERWAKE_TOUR_SCENES=a,b limits the tour to those scenes, for a closer look at one.
+// EMBERWAKE_TOUR_LANGUAGE=ja (a device's language: ar, zh-Hans, ...) tours the game as a player
+// whose device speaks it, from the splash on.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,10 +58,10 @@ struct FrameWork {
 struct WorkCounts {
     std::uint64_t placeholders, textures, textureBytes, texts, reused, decoded;
     long fonts;
-    static WorkCounts now(engine::Engine& e) {
+    static WorkCounts now() {
         namespace w = engine::frame_work;
         return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered,
-                w::texturesReused,      w::picturesDecoded, static_cast<long>(e.assets.fonts().openCount())};
+                w::texturesReused,      w::picturesDecoded, static_cast<long>(w::fontsOpened)};
     }
 };
 
@@ -76,11 +78,13 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     bench_support::HeadlessGame hg(documents.path(), art.resources());
     engine::Engine& e = hg.engine();
     game::Game& g = hg.game();
+    if (const char* language = std::getenv("EMBERWAKE_TOUR_LANGUAGE")) e.system.locale = language;
     hg.startMidGame();
 
     const double frame = e.frameMs();
     constexpr double kGoalMs = 4;
-    int overGoal = 0, overGoalWithCamera = 0;
+    int overGoal = 0, overGoalWithCamera = 0, openingFonts = 0;
+    double worstOpeningFonts = 0;
     std::vector<FrameWork> heaviest;  // the heaviest frames of the tour, heaviest first
     constexpr size_t kHeaviestKept = 15;
     std::string scene;
@@ -88,13 +92,13 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     int index = 0;
     std::function<void()> watch;  // looks at each frame as it is done
     auto timedFrame = [&](Frames& into) {
-        const WorkCounts before = WorkCounts::now(e);
+        const WorkCounts before = WorkCounts::now();
         const auto t0 = clock_type::now();
         e.step(frame);
         const auto t1 = clock_type::now();
         hg.render();
         const auto t2 = clock_type::now();
-        const WorkCounts after = WorkCounts::now(e);
+        const WorkCounts after = WorkCounts::now();
         FrameWork f{scene, part, index++, std::chrono::duration<double, std::milli>(t1 - t0).count(),
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), after.placeholders - before.placeholders,
                     after.textures - before.textures, after.textureBytes - before.textureBytes,
@@ -103,6 +107,10 @@ void BM_TourOfEveryScene(benchmark::State& state) {
         if (watch) watch();
         hg.paceWhilePicturesCome(t0);
         into.add(f.ms());
+        if (f.fontsOpened > 0) {
+            ++openingFonts;
+            worstOpeningFonts = std::max(worstOpeningFonts, f.ms());
+        }
         if (f.ms() > kGoalMs) {
             ++overGoal;
             if (g.core.cameraGroup) ++overGoalWithCamera;
@@ -129,7 +137,8 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     for (auto _ : state) {
         costs.clear();
         heaviest.clear();
-        overGoal = overGoalWithCamera = 0;
+        overGoal = overGoalWithCamera = openingFonts = 0;
+        worstOpeningFonts = 0;
         int turn = 0;
         for (const std::string& id : scenes) {
             SceneCost c{id};
@@ -210,7 +219,8 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     std::printf("\ncurtain_wait_ms=%.0f (%s)\n", worstWait, waits.empty() ? "" : waits.front()->id.c_str());
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);
-    std::printf("mode=%s scenes=%zu worst_frame_ms=%.2f (%s)\n", art.mode(), costs.size(), worst,
+    std::printf("frames_opening_fonts=%d (worst %.2f ms)\n", openingFonts, worstOpeningFonts);
+    std::printf("mode=%s language=%s scenes=%zu worst_frame_ms=%.2f (%s)\n", art.mode(), g.core.readingLanguage().c_str(), costs.size(), worst,
                 costs.empty() ? "" : costs.front().id.c_str());
     std::fflush(stdout);
     state.counters["scenes"] = static_cast<double>(costs.size());

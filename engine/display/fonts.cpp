@@ -272,12 +272,23 @@ FontFace Fonts::match(const std::string& family, bool b, const char* language) c
     return face;
 }
 
-void Fonts::keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language) {
-    get(name, pixelSize, script, language);
+Fonts::Open* Fonts::openFor(const std::string& name, int pixelSize, Script script, const std::string& language) {
     const FontFace& face = faceFor(name, script, language);
     const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
-    if (auto it = open_.find(std::make_tuple(face.file, face.index, std::max(1, pixelSize), rightToLeft)); it != open_.end())
-        it->second.forTheRun = true;
+    auto it = open_.find(std::make_tuple(face.file, face.index, std::max(1, pixelSize), rightToLeft));
+    return it == open_.end() ? nullptr : &it->second;
+}
+
+void Fonts::keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language) {
+    get(name, pixelSize, script, language);
+    if (Open* o = openFor(name, pixelSize, script, language)) ++o->keeps;
+}
+
+void Fonts::letGo(const std::string& name, int pixelSize, Script script, const std::string& language) {
+    if (Open* o = openFor(name, pixelSize, script, language); o && o->keeps > 0) {
+        --o->keeps;
+        o->lastUse = ++uses_;
+    }
 }
 
 TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, const std::string& language) {
@@ -289,10 +300,12 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, cons
         it->second.lastUse = ++uses_;
         return it->second.font;
     }
-    auto closable = [](const auto& o) { return !o.second.forTheRun; };
-    if (static_cast<size_t>(std::count_if(open_.begin(), open_.end(), closable)) >= kFontsKept) {
+    auto closable = [](const auto& o) { return o.second.keeps == 0; };
+    // More than one may go: fonts let go join the others at once.
+    while (static_cast<size_t>(std::count_if(open_.begin(), open_.end(), closable)) >= kFontsKept) {
         auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
-            return a.second.forTheRun != b.second.forTheRun ? !a.second.forTheRun : a.second.lastUse < b.second.lastUse;
+            const bool aKept = a.second.keeps > 0, bKept = b.second.keeps > 0;
+            return aKept != bKept ? !aKept : a.second.lastUse < b.second.lastUse;
         });
         if (oldest->second.font) TTF_CloseFont(oldest->second.font);
         open_.erase(oldest);

@@ -65,7 +65,10 @@ public:
     static constexpr size_t kFontsKept = 32;
     // Opens a font now and keeps it for the run, beside the kFontsKept: a face some screen will
     // ask for, opened while little else is drawn (a CJK face costs a frame's budget to open).
+    // Kept as often as asked to keep it, until let go as often.
     void keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language = "");
+    // One keeping fewer; a font no longer kept joins the kFontsKept, the most recently used.
+    void letGo(const std::string& name, int pixelSize, Script script, const std::string& language = "");
     // The face chosen for a name, looked for once. Names that come to the same face share its
     // fonts, one per size (and per writing direction). A font missing is reported once, and the
     // face fontconfig finds for the language is used instead.
@@ -96,9 +99,10 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
         std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
-        bool forTheRun = false;
+        int keeps = 0;  // keepForTheRun's, less letGo's
     };
     std::map<std::tuple<std::string, int, int, bool>, Open> open_;  // by file, face, size, right to left
+    Open* openFor(const std::string& name, int pixelSize, Script script, const std::string& language);
     FontFace findFace(const std::string& name, Script script, const std::string& language) const;
     FontFace match(const std::string& family, bool bold, const char* language) const;
     // Every text asks which face it is in: asking fontconfig each time cost more than some texts.

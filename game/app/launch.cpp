@@ -1,7 +1,7 @@
 // The splash: the logo turns and pulses, then the game goes to the main menu, waiting for the
 // new game's icon when its download is still running.
 #include <cmath>
-#include <iterator>
+#include <vector>
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
@@ -52,17 +52,16 @@ public:
                              if (!g_.newGameNotification.downloadingNewGameImage) g_.core.fadeToScene("ui.main_menu", 650);
                          }});
                      }});
-        // The language list writes each name in its own script and region; those fonts take a
-        // frame's budget each to open, so they are opened now, one a frame, and kept.
-        // The game, not the splash, holds the steps: a game reset may discard the splash first.
-        auto next = std::make_shared<size_t>(0);
-        Game& g = g_;
-        g_.engine.timers.performWithDelay(g_.engine.frameMs(), [&g, next] {
-            const auto& language = settings_look::kLanguages[(*next)++];
+        // The fonts of the language's screens, then those of the language list, which writes
+        // each name in its own script and region, are opened now, while little else is drawn.
+        g_.localization.warmReadingLanguage();
+        std::vector<FontUse> names;
+        for (const auto& language : settings_look::kLanguages) {
             const engine::TextStyle style = settings_look::languageNameStyle(language);
-            g.engine.assets.fonts().keepForTheRun(style.font, static_cast<int>(std::lround(style.fontSize)),
-                                                  engine::detectScript(language.name), style.language);
-        }, static_cast<int>(std::size(settings_look::kLanguages)));
+            names.push_back({style.font, static_cast<int>(std::lround(style.fontSize)), engine::detectScript(language.name),
+                             style.language});
+        }
+        g_.localization.warm(names);
         listener_ = g_.engine.events.on("newGameImageDownloaded", [this](const engine::RuntimeEvent&) {
             if (finished_) g_.core.fadeToScene("ui.main_menu", 650);
             return false;

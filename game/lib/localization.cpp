@@ -18,7 +18,83 @@ const std::pair<const char*, const char*> kCodes[] = {
     {"portugal", "pt-PT"}, {"brazil", "pt-BR"}, {"russian", "ru"},              {"spanish", "es"},
     {"swedish", "sv"},   {"turkish", "tr"}};
 
+// The letters a language's texts are written in.
+engine::Script scriptOf(const std::string& key) {
+    if (key == "arabic") return engine::Script::Arabic;
+    if (key == "chineseSimplified" || key == "chineseTraditional" || key == "japanese" || key == "korean")
+        return engine::Script::Cjk;
+    return engine::Script::Latin;
+}
+
 }  // namespace
+
+std::vector<FontUse> Localization::screenFonts(const std::string& key) const {
+    // The sizes the screens set their texts in, by font: the menu and the story letter in the
+    // title font, the titles, HUD, postcards and notices in the bold one, the message line,
+    // dialogs and buttons in the plain ones.
+    const std::pair<std::string, std::vector<int>> sizes[] = {
+        {g_.fontNamePhosphate, {22, 38, 50, 60}},
+        {g_.fontNameGeorgiaBold, {16, 20, 26, 28, 45, 47, 50}},
+        {"Georgia", {18, 22, 24, 26, 30, 36}},
+        {"system", {18, 20, 28}},
+    };
+    std::vector<FontUse> uses;
+    const engine::Script script = scriptOf(key);
+    for (const auto& [font, each] : sizes)
+        for (int size : each) {
+            uses.push_back({font, size, script, codeOf(key)});
+            // Arabic texts that keep a name in Latin letters draw in a face of both.
+            if (script == engine::Script::Arabic) uses.push_back({font, size, engine::Script::ArabicWithLatin, codeOf(key)});
+        }
+    return uses;
+}
+
+void Localization::warm(const std::vector<FontUse>& fonts) { warm(fonts, false); }
+
+void Localization::warm(const std::vector<FontUse>& fonts, bool ofTheLanguage) {
+    for (const FontUse& f : fonts) waiting_.push_back({f, ofTheLanguage});
+    if (waiting_.empty() || g_.engine.timers.isActive(warming_)) return;
+    // The game, not a scene, holds the steps: a game reset may discard the scene that asked.
+    Game& g = g_;
+    warming_ = g_.engine.timers.performWithDelay(g_.engine.frameMs(), [&g] { g.localization.warmNext(); }, 0);
+}
+
+void Localization::warmNext() {
+    if (waiting_.empty()) {
+        g_.engine.timers.cancel(warming_);
+        warming_ = 0;
+        return;
+    }
+    auto& fonts = g_.engine.assets.fonts();
+    // Finding a face through fontconfig and opening it each take a good part of a frame's
+    // budget: a frame for each.
+    if (!waiting_.front().faceFound) {
+        const FontUse& f = waiting_.front().use;
+        fonts.faceFor(f.font, f.script, f.language);
+        waiting_.front().faceFound = true;
+        return;
+    }
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    const FontUse& f = next.use;
+    fonts.keepForTheRun(f.font, f.pixelSize, f.script, f.language);
+    if (next.ofTheLanguage) languageKept_.push_back(f);
+    if (waiting_.empty()) {
+        g_.engine.timers.cancel(warming_);
+        warming_ = 0;
+    }
+}
+
+void Localization::warmReadingLanguage() {
+    const std::string key = g_.core.readingLanguage();
+    if (key == warmedLanguage_) return;
+    warmedLanguage_ = key;
+    std::erase_if(waiting_, [](const Waiting& w) { return w.ofTheLanguage; });
+    auto& fonts = g_.engine.assets.fonts();
+    for (const FontUse& f : languageKept_) fonts.letGo(f.font, f.pixelSize, f.script, f.language);
+    languageKept_.clear();
+    warm(screenFonts(key), true);
+}
 
 std::string Localization::codeOf(const std::string& key) {
     for (const auto& [k, code] : kCodes)

@@ -271,6 +271,7 @@ private:
         g_.core.saveSettings();
         log("Changed language to " + key);
         refresh();
+        g_.localization.warmReadingLanguage();
     }
 
     // ---------------------------------------------------------------- volumes

@@ -1367,6 +1367,26 @@ TEST_F(RenderTest, FontsOpenedFromTheFileOnceInMemoryDrawTheSameLettersAsFromThe
     EXPECT_EQ(fonts.filesHeld(), 1u) << "the file of fonts all closed is still held";
 }
 
+TEST_F(RenderTest, AFontKeptTwiceStaysUntilLetGoTwiceThenClosesAmongTheOthers) {
+    Fonts& fonts = d.assets().fonts();
+    fonts.keepForTheRun("system", 9, Script::Latin);
+    fonts.keepForTheRun("system", 9, Script::Latin);
+    TTF_Font* kept = fonts.get("system", 9, Script::Latin);
+    auto manyOthers = [&] {
+        for (int size = 40; size < 40 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) fonts.get("system", size, Script::Latin);
+    };
+    auto stillOpen = [&] { return fonts.openCount() == Fonts::kFontsKept + 1 && fonts.get("system", 9, Script::Latin) == kept; };
+    manyOthers();
+    EXPECT_TRUE(stillOpen());
+    fonts.letGo("system", 9, Script::Latin);
+    manyOthers();
+    EXPECT_TRUE(stillOpen()) << "kept once more";
+    fonts.letGo("system", 9, Script::Latin);
+    fonts.letGo("system", 9, Script::Latin);  // one too many changes nothing
+    manyOthers();
+    EXPECT_EQ(fonts.openCount(), Fonts::kFontsKept) << "closed among the others, and none beyond their number";
+}
+
 TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {
     Fonts& fonts = d.assets().fonts();
     ASSERT_EQ(fonts.faceFor("", Script::Latin).file, fonts.faceFor("system", Script::Latin).file);

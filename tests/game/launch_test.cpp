@@ -41,6 +41,26 @@ TEST(Launch, TheLanguageListsFontsOpenWhileTheSplashPlaysOneAFrameAndStayForTheR
     EXPECT_EQ(askForTheList(), 0u) << "nor after many other fonts were opened";
 }
 
+TEST(Launch, TheFontsOfTheDevicesLanguageOpenWhileTheSplashPlaysAndTheMenuOpensNone) {
+    namespace work = engine::frame_work;
+    for (const char* locale : {"ja-JP", "ar-EG", "en-us"}) {
+        SCOPED_TRACE(locale);
+        GameOptions o;
+        o.locale = locale;
+        GameHarness h(o);
+        std::uint64_t most = 0;
+        for (double t = 0; t < 2500 + 650 + 700; t += h.engine().frameMs()) {
+            const bool splash = h.currentScene() == "app.launch";
+            const auto before = work::fontsOpened;
+            h.frame();
+            if (splash) most = std::max(most, work::fontsOpened - before);
+            else EXPECT_EQ(work::fontsOpened, before) << "the menu opened a font at " << h.engine().getTimer() << " ms";
+        }
+        ASSERT_EQ(h.currentScene(), "ui.main_menu");
+        EXPECT_LE(most, 1u) << "one font a frame";
+    }
+}
+
 std::vector<std::string> banner(const GameHarness& h) {
     const auto& c = h.console();
     return std::vector<std::string>(c.begin(), c.begin() + std::min<size_t>(7, c.size()));

@@ -2,7 +2,9 @@
 // and the ways out (links, more settings, back).
 #include <gtest/gtest.h>
 
+#include "engine/display/frame_work.hpp"
 #include "engine/widget/widgets.hpp"
+#include "game/ui/settings_look.hpp"
 #include "tests/game/settings_fixtures.hpp"
 
 using settings_test::inScene;
@@ -157,6 +159,32 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
         EXPECT_EQ(h.saved("table_settings.json")["language"], key);
         EXPECT_DOUBLE_EQ(marker->y, y) << key;
     }
+}
+
+TEST(Settings, AChosenLanguageOpensItsScreensFontsOneAFrameAndLetsThoseOfTheLastGo) {
+    namespace work = engine::frame_work;
+    GameHarness h(offline());
+    settings_test::enterFromMenu(h, kScreen);
+    engine::Fonts& fonts = h.engine().assets.fonts();
+    auto choose = [&](const std::string& key) {
+        ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "language_" + key));
+        std::uint64_t most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto before = work::fontsOpened;
+            h.frame();
+            most = std::max(most, work::fontsOpened - before);
+        }
+        EXPECT_LE(most, 1u) << key << ": one font a frame";
+    };
+    // Through every regional face and back, twice: only the last language's stay beside the list's.
+    for (int round = 0; round < 2; ++round)
+        for (const char* key : {"japanese", "korean", "chineseSimplified", "chineseTraditional", "arabic", "japanese"})
+            choose(key);
+    const auto japanese = h.game().localization.screenFonts("japanese");
+    const auto before = work::fontsOpened;
+    for (const game::FontUse& f : japanese) fonts.get(f.font, f.pixelSize, f.script, f.language);
+    EXPECT_EQ(work::fontsOpened, before) << "the screens of the language chosen open none of their own";
+    EXPECT_LE(fonts.openCount(), engine::Fonts::kFontsKept + japanese.size() + std::size(game::settings_look::kLanguages));
 }
 
 TEST(Settings, TheEastAsianNamesDrawInTheLettersOfTheirOwnRegionWhateverTheLanguage) {
