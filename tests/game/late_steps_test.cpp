@@ -139,8 +139,11 @@ TEST(LateSteps, WhatTheStepKeepsLandsAfterThePlayerHasLeft) {
         EXPECT_TRUE(heard) << c.sound;
         for (const auto& f : c.flags) EXPECT_TRUE(savedFlag(h, f)) << f;
         for (const auto& i : c.gone) EXPECT_FALSE(holds(h, i)) << i;
-        if (!c.endsIn.empty()) EXPECT_EQ(h.currentScene(), c.endsIn);
-        else if (!c.away.empty()) EXPECT_EQ(h.currentScene(), c.away);
+        if (!c.endsIn.empty()) {
+            EXPECT_EQ(h.currentScene(), c.endsIn);
+        } else if (!c.away.empty()) {
+            EXPECT_EQ(h.currentScene(), c.away);
+        }
         EXPECT_EQ(h.find(c.viewObject), nullptr) << "the view that was left is gone";
         EXPECT_TRUE(h.engine().unhandledErrors.empty());
     }
