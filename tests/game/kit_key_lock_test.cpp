@@ -75,13 +75,18 @@ TEST(KitKeyLock, TheKeyholeAnswersOtherItemsAndNoItem) {
     }
 }
 
-TEST(KitKeyLock, NothingIsLockedWhileTheKeyTurnsAndBackLeavesOnlyOnce) {
-    const auto& m = kMembers[0];
-    GameHarness h(seeded({}, {m.spec.key}));
+// A member's key put in its hole and turning for 300 ms.
+void turnTheKey(GameHarness& h, const Member& m) {
     enterWith(h, m.spec);
     selectItem(h, m.spec.key);
     h.tap(m.spec.holeX, m.spec.holeY);
     h.advance(300);
+}
+
+TEST(KitKeyLock, NothingIsLockedWhileTheKeyTurnsAndBackLeavesOnlyOnce) {
+    const auto& m = kMembers[0];
+    GameHarness h(seeded({}, {m.spec.key}));
+    turnTheKey(h, m);
     h.tap(m.spec.holeX, m.spec.holeY);  // the key is gone: the keyhole finds nothing selected
     EXPECT_EQ(messageText(h), m.lockedText);
     h.key("back");
@@ -96,10 +101,7 @@ TEST(KitKeyLock, NothingIsLockedWhileTheKeyTurnsAndBackLeavesOnlyOnce) {
 TEST(KitKeyLock, TheMapTakenWhileTheKeyTurnsIsNotUndoneByTheWayBack) {
     const auto& m = kMembers[0];
     GameHarness h(seeded({}, {m.spec.key}));
-    enterWith(h, m.spec);
-    selectItem(h, m.spec.key);
-    h.tap(m.spec.holeX, m.spec.holeY);
-    h.advance(300);
+    turnTheKey(h, m);
     ASSERT_TRUE(h.tap("btnMap"));
     h.advance(2000);
     EXPECT_EQ(h.currentScene(), "ui.map");

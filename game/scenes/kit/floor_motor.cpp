@@ -104,7 +104,7 @@ void FloorMotorView::turn(int arrow, int run) {
     s_.sfx("puzzleNotch", 0.5);
     arrows_[i]->rotation = from;
     s_.tween(arrows_[i], {.time = spec_->turnMs, .rotation = from + double(FloorMotor::kNotch)});
-    // The tables half may land after this view is gone: it holds only the scene and the spec.
+    // The tables half may land after this view is gone: it holds only the scene and the member table.
     *storeTimer_ = s_.later(spec_->turnMs, {.tables = [s = &s_, spec = spec_, timer = storeTimer_, i, to] {
                                               *timer = 0;
                                               auto a = storedAngles(*s, *spec);

@@ -78,7 +78,7 @@ void SlidingTiles::tap(size_t index) {
     s_.saveSettings();
     tile.cell = target;
     // The tiles home: the stage counts also when the player has just left. The test reads the
-    // board as saved when it falls due, and holds only the scene and the spec.
+    // board as saved when it falls due, and holds only the scene and the member table.
     auto won = std::make_shared<bool>(false);
     s_.later(spec_->testMs, {.tables = [s = &s_, spec = spec_, won] {
                                  if (s->step(spec->solvedFlag) || !SlidingBoard::read(spec->rules, s->g.settings, spec->stateKey).home())
