@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/lib/walkthrough.hpp"
 #include "game/tables/languages.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 

@@ -40,8 +40,8 @@ struct HookSide {
 };
 const HookSide& hookSide(Hook side);
 
-inline constexpr std::string_view kTrail5Flag = "trail5GrapplingPlaced";
-inline constexpr std::string_view kLagoon2Flag = "lagoon2GrapplingPlaced";
+inline constexpr std::string_view kTrail5Flag = flag::trail5GrapplingPlaced;
+inline constexpr std::string_view kLagoon2Flag = flag::lagoon2GrapplingPlaced;
 inline constexpr std::string_view kEndScene = "scenes.waterfall_cave_4";
 
 }  // namespace game::walkthrough

@@ -41,7 +41,7 @@ private:
                                                       .describe = "shanty2WindowBars"}));
             barSpots_[n - 1]->name = "bar" + std::to_string(n);
         }
-        bind([this] { if (step("shanty2WindowOpen")) open(); });
+        bind([this] { if (step(flag::shanty2WindowOpen)) open(); });
     }
 
     bool othersCut(int n) const {
@@ -58,7 +58,7 @@ private:
         });
         if (othersCut(n)) {
             open();
-            setStep("shanty2WindowOpen");
+            setStep(flag::shanty2WindowOpen);
         }
     }
 

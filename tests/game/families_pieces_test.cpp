@@ -213,7 +213,7 @@ bool solvesWith(std::vector<double> angles, int tile) {
     enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.tap(kCells[tile - 1].x, kCells[tile - 1].y);
     h.advance(320);
-    return h.game().step("wellCave2PuzzleSolved");
+    return h.game().step(game::flag::wellCave2PuzzleSolved);
 }
 
 TEST(FamiliesPiecesTurn, EveryPathTileMustShowAnAcceptedAngle) {

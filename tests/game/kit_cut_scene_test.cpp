@@ -178,7 +178,7 @@ TEST(KitAltarCutScene, TheLastOfTheFourPlacementsSendsAndTheTwoStagesReturnThere
             h.advance(1500 + 660);
         }
         ASSERT_EQ(h.currentScene(), "scenes.temple_top_altar");
-        EXPECT_TRUE(h.game().step("templeTopAltarShowingCutScene"));
+        EXPECT_TRUE(h.game().step(game::flag::templeTopAltarShowingCutScene));
         h.tap(900, 650);
         EXPECT_EQ(shownFixture(h).taps, 0);
         expectNoHud(h, 3900, 100);
@@ -206,7 +206,7 @@ TEST(KitAltarCutScene, APlacementWhileOthersAreMissingSendsNothing) {
     h.advance(3000);
     EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_3");
     EXPECT_TRUE(hudUp(h));
-    EXPECT_FALSE(h.game().step("templeTopAltarShowingCutScene"));
+    EXPECT_FALSE(h.game().step(game::flag::templeTopAltarShowingCutScene));
     EXPECT_EQ(h.game().settings["templeAltarCutSceneCurrentScene"], "");
 }
 
@@ -224,7 +224,7 @@ TEST(KitAltarCutScene, EachStagePlaysWheneverItsSceneShowsWhileTheFlagIsSet) {
             h.advance(4000 + 660);
         }
         EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_2");
-        EXPECT_TRUE(h.game().step("templeInside2LightShown"));
+        EXPECT_TRUE(h.game().step(game::flag::templeInside2LightShown));
     }
 }
 

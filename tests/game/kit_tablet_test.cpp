@@ -295,7 +295,7 @@ TEST(KitTabletSlot, LayingAFirstOrSecondStoneOnlyGlows) {
         EXPECT_EQ(h.currentScene(), m.slot());
         EXPECT_TRUE(hudUp(h));
         EXPECT_DOUBLE_EQ(alphaOf(h, "btnBack"), 1);
-        EXPECT_FALSE(h.game().step("villageStreamLiftingRocks"));
+        EXPECT_FALSE(h.game().step(game::flag::villageStreamLiftingRocks));
         EXPECT_EQ(h.game().settings["villageStreamCutSceneCurrentScene"], "");
     }
 }
@@ -349,7 +349,7 @@ TEST(KitTabletSlot, ASlotEnteredWithAllThreeStonesInSendsNothing) {
     h.tap(512, 300);
     h.advance(3000);
     EXPECT_EQ(h.currentScene(), "scenes.trail_3_tablet_slot");
-    EXPECT_FALSE(h.game().step("villageStreamLiftingRocks"));
+    EXPECT_FALSE(h.game().step(game::flag::villageStreamLiftingRocks));
 }
 
 TEST(KitTabletSlot, LeavingWithinTheGlowWaitStillPlaysItsSound) {

@@ -632,7 +632,7 @@ std::string goOnFromTheMenu(GameHarness& h) {
     const std::string from = h.currentScene();
     auto& g = h.game();
     std::string button = "btnStart", target = "ui.story_intro";
-    if (g.step("completedGame")) {
+    if (g.step(game::flag::completedGame)) {
         button = "btnResetGame";
         target = "ui.settings";
     } else if (const std::string resume = g.setting("currentScene"); !resume.empty()) {

@@ -218,7 +218,7 @@ void saveThroughTheGameAndCheck(GameHarness& h, const std::string& file) {
         EXPECT_TRUE(s.contains("currentScene"));
         h.resume();
     } else if (file == "table_steps.json") {
-        g.core.showFastTravelTooltip("trail5FastTravelClosed");
+        g.core.showFastTravelTooltip(game::flag::trail5FastTravelClosed);
         const Json s = h.saved(file);
         ASSERT_TRUE(s.is_object());
         EXPECT_EQ(s["trail5FastTravelClosed"], true);
@@ -288,8 +288,8 @@ TEST(DamagedSaves, ValuesOfTheWrongTypeReadAsTheirDefaults) {
             EXPECT_FALSE(g.core.langNotEnglish());
         }
         if (c.file == "table_steps.json") {
-            EXPECT_FALSE(g.step("itemRopeTaken"));
-            EXPECT_FALSE(g.step("wellRopePlaced"));
+            EXPECT_FALSE(g.step(game::flag::itemRopeTaken));
+            EXPECT_FALSE(g.step(game::flag::wellRopePlaced));
         }
         if (c.file == "table_items.json") {
             EXPECT_EQ(g.items, Json::array({"rope"}));

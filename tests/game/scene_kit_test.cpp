@@ -129,7 +129,7 @@ TEST(SceneKitPictures, FollowTheirFlagsAtShow) {
                                       s.shownUntil(s.objectPath("closed"), 300, 100, "kitFlag");
                                       s.overlayUntil(s.objectPath("between"), 500, 100, "kitFlag", "itemRopeTaken");
                                       s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope",
-                                                .takenFlag = "itemRopeTaken", .appearsWhen = "kitFlag"});
+                                                .takenFlag = game::flag::itemRopeTaken, .appearsWhen = "kitFlag"});
                                   }}));
         enterSettled(h, kScene);
         EXPECT_EQ(alphaOf(h, "obj_kit_fixture_open"), c.overlay);
@@ -154,7 +154,7 @@ TEST(SceneKitPictures, AssetPathsComeFromThePlace) {
 
 TEST(SceneKitPictures, AnItemAlreadyInTheSatchelIsOnlyHiddenWhenTaken) {
     GameHarness h(withFixture(seeded({}, {"rope"}), {.build = [](Fixture& s) {
-                                  s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope", .takenFlag = "itemRopeTaken"});
+                                  s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope", .takenFlag = game::flag::itemRopeTaken});
                               }}));
     enterSettled(h, kScene);
     h.tap(600, 600);
@@ -781,7 +781,7 @@ TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {
     h.advance(1300);  // the fast-travel tooltip swallows touches while it comes up
     h.tap(10, 10);    // dismiss it
     h.tap(680, 293);
-    EXPECT_TRUE(h.game().step("shanty1DoorOpen"));
+    EXPECT_TRUE(h.game().step(game::flag::shanty1DoorOpen));
     EXPECT_EQ(h.saved("table_steps.json")["shanty1DoorOpen"], true);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_courtyard");
     h.tap(680, 293);

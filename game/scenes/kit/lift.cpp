@@ -8,8 +8,8 @@ const LiftMember& waterfallBasketLift() {
         const LiftPicture shaft{"images/objects/obj_waterfall_cave_1_shadow_top.png", 455, 30};
         return LiftMember{
             .prefix = "waterfallCave1",
-            .startFlag = "waterfallCave1WallPuzzleButtonPushed",
-            .shownFlag = "waterfallCave1BasketShown",
+            .startFlag = flag::waterfallCave1WallPuzzleButtonPushed,
+            .shownFlag = flag::waterfallCave1BasketShown,
             .rideSound = {"basketUpDown", 0, 0.8},
             .callSound = {"basketUpDown", 0, 0.8},
             .top = {.scene = "scenes.waterfall_cave_1",
@@ -34,7 +34,7 @@ const LiftMember& villageBasketLift() {
         const std::string basket = "images/objects/obj_village_trail_basket.png";
         return LiftMember{
             .prefix = "villageTrail",
-            .startFlag = "villageTrailHandCrankTurned",
+            .startFlag = flag::villageTrailHandCrankTurned,
             .rideSound = {"basketUpDown", 0, 0.8},
             .callSound = {"basketUpDown", 0, 0.8},
             .top = {.scene = "scenes.hut_1_outside",
@@ -59,8 +59,8 @@ const LiftMember& platformLift() {
         const std::string front = "images/objects/obj_hut_3_inside_2_platform_front.png";
         return LiftMember{
             .prefix = "hut3Inside2",
-            .startFlag = "hut3Inside2PuzzleSolved",
-            .shownFlag = "hut3Inside2BasketShown",
+            .startFlag = flag::hut3Inside2PuzzleSolved,
+            .shownFlag = flag::hut3Inside2BasketShown,
             .rideMs = 3000,
             .rideSound = {"gearTurning", 1, 0.8},
             .arrivalSound = {"gearTurning", 1, 0.8},

@@ -59,8 +59,8 @@ struct LiftSound {
 
 struct LiftMember {
     std::string prefix;      // "waterfallCave1"
-    std::string startFlag;   // the lift works once this is set ("" : none)
-    std::string shownFlag;   // the first start has played ("" : the lift has none)
+    Flag startFlag;          // the lift works once this is set ("" : none)
+    Flag shownFlag;          // the first start has played ("" : the lift has none)
     double rideMs = 2000;    // every move of the cabin
     LiftSound rideSound;     // at a ride's start
     LiftSound arrivalSound;  // at every arrival

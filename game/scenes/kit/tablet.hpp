@@ -30,9 +30,9 @@ struct TabletMember {
     std::string location() const { return "scenes." + name; }
     std::string puzzle() const { return location() + "_tablet_puzzle"; }
     std::string slot() const { return location() + "_tablet_slot"; }
-    std::string solvedFlag() const;  // "trail3TabletPuzzleSolved"
-    std::string liftedFlag() const;  // "trail3TabletPuzzleLifted"
-    std::string placedFlag() const;  // "trail3TabletCubePlaced"
+    std::string solvedFlag() const;  // flag::trail3TabletPuzzleSolved
+    std::string liftedFlag() const;  // flag::trail3TabletPuzzleLifted
+    std::string placedFlag() const;  // flag::trail3TabletCubePlaced
 };
 
 const std::vector<TabletMember>& tabletMembers();
