@@ -204,8 +204,8 @@ constexpr std::array<Row, kRows> kOrder = {{
     {194, Test::Flag, flag::itemSkullMedallionTaken, Hook::None, "itemCanBeFound", "59", "-9PLYFDYbRd"},
     {195, Test::Flag, flag::waterfallCave3PuzzleMedallionPlaced, Hook::Trail5, "itemCanBeUsed", "43", "yB2FnqTLfMr"},
     {196, Test::Flag, flag::waterfallCave3PuzzleSolved, Hook::Trail5, "clueCanBeUsed", "43", "6GVS9dFP05b"},
-    {197, Test::NotEndScene, "currentScene", Hook::None, "interactWithObject", "43", "vfvRDm5Sku6"},
-    {198, Test::Otherwise, "", Hook::None, "gameCompleted", "", ""},
+    {197, Test::NotEndScene, {}, Hook::None, "interactWithObject", "43", "vfvRDm5Sku6"},
+    {198, Test::Otherwise, {}, Hook::None, "gameCompleted", "", ""},
 }};
 
 constexpr HookSide kTrail5 = {

@@ -12,7 +12,10 @@ constexpr std::array<double, 3> kRopeX{630, 719, 805};
 constexpr double kRopeUp = 40, kRopeDown = 163;
 constexpr double kWeightHangs = 360, kWeightDrops = 237;
 
-std::string ropeFlag(int r, const char* what) { return "hut1InsideCabinetPuzzleRope" + std::to_string(r) + what; }
+// Rope r (1..3) pulled down, and its weight hanging.
+constexpr Flag kRopeDownFlags[] = {flag::hut1InsideCabinetPuzzleRope1Down, flag::hut1InsideCabinetPuzzleRope2Down, flag::hut1InsideCabinetPuzzleRope3Down};
+constexpr Flag kRopeWeightFlags[] = {flag::hut1InsideCabinetPuzzleRope1Weight, flag::hut1InsideCabinetPuzzleRope2Weight, flag::hut1InsideCabinetPuzzleRope3Weight};
+Flag ropeFlag(int r, const Flag (&which)[3]) { return which[r - 1]; }
 
 class Hut1Inside : public kit::WorldScene {
 public:
@@ -65,11 +68,11 @@ private:
         bind([this] {
             openCabinet_->isHitTestable = false;
             for (int r = 1; r <= 3; ++r) {
-                if (step(ropeFlag(r, "Weight"))) {
+                if (step(ropeFlag(r, kRopeWeightFlags))) {
                     weight_->x = kRopeX[r - 1];
                     weight_->alpha = 1;
                 }
-                if (step(ropeFlag(r, "Down"))) ropes_[r - 1]->y = kRopeDown;
+                if (step(ropeFlag(r, kRopeDownFlags))) ropes_[r - 1]->y = kRopeDown;
             }
             if (step(flag::hut1InsideCabinetPuzzleSolved)) {
                 openCabinet_->isHitTestable = true;
@@ -89,7 +92,7 @@ private:
         stopTweens(weight_);
         sfx("placeWeight", 0.5);
         bool opened = false;
-        if (step(ropeFlag(r, "Down"))) {
+        if (step(ropeFlag(r, kRopeDownFlags))) {
             weight_->y = kWeightHangs;
         } else {
             weight_->y = kWeightDrops;
@@ -104,8 +107,8 @@ private:
         weight_->x = kRopeX[r - 1];
         weight_->alpha = 1;
         for (int o = 1; o <= 3; ++o) {
-            setStep(ropeFlag(o, "Down"), o == r);
-            setStep(ropeFlag(o, "Weight"), o == r);
+            setStep(ropeFlag(o, kRopeDownFlags), o == r);
+            setStep(ropeFlag(o, kRopeWeightFlags), o == r);
         }
         if (opened) lowerTheCabinet();
     }
@@ -124,7 +127,7 @@ private:
         // Not while it falls, and it hangs for good once the cabinet is down.
         if (step(flag::hut1InsideCabinetPuzzleSolved) || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
         give("weight", weight_);
-        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, "Weight"), false);
+        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, kRopeWeightFlags), false);
     }
 
     void openTheCabinet() {

@@ -10,7 +10,9 @@ namespace {
 constexpr std::array<double, 4> kBarX{392, 472, 552, 632};
 constexpr double kBarBottom = 600, kBarHeight = 440;
 
-std::string barFlag(int n) { return "shanty2WindowBar" + std::to_string(n) + "Cut"; }
+constexpr Flag kBarCut[] = {flag::shanty2WindowBar1Cut, flag::shanty2WindowBar2Cut, flag::shanty2WindowBar3Cut, flag::shanty2WindowBar4Cut};
+// Bar n (1..4) sawn through.
+Flag barFlag(int n) { return kBarCut[n - 1]; }
 
 class Shanty2Window : public kit::WorldScene {
 public:

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kCarvings = 5;
 
-std::string carvingFlag(int k) { return "templeInside1Carving" + std::to_string(k) + "Placed"; }
+constexpr Flag kCarvingPlaced[] = {flag::templeInside1Carving1Placed, flag::templeInside1Carving2Placed, flag::templeInside1Carving3Placed, flag::templeInside1Carving4Placed, flag::templeInside1Carving5Placed};
+// Carving k (1..5) in its place.
+Flag carvingFlag(int k) { return kCarvingPlaced[k - 1]; }
 
 class TempleInside1 : public kit::WorldScene {
 public:

@@ -16,7 +16,9 @@ struct Bracket {
 const Bracket kBrackets[] = {{200, 148, 213, 144}, {825, 148, 816, 144}, {200, 388, 213, 393}, {825, 388, 816, 392}};
 const std::vector<std::string> kMirrors = {"mirror_1", "mirror_2", "mirror_3", "mirror_4"};
 
-std::string mirrorFlag(int bracket) { return "templeInside2Mirror" + std::to_string(bracket) + "Placed"; }
+constexpr Flag kMirrorPlaced[] = {flag::templeInside2Mirror1Placed, flag::templeInside2Mirror2Placed, flag::templeInside2Mirror3Placed, flag::templeInside2Mirror4Placed};
+// The mirror on bracket 1..4.
+Flag mirrorFlag(int bracket) { return kMirrorPlaced[bracket - 1]; }
 
 class TempleInside2 : public kit::WorldScene {
 public:
@@ -45,17 +47,17 @@ private:
         pickup({.item = "grappling", .x = 117, .y = 499, .takeText = "takeGrappling", .takenFlag = flag::itemGrapplingTaken, .parent = c});
 
         std::vector<engine::ObjRef> off;
-        off.push_back(hotspot(512, 460, 230, 100, [this] { tapSlot(); }, "", c));
+        off.push_back(hotspot(512, 460, 230, 100, [this] { tapSlot(); }, {}, c));
         off.back()->name = "slot";
         off.push_back(hotspot(514, 280, 120, 260, [this] {
             if (step(flag::templeInside2StaffPlaced) && !step(flag::templeInside2LightShown)) say("templeInside2Staff");
-        }, "", c));
+        }, {}, c));
         off.push_back(exit({.x = 960, .y = 350, .w = 130, .h = 560, .move = kit::Move::SlideLeft, .target = "scenes.temple_inside_1"}, c));
         off.push_back(exit({.x = 60, .y = 250, .w = 110, .h = 120, .move = kit::Move::Zoom, .target = "scenes.temple_inside_2_clue",
                             .zoomX = 130, .zoomY = 255, .name = "clueSpot"},
                            c));
         for (int b = 1; b <= 4; ++b) {
-            off.push_back(hotspot(kBrackets[b - 1].x, kBrackets[b - 1].y, 100, 100, [this, b] { tapBracket(b); }, "", c));
+            off.push_back(hotspot(kBrackets[b - 1].x, kBrackets[b - 1].y, 100, 100, [this, b] { tapBracket(b); }, {}, c));
             off.back()->name = "bracket" + std::to_string(b);
         }
 

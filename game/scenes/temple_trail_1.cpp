@@ -24,12 +24,12 @@ private:
 
         hotspot(300, 360, 150, 150, [this] {
             if (!step(flag::templeTrail1SparksStopped)) enterPuzzle("scenes.temple_trail_1_puzzle", 306, 365);
-        }, "", c)->name = "puzzle";
+        }, {}, c)->name = "puzzle";
         hotspot(650, 360, 350, 400, [this] {
             if (!step(flag::templeTrail1SparksStopped)) return say("templeTrail1Sparks");
             zoomTo("scenes.temple_outside", 612, 386);
             footsteps();
-        }, "", c)->name = "path";
+        }, {}, c)->name = "path";
         exit({.x = 512, .y = 670, .w = 700, .h = 190, .target = "scenes.trail_8", .footsteps = true}, c);
     }
 

@@ -97,7 +97,7 @@ private:
     }
 
     // The companion flag is saved as the rise starts, so leaving midway loses nothing.
-    bool rise(const std::string& solved, const std::string& lifted, const std::shared_ptr<engine::Image>& wing, double x) {
+    bool rise(Flag solved, Flag lifted, const std::shared_ptr<engine::Image>& wing, double x) {
         if (!step(solved) || step(lifted)) return false;
         setStep(lifted);
         sfx("stoneSlidesDown", 1);

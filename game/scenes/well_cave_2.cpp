@@ -11,7 +11,8 @@ public:
 
 private:
     struct InBox {
-        std::string item, takeText, takenFlag;
+        std::string item, takeText;
+        Flag takenFlag;
         std::shared_ptr<engine::Image> picture;
         std::shared_ptr<engine::Rect> spot;
     };

@@ -32,7 +32,7 @@ public:
 protected:
     // Marked here too: a settings table without the play-time entry never had it set.
     void continueTapped() override {
-        g_.steps[flag::completedGame] = true;
+        g_.steps[flag::completedGame.name()] = true;
         g_.core.saveSteps();
         g_.core.playSoundFX("menuButtonClick", 0, 1);
         g_.core.fadeToScene("ui.related_games");

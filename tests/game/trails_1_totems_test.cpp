@@ -33,7 +33,7 @@ TEST(TrailsTotems, TheDoorAsksForItsAmuletOverTheWholeBoard) {
         selectItem(h, "rope");
         tapCell(h, 11);
         EXPECT_TRUE(wrongItemText(messageText(h)));
-        EXPECT_FALSE(h.game().step(t.placed));
+        EXPECT_FALSE(h.game().step(game::flag::named(t.placed).value()));
     }
 }
 

@@ -16,7 +16,7 @@ const CutSceneProtocol& streamCutScene() {
                            .fallback = "scenes.village_stream"};
         for (const auto& m : tabletMembers()) {
             q.senders.push_back(m.slot());
-            q.set.push_back(m.placedFlag());
+            q.set.push_back(m.placedFlag);
         }
         return q;
     }();
@@ -79,7 +79,7 @@ CutSceneSender::CutSceneSender(WorldScene& s, SenderSpec spec) : s_(s), spec_(st
 bool CutSceneSender::sendIfComplete() {
     const CutSceneProtocol& p = *spec_.protocol;
     if (sent_ || s_.step(p.pendingFlag) || s_.step(p.doneFlag)) return false;
-    if (!std::all_of(p.set.begin(), p.set.end(), [this](const std::string& f) { return s_.step(f); })) return false;
+    if (!std::all_of(p.set.begin(), p.set.end(), [this](Flag f) { return s_.step(f); })) return false;
     sent_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;

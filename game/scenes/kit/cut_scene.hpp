@@ -21,7 +21,7 @@ struct CutSceneProtocol {
     Flag doneFlag;                     // set by the last stage: the cut scene has played
     std::vector<std::string> senders;  // the only scenes a stage returns to
     std::string fallback;              // where a stage returns when the stored id is none of them
-    std::vector<std::string> set;      // the flags whose completion sends
+    std::vector<Flag> set;             // the flags whose completion sends
 };
 
 const CutSceneProtocol& streamCutScene();

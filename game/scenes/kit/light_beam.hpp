@@ -22,7 +22,7 @@ struct Beam {
 };
 
 struct LightBeamSpec {
-    std::vector<std::string> holders;  // each holder's flag, in beam order
+    std::vector<Flag> holders;         // each holder's flag, in beam order
     std::vector<engine::Point> at;     // each segment's position
     Flag litFlag;                      // the light has come
     // Segment k's pictures are prefix + k + ".png" (short) and prefix + k + "_full.png" (full).

@@ -34,7 +34,7 @@ bool lastUse(const Game& g, const std::string& tool, Flag siteFlag) {
     const ToolSet* set = toolSet(tool);
     if (!set) return true;  // a tool of one use
     return std::all_of(set->flags.begin(), set->flags.end(),
-                       [&](const std::string& f) { return f == siteFlag || g.step(f); });
+                       [&](Flag f) { return f == siteFlag || g.step(f); });
 }
 
 ItemUse toolUse(WorldScene& s, const std::string& tool, Flag siteFlag, ItemUse u) {

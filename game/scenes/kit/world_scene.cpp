@@ -169,7 +169,7 @@ std::shared_ptr<engine::Image> WorldScene::shownUntil(const std::string& path, d
 }
 
 std::shared_ptr<engine::Image> WorldScene::overlayUntil(const std::string& path, double x, double y,
-                                                        const std::string& from, const std::string& until,
+                                                        Flag from, Flag until,
                                                         engine::Group* parent) {
     auto img = overlay(path, x, y, from, parent);
     std::weak_ptr<engine::Image> weak = img;
@@ -229,7 +229,7 @@ std::shared_ptr<engine::Rect> WorldScene::hotspot(double x, double y, double w, 
 }
 
 std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w, double h, ItemUse u, engine::Group* parent) {
-    auto r = spot(x, y, w, h, u.offWhenDone ? u.doneFlag : "", parent);
+    auto r = spot(x, y, w, h, u.offWhenDone ? u.doneFlag : Flag{}, parent);
     itemUse(r, std::move(u));
     return r;
 }
@@ -557,13 +557,13 @@ void WorldScene::enterPuzzle(const std::string& target, double x, double y, doub
     zoomTo(target, x, y, factor);
 }
 
-void WorldScene::setStep(Flag flagName, bool value) {
-    g.steps[flagName] = value;
+void WorldScene::setStep(Flag f, bool value) {
+    g.steps[f.name()] = value;
     g.core.saveSteps();
 }
 
-void WorldScene::setSteps(const std::vector<Flag>& flagNames) {
-    for (const auto& name : flagNames) g.steps[name] = true;
+void WorldScene::setSteps(const std::vector<Flag>& flags) {
+    for (Flag f : flags) g.steps[f.name()] = true;
     g.core.saveSteps();
 }
 

@@ -173,8 +173,8 @@ public:
     std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, Flag flag,
                                            engine::Group* parent = nullptr);
     // Drawn once `from` is set until `until` is set (a thing that appears, then is taken).
-    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, const std::string& from,
-                                                const std::string& until, engine::Group* parent = nullptr);
+    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, Flag from, Flag until,
+                                                engine::Group* parent = nullptr);
     // Drawn until `flag` is set (at opacity 0 from then on).
     std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, Flag flag,
                                               engine::Group* parent = nullptr);
@@ -251,10 +251,10 @@ public:
     void withoutHud();
 
     // ---- state ----
-    bool step(Flag flagName) const { return g.step(flagName); }
-    void setStep(Flag flagName, bool value = true);
+    bool step(Flag f) const { return g.step(f); }
+    void setStep(Flag f, bool value = true);
     // Several flags set and saved together, in one save.
-    void setSteps(const std::vector<Flag>& flagNames);
+    void setSteps(const std::vector<Flag>& flags);
     // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
     // saveSettings()).
     std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
@@ -386,7 +386,7 @@ private:
     bool leaving_ = false;
     bool solving_ = false;
     bool exitPending_ = false;
-    std::vector<std::string> latched_;
+    std::vector<Flag> latched_;
     bool hudOff_ = false;
 };
 
