@@ -20,6 +20,7 @@
 #include "game/lib/postcard.hpp"
 #include "game/lib/urls.hpp"
 #include "game/tables/state.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 
@@ -59,7 +60,7 @@ public:
     NewGameNotification newGameNotification;
 
     // Helpers over the tables.
-    bool step(const std::string& flagName) const { return flag(steps, flagName); }
+    bool step(Flag f) const { return flag(steps, f.name()); }
     std::string setting(const std::string& key, const std::string& fallback = "") const { return text(settings, key, fallback); }
 
     // The game's dice; tests may seed them.

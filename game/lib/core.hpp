@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "game/tables/state.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 
@@ -90,7 +91,7 @@ public:
     bool takePhoto(const std::string& photoId);
     void removeCameraPhoto(const std::string& photoId);
     void updateMap(const std::string& mapKey);
-    void showFastTravelTooltip(const std::string& flagName);
+    void showFastTravelTooltip(Flag f);
     bool touchFastTravelToucharea(engine::TouchEvent& e);
     void glow(const engine::ObjRef& object, double lower = 0.5, double upper = 1);
     bool shakeScreen(const engine::ObjRef& object, int count = 60, double amplitude = 7);

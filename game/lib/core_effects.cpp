@@ -4,6 +4,7 @@
 
 #include "game/game.hpp"
 #include "game/lib/core.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 
@@ -99,9 +100,9 @@ void Core::updateMap(const std::string& mapKey) {
     saveTable(g_.mapScenes, "table_map.json");
 }
 
-void Core::showFastTravelTooltip(const std::string& flagName) {
-    if (flag(g_.steps, flagName)) return;
-    g_.steps[flagName] = true;
+void Core::showFastTravelTooltip(Flag f) {
+    if (g_.step(f)) return;
+    g_.steps[f.name()] = true;
     saveSteps();
     playSoundFX("bling1", 0, 0.6);
     auto tip = g_.hud.fastTravelTooltip;
@@ -222,7 +223,7 @@ void Core::bookGameplayTime() {
 
 void Core::endGameplayTimer() {
     if (!g_.settings.contains("gameplayTimerTime")) return;
-    g_.steps["completedGame"] = true;
+    g_.steps[flag::completedGame.name()] = true;
     saveSteps();
     g_.settings["timestampGameCompleted"] = std::floor(g_.engine.wallTime());
     saveSettings();

@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/lib/walkthrough.hpp"
 #include "game/tables/languages.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 
@@ -34,12 +35,12 @@ Hint makeHint(const Game& g, std::string_view category, std::string_view locatio
 
 Hint Hints::findNext() const {
     using namespace walkthrough;
-    const bool trail5 = g_.step(std::string(kTrail5Flag));
-    const bool lagoon2 = g_.step(std::string(kLagoon2Flag));
+    const bool trail5 = g_.step(kTrail5Flag);
+    const bool lagoon2 = g_.step(kLagoon2Flag);
     for (const Row& row : order()) {
         switch (row.test) {
             case Test::Flag:
-                if (g_.step(std::string(row.goal))) continue;
+                if (g_.step(row.goal)) continue;
                 if (row.hook != Hook::None) {
                     // Where the hook hangs decides the detour: fetch it, hang it, or the goal itself.
                     const bool here = row.hook == Hook::Trail5 ? trail5 : lagoon2;

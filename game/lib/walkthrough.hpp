@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/tables/steps.hpp"
+
 namespace game::walkthrough {
 
 enum class Test {
@@ -18,7 +20,7 @@ enum class Hook { None, Trail5, Lagoon2 };
 struct Row {
     int number;  // 1-based place in the order
     Test test;
-    std::string_view goal;
+    Flag goal;  // none for the rows that test no flag
     Hook hook;
     std::string_view category;
     std::string_view location;  // appended to the category's text; "" for none
@@ -40,8 +42,8 @@ struct HookSide {
 };
 const HookSide& hookSide(Hook side);
 
-inline constexpr std::string_view kTrail5Flag = "trail5GrapplingPlaced";
-inline constexpr std::string_view kLagoon2Flag = "lagoon2GrapplingPlaced";
+inline constexpr Flag kTrail5Flag = flag::trail5GrapplingPlaced;
+inline constexpr Flag kLagoon2Flag = flag::lagoon2GrapplingPlaced;
 inline constexpr std::string_view kEndScene = "scenes.waterfall_cave_4";
 
 }  // namespace game::walkthrough

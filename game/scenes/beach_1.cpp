@@ -14,8 +14,8 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "beach_1");
-        auto door = overlay(objectPath("door"), 709, 321, "beach1DoorOpen");
-        reveal({.flagA = "beach1DoorPuzzleSolved", .flagB = "beach1DoorOpen", .sounds = {{"openHatch", 0.15}}, .play = [this, door] {
+        auto door = overlay(objectPath("door"), 709, 321, flag::beach1DoorOpen);
+        reveal({.flagA = flag::beach1DoorPuzzleSolved, .flagB = flag::beach1DoorOpen, .sounds = {{"openHatch", 0.15}}, .play = [this, door] {
                     tween(door, {.time = 400, .alpha = 1});
                 }});
         water_->birds(kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_right.png",
@@ -26,7 +26,7 @@ private:
 
         hotspot(100, 350, 200, 400, [this] { say("beach1Rocks"); })->name = "rocks";
         hotspot(706, 350, 170, 110, [this] {
-            if (step("beach1DoorOpen")) {
+            if (step(flag::beach1DoorOpen)) {
                 sfx("stepsFootsteps", 0.3);
                 slideUp("scenes.beach_1_tunnel_1");
             } else {

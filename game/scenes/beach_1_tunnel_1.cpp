@@ -15,11 +15,11 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay(objectPath("door"), 846, 361, "beach1Tunnel1DoorOpen");
+        auto door = overlay(objectPath("door"), 846, 361, flag::beach1Tunnel1DoorOpen);
         // The cork lies in the dark until the torch burns.
         auto cork = pickup({.item = "cork", .x = 677, .y = 450,
-                            .takeText = "takeCork", .takenFlag = "itemCorkTaken",
-                            .appearsWhen = "beach1Tunnel1TorchPlaced"});
+                            .takeText = "takeCork", .takenFlag = flag::itemCorkTaken,
+                            .appearsWhen = flag::beach1Tunnel1TorchPlaced});
         std::weak_ptr<engine::Image> weakCork = cork;
         holder_ = std::make_unique<kit::TorchHolder>(
             *this, kit::TorchHolderSpec{.torchPicture = objectPath("torch"),
@@ -30,13 +30,13 @@ private:
                                         .darkY = screen().centerY,
                                         .flamesX = 460,
                                         .flamesY = 169,
-                                        .placedFlag = "beach1Tunnel1TorchPlaced",
+                                        .placedFlag = flag::beach1Tunnel1TorchPlaced,
                                         .takesUnlitTorch = false,
                                         .fireChannelFrom = 5,
                                         .onLit = [this, weakCork] {
-                                            if (auto c = weakCork.lock(); c && !step("itemCorkTaken")) c->alpha = 1;
+                                            if (auto c = weakCork.lock(); c && !step(flag::itemCorkTaken)) c->alpha = 1;
                                         }});
-        reveal({.flagA = "beach1Tunnel1DoorPuzzleSolved", .flagB = "beach1Tunnel1DoorOpen", .delay = 500,
+        reveal({.flagA = flag::beach1Tunnel1DoorPuzzleSolved, .flagB = flag::beach1Tunnel1DoorOpen, .delay = 500,
                 .sounds = {{"doorOpen", 0.3}},
                 .play = [this, door] {
                     tween(door, {.time = 500, .alpha = 1});
@@ -44,8 +44,8 @@ private:
                 .at = kit::RevealAt::DidShow});
 
         hotspot(850, 350, 220, 550, [this] {
-            if (!step("beach1Tunnel1TorchPlaced")) return;  // too dark to find the door
-            if (step("beach1Tunnel1DoorOpen")) slideLeft("scenes.beach_1_tunnel_2");
+            if (!step(flag::beach1Tunnel1TorchPlaced)) return;  // too dark to find the door
+            if (step(flag::beach1Tunnel1DoorOpen)) slideLeft("scenes.beach_1_tunnel_2");
             else enterPuzzle("scenes.beach_1_tunnel_1_door_puzzle", 825, 336);
         })->name = "toTunnel2";
         exit({.x = 160, .y = 350, .w = 280, .h = 550, .move = kit::Move::SlideDown, .target = "scenes.beach_1",

@@ -35,11 +35,11 @@ private:
             .soundFactor = 1,
             .stateKey = "puzzleBeach1Tunnel1Door",
             .defaults = {0, 0, 0},
-            .solvedFlag = "beach1Tunnel1DoorPuzzleSolved",
+            .solvedFlag = flag::beach1Tunnel1DoorPuzzleSolved,
             // The rings still turn during the way out.
             .liveAfterSolve = true,
             .onSolved = [this] {
-                solve({.solvedFlag = "beach1Tunnel1DoorPuzzleSolved", .removePhotos = {"hut_3_inside_1_table"}, .delay = 300,
+                solve({.solvedFlag = flag::beach1Tunnel1DoorPuzzleSolved, .removePhotos = {"hut_3_inside_1_table"}, .delay = 300,
                        .sound = "turnCrankHandle", .soundFactor = 0.5});
             },
             // Discs that swallow taps inside the inner rings, so a tap turns at most one ring.

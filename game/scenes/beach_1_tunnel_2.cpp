@@ -17,51 +17,51 @@ public:
 private:
     void build() override {
         background();
-        firewood_ = overlay(objectPath("firewood"), 551, 434, "beach1Tunnel2FirewoodPlaced");
-        coal_ = overlay(objectPath("coal"), 549, 266, "beach1Tunnel2CoalPlaced");
+        firewood_ = overlay(objectPath("firewood"), 551, 434, flag::beach1Tunnel2FirewoodPlaced);
+        coal_ = overlay(objectPath("coal"), 549, 266, flag::beach1Tunnel2CoalPlaced);
         diamond_ = pickup({.item = "diamond", .picture = objectPath("diamond"), .x = 549, .y = 266,
-                           .takeText = "takeDiamond", .takenFlag = "itemDiamondTaken",
-                           .appearsWhen = "beach1Tunnel2DiamondRevealed"});
+                           .takeText = "takeDiamond", .takenFlag = flag::itemDiamondTaken,
+                           .appearsWhen = flag::beach1Tunnel2DiamondRevealed});
         flames_ = std::make_unique<kit::Flames>(*this, 560, 320, 1.3);
         picture(objectPath("mask", ".png"), 550, 333);
         fire_ = std::make_unique<kit::FireLoop>(*this, 0.2, 11, 400);
         pickup({.item = "clue_beach_1_tunnel_2_tablet", .picture = "images/items/item_beach_1_tunnel_2_tablet.jpg", .x = 812,
-                .y = 507, .takeText = "takeStoneTablet", .takenFlag = "itemBeach1Tunnel2StoneTabletTaken"});
+                .y = 507, .takeText = "takeStoneTablet", .takenFlag = flag::itemBeach1Tunnel2StoneTabletTaken});
 
         hotspot(550, 420, 210, 170, [this] { fireplace(); })->name = "fireplace";
         exit({.x = 140, .y = 350, .w = 220, .h = 450, .move = kit::Move::SlideRight, .target = "scenes.beach_1_tunnel_1",
               .name = "wayBack"});
-        grate_ = hotspot(550, 250, 170, 110, [this] { grate(); }, "beach1Tunnel2DiamondRevealed");
+        grate_ = hotspot(550, 250, 170, 110, [this] { grate(); }, flag::beach1Tunnel2DiamondRevealed);
         grate_->name = "grate";
         exit({.x = 340, .y = 228, .w = 84, .h = 110, .move = kit::Move::Zoom, .target = "scenes.beach_1_tunnel_2_clue", .zoomX = 339,
               .zoomY = 260, .name = "carving"});
     }
 
     void onWillShow() override {
-        if (step("beach1Tunnel2DiamondRevealed")) {
+        if (step(flag::beach1Tunnel2DiamondRevealed)) {
             firewood_->alpha = 0;
             coal_->alpha = 0;
-        } else if (step("beach1Tunnel2FireLit")) {
+        } else if (step(flag::beach1Tunnel2FireLit)) {
             fire_->start();
             flames_->show();
         }
     }
 
     void fireplace() {
-        if (step("beach1Tunnel2DiamondRevealed")) return;
+        if (step(flag::beach1Tunnel2DiamondRevealed)) return;
         const std::string item = selected();
         if (item == "firewood") {
             sfx("placeWood", 1);
             firewood_->alpha = 1;
             take(item);
-            setStep("beach1Tunnel2FirewoodPlaced");
-        } else if (step("beach1Tunnel2FirewoodPlaced") && (item == "flint" || item == "lit_torch")) {
+            setStep(flag::beach1Tunnel2FirewoodPlaced);
+        } else if (step(flag::beach1Tunnel2FirewoodPlaced) && (item == "flint" || item == "lit_torch")) {
             deselect();  // both tools serve again
             sfx("strikeMatch", 0.5);
             fire_->start();
             flames_->fadeIn(500);
-            if (step("beach1Tunnel2CoalPlaced")) revealDiamond();
-            setStep("beach1Tunnel2FireLit");
+            if (step(flag::beach1Tunnel2CoalPlaced)) revealDiamond();
+            setStep(flag::beach1Tunnel2FireLit);
         } else if (!item.empty()) {
             wrongItem();
         } else {
@@ -70,19 +70,19 @@ private:
     }
 
     void grate() {
-        if (step("beach1Tunnel2DiamondRevealed")) return;
+        if (step(flag::beach1Tunnel2DiamondRevealed)) return;
         if (selected() != "coal") return say("beach1Tunnel2Oven");
         sfx("puzzleButton", 0.5);
         coal_->alpha = 1;
         take("coal");
-        setStep("beach1Tunnel2CoalPlaced");
-        if (step("beach1Tunnel2FirewoodPlaced") && step("beach1Tunnel2FireLit")) revealDiamond();
+        setStep(flag::beach1Tunnel2CoalPlaced);
+        if (step(flag::beach1Tunnel2FirewoodPlaced) && step(flag::beach1Tunnel2FireLit)) revealDiamond();
     }
 
     // Saved at once; the change itself comes later and is not stopped by leaving. Only the
     // visit that asked for it touches the fire's channel, which is free again once it has gone.
     void revealDiamond() {
-        setStep("beach1Tunnel2DiamondRevealed");
+        setStep(flag::beach1Tunnel2DiamondRevealed);
         later(kRevealMs, {.tables = [this] { sfx("flashSound1", 0.5); },
                           .view = [this] {
                               grate_->isHitTestable = false;

@@ -9,7 +9,7 @@ class Beach1Tunnel2Clue : public kit::ClueView {
 public:
     explicit Beach1Tunnel2Clue(Game& g)
         : ClueView(g, {.place = "beach_1_tunnel_2_clue", .parent = "scenes.beach_1_tunnel_2", .photo = "beach_1_tunnel_2",
-                       .foundFlag = "beach1Tunnel2ClueFound"}) {}
+                       .foundFlag = flag::beach1Tunnel2ClueFound}) {}
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ private:
             return false;
         }
         // The code alone opens the lock; the tablet goes if it is in the satchel.
-        solve({.solvedFlag = "beach1DoorPuzzleSolved",
+        solve({.solvedFlag = flag::beach1DoorPuzzleSolved,
                .removeItems = {"clue_clay_tablet_both"},
                .delay = 1600,
                .sound = "turnCrankHandle",

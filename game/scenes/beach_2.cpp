@@ -31,7 +31,7 @@ private:
         exit({.x = 240, .y = 460, .w = 110, .h = 70, .move = kit::Move::Zoom, .target = "scenes.beach_2_tablet_slot", .zoomX = 241,
               .zoomY = 430, .name = "slot"});
         itemSpot(480, 460, 200, 78,
-                 kit::toolUse(*this, "magnet", "itemScrewdriverFound",
+                 kit::toolUse(*this, "magnet", flag::itemScrewdriverFound,
                               {.use = [this] {
                                    sfx("moveCloth", 1);
                                    if (auto s = screwdriver_.lock()) tween(s, {.time = 400, .alpha = 1});
@@ -40,8 +40,8 @@ private:
             ->name = "sandPile";
         hotspot(750, 440, 300, 170, [this] { say("beach2BeachRight"); })->name = "beachRight";
         screwdriver_ = pickup({.item = "screwdriver", .x = 467, .y = 462,
-                               .takeText = "takeScrewdriver", .takenFlag = "itemScrewdriverTaken",
-                               .appearsWhen = "itemScrewdriverFound"});
+                               .takeText = "takeScrewdriver", .takenFlag = flag::itemScrewdriverTaken,
+                               .appearsWhen = flag::itemScrewdriverFound});
     }
 
     void onWillShow() override { water_->willShow(); }

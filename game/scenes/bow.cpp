@@ -15,9 +15,9 @@ private:
         background(scenePath("", ".png"));
         water_ = std::make_unique<kit::WaterLoop>(*this, "images/objects/obj_bow_water", screen().centerX, 508);
         stream_ = std::make_unique<kit::AmbientLoop>(*this, "abmienceWaterStream", 0.1);
-        overlay(objectPath("shanty_1_door_open"), 168, 186, "shanty1DoorOpen");
-        overlay(objectPath("shanty_2_door_open"), 360, 183, "shanty2DoorOpen");
-        overlay(objectPath("shanty_2_window_open"), 309, 168, "shanty2WindowOpen");
+        overlay(objectPath("shanty_1_door_open"), 168, 186, flag::shanty1DoorOpen);
+        overlay(objectPath("shanty_2_door_open"), 360, 183, flag::shanty2DoorOpen);
+        overlay(objectPath("shanty_2_window_open"), 309, 168, flag::shanty2WindowOpen);
         boat_ = std::make_unique<kit::RockingBoat>(*this, objectPath("boat", ".png"), 540, 630);
 
         // The path bubble points left, toward the path.

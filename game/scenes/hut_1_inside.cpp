@@ -12,7 +12,10 @@ constexpr std::array<double, 3> kRopeX{630, 719, 805};
 constexpr double kRopeUp = 40, kRopeDown = 163;
 constexpr double kWeightHangs = 360, kWeightDrops = 237;
 
-std::string ropeFlag(int r, const char* what) { return "hut1InsideCabinetPuzzleRope" + std::to_string(r) + what; }
+// Rope r (1..3) pulled down, and its weight hanging.
+constexpr Flag kRopeDownFlags[] = {flag::hut1InsideCabinetPuzzleRope1Down, flag::hut1InsideCabinetPuzzleRope2Down, flag::hut1InsideCabinetPuzzleRope3Down};
+constexpr Flag kRopeWeightFlags[] = {flag::hut1InsideCabinetPuzzleRope1Weight, flag::hut1InsideCabinetPuzzleRope2Weight, flag::hut1InsideCabinetPuzzleRope3Weight};
+Flag ropeFlag(int r, const Flag (&which)[3]) { return which[r - 1]; }
 
 class Hut1Inside : public kit::WorldScene {
 public:
@@ -22,14 +25,14 @@ public:
 private:
     void build() override {
         background();
-        openPiano_ = overlay(objectPath("piano_open"), 170, 324, "hut1InsidePianoOpen");
+        openPiano_ = overlay(objectPath("piano_open"), 170, 324, flag::hut1InsidePianoOpen);
         star_ = pickup({.item = "brass_star", .x = 188, .y = 322,
-                        .takeText = "takeBrassStar", .takenFlag = "itemBrassStarTaken", .appearsWhen = "hut1InsidePianoOpen"});
+                        .takeText = "takeBrassStar", .takenFlag = flag::itemBrassStarTaken, .appearsWhen = flag::hut1InsidePianoOpen});
         for (int r = 1; r <= 3; ++r) {
             auto rope = picture(objectPath("rope", ".png"), kRopeX[r - 1], kRopeUp);
             rope->name = "rope" + std::to_string(r);
             ropes_[r - 1] = rope;
-            itemUse(rope, {.wants = {"weight"}, .doneFlag = "hut1InsideCabinetPuzzleSolved",
+            itemUse(rope, {.wants = {"weight"}, .doneFlag = flag::hut1InsideCabinetPuzzleSolved,
                            .use = [this, r] { hang(r); }, .setsDoneFlag = false, .describe = "hut1InsideRope"});
         }
         cabinet_ = picture(objectPath("cabinet", ".png"), 720, -138);
@@ -38,7 +41,7 @@ private:
         openCabinet_->name = "cabinetOpen";
         openCabinet_->alpha = 0;
         onTouch(openCabinet_, [this](engine::TouchEvent& e) {
-            if (e.phase == engine::Phase::Began && !step("hut1InsideCabinetOpen")) openTheCabinet();
+            if (e.phase == engine::Phase::Began && !step(flag::hut1InsideCabinetOpen)) openTheCabinet();
             return true;
         });
         weight_ = picture(objectPath("weight", ".png"), kRopeX[0], kWeightHangs);
@@ -49,15 +52,15 @@ private:
             return true;
         });
         inCabinet_[0] = pickup({.item = "stone_carving_5", .x = 678, .y = 151,
-                                .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving5Taken",
-                                .appearsWhen = "hut1InsideCabinetOpen"});
+                                .takeText = "takeStoneCarving", .takenFlag = flag::itemStoneCarving5Taken,
+                                .appearsWhen = flag::hut1InsideCabinetOpen});
         inCabinet_[1] = pickup({.item = "brass_hexagon", .x = 788, .y = 152,
-                                .takeText = "takeBrassHexagon", .takenFlag = "itemBrassHexagonTaken",
-                                .appearsWhen = "hut1InsideCabinetOpen"});
+                                .takeText = "takeBrassHexagon", .takenFlag = flag::itemBrassHexagonTaken,
+                                .appearsWhen = flag::hut1InsideCabinetOpen});
 
         piano_ = exit({.x = 160, .y = 320, .w = 330, .h = 280, .move = kit::Move::IntoPuzzle,
                        .target = "scenes.hut_1_inside_piano_puzzle", .zoomX = 206, .zoomY = 373, .name = "piano",
-                       .offWhen = "hut1InsidePianoOpen"});
+                       .offWhen = flag::hut1InsidePianoOpen});
         exit({.x = 512, .w = 1024, .target = "scenes.hut_1_outside", .name = "bottomEdge", .alongBottom = true});
         exit({.x = 942, .y = 440, .w = 155, .h = 240, .target = "scenes.hut_1_outside"});
         wide(30);
@@ -65,20 +68,20 @@ private:
         bind([this] {
             openCabinet_->isHitTestable = false;
             for (int r = 1; r <= 3; ++r) {
-                if (step(ropeFlag(r, "Weight"))) {
+                if (step(ropeFlag(r, kRopeWeightFlags))) {
                     weight_->x = kRopeX[r - 1];
                     weight_->alpha = 1;
                 }
-                if (step(ropeFlag(r, "Down"))) ropes_[r - 1]->y = kRopeDown;
+                if (step(ropeFlag(r, kRopeDownFlags))) ropes_[r - 1]->y = kRopeDown;
             }
-            if (step("hut1InsideCabinetPuzzleSolved")) {
+            if (step(flag::hut1InsideCabinetPuzzleSolved)) {
                 openCabinet_->isHitTestable = true;
                 cabinet_->y = 138;
                 for (auto& rope : ropes_) rope->y = kRopeDown;
             }
-            if (step("hut1InsideCabinetOpen")) openCabinet_->alpha = 1;
+            if (step(flag::hut1InsideCabinetOpen)) openCabinet_->alpha = 1;
         });
-        reveal({.flagA = "hut1InsidePianoPuzzleSolved", .flagB = "hut1InsidePianoOpen", .sounds = {{"openHatch", 0.3}}, .play = [this] {
+        reveal({.flagA = flag::hut1InsidePianoPuzzleSolved, .flagB = flag::hut1InsidePianoOpen, .sounds = {{"openHatch", 0.3}}, .play = [this] {
             piano_->isHitTestable = false;
             for (const auto& pic : {openPiano_, star_}) tween(pic, {.time = 400, .alpha = 1});
         }});
@@ -89,7 +92,7 @@ private:
         stopTweens(weight_);
         sfx("placeWeight", 0.5);
         bool opened = false;
-        if (step(ropeFlag(r, "Down"))) {
+        if (step(ropeFlag(r, kRopeDownFlags))) {
             weight_->y = kWeightHangs;
         } else {
             weight_->y = kWeightDrops;
@@ -104,15 +107,15 @@ private:
         weight_->x = kRopeX[r - 1];
         weight_->alpha = 1;
         for (int o = 1; o <= 3; ++o) {
-            setStep(ropeFlag(o, "Down"), o == r);
-            setStep(ropeFlag(o, "Weight"), o == r);
+            setStep(ropeFlag(o, kRopeDownFlags), o == r);
+            setStep(ropeFlag(o, kRopeWeightFlags), o == r);
         }
         if (opened) lowerTheCabinet();
     }
 
     void lowerTheCabinet() {
         take("clue_beach_1_tunnel_2_tablet");
-        setStep("hut1InsideCabinetPuzzleSolved");
+        setStep(flag::hut1InsideCabinetPuzzleSolved);
         later(1000, {.tables = [this] { sfx("slideWoodDoors", 0.8); },
                      .view = [this] {
                          tween(cabinet_, {.time = 2000, .y = 138, .onComplete = [this] { openCabinet_->isHitTestable = true; }});
@@ -122,16 +125,16 @@ private:
 
     void takeTheWeight() {
         // Not while it falls, and it hangs for good once the cabinet is down.
-        if (step("hut1InsideCabinetPuzzleSolved") || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
+        if (step(flag::hut1InsideCabinetPuzzleSolved) || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
         give("weight", weight_);
-        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, "Weight"), false);
+        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, kRopeWeightFlags), false);
     }
 
     void openTheCabinet() {
         sfx("openHatch", 0.3);
         tween(openCabinet_, {.time = 400, .alpha = 1});
         for (auto& item : inCabinet_) tween(item, {.time = 400, .alpha = 1});
-        setStep("hut1InsideCabinetOpen");
+        setStep(flag::hut1InsideCabinetOpen);
     }
 
     kit::SequenceLock lock_;

@@ -18,7 +18,7 @@ private:
         piano_ = std::make_unique<kit::Piano>(*this, kit::PianoSpec{
             .lock = kit::sequenceLockMember("piano"),
             .onSolved = [this] {
-                solve({.solvedFlag = "hut1InsidePianoPuzzleSolved", .removePhotos = {"temple_court_wall_hole"}, .delay = 600,
+                solve({.solvedFlag = flag::hut1InsidePianoPuzzleSolved, .removePhotos = {"temple_court_wall_hole"}, .delay = 600,
                        .sound = "keyInSlot", .soundFactor = 1});
             }});
     }

@@ -11,7 +11,7 @@ namespace {
 class Hut1Outside : public kit::WorldScene {
 public:
     explicit Hut1Outside(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_1_outside", .fastTravelFlag = "hut1OutsideFastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_1_outside", .fastTravelFlag = flag::hut1OutsideFastTravelClosed}) {}
 
 private:
     void build() override {

@@ -18,21 +18,21 @@ private:
         lowerGear_->name = "lowerGear";
         picture(objectPath("gear_mask", ".png"), 684, 564);
         wheel_ = picture(objectPath("gear_2", ".png"), 808, 361);
-        fittedGear_ = overlay(objectPath("gear", ".png"), 654, 393, "hut2InsideGearPlaced");
+        fittedGear_ = overlay(objectPath("gear", ".png"), 654, 393, flag::hut2InsideGearPlaced);
         fittedGear_->name = "fittedGear";
-        handle_ = overlay(objectPath("handle", ".png"), 809, 362, "hut2InsideHandlePlaced");
-        overlay(objectPath("puzzle_completed"), 236, 324, "hut2InsidePuzzleSolved");
-        drawer_ = overlay(objectPath("drawer"), 245, 431, "hut2InsideDrawerOpen");
+        handle_ = overlay(objectPath("handle", ".png"), 809, 362, flag::hut2InsideHandlePlaced);
+        overlay(objectPath("puzzle_completed"), 236, 324, flag::hut2InsidePuzzleSolved);
+        drawer_ = overlay(objectPath("drawer"), 245, 431, flag::hut2InsideDrawerOpen);
 
         // The reveal comes first: the drawer takes touches from the show that opens it.
-        reveal({.flagA = "hut2InsidePuzzleSolved", .flagB = "hut2InsideDrawerOpen", .sounds = {{"woodDoorSlide", 0.5}}, .play = [this] {
+        reveal({.flagA = flag::hut2InsidePuzzleSolved, .flagB = flag::hut2InsideDrawerOpen, .sounds = {{"woodDoorSlide", 0.5}}, .play = [this] {
             tween(drawer_, {.time = 400, .alpha = 1});
         }});
         exit({.x = 230, .y = 320, .w = 150, .h = 70, .move = kit::Move::IntoPuzzle, .target = "scenes.hut_2_inside_table_puzzle",
-              .zoomX = 237, .zoomY = 324, .name = "table", .offWhen = "hut2InsidePuzzleSolved"});
+              .zoomX = 237, .zoomY = 324, .name = "table", .offWhen = flag::hut2InsidePuzzleSolved});
         exit({.x = 240, .y = 430, .w = 170, .h = 100, .move = kit::Move::Zoom, .target = "scenes.hut_2_inside_drawer",
-              .zoomX = 242, .zoomY = 403, .name = "drawer", .onlyWhen = "hut2InsideDrawerOpen"});
-        itemSpot(650, 390, 120, 110, {.wants = {"gear"}, .doneFlag = "hut2InsideGearPlaced", .use = [this] {
+              .zoomX = 242, .zoomY = 403, .name = "drawer", .onlyWhen = flag::hut2InsideDrawerOpen});
+        itemSpot(650, 390, 120, 110, {.wants = {"gear"}, .doneFlag = flag::hut2InsideGearPlaced, .use = [this] {
             sfx("placeWood");
             fittedGear_->alpha = 1;
         }, .describe = "hut2InsideMissingGear"})->name = "gearSlot";
@@ -42,13 +42,13 @@ private:
     }
 
     void crank() {
-        if (step("hut2OutsideBridgeDown")) return;
-        if (step("hut2InsideGearPlaced") && step("hut2InsideHandlePlaced")) return turn();
+        if (step(flag::hut2OutsideBridgeDown)) return;
+        if (step(flag::hut2InsideGearPlaced) && step(flag::hut2InsideHandlePlaced)) return turn();
         if (selected() == "t_handle") {
             take("t_handle");
             sfx("grapplingOnBar", 0.5);
             handle_->alpha = 1;
-            setStep("hut2InsideHandlePlaced");
+            setStep(flag::hut2InsideHandlePlaced);
             return;
         }
         say("hut2InsideCrankGear");
@@ -59,7 +59,7 @@ private:
         sfx("gearTurning", 0.8, 2);
         for (const auto& part : {wheel_, handle_, lowerGear_}) tween(part, {.time = 3900, .rotation = 360});
         tween(fittedGear_, {.time = 3900, .rotation = -360});
-        setStep("hut2OutsideBridgeDown");
+        setStep(flag::hut2OutsideBridgeDown);
         // The bridge is down whatever happens; the cut scene plays only if the hut is still shown.
         duringVisit(2000, [this] { fadeTo("scenes.hut_2_outside_bridge_cut_scene"); });
     }

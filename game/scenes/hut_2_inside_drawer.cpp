@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "valve_handle", .x = 564, .y = 225,
-                .takeText = "takeValveHandle", .takenFlag = "itemValveHandleTaken"});
+                .takeText = "takeValveHandle", .takenFlag = flag::itemValveHandleTaken});
     }
 };
 

@@ -23,7 +23,7 @@ private:
             .snapHalf = 15,
             .liftScale = 1,
             .stateKey = "puzzleHut2InsideTable",
-            .solvedFlag = "hut2InsidePuzzleSolved",
+            .solvedFlag = flag::hut2InsidePuzzleSolved,
             .onSolved = [this] { solved(); },
             .touchShapes = {{{0, -75}, {150, 75}, {-150, 75}},
                             {{75, 0}, {-75, 150}, {-75, -150}},
@@ -40,12 +40,12 @@ private:
         for (int i = 1; i <= 7; ++i) spec.pictures.push_back("images/puzzles/hut_2_inside_table/tile_" + std::to_string(i) + ".png");
         tangram_ = std::make_unique<kit::DragSnap>(*this, std::move(spec));
         reset_ = kit::resetButton(*this, [this] {
-            if (!step("hut2InsidePuzzleSolved")) tangram_->reset();
+            if (!step(flag::hut2InsidePuzzleSolved)) tangram_->reset();
         });
     }
 
     void solved() {
-        solve({.solvedFlag = "hut2InsidePuzzleSolved", .delay = 500, .sound = "amuletLock", .fadeMs = 400,
+        solve({.solvedFlag = flag::hut2InsidePuzzleSolved, .delay = 500, .sound = "amuletLock", .fadeMs = 400,
                .atOnce = [this] { reset_->alpha = 0; }});
     }
 

@@ -15,8 +15,8 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("bridge"), 872, 385, "hut2OutsideBridgeDown");
-        overlay(objectPath("gear"), 490, 483, "hut2InsideGearPlaced");
+        overlay(objectPath("bridge"), 872, 385, flag::hut2OutsideBridgeDown);
+        overlay(objectPath("gear"), 490, 483, flag::hut2InsideGearPlaced);
         fallingLeaves();
         exit({.x = 500, .y = 470, .w = 130, .h = 200, .move = kit::Move::Zoom, .target = "scenes.hut_2_inside", .zoomX = 504,
               .zoomY = 434, .name = "door"});
@@ -24,7 +24,7 @@ private:
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.hut_altar",
                   .sound = "stepsFootsteps", .soundFactor = 0.5, .soundFirst = true});
         hotspot(830, 390, 390, 350, [this] {
-            if (!step("hut2OutsideBridgeDown")) return say("hut2OutsideBridgeUp");
+            if (!step(flag::hut2OutsideBridgeDown)) return say("hut2OutsideBridgeUp");
             go({.move = kit::Move::SlideLeft, .target = "scenes.hut_3_outside", .sound = "ladderFootsteps", .soundFactor = 0.5});
         })->name = "bridge";
         exit({.x = 660, .y = 680, .w = 460, .h = 180, .target = "scenes.hut_1_outside", .sound = "ladderFootsteps",

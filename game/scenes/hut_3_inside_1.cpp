@@ -12,18 +12,18 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("flag"), 577, 209, "hut3Inside1FlagPlaced");
-        auto table = overlay(objectPath("table"), 627, 206, "hut3Inside1TableLifted");
+        overlay(objectPath("flag"), 577, 209, flag::hut3Inside1FlagPlaced);
+        auto table = overlay(objectPath("table"), 627, 206, flag::hut3Inside1TableLifted);
         exit({.x = 920, .y = 350, .w = 190, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.hut_3_inside_2"});
         exit({.x = 110, .y = 350, .w = 220, .h = 520, .target = "scenes.hut_3_outside"});
         hotspot(620, 200, 360, 260, [this] {
-            if (step("hut3Inside1TableLifted"))
+            if (step(flag::hut3Inside1TableLifted))
                 go({.move = kit::Move::Zoom, .target = "scenes.hut_3_inside_1_table_clue", .zoomX = 636, .zoomY = 191});
             else go({.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_1_table_puzzle", .zoomX = 567, .zoomY = 185});
         })->name = "table";
         pickup({.item = "mirror_2", .x = 418, .y = 372,
-                .takeText = "takeMirror", .takenFlag = "itemMirror2Taken"});
-        reveal({.flagA = "hut3Inside1PuzzleSolved", .flagB = "hut3Inside1TableLifted", .sounds = {{"metalHandleUp", 0.5}}, .play = [this, table] {
+                .takeText = "takeMirror", .takenFlag = flag::itemMirror2Taken});
+        reveal({.flagA = flag::hut3Inside1PuzzleSolved, .flagB = flag::hut3Inside1TableLifted, .sounds = {{"metalHandleUp", 0.5}}, .play = [this, table] {
             tween(table, {.time = 400, .alpha = 1});
         }});
     }

@@ -9,7 +9,7 @@ class Hut3Inside1TableClue : public kit::ClueView {
 public:
     explicit Hut3Inside1TableClue(Game& g)
         : ClueView(g, {.place = "hut_3_inside_1_table_clue", .parent = "scenes.hut_3_inside_1", .photo = "hut_3_inside_1_table",
-                       .foundFlag = "hut3Inside1ClueFound"}) {}
+                       .foundFlag = flag::hut3Inside1ClueFound}) {}
 };
 
 }  // namespace

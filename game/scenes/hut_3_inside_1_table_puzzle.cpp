@@ -17,7 +17,7 @@ private:
     void build() override {
         background();
         auto table = hotspot(screen().centerX, screen().centerY, 1024, 650, [this] { grid_->gateTap(false); },
-                             "hut3Inside1FlagPlaced");
+                             flag::hut3Inside1FlagPlaced);
         table->name = "table";
         auto flag = picture("images/puzzles/hut_3_inside_1_table/flag.jpg", screen().centerX, screen().centerY);
         flag->alpha = 0;
@@ -32,11 +32,11 @@ private:
             .offFactor = 0.5,
             .fadeMs = 300,
             .testWhenFadeEnds = true,
-            .solvedFlag = "hut3Inside1PuzzleSolved",
+            .solvedFlag = flag::hut3Inside1PuzzleSolved,
             .onSolved = [this] {
-                solve({.solvedFlag = "hut3Inside1PuzzleSolved", .delay = 800, .atOnce = [this] { play("tilesLock", 0.5); }});
+                solve({.solvedFlag = flag::hut3Inside1PuzzleSolved, .delay = 800, .atOnce = [this] { play("tilesLock", 0.5); }});
             },
-            .gate = kit::ToggleGate{.item = "flag", .flag = "hut3Inside1FlagPlaced", .holes = {1, 3, 8, 11},
+            .gate = kit::ToggleGate{.item = "flag", .flag = flag::hut3Inside1FlagPlaced, .holes = {1, 3, 8, 11},
                                     .lockedText = "tilesAreLocked", .cover = flag}});
         wide(-8);
     }

@@ -17,7 +17,7 @@ private:
         background();
         lift_ = std::make_unique<kit::Lift>(*this, kit::platformLift(), kit::LiftEnd::Bottom);
         picture(objectPath("tree", ".png"), 449, 267);
-        overlay(objectPath("puzzle_completed"), 454, 275, "hut3Inside2PuzzleSolved");
+        overlay(objectPath("puzzle_completed"), 454, 275, flag::hut3Inside2PuzzleSolved);
         // The trunk stands between the platform's back and front pictures.
         lift_->cabin().back()->toFront();
         hotspot(454, 270, 94, 110, [this] { tree(); })->name = "tree";
@@ -25,11 +25,11 @@ private:
         lift_->offDuringRide({back});
         lift_->hotspot()->toFront();
         pickup({.item = "mallet", .x = 670, .y = 164, .takeText = "takeMallet",
-                .takenFlag = "itemMalletTaken"});
+                .takenFlag = flag::itemMalletTaken});
     }
 
     void tree() {
-        if (!step("hut3Inside2PuzzleSolved"))
+        if (!step(flag::hut3Inside2PuzzleSolved))
             return go({.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_2_tree_puzzle", .zoomX = 440, .zoomY = 277});
         if (lift_->canCall()) lift_->call();
     }

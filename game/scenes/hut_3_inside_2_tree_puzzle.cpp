@@ -26,13 +26,13 @@ private:
             .onFactor = 0.45,
             .offFactor = 0.45,
             .fadeMs = 200,
-            .solvedFlag = "hut3Inside2PuzzleSolved",
+            .solvedFlag = flag::hut3Inside2PuzzleSolved,
             .liveAfterSolve = true,
             .onSolved = [this] { solved(); }});
     }
 
     void solved() {
-        solve({.solvedFlag = "hut3Inside2PuzzleSolved", .removeItems = {"clue_shanty_1_floor_1_cabinet_tablet"}, .delay = 600,
+        solve({.solvedFlag = flag::hut3Inside2PuzzleSolved, .removeItems = {"clue_shanty_1_floor_1_cabinet_tablet"}, .delay = 600,
                .sound = "keyInSlot", .atOnce = [this] {
                    later(400, {.tables = [this] { play("stoneGrindIn", 0.45); },
                                .view = [this] { for (int i : {3, 6, 8}) tween(grid_->cell(i), {.time = 200, .alpha = 1}); }});

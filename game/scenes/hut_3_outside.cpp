@@ -8,7 +8,7 @@ namespace {
 class Hut3Outside : public kit::WorldScene {
 public:
     explicit Hut3Outside(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_3_outside", .fastTravelFlag = "hut3OutsideFastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_3_outside", .fastTravelFlag = flag::hut3OutsideFastTravelClosed}) {}
 
 private:
     void build() override {

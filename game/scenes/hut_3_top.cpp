@@ -17,7 +17,7 @@ private:
         background();
         lift_ = std::make_unique<kit::Lift>(*this, kit::platformLift(), kit::LiftEnd::Top);
         picture(objectPath("tree", ".png"), 449, 289);
-        overlay(objectPath("puzzle_completed"), 442, 250, "hut3TopTreePuzzleSolved");
+        overlay(objectPath("puzzle_completed"), 442, 250, flag::hut3TopTreePuzzleSolved);
         // The tree top stands between the platform's back and front pictures, under the mask.
         lift_->cabin().back()->toFront();
         if (auto mask = content().find("obj_hut_3_top_mask")) mask->toFront();

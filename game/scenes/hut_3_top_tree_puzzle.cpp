@@ -26,25 +26,25 @@ private:
             .stateKey = "puzzleHut3TopTree",
             .defaults = {{661, 538}, {561, 438}, {361, 438}, {561, 538}, {661, 438}, {461, 538}, {361, 338}, {561, 238},
                          {461, 238}, {561, 338}, {461, 438}, {361, 238}, {661, 238}, {461, 338}, {361, 538}, {661, 338}},
-            .solvedFlag = "hut3TopTreePuzzleSolved",
+            .solvedFlag = flag::hut3TopTreePuzzleSolved,
             .onSolved = [this] { solved(); }}, board.get());
         drop_ = std::make_unique<kit::BoardDrop>(*this, board, kit::BoardDropSpec{
-            .goneWhen = "hut3TopTreePuzzleSolved", .delay = 600, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
+            .goneWhen = flag::hut3TopTreePuzzleSolved, .delay = 600, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
             .endY = 768, .slideMs = 2500});
         picture("images/puzzles/hut_3_top_tree/mask.jpg", 512, 678);
         // An entry after a solve whose photo never came files it now.
         bindDid([this] {
-            if (step("hut3TopTreePuzzleSolved")) filePhoto(0);
+            if (step(flag::hut3TopTreePuzzleSolved)) filePhoto(0);
         });
     }
 
     void solved() {
-        if (!latchSolve({.solvedFlag = "hut3TopTreePuzzleSolved"})) return;
+        if (!latchSolve({.solvedFlag = flag::hut3TopTreePuzzleSolved})) return;
         drop_->start();
         filePhoto(2300);
     }
 
-    void filePhoto(double delay) { kit::fileCluePhoto(*this, "hut3TopTreeClueFound", "hut_3_top_tree", delay); }
+    void filePhoto(double delay) { kit::fileCluePhoto(*this, flag::hut3TopTreeClueFound, "hut_3_top_tree", delay); }
 
     std::unique_ptr<kit::TileSwap> tiles_;
     std::unique_ptr<kit::BoardDrop> drop_;

@@ -12,14 +12,14 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("puzzle_completed"), 574, 299, "hut4InsidePuzzleSolved");
-        overlayUntil(objectPath("key"), 574, 299, "hut4InsidePuzzleSolved", "itemBrassKeyTaken");
+        overlay(objectPath("puzzle_completed"), 574, 299, flag::hut4InsidePuzzleSolved);
+        overlayUntil(objectPath("key"), 574, 299, flag::hut4InsidePuzzleSolved, flag::itemBrassKeyTaken);
         hotspot(900, 530, 220, 260, [this] { say("shanty3Inside2Sacks"); })->name = "sacks";
         exit({.x = 110, .y = 350, .w = 220, .h = 520, .target = "scenes.hut_4_outside"});
         exit({.x = 576, .y = 294, .w = 150, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.hut_4_inside_chair_puzzle",
               .zoomX = 577, .zoomY = 296, .name = "chair"});
         pickup({.item = "stone_carving_4", .x = 913, .y = 176,
-                .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving4Taken"});
+                .takeText = "takeStoneCarving", .takenFlag = flag::itemStoneCarving4Taken});
     }
 };
 

@@ -24,7 +24,7 @@ private:
     void build() override {
         background();
         key_ = pickup({.item = "brass_key", .x = 489, .y = 398,
-                       .takeText = "takeBrassKey", .takenFlag = "itemBrassKeyTaken", .appearsWhen = "hut4InsidePuzzleSolved"});
+                       .takeText = "takeBrassKey", .takenFlag = flag::itemBrassKeyTaken, .appearsWhen = flag::hut4InsidePuzzleSolved});
         door_ = display().newGroup(&content());
         door_->name = "door";
         picture("images/puzzles/hut_4_inside_chair/door.png", screen().centerX, screen().centerY, door_.get());
@@ -33,7 +33,7 @@ private:
         const auto saved = savedAngles();
         kit::TapToTurnSpec knobs{.tileName = "knob", .mode = kit::TurnMode::Flip, .step = 180, .sound = "keyInSlot",
                                  .soundFactor = 0.5, .defaults = {saved.begin(), saved.end()},
-                                 .solvedFlag = "hut4InsidePuzzleSolved", .liveAfterSolve = true,
+                                 .solvedFlag = flag::hut4InsidePuzzleSolved, .liveAfterSolve = true,
                                  .live = [this] {
                                      duringVisit(0, [this] { store(); });
                                      return true;
@@ -45,7 +45,7 @@ private:
         knobs_ = std::make_unique<kit::TapToTurn>(*this, std::move(knobs), door_.get());
         picture("images/puzzles/hut_4_inside_chair/mask.png", screen().centerX, screen().centerY);
         bind([this] {
-            if (!step("hut4InsidePuzzleSolved")) return;
+            if (!step(flag::hut4InsidePuzzleSolved)) return;
             door_->alpha = 0;
             door_->isHitTestable = false;
         });
@@ -69,7 +69,7 @@ private:
 
     void opened() {
         store();
-        if (!latchSolve({.solvedFlag = "hut4InsidePuzzleSolved", .removeItems = {"clue_trail_1_wood_tablet"}})) return;
+        if (!latchSolve({.solvedFlag = flag::hut4InsidePuzzleSolved, .removeItems = {"clue_trail_1_wood_tablet"}})) return;
         later(600, {.tables = [this] { play("slideWoodDoors"); },
                     .view = [this] {
                         key_->alpha = 1;

@@ -13,7 +13,7 @@ private:
     void build() override {
         background();
         pickup({.item = "gold_figure", .x = 883, .y = 470,
-                .takeText = "takeGoldFigure", .takenFlag = "itemGoldFigureTaken"});
+                .takeText = "takeGoldFigure", .takenFlag = flag::itemGoldFigureTaken});
         fallingLeaves();
         exit({.x = 687, .y = 504, .w = 76, .h = 76, .move = kit::Move::Zoom, .target = "scenes.hut_4_outside_clue", .zoomX = 687,
               .zoomY = 503, .name = "clue"});

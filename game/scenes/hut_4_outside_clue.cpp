@@ -9,7 +9,7 @@ class Hut4OutsideClue : public kit::ClueView {
 public:
     explicit Hut4OutsideClue(Game& g)
         : ClueView(g, {.place = "hut_4_outside_clue", .parent = "scenes.hut_4_outside", .photo = "hut_4_outside",
-                       .foundFlag = "hut4OutsideClueFound"}) {}
+                       .foundFlag = flag::hut4OutsideClueFound}) {}
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ private:
         cover_->name = "floorCover";
         picture(objectPath("mask", ".png"), 371, 588);
         pickup({.item = "small_carved_tile_2", .x = 93, .y = 440,
-                .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTile2Taken"});
+                .takeText = "takeSmallCarvedTile", .takenFlag = flag::itemSmallCarvedTile2Taken});
         exit({.x = 815, .y = 440, .w = 340, .h = 390, .move = kit::Move::SlideUp, .target = "scenes.hut_2_outside",
               .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true});
         const std::array<std::array<double, 4>, 3> gongAt{{{170, 300, 130, 160}, {340, 290, 140, 160}, {510, 300, 130, 160}}};
@@ -37,12 +37,12 @@ private:
             hotspot(r[0], r[1], r[2], r[3], [this, k] { strike(k); })->name = "gong" + std::to_string(k);
         }
         hotspot(350, 500, 250, 110, [this] {
-            if (step("hutAltarGongPuzzleSolved"))
+            if (step(flag::hutAltarGongPuzzleSolved))
                 go({.move = kit::Move::Zoom, .target = "scenes.hut_altar_floor_clue", .zoomX = 346, .zoomY = 502});
             else say("hutAltarFloorCover");
         })->name = "floor";
         bind([this] {
-            if (step("hutAltarGongPuzzleSolved")) cover_->alpha = 0;
+            if (step(flag::hutAltarGongPuzzleSolved)) cover_->alpha = 0;
         });
     }
 
@@ -67,7 +67,7 @@ private:
         take("mallet");
         later(600, {.tables = [this] { sfx("slideWoodDoors"); },
                     .view = [this] { tween(cover_, {.time = 2000, .x = 357, .y = 600}); }});
-        setStep("hutAltarGongPuzzleSolved");
+        setStep(flag::hutAltarGongPuzzleSolved);
     }
 
     kit::SequenceLock lock_;

@@ -9,7 +9,7 @@ class HutAltarFloorClue : public kit::ClueView {
 public:
     explicit HutAltarFloorClue(Game& g)
         : ClueView(g, {.place = "hut_altar_floor_clue", .parent = "scenes.hut_altar", .photo = "hut_altar_floor",
-                       .foundFlag = "hutAltarFloorClueFound"}) {}
+                       .foundFlag = flag::hutAltarFloorClueFound}) {}
 };
 
 }  // namespace

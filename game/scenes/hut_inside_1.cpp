@@ -15,18 +15,18 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("amulet_added"), 305, 297, "hutInside1AmuletPlaced");
-        overlay(objectPath("puzzle_completed"), 305, 297, "hutInside1PuzzleSolved");
-        auto rug = overlay(objectPath("rug_lifted"), 687, 451, "hutInside1RugLifted");
-        auto hatch = overlay(objectPath("hatch_open"), 656, 414, "hutInside1HatchOpen");
+        overlay(objectPath("amulet_added"), 305, 297, flag::hutInside1AmuletPlaced);
+        overlay(objectPath("puzzle_completed"), 305, 297, flag::hutInside1PuzzleSolved);
+        auto rug = overlay(objectPath("rug_lifted"), 687, 451, flag::hutInside1RugLifted);
+        auto hatch = overlay(objectPath("hatch_open"), 656, 414, flag::hutInside1HatchOpen);
         auto hook = picture(objectPath("hook", ".png"), 90, kHookUpY);
         // Above the stage the board may still be seen on a tall screen: it is out of reach until lowered.
         lowered_ = false;
         auto board = pickup({.item = "clue_wood_board", .picture = itemPath("wood_board", ".png"), .x = 105, .y = kBoardUpY,
-                             .takeText = "takeWoodBoard", .takenFlag = "itemWoodBoardTaken",
+                             .takeText = "takeWoodBoard", .takenFlag = flag::itemWoodBoardTaken,
                              .takeable = [this] { return lowered_; }});
         bind([this, hook, board] {
-            if (!step("hutInside1HookClueShown")) return;
+            if (!step(flag::hutInside1HookClueShown)) return;
             hook->y = kHookDownY;
             board->y = kBoardDownY;
             lowered_ = true;
@@ -35,28 +35,28 @@ private:
         exit({.x = 950, .y = 370, .w = 150, .h = 500, .target = "scenes.hut_outside", .sound = "ladderFootsteps", .soundFactor = 0.5,
               .name = "exit"});
         hotspot(305, 296, 200, 90, [this] {
-            if (!step("hutInside1PuzzleSolved")) enterPuzzle("scenes.hut_inside_1_table_puzzle", 312, 290);
+            if (!step(flag::hutInside1PuzzleSolved)) enterPuzzle("scenes.hut_inside_1_table_puzzle", 312, 290);
         })->name = "table";
         hotspot(660, 450, 300, 120, [this, rug] {
-            if (step("hutInside1HatchOpen")) {
+            if (step(flag::hutInside1HatchOpen)) {
                 sfx("ladderFootsteps", 0.2);
                 slideUp("scenes.hut_inside_2");
-            } else if (!step("hutInside1RugLifted")) {
+            } else if (!step(flag::hutInside1RugLifted)) {
                 sfx("moveCloth", 1);
                 tween(rug, {.time = 400, .alpha = 1});
-                setStep("hutInside1RugLifted");
+                setStep(flag::hutInside1RugLifted);
             } else {
                 zoomTo("scenes.hut_inside_1_hatch", 695, 455, 4);
             }
         })->name = "rug";
 
-        reveal({.flagA = "hutInside1PuzzleSolved", .flagB = "hutInside1HookClueShown",
+        reveal({.flagA = flag::hutInside1PuzzleSolved, .flagB = flag::hutInside1HookClueShown,
                 .sounds = {{"crankAndSlide", 1}},
                 .play = [this, hook, board] {
                     tween(hook, {.time = 1000, .y = kHookDownY});
                     tween(board, {.time = 1000, .y = kBoardDownY, .onComplete = [this] { lowered_ = true; }});
                 }});
-        reveal({.flagA = "hutInside1HatchLockCompleted", .flagB = "hutInside1HatchOpen",
+        reveal({.flagA = flag::hutInside1HatchLockCompleted, .flagB = flag::hutInside1HatchOpen,
                 .sounds = {{"openHatch", 0.2}},
                 .play = [this, hatch] {
                     tween(hatch, {.time = 400, .alpha = 1});

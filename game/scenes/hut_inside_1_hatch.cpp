@@ -16,7 +16,7 @@ private:
     void build() override {
         background();
         lock_ = std::make_unique<kit::KeyLock>(*this, kit::KeyLockSpec{.key = "rusty_key",
-                                                                       .flag = "hutInside1HatchLockCompleted",
+                                                                       .flag = flag::hutInside1HatchLockCompleted,
                                                                        .keyPicture = "images/objects/obj_hut_inside_1_hatch_key_1.jpg",
                                                                        .turnedPicture = "images/objects/obj_hut_inside_1_hatch_key_2.jpg",
                                                                        .keyX = 476,

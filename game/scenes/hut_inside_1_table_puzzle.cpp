@@ -20,10 +20,10 @@ private:
     void build() override {
         const std::string dir = "images/puzzles/hut_inside_1_table/";
         background();
-        auto amulet = overlay(dir + "amulet.jpg", 505, 368, "hutInside1AmuletPlaced");
+        auto amulet = overlay(dir + "amulet.jpg", 505, 368, flag::hutInside1AmuletPlaced);
         const std::array<engine::Point, 4> at{{{283, 199}, {727, 199}, {283, 545}, {727, 545}}};
         for (int n = 1; n <= 4; ++n) {
-            auto b = overlay(dir + "btn_" + std::to_string(n) + ".jpg", at[n - 1].x, at[n - 1].y, "hutInside1AmuletPlaced");
+            auto b = overlay(dir + "btn_" + std::to_string(n) + ".jpg", at[n - 1].x, at[n - 1].y, flag::hutInside1AmuletPlaced);
             b->name = "button" + std::to_string(n);
             onTouch(b, [this, n, b](engine::TouchEvent& e) {
                 if (e.phase == engine::Phase::Began) press(n, b);
@@ -31,12 +31,12 @@ private:
             });
             buttons_[n - 1] = b;
         }
-        solved_ = overlay(dir + "solved.jpg", 506, 372, "hutInside1PuzzleSolved");
+        solved_ = overlay(dir + "solved.jpg", 506, 372, flag::hutInside1PuzzleSolved);
         solved_->name = "solved";
         // The recess takes the amulet; until then it covers the whole table.
         gate_ = std::make_unique<kit::ItemGate>(
             *this, kit::ItemGateSpec{.accepts = {"silver_amulet"},
-                                     .slots = {{505, 370, 590, 500, "hutInside1AmuletPlaced", [this, amulet] { amuletIn(amulet); }}},
+                                     .slots = {{505, 370, 590, 500, flag::hutInside1AmuletPlaced, [this, amulet] { amuletIn(amulet); }}},
                                      .text = "hutInside1Puzzle",
                                      .x = 505, .y = 370, .w = 590, .h = 500,
                                      .sound = "placePryBar",
@@ -54,8 +54,8 @@ private:
         stopTweens(b);
         blink(b, 0, 1, 300);
         // Presses after the solve still count and are saved; they never solve a second time.
-        if (!lock_.record(n) || step("hutInside1PuzzleSolved")) return;
-        solve({.solvedFlag = "hutInside1PuzzleSolved",
+        if (!lock_.record(n) || step(flag::hutInside1PuzzleSolved)) return;
+        solve({.solvedFlag = flag::hutInside1PuzzleSolved,
                .removeItems = {"clue_wood_disc"},
                .delay = 1300,
                .atOnce = [this] {

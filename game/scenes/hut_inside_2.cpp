@@ -12,18 +12,18 @@ public:
 private:
     void build() override {
         background();
-        auto crate = overlay(objectPath("crate_open"), 920, 313, "hutInside2CrateOpen");
+        auto crate = overlay(objectPath("crate_open"), 920, 313, flag::hutInside2CrateOpen);
         pickup({.item = "pewter_key", .x = 78, .y = 400,
-                .takeText = "takePewterKey", .takenFlag = "itemPewterKeyTaken"});
+                .takeText = "takePewterKey", .takenFlag = flag::itemPewterKeyTaken});
         exit({.x = 670, .y = 240, .w = 190, .h = 450, .move = kit::Move::SlideDown, .target = "scenes.hut_inside_1",
               .sound = "ladderFootsteps", .soundFactor = 0.2, .soundFirst = true, .name = "hatch"});
         hotspot(915, 370, 200, 130, [this] {
-            if (step("hutInside2CrateOpen")) zoomTo("scenes.hut_inside_2_crate", 890, 374, 4);
+            if (step(flag::hutInside2CrateOpen)) zoomTo("scenes.hut_inside_2_crate", 890, 374, 4);
             else enterPuzzle("scenes.hut_inside_2_crate_puzzle", 890, 354);
         })->name = "crate";
         exit({.x = 270, .y = 387, .w = 100, .h = 70, .move = kit::Move::Zoom, .target = "scenes.hut_inside_2_clue", .zoomX = 281,
               .zoomY = 394, .name = "barrel"});
-        reveal({.flagA = "hutInside2CratePuzzleSolved", .flagB = "hutInside2CrateOpen",
+        reveal({.flagA = flag::hutInside2CratePuzzleSolved, .flagB = flag::hutInside2CrateOpen,
                 .sounds = {{"openHatch", 0.2}},
                 .play = [this, crate] {
                     tween(crate, {.time = 400, .alpha = 1});

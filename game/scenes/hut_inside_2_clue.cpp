@@ -9,7 +9,7 @@ class HutInside2Clue : public kit::ClueView {
 public:
     explicit HutInside2Clue(Game& g)
         : ClueView(g, {.place = "hut_inside_2_clue", .parent = "scenes.hut_inside_2", .photo = "hut_inside_2_barrel",
-                       .foundFlag = "hutInside2ClueFound", .cameraBubble = true}) {}
+                       .foundFlag = flag::hutInside2ClueFound, .cameraBubble = true}) {}
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "hacksaw", .x = 525, .y = 331, .takeText = "takeHacksaw",
-                .takenFlag = "itemHacksawTaken"});
+                .takenFlag = flag::itemHacksawTaken});
     }
 };
 

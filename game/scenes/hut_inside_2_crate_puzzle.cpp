@@ -32,25 +32,25 @@ private:
                                      .defaults = {{562, 427}, {662, 527}, {362, 427}, {562, 527}, {462, 527}, {662, 427},
                                                   {362, 327}, {562, 227}, {462, 227}, {562, 327}, {462, 427}, {662, 227},
                                                   {362, 227}, {462, 327}, {662, 327}, {362, 527}},
-                                     .solvedFlag = "hutInside2CratePuzzleSolved",
+                                     .solvedFlag = flag::hutInside2CratePuzzleSolved,
                                      .onSolved = [this] { solved(); }});
         auto missing = tiles_->tiles()[5];
-        if (!step("hutInside2CratePuzzleTilePlaced")) missing->alpha = 0;
+        if (!step(flag::hutInside2CratePuzzleTilePlaced)) missing->alpha = 0;
         gate_ = std::make_unique<kit::ItemGate>(
             *this, kit::ItemGateSpec{.accepts = {"small_brass_tile"},
-                                     .slots = {{screen().centerX, screen().centerY, 550, 550, "hutInside2CratePuzzleTilePlaced",
+                                     .slots = {{screen().centerX, screen().centerY, 550, 550, flag::hutInside2CratePuzzleTilePlaced,
                                                 [missing] { missing->alpha = 1; }}},
                                      .text = "hutInside2MissingTile",
                                      .x = screen().centerX, .y = screen().centerY, .w = 550, .h = 550});
         // A solved crate takes no more swaps, so its saved layout always reads as solved.
         bind([this] {
-            if (step("hutInside2CratePuzzleSolved")) gate_->block();
+            if (step(flag::hutInside2CratePuzzleSolved)) gate_->block();
         });
     }
 
     void solved() {
         gate_->block();
-        solve({.solvedFlag = "hutInside2CratePuzzleSolved"});
+        solve({.solvedFlag = flag::hutInside2CratePuzzleSolved});
     }
 
     std::unique_ptr<kit::TileSwap> tiles_;

@@ -9,7 +9,7 @@ namespace {
 class HutOutside : public kit::WorldScene {
 public:
     explicit HutOutside(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_outside", .fastTravelFlag = "hutOutsideFastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "hut_outside", .fastTravelFlag = flag::hutOutsideFastTravelClosed}) {}
 
 private:
     void build() override {
@@ -17,7 +17,7 @@ private:
         // Everything but the background shrinks about the stage centre on a wide screen.
         auto* c = kit::shiftedContent(*this, 38, 0.9, 51);
         picture(objectPath("bg", ".png"), screen().centerX, screen().centerY, c);
-        auto carving = shownUntil(itemPath("stone_carving_1"), 514, 147, "itemStoneCarving1Taken", c);
+        auto carving = shownUntil(itemPath("stone_carving_1"), 514, 147, flag::itemStoneCarving1Taken, c);
         carving->name = "stone_carving_1";
         onTouch(carving, [this, carving](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) reach(carving);
@@ -41,7 +41,7 @@ private:
             take(item);
             say("takeStoneCarving");
             give("stone_carving_1", carving);
-            setStep("itemStoneCarving1Taken");
+            setStep(flag::itemStoneCarving1Taken);
             return;
         }
         if (!item.empty()) return wrongItem();

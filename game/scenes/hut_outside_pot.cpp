@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "small_brass_tile", .x = 545, .y = 364,
-                .takeText = "takeSmallBrassTile", .takenFlag = "itemSmallBrassTileTaken"});
+                .takeText = "takeSmallBrassTile", .takenFlag = flag::itemSmallBrassTileTaken});
     }
 };
 

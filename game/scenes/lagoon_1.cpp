@@ -14,8 +14,8 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_1");
-        canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 189, .restY = 505, .movingFlag = "movingToLagoon2",
-                                                                    .arrivingFlag = "movingToLagoon1",
+        canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 189, .restY = 505, .movingFlag = flag::movingToLagoon2,
+                                                                    .arrivingFlag = flag::movingToLagoon1,
                                                                     .otherShore = "scenes.lagoon_2"});
         canoe_->paddle()->alpha = 0;
         hotspot(500, 160, 380, 170, [this] {
@@ -26,29 +26,29 @@ private:
         exit({.x = 512, .y = 660, .w = 500, .h = 220, .target = "scenes.temple_trail_2", .footsteps = true});
     }
 
-    bool ready() const { return step("lagoon1PaddlePlaced") && step("lagoon1CorkPlaced"); }
+    bool ready() const { return step(flag::lagoon1PaddlePlaced) && step(flag::lagoon1CorkPlaced); }
 
     void cross() { canoe_->cross(440, 230, 0.2, 5000); }
 
     void tapCanoe() {
         const std::string item = selected();
         if (ready()) return cross();
-        if (!step("lagoon1PaddlePlaced") && item == "paddle") {
+        if (!step(flag::lagoon1PaddlePlaced) && item == "paddle") {
             take("paddle");
             sfx("placeWood", 0.5);
             canoe_->paddle()->alpha = 1;
-            setStep("lagoon1PaddlePlaced");
+            setStep(flag::lagoon1PaddlePlaced);
             return;
         }
         // The hole is seen close up, whatever the player holds.
-        if (!step("lagoon1CorkPlaced")) return zoomTo("scenes.lagoon_1_canoe", 300, 382);
+        if (!step(flag::lagoon1CorkPlaced)) return zoomTo("scenes.lagoon_1_canoe", 300, 382);
         if (!item.empty()) wrongItem();
         else say("lagoon1CanoePaddle");
     }
 
     void onWillShow() override {
-        if (step("lagoon1PaddlePlaced")) canoe_->paddle()->alpha = 1;
-        if (step("movingToLagoon1")) {
+        if (step(flag::lagoon1PaddlePlaced)) canoe_->paddle()->alpha = 1;
+        if (step(flag::movingToLagoon1)) {
             canoe_->arrive(440, 230, 0.2, 4000, 3, 0);
             // Heard only by a player who is here when the canoe touches the sand.
             later(3500, {.tables = [this] {

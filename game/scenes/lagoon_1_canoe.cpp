@@ -14,10 +14,10 @@ private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_1_canoe");
-        auto cork = overlay("images/objects/obj_lagoon_1_cork.jpg", 672, 395, "lagoon1CorkPlaced");
+        auto cork = overlay("images/objects/obj_lagoon_1_cork.jpg", 672, 395, flag::lagoon1CorkPlaced);
         itemSpot(670, 400, 150, 150,
                  {.wants = {"cork"},
-                  .doneFlag = "lagoon1CorkPlaced",
+                  .doneFlag = flag::lagoon1CorkPlaced,
                   .use = [this, cork] {
                       sfx("canoePlug", 0.5);
                       cork->alpha = 1;

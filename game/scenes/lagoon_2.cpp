@@ -10,14 +10,14 @@ namespace {
 class Lagoon2 : public kit::WorldScene {
 public:
     explicit Lagoon2(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "lagoon_2", .fastTravelFlag = "lagoon2FastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "lagoon_2", .fastTravelFlag = flag::lagoon2FastTravelClosed}) {}
 
 private:
     void build() override {
         background();
         water_ = std::make_unique<kit::WaterSide>(*this, "lagoon_2");
-        canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 300, .restY = 680, .movingFlag = "movingToLagoon1",
-                                                                    .arrivingFlag = "movingToLagoon2",
+        canoe_ = std::make_unique<kit::Canoe>(*this, kit::ShoreSpec{.restX = 300, .restY = 680, .movingFlag = flag::movingToLagoon1,
+                                                                    .arrivingFlag = flag::movingToLagoon2,
                                                                     .otherShore = "scenes.lagoon_1"});
         hook_ = std::make_unique<kit::GrapplingHook>(*this, kit::lagoon2Hook());
         exit({.x = 640, .y = 450, .w = 160, .h = 90, .move = kit::Move::Zoom, .target = "scenes.lagoon_2_clue", .zoomX = 636,
@@ -26,7 +26,7 @@ private:
     }
 
     void onWillShow() override {
-        if (step("movingToLagoon2")) {
+        if (step(flag::movingToLagoon2)) {
             canoe_->arrive(200, 800, 1, 3000, -3, 1000);
             // The canoe touches the sand over whatever scene shows by then.
             later(2500, {.tables = [this] { sfx("canoeSand", 0.1); }});

@@ -9,7 +9,7 @@ class Lagoon2Clue : public kit::ClueView {
 public:
     explicit Lagoon2Clue(Game& g)
         : ClueView(g, {.place = "lagoon_2_clue", .parent = "scenes.lagoon_2", .photo = "lagoon_2_stone",
-                       .foundFlag = "lagoon2ClueFound"}) {}
+                       .foundFlag = flag::lagoon2ClueFound}) {}
 };
 
 }  // namespace

@@ -16,22 +16,22 @@ private:
         auto* c = kit::shiftedContent(*this, 30);
 
         picture("images/scenes/scene_lagoon_2_tree.jpg", screen().centerX, screen().centerY, c)->name = "background";
-        auto open = overlay("images/objects/obj_lagoon_2_tree_trunk_open.jpg", 361, 291, "lagoon2TreeCabinetOpen", c);
-        auto amulet = overlay("images/objects/obj_lagoon_2_tree_amulet.jpg", 260, 298, "lagoon2TreeCabinetOpen", c);
-        auto mirror = overlay("images/objects/obj_lagoon_2_tree_mirror.jpg", 367, 294, "lagoon2TreeCabinetOpen", c);
-        auto stump = overlay("images/objects/obj_lagoon_2_tree_knot.jpg", 180, 187, "lagoon2TreeLimbCut", c);
+        auto open = overlay("images/objects/obj_lagoon_2_tree_trunk_open.jpg", 361, 291, flag::lagoon2TreeCabinetOpen, c);
+        auto amulet = overlay("images/objects/obj_lagoon_2_tree_amulet.jpg", 260, 298, flag::lagoon2TreeCabinetOpen, c);
+        auto mirror = overlay("images/objects/obj_lagoon_2_tree_mirror.jpg", 367, 294, flag::lagoon2TreeCabinetOpen, c);
+        auto stump = overlay("images/objects/obj_lagoon_2_tree_knot.jpg", 180, 187, flag::lagoon2TreeLimbCut, c);
         // The limb turns about its base: the point at its left edge, three quarters down.
         auto limb = picture("images/objects/obj_lagoon_2_tree_limb.png", 150, 190, c);
         limb->anchorX = 0;
         limb->anchorY = 0.75;
         bind([this, amulet, mirror, limb] {
-            if (step("lagoon2TreeLimbCut")) limb->alpha = 0;
-            if (step("itemTotem1AmuletTaken")) amulet->alpha = 0;
-            if (step("itemMirror3Taken")) mirror->alpha = 0;
+            if (step(flag::lagoon2TreeLimbCut)) limb->alpha = 0;
+            if (step(flag::itemTotem1AmuletTaken)) amulet->alpha = 0;
+            if (step(flag::itemMirror3Taken)) mirror->alpha = 0;
         });
 
         std::weak_ptr<engine::Image> weakLimb = limb;
-        itemUse(limb, kit::toolUse(*this, "hatchet", "lagoon2TreeLimbCut",
+        itemUse(limb, kit::toolUse(*this, "hatchet", flag::lagoon2TreeLimbCut,
                                    {.use = [this, stump, weakLimb] {
                                         auto l = weakLimb.lock();
                                         if (!l) return;
@@ -50,7 +50,7 @@ private:
         exit({.x = 800, .y = 390, .w = 450, .h = 490, .target = "scenes.lagoon_2"}, c);
         itemSpot(368, 386, 270, 230,
                  {.wants = {"gold_key"},
-                  .doneFlag = "lagoon2TreeCabinetOpen",
+                  .doneFlag = flag::lagoon2TreeCabinetOpen,
                   .whenDone = [this] { zoomTo("scenes.lagoon_2_tree_trunk_inside", 347, 285); },
                   .use = [this, open, amulet, mirror] {
                       sfx("chestOpen", 0.2);

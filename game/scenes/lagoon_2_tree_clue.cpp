@@ -9,7 +9,7 @@ class Lagoon2TreeClue : public kit::ClueView {
 public:
     explicit Lagoon2TreeClue(Game& g)
         : ClueView(g, {.place = "lagoon_2_tree_clue", .parent = "scenes.lagoon_2_tree", .photo = "lagoon_2_tree",
-                       .foundFlag = "lagoon2TreeClueFound"}) {}
+                       .foundFlag = flag::lagoon2TreeClueFound}) {}
 };
 
 }  // namespace

@@ -14,9 +14,9 @@ private:
     void build() override {
         background();
         pickup({.item = "totem_1_amulet", .picture = "images/items/item_totem_1_amulet.jpg", .x = 227, .y = 481,
-                .takeText = "takeTotemAmulet", .takenFlag = "itemTotem1AmuletTaken"});
+                .takeText = "takeTotemAmulet", .takenFlag = flag::itemTotem1AmuletTaken});
         pickup({.item = "mirror_3", .picture = "images/items/item_mirror_3.jpg", .x = 610, .y = 503,
-                .takeText = "takeMirror", .takenFlag = "itemMirror3Taken"});
+                .takeText = "takeMirror", .takenFlag = flag::itemMirror3Taken});
     }
 };
 

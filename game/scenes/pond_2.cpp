@@ -28,17 +28,17 @@ private:
         exit({.x = 740, .y = 220, .w = 320, .h = 270, .move = kit::Move::Zoom, .target = "scenes.pond_2_cave", .zoomX = 713,
               .zoomY = 170, .footsteps = true, .name = "toCave"});
         hotspot(400, 400, 200, 80, [this] {
-            if (!step("pond2PuzzleSolved")) enterPuzzle("scenes.pond_2_puzzle", 410, 384);
+            if (!step(flag::pond2PuzzleSolved)) enterPuzzle("scenes.pond_2_puzzle", 410, 384);
         })->name = "jigsaw";
         clue_ = exit({.x = 360, .y = 320, .w = 170, .h = 100, .move = kit::Move::Zoom, .target = "scenes.pond_2_clue", .zoomX = 366,
-                      .zoomY = 310, .name = "slabClue", .onlyWhen = "pond2PuzzleClueShown"});
+                      .zoomY = 310, .name = "slabClue", .onlyWhen = flag::pond2PuzzleClueShown});
 
         rumble_ = std::make_unique<kit::RumbleReveal>(*this);
         bind([this] {
-            if (step("pond2PuzzleClueShown")) return uncover(kSlabUpY);
-            if (!step("pond2PuzzleSolved")) return;
+            if (step(flag::pond2PuzzleClueShown)) return uncover(kSlabUpY);
+            if (!step(flag::pond2PuzzleSolved)) return;
             uncover(kSlabDownY);
-            rumble_->start({.flag = "pond2PuzzleClueShown",
+            rumble_->start({.flag = flag::pond2PuzzleClueShown,
                             .delay = 800,
                             .moves = {{slab_, {.time = 3000, .y = kSlabUpY}}}});
         });

@@ -13,12 +13,12 @@ public:
 private:
     void build() override {
         background();
-        auto trunk = overlay(objectPath("trunk"), 405, 329, "pond2CaveTrunkOpen");
-        auto drawer = overlay(objectPath("trunk_drawer"), 352, 361, "pond2CaveTrunkDrawerOpen");
+        auto trunk = overlay(objectPath("trunk"), 405, 329, flag::pond2CaveTrunkOpen);
+        auto drawer = overlay(objectPath("trunk_drawer"), 352, 361, flag::pond2CaveTrunkDrawerOpen);
         pickup({.item = "hatchet", .x = 802, .y = 488, .takeText = "takeHatchet",
-                .takenFlag = "itemHatchetTaken"});
+                .takenFlag = flag::itemHatchetTaken});
         // The trunk counts as shut until its lid has opened.
-        reveal({.flagA = "pond2CaveTrunkUnlocked", .flagB = "pond2CaveTrunkOpen", .setBAtOnce = false,
+        reveal({.flagA = flag::pond2CaveTrunkUnlocked, .flagB = flag::pond2CaveTrunkOpen, .setBAtOnce = false,
                 .sounds = {{"chestOpen", 0.4}}, .play = [this, trunk] {
                     tween(trunk, {.time = 500, .alpha = 1});
                 }});
@@ -26,14 +26,14 @@ private:
         exit({.x = 512, .w = 790, .move = kit::Move::Fade, .target = "scenes.pond_2", .footsteps = true, .name = "wayOut",
               .alongBottom = true});
         hotspot(310, 350, 185, 380, [this, drawer] {
-            if (step("pond2CaveTrunkDrawerOpen")) return zoomTo("scenes.pond_2_cave_drawer", 342, 310);
-            if (!step("pond2CaveTrunkOpen")) return toLock();
+            if (step(flag::pond2CaveTrunkDrawerOpen)) return zoomTo("scenes.pond_2_cave_drawer", 342, 310);
+            if (!step(flag::pond2CaveTrunkOpen)) return toLock();
             sfx("woodDoorSlide", 0.5);
             tween(drawer, {.time = 200, .alpha = 1});
-            setStep("pond2CaveTrunkDrawerOpen");
+            setStep(flag::pond2CaveTrunkDrawerOpen);
         })->name = "trunkLeft";
         hotspot(495, 350, 185, 380, [this] {
-            if (step("pond2CaveTrunkOpen")) say("pond2CaveClothes");
+            if (step(flag::pond2CaveTrunkOpen)) say("pond2CaveClothes");
             else toLock();
         })->name = "trunkRight";
     }

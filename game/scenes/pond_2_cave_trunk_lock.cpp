@@ -16,7 +16,7 @@ private:
     void build() override {
         background();
         lock_ = std::make_unique<kit::KeyLock>(*this, kit::KeyLockSpec{.key = "z_key",
-                                                                       .flag = "pond2CaveTrunkUnlocked",
+                                                                       .flag = flag::pond2CaveTrunkUnlocked,
                                                                        .keyPicture = "images/objects/obj_pond_2_cave_trunk_key_1.jpg",
                                                                        .turnedPicture = "images/objects/obj_pond_2_cave_trunk_key_2.jpg",
                                                                        .keyX = 710,
@@ -30,7 +30,7 @@ private:
         quiet->name = "unlockedKeyhole";
         quiet->alpha = 0;
         quiet->isHitTestable = true;
-        onTouch(quiet, [this](engine::TouchEvent&) { return step("pond2CaveTrunkUnlocked"); });
+        onTouch(quiet, [this](engine::TouchEvent&) { return step(flag::pond2CaveTrunkUnlocked); });
     }
 
     std::unique_ptr<kit::KeyLock> lock_;

@@ -8,7 +8,7 @@ namespace {
 class Pond2Clue : public kit::ClueView {
 public:
     explicit Pond2Clue(Game& g)
-        : ClueView(g, {.place = "pond_2_clue", .parent = "scenes.pond_2", .photo = "pond_2", .foundFlag = "pond2PuzzleClueFound"}) {}
+        : ClueView(g, {.place = "pond_2_clue", .parent = "scenes.pond_2", .photo = "pond_2", .foundFlag = flag::pond2PuzzleClueFound}) {}
 };
 
 }  // namespace

@@ -39,9 +39,9 @@ private:
                        {511, 608}, {568, 552}, {625, 495}, {681, 438}, {738, 382}},
             .solution = {{455, 552}, {625, 495}, {625, 382}, {455, 325}, {511, 156}, {285, 382}, {342, 438}},
             .stateKey = "puzzlePond2",
-            .solvedFlag = "pond2PuzzleSolved",
+            .solvedFlag = flag::pond2PuzzleSolved,
             .onSolved = [this] {
-                solve({.solvedFlag = "pond2PuzzleSolved", .removePhotos = {"temple_pool_cell_1"}, .delay = 500,
+                solve({.solvedFlag = flag::pond2PuzzleSolved, .removePhotos = {"temple_pool_cell_1"}, .delay = 500,
                        .atOnce = [this] { reset_->alpha = 0; }});
             }},
             board.get());

@@ -12,9 +12,9 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("drawer_open"), 460, 292, "shanty1Floor1DrawerOpen");
-        overlay(objectPath("cabinet_open"), 558, 332, "shanty1Floor1CabinetOpen");
-        overlayUntil(objectPath("tablet"), 541, 321, "shanty1Floor1CabinetOpen", "itemShanty1Floor1TabletTaken");
+        overlay(objectPath("drawer_open"), 460, 292, flag::shanty1Floor1DrawerOpen);
+        overlay(objectPath("cabinet_open"), 558, 332, flag::shanty1Floor1CabinetOpen);
+        overlayUntil(objectPath("tablet"), 541, 321, flag::shanty1Floor1CabinetOpen, flag::itemShanty1Floor1TabletTaken);
 
         exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
         exit({.x = 370, .y = 270, .w = 380, .h = 300, .move = kit::Move::Zoom,

@@ -13,15 +13,15 @@ public:
 private:
     void build() override {
         background();
-        door_ = shownUntil(objectPath("door"), 807, 512, "shanty1Floor1CabinetOpen");
-        drawer_ = overlay(objectPath("drawer_open"), 430, 338, "shanty1Floor1DrawerOpen");
+        door_ = shownUntil(objectPath("door"), 807, 512, flag::shanty1Floor1CabinetOpen);
+        drawer_ = overlay(objectPath("drawer_open"), 430, 338, flag::shanty1Floor1DrawerOpen);
         lock_ = picture("images/objects/obj_shanty_1_floor_1_lock.jpg", 630, 479);
         lock_->alpha = 0;
 
-        drawerSpot_ = hotspot(430, 300, 330, 110, [this] { openDrawer(); }, "shanty1Floor1DrawerOpen");
+        drawerSpot_ = hotspot(430, 300, 330, 110, [this] { openDrawer(); }, flag::shanty1Floor1DrawerOpen);
         itemSpot(620, 486, 110, 160,
                  {.wants = {"brass_key"},
-                  .doneFlag = "shanty1Floor1CabinetOpen",
+                  .doneFlag = flag::shanty1Floor1CabinetOpen,
                   .use = [this] { unlock(); },
                   .offWhenDone = true,
                   .describe = "shanty1Floor1CabinetLocked",
@@ -30,20 +30,20 @@ private:
                   .onDescribe = [this] { flashLock(); }});
 
         key_ = pickup({.item = "rusty_key", .picture = "images/items/item_rusty_key.png", .x = 370, .y = 308,
-                       .takeText = "takeRustyKey", .takenFlag = "itemRustyKeyTaken", .appearsWhen = "shanty1Floor1DrawerOpen"});
+                       .takeText = "takeRustyKey", .takenFlag = flag::itemRustyKeyTaken, .appearsWhen = flag::shanty1Floor1DrawerOpen});
         tablet_ = pickup({.item = "clue_shanty_1_floor_1_cabinet_tablet",
                           .picture = "images/items/item_shanty_1_floor_1_cabinet_tablet.jpg", .x = 787, .y = 472,
-                          .takeText = "takeShanty1Floor1Tablet", .takenFlag = "itemShanty1Floor1TabletTaken",
-                          .appearsWhen = "shanty1Floor1CabinetOpen"});
+                          .takeText = "takeShanty1Floor1Tablet", .takenFlag = flag::itemShanty1Floor1TabletTaken,
+                          .appearsWhen = flag::shanty1Floor1CabinetOpen});
         wide(-30);
     }
 
     void openDrawer() {
-        if (step("shanty1Floor1DrawerOpen")) return;
+        if (step(flag::shanty1Floor1DrawerOpen)) return;
         sfx("woodDoorSlide", 0.5);
         tween(drawer_, {.time = 400, .alpha = 1});
         tween(key_, {.time = 400, .alpha = 1});
-        setStep("shanty1Floor1DrawerOpen");
+        setStep(flag::shanty1Floor1DrawerOpen);
         drawerSpot_->isHitTestable = false;
     }
 

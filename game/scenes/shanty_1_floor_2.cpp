@@ -13,13 +13,13 @@ private:
     void build() override {
         background();
         // The wall with the carving, and the board over it; the bare wall is the background's.
-        shownUntil(objectPath("hooks_item"), 954, 218, "itemStoneCarving2Taken");
+        shownUntil(objectPath("hooks_item"), 954, 218, flag::itemStoneCarving2Taken);
         auto board = picture(objectPath("hooks"), 954, 218);
         bind([this, board] {
-            if (step("shanty1Floor2HooksScrew1Removed") && step("shanty1Floor2HooksScrew2Removed")) board->alpha = 0;
+            if (step(flag::shanty1Floor2HooksScrew1Removed) && step(flag::shanty1Floor2HooksScrew2Removed)) board->alpha = 0;
         });
         pickup({.item = "flag", .x = 340, .y = 172, .takeText = "takeFlag",
-                .takenFlag = "itemFlagTaken"});
+                .takenFlag = flag::itemFlagTaken});
 
         exit({.x = 955, .y = 220, .w = 130, .h = 150, .move = kit::Move::Zoom,
               .target = "scenes.shanty_1_floor_2_hooks", .zoomX = 891, .zoomY = 220});

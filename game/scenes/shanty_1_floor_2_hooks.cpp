@@ -12,7 +12,7 @@ public:
 
 private:
     struct Screw {
-        std::string flag, otherFlag;
+        Flag flag, otherFlag;
         double fallMs = 0;  // how long the board takes to drop when this screw is the second out
         std::shared_ptr<engine::Image> screw, falling;
     };
@@ -21,12 +21,12 @@ private:
         const std::string dir = "images/puzzles/shanty_1_floor_2_hooks/";
         background();
         carving_ = pickup({.item = "stone_carving_2", .x = 512, .y = 364,
-                           .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving2Taken"});
+                           .takeText = "takeStoneCarving", .takenFlag = flag::itemStoneCarving2Taken});
         board_ = picture(dir + "hooks.png", 0, 346);
         board_->x = 110 + board_->width / 2;  // placed by its left edge
-        left_ = {"shanty1Floor2HooksScrew1Removed", "shanty1Floor2HooksScrew2Removed", 1000,
+        left_ = {flag::shanty1Floor2HooksScrew1Removed, flag::shanty1Floor2HooksScrew2Removed, 1000,
                  picture(dir + "screw.png", 167, 362), nullptr};
-        right_ = {"shanty1Floor2HooksScrew2Removed", "shanty1Floor2HooksScrew1Removed", 1300,
+        right_ = {flag::shanty1Floor2HooksScrew2Removed, flag::shanty1Floor2HooksScrew1Removed, 1300,
                   picture(dir + "screw.png", 852, 359), nullptr};
         left_.falling = picture(dir + "screw_falling.png", 201, 409);
         right_.falling = picture(dir + "screw_falling.png", 887, 408);
@@ -46,7 +46,7 @@ private:
         bind([this] {
             if (step(left_.flag) && step(right_.flag)) {
                 board_->alpha = 0;
-                carving_->alpha = step("itemStoneCarving2Taken") ? 0 : 1;
+                carving_->alpha = step(flag::itemStoneCarving2Taken) ? 0 : 1;
             }
         });
         // The board answers every tap the same way; only the screws take the screwdriver.

@@ -12,11 +12,11 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay(objectPath("door_open"), 531, 360, "shanty1DoorOpen");
+        auto door = overlay(objectPath("door_open"), 531, 360, flag::shanty1DoorOpen);
 
         exit({.x = 110, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_3_outside"});
-        kit::openThenEnterDoor(*this, {.flag = "shanty1DoorOpen", .open = door, .x = 530, .y = 370, .w = 150, .h = 230,
+        kit::openThenEnterDoor(*this, {.flag = flag::shanty1DoorOpen, .open = door, .x = 530, .y = 370, .w = 150, .h = 230,
                                        .goThrough = [this] { fadeTo("scenes.shanty_1_floor_1"); }});
         exit({.x = 910, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideLeft,
               .target = "scenes.shanty_2_outside"});

@@ -13,24 +13,24 @@ public:
 private:
     void build() override {
         background();
-        auto door = overlay(objectPath("door_open"), 945, 324, "shanty2DoorOpen");
+        auto door = overlay(objectPath("door_open"), 945, 324, flag::shanty2DoorOpen);
         carving_ = pickup({.item = "stone_carving_3", .x = 147, .y = 250,
-                           .takeText = "takeStoneCarving", .takenFlag = "itemStoneCarving3Taken",
-                           .appearsWhen = "shanty2Floor1PianoOpen"});
-        pianoDoor_ = shownUntil(objectPath("piano_door", ".png"), 147, 246, "shanty2Floor1PianoOpen");
+                           .takeText = "takeStoneCarving", .takenFlag = flag::itemStoneCarving3Taken,
+                           .appearsWhen = flag::shanty2Floor1PianoOpen});
+        pianoDoor_ = shownUntil(objectPath("piano_door", ".png"), 147, 246, flag::shanty2Floor1PianoOpen);
         pianoDoor_->name = "pianoDoor";
         // The front of the piano: the door slides down behind it.
         picture(objectPath("piano_mask", ".png"), 160, 440);
-        overlay(objectPath("cabinet_open"), 679, 315, "shanty2Floor1CabinetPuzzle1Solved");
+        overlay(objectPath("cabinet_open"), 679, 315, flag::shanty2Floor1CabinetPuzzle1Solved);
         overlay(objectPath("cabinet_puzzle_2_completed"), 679, 315,
-                "shanty2Floor1CabinetPuzzle2Solved");
-        overlayUntil(objectPath("cabinet_tile"), 679, 315, "shanty2Floor1CabinetPuzzle2Solved", "itemSmallCarvedTileTaken");
+                flag::shanty2Floor1CabinetPuzzle2Solved);
+        overlayUntil(objectPath("cabinet_tile"), 679, 315, flag::shanty2Floor1CabinetPuzzle2Solved, flag::itemSmallCarvedTileTaken);
 
         pianoSpot_ = exit({.x = 190, .y = 330, .w = 300, .h = 280, .move = kit::Move::IntoPuzzle,
                            .target = "scenes.shanty_2_floor_1_piano_puzzle", .zoomX = 218, .zoomY = 320,
-                           .offWhen = "shanty2Floor1PianoOpen"});
+                           .offWhen = flag::shanty2Floor1PianoOpen});
         pianoSpot_->name = "piano";
-        kit::openThenEnterDoor(*this, {.flag = "shanty2DoorOpen", .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
+        kit::openThenEnterDoor(*this, {.flag = flag::shanty2DoorOpen, .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
                                        .goThrough = [this] { fadeTo("scenes.shanty_2_outside"); }});
         // Also once both stages are done: the cabinet can always be looked into again.
         exit({.x = 679, .y = 315, .w = 200, .h = 260, .move = kit::Move::IntoPuzzle,
@@ -39,8 +39,8 @@ private:
             exit({.x = x, .y = y, .w = 130, .h = 100, .move = kit::Move::SlideDown, .target = "scenes.shanty_2_floor_2",
                   .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true, .name = "stairs"});
 
-        reveal({.flagA = "shanty2Floor1PianoPuzzleSolved",
-                .flagB = "shanty2Floor1PianoOpen",
+        reveal({.flagA = flag::shanty2Floor1PianoPuzzleSolved,
+                .flagB = flag::shanty2Floor1PianoOpen,
                 .start =
                     [this] {
                         pianoSpot_->isHitTestable = false;

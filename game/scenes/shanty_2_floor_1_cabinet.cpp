@@ -31,7 +31,7 @@ private:
             .code = {4, 9, 7, 3},
             .onSolved = [this] { solveStage1(); }});
         picture(scenePath("_locked", ".png"), screen().centerX, screen().centerY)->name = "lockFront";
-        auto unsolved = [this] { return !step("shanty2Floor1CabinetPuzzle1Solved"); };
+        auto unsolved = [this] { return !step(flag::shanty2Floor1CabinetPuzzle1Solved); };
         reels_->advanceButton(1, kFolder1 + "btn_1.jpg", 355, 252, unsolved);
         reels_->advanceButton(2, kFolder1 + "btn_2.jpg", 665, 252, unsolved);
         reels_->advanceButton(3, kFolder1 + "btn_3.jpg", 439, 408, unsolved);
@@ -42,8 +42,8 @@ private:
         layer_->alpha = 0;
         picture(kFolder2 + "cabinet_open.jpg", screen().centerX, screen().centerY, layer_.get());
         tile_ = pickup({.item = "small_carved_tile", .x = 538, .y = 418,
-                        .takeText = "takeSmallCarvedTile", .takenFlag = "itemSmallCarvedTileTaken",
-                        .appearsWhen = "shanty2Floor1CabinetPuzzle2Solved", .parent = layer_.get()});
+                        .takeText = "takeSmallCarvedTile", .takenFlag = flag::itemSmallCarvedTileTaken,
+                        .appearsWhen = flag::shanty2Floor1CabinetPuzzle2Solved, .parent = layer_.get()});
         leftDoor_ = picture(kFolder2 + "door_left.png", kLeftDoorX, 340, layer_.get());
         rightDoor_ = picture(kFolder2 + "door_right.png", kRightDoorX, 340, layer_.get());
         grid_ = std::make_unique<kit::ToggleGrid>(*this, kit::ToggleGridSpec{
@@ -66,12 +66,12 @@ private:
     }
 
     void onWillShow() override {
-        if (step("shanty2Floor1CabinetPuzzle1Solved")) {
+        if (step(flag::shanty2Floor1CabinetPuzzle1Solved)) {
             for (auto& b : reels_->buttons()) b->alpha = 0;
             layer_->alpha = 1;
             grid_->setOpen(true);
         }
-        if (step("shanty2Floor1CabinetPuzzle2Solved")) {
+        if (step(flag::shanty2Floor1CabinetPuzzle2Solved)) {
             leftDoor_->x = kLeftDoorOpenX;
             rightDoor_->x = kRightDoorOpenX;
             grid_->hideCells();
@@ -82,7 +82,7 @@ private:
 
     void solveStage1() {
         // The cabinet stays on screen after each of its two solves.
-        latchSolve({.solvedFlag = "shanty2Floor1CabinetPuzzle1Solved", .removePhotos = {"trail_6"}});
+        latchSolve({.solvedFlag = flag::shanty2Floor1CabinetPuzzle1Solved, .removePhotos = {"trail_6"}});
         sfx("keyInSlot", 2);
         // The cells react from this moment, while the layer is still coming in.
         layer_->isHitTestable = true;
@@ -95,11 +95,11 @@ private:
     }
 
     void solveStage2() {
-        latchSolve({.solvedFlag = "shanty2Floor1CabinetPuzzle2Solved", .removePhotos = {"trail_10_cave"}});
+        latchSolve({.solvedFlag = flag::shanty2Floor1CabinetPuzzle2Solved, .removePhotos = {"trail_10_cave"}});
         grid_->setOpen(false);
         later(500, {.tables = [this] { sfx("slideWoodDoors", 0.8); },
                     .view = [this] {
-                        if (!step("itemSmallCarvedTileTaken")) tile_->alpha = 1;
+                        if (!step(flag::itemSmallCarvedTileTaken)) tile_->alpha = 1;
                         grid_->hideCells();
                         tween(leftDoor_, {.time = 2000, .x = kLeftDoorOpenX});
                         tween(rightDoor_, {.time = 2000, .x = kRightDoorOpenX});

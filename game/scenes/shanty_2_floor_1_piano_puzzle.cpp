@@ -18,7 +18,7 @@ private:
         piano_ = std::make_unique<kit::Piano>(*this, kit::PianoSpec{
             .lock = {.stateKey = "puzzleShanty2Floor1Piano", .code = {2, 1, 3, 4, 7, 7, 8}},
             .onSolved = [this] {
-                solve({.solvedFlag = "shanty2Floor1PianoPuzzleSolved", .removePhotos = {"waterfall_cave_1"}, .delay = 600,
+                solve({.solvedFlag = flag::shanty2Floor1PianoPuzzleSolved, .removePhotos = {"waterfall_cave_1"}, .delay = 600,
                        .sound = "keyInSlot", .soundFactor = 1});
             }});
     }

@@ -9,7 +9,7 @@ class Shanty2Floor2Clue : public kit::ClueView {
 public:
     explicit Shanty2Floor2Clue(Game& g)
         : ClueView(g, {.place = "shanty_2_floor_2_clue", .parent = "scenes.shanty_2_floor_2", .photo = "shanty_2_floor_2",
-                       .foundFlag = "shanty2Floor2ClueFound", .cameraBubble = true}) {}
+                       .foundFlag = flag::shanty2Floor2ClueFound, .cameraBubble = true}) {}
 };
 
 }  // namespace

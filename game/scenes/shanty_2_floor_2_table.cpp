@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "clue_wood_disc", .picture = "images/items/item_hut_inside_1_wood_disc.jpg", .x = 512, .y = 400,
-                .takeText = "takeWoodDisc", .takenFlag = "itemWoodDiscTaken"});
+                .takeText = "takeWoodDisc", .takenFlag = flag::itemWoodDiscTaken});
     }
 };
 

@@ -12,9 +12,9 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("door_open"), 594, 320, "shanty2DoorOpen");
-        overlay(objectPath("window_open"), 397, 318, "shanty2WindowOpen");
-        overlay(objectPath("shanty_1_cdoor_open"), 60, 260, "shanty1DoorOpen");
+        overlay(objectPath("door_open"), 594, 320, flag::shanty2DoorOpen);
+        overlay(objectPath("window_open"), 397, 318, flag::shanty2WindowOpen);
+        overlay(objectPath("shanty_1_cdoor_open"), 60, 260, flag::shanty1DoorOpen);
 
         exit({.x = 60, .y = 300, .w = 120, .h = 400, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_courtyard"});
@@ -22,7 +22,7 @@ private:
         exit({.x = 962, .y = 300, .w = 124, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.shanty_beach"});
         // Locked from outside whatever is selected, until it is opened from inside.
         hotspot(594, 320, 140, 240, [this] {
-            if (step("shanty2DoorOpen")) {
+            if (step(flag::shanty2DoorOpen)) {
                 zoomTo("scenes.shanty_2_floor_1", 594, 320);
                 return;
             }
@@ -31,9 +31,9 @@ private:
         });
         // The window: a look at its bars, or in through it once they are cut.
         exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_window",
-              .offWhen = "shanty2WindowOpen"});
+              .offWhen = flag::shanty2WindowOpen});
         exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_floor_1",
-              .onlyWhen = "shanty2WindowOpen"});
+              .onlyWhen = flag::shanty2WindowOpen});
         hotspot(780, 470, 160, 100, [this] { say("shanty2Sign"); });
     }
 };

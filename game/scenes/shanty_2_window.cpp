@@ -10,7 +10,9 @@ namespace {
 constexpr std::array<double, 4> kBarX{392, 472, 552, 632};
 constexpr double kBarBottom = 600, kBarHeight = 440;
 
-std::string barFlag(int n) { return "shanty2WindowBar" + std::to_string(n) + "Cut"; }
+constexpr Flag kBarCut[] = {flag::shanty2WindowBar1Cut, flag::shanty2WindowBar2Cut, flag::shanty2WindowBar3Cut, flag::shanty2WindowBar4Cut};
+// Bar n (1..4) sawn through.
+Flag barFlag(int n) { return kBarCut[n - 1]; }
 
 class Shanty2Window : public kit::WorldScene {
 public:
@@ -41,7 +43,7 @@ private:
                                                       .describe = "shanty2WindowBars"}));
             barSpots_[n - 1]->name = "bar" + std::to_string(n);
         }
-        bind([this] { if (step("shanty2WindowOpen")) open(); });
+        bind([this] { if (step(flag::shanty2WindowOpen)) open(); });
     }
 
     bool othersCut(int n) const {
@@ -58,7 +60,7 @@ private:
         });
         if (othersCut(n)) {
             open();
-            setStep("shanty2WindowOpen");
+            setStep(flag::shanty2WindowOpen);
         }
     }
 

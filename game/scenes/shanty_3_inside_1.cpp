@@ -15,18 +15,18 @@ private:
     void build() override {
         background();
         // The back room as it is, seen through the bars.
-        shownUntil(objectPath("ladder"), 556, 240, "itemLadderTaken");
-        overlay(objectPath("cabinet_open"), 461, 258, "shanty3Inside2CabinetOpen");
-        overlayUntil(objectPath("paddle"), 462, 264, "shanty3Inside2CabinetOpen", "itemPaddleTaken");
+        shownUntil(objectPath("ladder"), 556, 240, flag::itemLadderTaken);
+        overlay(objectPath("cabinet_open"), 461, 258, flag::shanty3Inside2CabinetOpen);
+        overlayUntil(objectPath("paddle"), 462, 264, flag::shanty3Inside2CabinetOpen, flag::itemPaddleTaken);
 
         door_ = picture(objectPath("cell_door", ".png"), 482, 422);
         door_->anchorX = 0;
         door_->anchorY = 1;
-        bar_ = overlay(objectPath("pry_bar", ".png"), 545, 433, "shanty3Inside1PryBarPlaced");
+        bar_ = overlay(objectPath("pry_bar", ".png"), 545, 433, flag::shanty3Inside1PryBarPlaced);
         bar_->anchorX = 0.12;
         bar_->anchorY = 0.99;
         bind([this] {
-            if (!step("shanty3Inside1DoorLifted")) return;
+            if (!step(flag::shanty3Inside1DoorLifted)) return;
             door_->x = 490;
             door_->y = 430;
             door_->rotation = -94;
@@ -36,9 +36,9 @@ private:
         exit({.x = 75, .y = 320, .w = 150, .h = 500, .target = "scenes.shanty_courtyard"});
         // Placing the bar completes its use here; the lift is a later tap that needs no item.
         itemSpot(550, 270, 380, 340,
-                 kit::toolUse(*this, "large_pry_bar", "shanty3Inside1PryBarPlaced",
+                 kit::toolUse(*this, "large_pry_bar", flag::shanty3Inside1PryBarPlaced,
                               {.whenDone = [this] {
-                                   if (step("shanty3Inside1DoorLifted")) zoomTo("scenes.shanty_3_inside_2", 559, 261, 3);
+                                   if (step(flag::shanty3Inside1DoorLifted)) zoomTo("scenes.shanty_3_inside_2", 559, 261, 3);
                                    else liftDoor();
                                },
                                .use = [this] {
@@ -59,14 +59,14 @@ private:
         tweenSteps(bar_, {{.time = 2000, .easing = ease::inCubic, .rotation = 40}, {.time = 300, .alpha = 0}});
         tween(door_, {.time = 300, .x = 490, .y = 430});
         tween(door_, {.time = 2000, .easing = ease::inCubic, .rotation = -94});
-        setStep("shanty3Inside1DoorLifted");
+        setStep(flag::shanty3Inside1DoorLifted);
     }
 
     void jolt() {
         door_->x = 484;
         door_->xScale = 0.99;
         duringVisit(100, [this] {
-            if (step("shanty3Inside1DoorLifted")) return;
+            if (step(flag::shanty3Inside1DoorLifted)) return;
             door_->x = 482;
             door_->xScale = 1;
         });

@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "flint", .x = 348, .y = 266, .takeText = "takeFlint",
-                .takenFlag = "itemFlintTaken"});
+                .takenFlag = flag::itemFlintTaken});
     }
 };
 

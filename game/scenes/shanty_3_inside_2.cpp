@@ -13,14 +13,14 @@ private:
     void build() override {
         background();
         pickup({.item = "ladder", .x = 565, .y = 307, .takeText = "takeLadder",
-                .takenFlag = "itemLadderTaken"});
-        auto cabinet = overlay(objectPath("cabinet_open"), 384, 335, "shanty3Inside2CabinetOpen");
+                .takenFlag = flag::itemLadderTaken});
+        auto cabinet = overlay(objectPath("cabinet_open"), 384, 335, flag::shanty3Inside2CabinetOpen);
 
         exit({.x = 512, .y = 665, .w = 740, .h = 194, .target = "scenes.shanty_3_inside_1"});
         hotspot(880, 440, 260, 170, [this] { say("shanty3Inside2Sacks"); });
         itemSpot(390, 337, 170, 390,
                  {.wants = {"iron_key"},
-                  .doneFlag = "shanty3Inside2CabinetOpen",
+                  .doneFlag = flag::shanty3Inside2CabinetOpen,
                   .use = [this, cabinet] {
                       sfx("metalBoxOpen", 1);
                       tween(cabinet, {.time = 400, .alpha = 1});
@@ -31,7 +31,7 @@ private:
                   .lockedFactor = 1});
         // Above the cabinet's hotspot, so that once shown it takes the taps on itself.
         paddle_ = pickup({.item = "paddle", .x = 385, .y = 340,
-                          .takeText = "takePaddle", .takenFlag = "itemPaddleTaken", .appearsWhen = "shanty3Inside2CabinetOpen"});
+                          .takeText = "takePaddle", .takenFlag = flag::itemPaddleTaken, .appearsWhen = flag::shanty3Inside2CabinetOpen});
     }
 
     std::shared_ptr<engine::Image> paddle_;

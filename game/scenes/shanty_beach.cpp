@@ -20,14 +20,14 @@ private:
         auto* c = group.get();
 
         picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
-        auto vines = shownUntil(objectPath("vines"), 890, 330, "shantyBeachVinesCut", c);
-        auto chestOpen = overlay(objectPath("chest_open"), 419, 316, "shantyBeachChestOpen", c);
+        auto vines = shownUntil(objectPath("vines"), 890, 330, flag::shantyBeachVinesCut, c);
+        auto chestOpen = overlay(objectPath("chest_open"), 419, 316, flag::shantyBeachChestOpen, c);
 
         exit({.x = 60, .y = 420, .w = 120, .h = 480, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_2_outside"}, c);
         itemSpot(419, 316, 220, 180,
                  {.wants = {"pewter_key"},
-                  .doneFlag = "shantyBeachChestOpen",
+                  .doneFlag = flag::shantyBeachChestOpen,
                   // The chest puzzle runs under the main soundtrack: no music switch.
                   .whenDone = [this] { zoomTo("scenes.shanty_beach_chest", 419, 316, 4); },
                   .use = [this, chestOpen] {
@@ -39,7 +39,7 @@ private:
                   .lockedFactor = 0.2},
                  c);
         itemSpot(890, 330, 230, 380,
-                 kit::toolUse(*this, "hatchet", "shantyBeachVinesCut",
+                 kit::toolUse(*this, "hatchet", flag::shantyBeachVinesCut,
                               {.whenDone = [this] {
                                    slideLeft("scenes.trail_11");
                                    footsteps();
@@ -53,7 +53,7 @@ private:
                                .lockedFactor = 0.5}),
                  c);
         itemSpot(640, 580, 220, 120,
-                 kit::toolUse(*this, "magnet", "itemHandCrankFound",
+                 kit::toolUse(*this, "magnet", flag::itemHandCrankFound,
                               {.use = [this] {
                                    sfx("moveCloth", 1);
                                    if (auto crank = crank_.lock()) tween(crank, {.time = 400, .alpha = 1});
@@ -61,10 +61,10 @@ private:
                                .describe = "shantyBeachSandPile"}),
                  c);
         crank_ = pickup({.item = "crank", .x = 640, .y = 570,
-                         .takeText = "takeCrank", .takenFlag = "itemHandCrankTaken", .appearsWhen = "itemHandCrankFound",
+                         .takeText = "takeCrank", .takenFlag = flag::itemHandCrankTaken, .appearsWhen = flag::itemHandCrankFound,
                          .parent = c});
         auto rope = pickup({.item = "rope", .picture = "images/items/item_rope.png", .x = 200, .y = 600,
-                            .takeText = "takeRope", .takenFlag = "itemRopeTaken", .parent = c});
+                            .takeText = "takeRope", .takenFlag = flag::itemRopeTaken, .parent = c});
         rope->setScale(0.7);
 
         flock_ = std::make_unique<kit::BirdFlock>(

@@ -26,7 +26,7 @@ public:
                            {405, 473}, {501, 456}, {605, 440}, {699, 422}},
                 .solution = {{589, 360}, {385, 316}, {501, 456}, {645, 201}},
                 .stateKey = "puzzleShantyBeachChest",
-                .solvedFlag = "shantyBeachChestPuzzleSolved"};
+                .solvedFlag = flag::shantyBeachChestPuzzleSolved};
     }
 
 private:
@@ -34,8 +34,8 @@ private:
         const std::string dir = "images/puzzles/shanty_beach_chest/";
         background(scenePath("_inside"));
         amulet_ = pickup({.item = "silver_amulet", .x = 540, .y = 340,
-                          .takeText = "takeSilverAmulet", .takenFlag = "itemSilverAmuletTaken",
-                          .appearsWhen = "shantyBeachChestPuzzleSolved"});
+                          .takeText = "takeSilverAmulet", .takenFlag = flag::itemSilverAmuletTaken,
+                          .appearsWhen = flag::shantyBeachChestPuzzleSolved});
         // The door groups stand at the stage's origin, so they scale about its top-left corner.
         right_ = display().newGroup(&content());
         right_->name = "doorRight";
@@ -52,7 +52,7 @@ private:
         reset_ = kit::resetButton(*this, [this] { balls_->reset(); });
 
         bind([this] {
-            if (!step("shantyBeachChestPuzzleSolved")) return;
+            if (!step(flag::shantyBeachChestPuzzleSolved)) return;
             reset_->alpha = 0;
             for (auto& b : balls_->pieces()) b->alpha = 0;
             left_->alpha = right_->alpha = 0;
@@ -61,7 +61,7 @@ private:
 
     void opened() {
         // The open chest stays on screen, with the amulet to take.
-        latchSolve({.solvedFlag = "shantyBeachChestPuzzleSolved", .removePhotos = {"shanty_2_floor_2"}});
+        latchSolve({.solvedFlag = flag::shantyBeachChestPuzzleSolved, .removePhotos = {"shanty_2_floor_2"}});
         reset_->alpha = 0;
         const auto& b = balls_->pieces();
         left_->insertKeepingScreenPlace(b[1]);

@@ -30,12 +30,12 @@ private:
         auto floorDoor = picture(objects + "floor_door.png", 570, 512);
         picture(objects + "floor_door_mask.png", 693, 595);
         bind([this, figure, wallDoor, floorPuzzle] {
-            if (step("itemSilverFigureTaken")) figure->alpha = 0;
-            if (step("templeCourtPuzzle1Solved")) wallDoor->alpha = 0;
-            if (step("templeCourtPuzzle2Solved")) floorPuzzle->alpha = 0;
+            if (step(flag::itemSilverFigureTaken)) figure->alpha = 0;
+            if (step(flag::templeCourtPuzzle1Solved)) wallDoor->alpha = 0;
+            if (step(flag::templeCourtPuzzle2Solved)) floorPuzzle->alpha = 0;
         });
-        reveal({.flagA = "templeCourtWallHoleButtonPressed",
-                .flagB = "templeCourtFloorDoorMoved",
+        reveal({.flagA = flag::templeCourtWallHoleButtonPressed,
+                .flagB = flag::templeCourtFloorDoorMoved,
                 .sounds = {{"stonesSliding", 1}},
                 .play = [this, floorDoor] {
                     tween(floorDoor, {.time = 4000, .x = 800});
@@ -55,22 +55,22 @@ private:
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideRight, .target = "scenes.temple_trail_2",
                   .sound = "footstepsStonePath", .soundFactor = 0.5});
         hotspot(570, 508, 230, 100, [this] {
-            if (step("templeCourtFloorDoorMoved")) enterPuzzle("scenes.temple_court_floor_puzzle", 572, 504);
+            if (step(flag::templeCourtFloorDoorMoved)) enterPuzzle("scenes.temple_court_floor_puzzle", 572, 504);
         })->name = "floor";
         hotspot(200, 335, 130, 100, [this] {
-            if (step("templeCourtPuzzle1Solved")) zoomTo("scenes.temple_court_wall_hole", 193, 333);
+            if (step(flag::templeCourtPuzzle1Solved)) zoomTo("scenes.temple_court_wall_hole", 193, 333);
         })->name = "wallHole";
     }
 
     // A pull only while the lock is shut and the hoop hangs at rest.
     void pull(const std::shared_ptr<engine::Image>& hoop, int input, const std::shared_ptr<engine::Image>& wallDoor) {
-        if (step("templeCourtPuzzle1Solved") || hoop->y != kHoopRestY) return;
+        if (step(flag::templeCourtPuzzle1Solved) || hoop->y != kHoopRestY) return;
         sfx("moveHoop", 0.8);
         tween(hoop, {.time = 500, .y = kHoopLowY});
         tween(hoop, {.time = 500, .delay = 500, .y = kHoopRestY});
         if (!lock_.record(input)) return;
         removePhoto("pond_2");
-        setStep("templeCourtPuzzle1Solved");
+        setStep(flag::templeCourtPuzzle1Solved);
         later(800, {.tables = [this] { sfx("slideStone", 0.8); },
                     .view = [this, wallDoor] {
                         tween(wallDoor, {.time = 200, .x = 198, .xScale = 0.9, .yScale = 0.9});

@@ -9,7 +9,7 @@ class TempleCourtFloorClue : public kit::ClueView {
 public:
     explicit TempleCourtFloorClue(Game& g)
         : ClueView(g, {.place = "temple_court_floor_clue", .parent = "scenes.temple_court_floor_puzzle",
-                       .photo = "temple_court_floor", .foundFlag = "templeCourtFloorClueFound"}) {}
+                       .photo = "temple_court_floor", .foundFlag = flag::templeCourtFloorClueFound}) {}
 
 private:
     // Back into the puzzle it was reached from: its music comes back.

@@ -16,7 +16,7 @@ private:
     void build() override {
         background();
         staff_ = pickup({.item = "staff", .picture = "images/items/item_staff.jpg", .x = 671, .y = 429, .takeText = "takeStaff",
-                         .takenFlag = "itemStaffTaken", .appearsWhen = "templeCourtPuzzle2Solved"});
+                         .takenFlag = flag::itemStaffTaken, .appearsWhen = flag::templeCourtPuzzle2Solved});
         clueSpot_ = hotspot(375, 506, 230, 150, [this] {
             switchMusicBack();
             zoomTo("scenes.temple_court_floor_clue", 378, 521);
@@ -36,21 +36,21 @@ private:
                                 .stateKey = "puzzleTempleCourtFloor",
                                 .lastKey = "puzzleTempleCourtFloorLastArrowMoving",
                                 .marks = {225, 90, 315},
-                                .solvedFlag = "templeCourtPuzzle2Solved",
+                                .solvedFlag = flag::templeCourtPuzzle2Solved,
                                 .onSolved =
                                     [this] {
                                         removePhoto("village_dial");
-                                        setStep("templeCourtPuzzle2Solved");
+                                        setStep(flag::templeCourtPuzzle2Solved);
                                     },
                                 .onSolvedView = [this] { showSolved(); }},
             board_.get());
         picture("images/puzzles/temple_court_floor/mask.png", screen().centerX, screen().centerY)->name = "frame";
         reset_ = kit::resetButton(*this, [this] {
-            if (!step("templeCourtPuzzle2Solved")) motor_->reset();
+            if (!step(flag::templeCourtPuzzle2Solved)) motor_->reset();
         });
 
         bind([this] {
-            if (!step("templeCourtPuzzle2Solved")) return;
+            if (!step(flag::templeCourtPuzzle2Solved)) return;
             clueSpot_->isHitTestable = true;
             board_->isVisible = false;
             motor_->setEnabled(false);
@@ -62,7 +62,7 @@ private:
     void showSolved() {
         reset_->alpha = 0;
         clueSpot_->isHitTestable = true;
-        if (!step("itemStaffTaken")) staff_->alpha = 1;
+        if (!step(flag::itemStaffTaken)) staff_->alpha = 1;
         duringVisit(300, [this] {
             sfx("stonesSliding", 2);
             tween(board_, {.time = 4000, .y = 768});

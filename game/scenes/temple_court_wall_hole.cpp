@@ -14,18 +14,18 @@ private:
     void build() override {
         background();
         pickup({.item = "gold_key", .picture = "images/items/item_gold_key.jpg", .x = 676, .y = 509, .takeText = "takeGoldKey",
-                .takenFlag = "itemGoldKeyTaken"});
+                .takenFlag = flag::itemGoldKeyTaken});
         pickup({.item = "silver_figure", .picture = "images/items/item_silver_figure.jpg", .x = 853, .y = 326,
-                .takeText = "takeSilverFigure", .takenFlag = "itemSilverFigureTaken"});
+                .takeText = "takeSilverFigure", .takenFlag = flag::itemSilverFigureTaken});
         auto button = picture("images/objects/obj_temple_court_wall_hole_button.jpg", 525, 291);
         button->name = "button";
         bind([this, button] {
-            if (step("templeCourtWallHoleButtonPressed")) button->alpha = 0;
+            if (step(flag::templeCourtWallHoleButtonPressed)) button->alpha = 0;
         });
         onTouch(button, [this, button](engine::TouchEvent& e) {
             // Once: the button is still fading when a second touch can reach it.
-            if (e.phase != engine::Phase::Began || step("templeCourtWallHoleButtonPressed")) return true;
-            setStep("templeCourtWallHoleButtonPressed");
+            if (e.phase != engine::Phase::Began || step(flag::templeCourtWallHoleButtonPressed)) return true;
+            setStep(flag::templeCourtWallHoleButtonPressed);
             sfx("stoneGrindIn", 1);
             tween(button, {.time = 300, .alpha = 0});
             // Back to the court, unless the player has already gone another way.

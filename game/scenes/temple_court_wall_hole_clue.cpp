@@ -9,7 +9,7 @@ class TempleCourtWallHoleClue : public kit::ClueView {
 public:
     explicit TempleCourtWallHoleClue(Game& g)
         : ClueView(g, {.place = "temple_court_wall_hole_clue", .parent = "scenes.temple_court_wall_hole",
-                       .photo = "temple_court_wall_hole", .foundFlag = "templeCourtWallHoleClueFound"}) {}
+                       .photo = "temple_court_wall_hole", .foundFlag = flag::templeCourtWallHoleClueFound}) {}
 };
 
 }  // namespace

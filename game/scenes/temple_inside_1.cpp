@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kCarvings = 5;
 
-std::string carvingFlag(int k) { return "templeInside1Carving" + std::to_string(k) + "Placed"; }
+constexpr Flag kCarvingPlaced[] = {flag::templeInside1Carving1Placed, flag::templeInside1Carving2Placed, flag::templeInside1Carving3Placed, flag::templeInside1Carving4Placed, flag::templeInside1Carving5Placed};
+// Carving k (1..5) in its place.
+Flag carvingFlag(int k) { return kCarvingPlaced[k - 1]; }
 
 class TempleInside1 : public kit::WorldScene {
 public:
@@ -20,15 +22,15 @@ private:
         background();
         for (int k = 1; k <= kCarvings; ++k)
             carvings_[k - 1] = overlay(objectPath("carving_" + std::to_string(k), ".png"), 517, 216, carvingFlag(k));
-        water_ = shownUntil(objectPath("water", ".png"), 518, 395, "templeInside1CarvingWaterGone");
+        water_ = shownUntil(objectPath("water", ".png"), 518, 395, flag::templeInside1CarvingWaterGone);
         picture(objectPath("water_mask"), 518, 605);
-        pickup({.item = "t_handle", .x = 751, .y = 351, .takeText = "takeTHandle", .takenFlag = "itemTHandleTaken"});
+        pickup({.item = "t_handle", .x = 751, .y = 351, .takeText = "takeTHandle", .takenFlag = flag::itemTHandleTaken});
 
         hotspot(520, 217, 220, 220, [this] { tapPanel(); })->name = "panel";
         exit({.x = 940, .y = 350, .w = 150, .h = 560, .target = "scenes.temple_outside"});
         exit({.x = 85, .y = 350, .w = 150, .h = 560, .move = kit::Move::SlideRight, .target = "scenes.temple_inside_2"});
         hotspot(518, 410, 300, 130, [this] {
-            if (!step("templeInside1CarvingWaterGone")) return say("templeInside1Water");
+            if (!step(flag::templeInside1CarvingWaterGone)) return say("templeInside1Water");
             play("stepsFootsteps", 0.3);
             zoomTo("scenes.temple_pool_room_1", 519, 393);
         })->name = "water";
@@ -47,13 +49,13 @@ private:
             setStep(carvingFlag(k));
         } else if (!item.empty()) {
             wrongItem();
-        } else if (!step("templeInside1CarvingWaterGone")) {
+        } else if (!step(flag::templeInside1CarvingWaterGone)) {
             say("templeInside1Carving");
         }
         for (int k = 1; k <= kCarvings; ++k)
             if (!step(carvingFlag(k))) return;
         // The fifth carving drains the water at once, in place.
-        rumble_->start({.flag = "templeInside1CarvingWaterGone",
+        rumble_->start({.flag = flag::templeInside1CarvingWaterGone,
                        .moves = {{water_, {.time = 4500, .delay = 1500, .y = 595, .alpha = 0}}}});
     }
 

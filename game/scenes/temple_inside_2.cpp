@@ -16,7 +16,9 @@ struct Bracket {
 const Bracket kBrackets[] = {{200, 148, 213, 144}, {825, 148, 816, 144}, {200, 388, 213, 393}, {825, 388, 816, 392}};
 const std::vector<std::string> kMirrors = {"mirror_1", "mirror_2", "mirror_3", "mirror_4"};
 
-std::string mirrorFlag(int bracket) { return "templeInside2Mirror" + std::to_string(bracket) + "Placed"; }
+constexpr Flag kMirrorPlaced[] = {flag::templeInside2Mirror1Placed, flag::templeInside2Mirror2Placed, flag::templeInside2Mirror3Placed, flag::templeInside2Mirror4Placed};
+// The mirror on bracket 1..4.
+Flag mirrorFlag(int bracket) { return kMirrorPlaced[bracket - 1]; }
 
 class TempleInside2 : public kit::WorldScene {
 public:
@@ -32,38 +34,38 @@ private:
         // The beam runs from bracket 3 to bracket 4, 1, 2 and on to the staff.
         beam_ = std::make_unique<kit::LightBeam>(
             *this,
-            kit::LightBeamSpec{.holders = {mirrorFlag(3), mirrorFlag(4), mirrorFlag(1), mirrorFlag(2), "templeInside2StaffPlaced"},
+            kit::LightBeamSpec{.holders = {mirrorFlag(3), mirrorFlag(4), mirrorFlag(1), mirrorFlag(2), flag::templeInside2StaffPlaced},
                                .at = {{340, 249}, {565, 376}, {450, 235}, {572, 141}, {450, 224}},
-                               .litFlag = "templeInside2LightShown",
+                               .litFlag = flag::templeInside2LightShown,
                                .prefix = objectPath("light_", "")},
             c);
         stone_ = picture(objectPath("stone_bottom", ".png"), 512, 485, c);
-        medallion_ = shownUntil(objectPath("medallion"), 510, 520, "itemSkullMedallionTaken", c);
+        medallion_ = shownUntil(objectPath("medallion"), 510, 520, flag::itemSkullMedallionTaken, c);
         picture(objectPath("slot_mask", ".png"), 512, 516, c);
-        staff_ = overlay(objectPath("staff", ".png"), 513, 307, "templeInside2StaffPlaced", c);
+        staff_ = overlay(objectPath("staff", ".png"), 513, 307, flag::templeInside2StaffPlaced, c);
         staffGlow_ = hidden(objectPath("staff_glow", ".png"), {511, 212}, c);
-        pickup({.item = "grappling", .x = 117, .y = 499, .takeText = "takeGrappling", .takenFlag = "itemGrapplingTaken", .parent = c});
+        pickup({.item = "grappling", .x = 117, .y = 499, .takeText = "takeGrappling", .takenFlag = flag::itemGrapplingTaken, .parent = c});
 
         std::vector<engine::ObjRef> off;
-        off.push_back(hotspot(512, 460, 230, 100, [this] { tapSlot(); }, "", c));
+        off.push_back(hotspot(512, 460, 230, 100, [this] { tapSlot(); }, {}, c));
         off.back()->name = "slot";
         off.push_back(hotspot(514, 280, 120, 260, [this] {
-            if (step("templeInside2StaffPlaced") && !step("templeInside2LightShown")) say("templeInside2Staff");
-        }, "", c));
+            if (step(flag::templeInside2StaffPlaced) && !step(flag::templeInside2LightShown)) say("templeInside2Staff");
+        }, {}, c));
         off.push_back(exit({.x = 960, .y = 350, .w = 130, .h = 560, .move = kit::Move::SlideLeft, .target = "scenes.temple_inside_1"}, c));
         off.push_back(exit({.x = 60, .y = 250, .w = 110, .h = 120, .move = kit::Move::Zoom, .target = "scenes.temple_inside_2_clue",
                             .zoomX = 130, .zoomY = 255, .name = "clueSpot"},
                            c));
         for (int b = 1; b <= 4; ++b) {
-            off.push_back(hotspot(kBrackets[b - 1].x, kBrackets[b - 1].y, 100, 100, [this, b] { tapBracket(b); }, "", c));
+            off.push_back(hotspot(kBrackets[b - 1].x, kBrackets[b - 1].y, 100, 100, [this, b] { tapBracket(b); }, {}, c));
             off.back()->name = "bracket" + std::to_string(b);
         }
 
         rumble_ = std::make_unique<kit::RumbleReveal>(*this);
         stage_ = std::make_unique<kit::CutSceneStage>(
-            *this, kit::StageSpec{.protocol = &kit::altarLightCutScene(), .doneFlag = "templeInside2LightShown", .off = off});
+            *this, kit::StageSpec{.protocol = &kit::altarLightCutScene(), .doneFlag = flag::templeInside2LightShown, .off = off});
         bind([this] {
-            if (step("templeInside2PlatformLifted")) {
+            if (step(flag::templeInside2PlatformLifted)) {
                 staff_->y = 262;
                 stone_->y = 440;
                 medallion_->y = 475;
@@ -80,13 +82,13 @@ private:
     }
 
     void liftTest() {
-        if (step("templeInside2PlatformLifted") || !beam_->whole()) return;
+        if (step(flag::templeInside2PlatformLifted) || !beam_->whole()) return;
         std::vector<kit::RumbleMove> moves = {{staffGlow_, {.time = 750, .alpha = 1}},
                                               {staffGlow_, {.time = 1000, .delay = 750, .alpha = 0}}};
         for (const auto& light : beam_->pictures()) moves.push_back({light, {.time = 750, .delay = 750, .alpha = 0}});
         for (auto [object, y] : {std::pair{stone_, 440.0}, std::pair{staff_, 262.0}, std::pair{medallion_, 475.0}})
             moves.push_back({object, {.time = 2000, .delay = 1500, .y = y}});
-        rumble_->start({.flag = "templeInside2PlatformLifted",
+        rumble_->start({.flag = flag::templeInside2PlatformLifted,
                         .delay = 500,
                         .sounds = {{0, "flashSound1", 1}, {1500, "stoneSlidesDown", 1}},
                         .moves = moves});
@@ -98,7 +100,7 @@ private:
     }
 
     void tapBracket(int b) {
-        if (step("templeInside2PlatformLifted")) return;
+        if (step(flag::templeInside2PlatformLifted)) return;
         if (step(mirrorFlag(b))) return say("templeInside2Mirror");
         const std::string item = selected();
         if (std::find(kMirrors.begin(), kMirrors.end(), item) != kMirrors.end()) {
@@ -113,13 +115,13 @@ private:
     }
 
     void tapSlot() {
-        if (step("templeInside2PlatformLifted")) return zoomTo("scenes.temple_inside_2_platform_slot", 512, 468);
+        if (step(flag::templeInside2PlatformLifted)) return zoomTo("scenes.temple_inside_2_platform_slot", 512, 468);
         const std::string item = selected();
         if (item == "staff") {
             take(item);
             play("placePryBar", 0.8);
             staff_->alpha = 1;
-            setStep("templeInside2StaffPlaced");
+            setStep(flag::templeInside2StaffPlaced);
             return placed();
         }
         if (!item.empty()) return wrongItem();

@@ -9,7 +9,7 @@ class TempleInside2Clue : public kit::ClueView {
 public:
     explicit TempleInside2Clue(Game& g)
         : ClueView(g, {.place = "temple_inside_2_clue", .parent = "scenes.temple_inside_2", .photo = "temple_inside_2",
-                       .foundFlag = "templeInside2ClueFound"}) {}
+                       .foundFlag = flag::templeInside2ClueFound}) {}
 };
 
 }  // namespace

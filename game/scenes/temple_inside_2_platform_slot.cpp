@@ -14,7 +14,7 @@ private:
     void build() override {
         background();
         pickup({.item = "skull_medallion", .picture = "images/items/item_skull_medallion.jpg", .x = 515, .y = 451,
-                .takeText = "takeSkullMedallion", .takenFlag = "itemSkullMedallionTaken"});
+                .takeText = "takeSkullMedallion", .takenFlag = flag::itemSkullMedallionTaken});
     }
 };
 

@@ -10,7 +10,7 @@ namespace {
 class TempleOutside : public kit::WorldScene {
 public:
     explicit TempleOutside(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "temple_outside", .fastTravelFlag = "templeOutsideFastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "temple_outside", .fastTravelFlag = flag::templeOutsideFastTravelClosed}) {}
 
 private:
     void build() override {
@@ -20,9 +20,9 @@ private:
         auto flash = picture("images/objects/obj_temple_outside_door_flash.png", 786, 380);
         flash->xScale = 0.5;
         flash->alpha = 0;
-        overlay("images/objects/obj_temple_outside_puzzle_completed.jpg", 177, 322, "templeOutsideDoorPuzzleSolved");
-        reveal({.flagA = "templeOutsideDoorPuzzleSolved",
-                .flagB = "templeOutsideDoorOpen",
+        overlay("images/objects/obj_temple_outside_puzzle_completed.jpg", 177, 322, flag::templeOutsideDoorPuzzleSolved);
+        reveal({.flagA = flag::templeOutsideDoorPuzzleSolved,
+                .flagB = flag::templeOutsideDoorOpen,
                 .sounds = {{"slideWoodDoors", 0.2}, {"flashSound1", 1}},
                 .play = [this, door, flash] {
                     tween(door, {.time = 2000, .x = 691});
@@ -32,13 +32,13 @@ private:
                 .endState = [door] { door->alpha = 0; }});
 
         hotspot(180, 340, 140, 260, [this] {
-            if (!step("templeOutsideDoorPuzzleSolved")) enterPuzzle("scenes.temple_outside_door_puzzle", 182, 320);
+            if (!step(flag::templeOutsideDoorPuzzleSolved)) enterPuzzle("scenes.temple_outside_door_puzzle", 182, 320);
         })->name = "doorPuzzle";
         for (auto [x, y, w, h] : {std::array{460.0, 230.0, 330.0, 450.0}, std::array{700.0, 110.0, 150.0, 200.0}})
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.temple_top", .sound = "ladderFootsteps",
                   .soundFactor = 0.5, .soundFirst = true, .name = "ladder"});
         hotspot(730, 330, 140, 170, [this] {
-            if (step("templeOutsideDoorOpen")) return zoomTo("scenes.temple_inside_1", 732, 329);
+            if (step(flag::templeOutsideDoorOpen)) return zoomTo("scenes.temple_inside_1", 732, 329);
             zoomTo("scenes.temple_outside_door", 732, 329);
             footsteps();
         })->name = "doorway";

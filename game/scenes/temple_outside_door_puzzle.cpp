@@ -63,8 +63,8 @@ private:
     }
 
     void test() {
-        if (heights() != kSolution || step("templeOutsideDoorPuzzleSolved")) return;
-        solve({.solvedFlag = "templeOutsideDoorPuzzleSolved",
+        if (heights() != kSolution || step(flag::templeOutsideDoorPuzzleSolved)) return;
+        solve({.solvedFlag = flag::templeOutsideDoorPuzzleSolved,
                .removePhotos = {"lagoon_2_stone"},
                .delay = 500,
                .atOnce = [this] {

@@ -10,9 +10,9 @@ public:
     explicit TemplePoolCell1(Game& g)
         : PoolCell(g, {.number = 1,
                        .figure = "gold_figure",
-                       .figureFlag = "goldFigurePlaced",
+                       .figureFlag = flag::goldFigurePlaced,
                        .items = {
-                       {.item = "water_stone", .x = 841, .y = 530, .takeText = "takeWaterStone", .takenFlag = "itemWaterStoneTaken"}},
+                       {.item = "water_stone", .x = 841, .y = 530, .takeText = "takeWaterStone", .takenFlag = flag::itemWaterStoneTaken}},
                        .clue = true}) {}
 };
 

@@ -9,7 +9,7 @@ class TemplePoolCell1Clue : public kit::ClueView {
 public:
     explicit TemplePoolCell1Clue(Game& g)
         : ClueView(g, {.place = "temple_pool_cell_1_clue", .parent = "scenes.temple_pool_cell_1", .photo = "temple_pool_cell_1",
-                       .foundFlag = "templePoolCell1ClueFound"}) {}
+                       .foundFlag = flag::templePoolCell1ClueFound}) {}
 };
 
 }  // namespace

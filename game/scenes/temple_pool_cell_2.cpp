@@ -10,10 +10,10 @@ public:
     explicit TemplePoolCell2(Game& g)
         : PoolCell(g, {.number = 2,
                        .figure = "obsidian_figure",
-                       .figureFlag = "obsidianFigurePlaced",
+                       .figureFlag = flag::obsidianFigurePlaced,
                        .items = {
-                       {.item = "wind_stone", .x = 661, .y = 516, .takeText = "takeWindStone", .takenFlag = "itemWindStoneTaken"},
-                       {.item = "totem_2_amulet", .x = 173, .y = 537, .takeText = "takeTotemAmulet", .takenFlag = "itemTotem2AmuletTaken"}}}) {}
+                       {.item = "wind_stone", .x = 661, .y = 516, .takeText = "takeWindStone", .takenFlag = flag::itemWindStoneTaken},
+                       {.item = "totem_2_amulet", .x = 173, .y = 537, .takeText = "takeTotemAmulet", .takenFlag = flag::itemTotem2AmuletTaken}}}) {}
 };
 
 }  // namespace

@@ -10,9 +10,9 @@ public:
     explicit TemplePoolCell3(Game& g)
         : PoolCell(g, {.number = 3,
                        .figure = "silver_figure",
-                       .figureFlag = "silverFigurePlaced",
+                       .figureFlag = flag::silverFigurePlaced,
                        .items = {
-                       {.item = "fire_stone", .x = 170, .y = 537, .takeText = "takeFireStone", .takenFlag = "itemFireStoneTaken"}}}) {}
+                       {.item = "fire_stone", .x = 170, .y = 537, .takeText = "takeFireStone", .takenFlag = flag::itemFireStoneTaken}}}) {}
 };
 
 }  // namespace

@@ -33,8 +33,8 @@ private:
             shadows_[i] = shadow;
             boulders_[i] = boulder;
         }
-        reveal({.flagA = "templePoolRoom1PuzzleButtonPushed",
-                .flagB = "templePoolRoom1BouldersLifted",
+        reveal({.flagA = flag::templePoolRoom1PuzzleButtonPushed,
+                .flagB = flag::templePoolRoom1BouldersLifted,
                 .delay = 0,
                 .start = [this] {
                     sfx("boulderLifting", 0.6);
@@ -46,13 +46,13 @@ private:
                 }});
 
         hotspot(200, 337, 120, 130, [this] {
-            if (!step("templePoolRoom1PuzzleButtonPushed")) enterPuzzle("scenes.temple_pool_room_1_puzzle", 212, 340);
+            if (!step(flag::templePoolRoom1PuzzleButtonPushed)) enterPuzzle("scenes.temple_pool_room_1_puzzle", 212, 340);
         })->name = "panel";
         exit({.x = 920, .y = 350, .w = 230, .h = 600, .target = "scenes.temple_inside_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
               .soundFirst = true});
         falling_ = false;
         hotspot(512, 300, 360, 500, [this] {
-            if (step("templePoolRoom1PuzzleButtonPushed")) return zoomTo("scenes.temple_pool_room_2", 513, 332);
+            if (step(flag::templePoolRoom1PuzzleButtonPushed)) return zoomTo("scenes.temple_pool_room_2", 513, 332);
             if (!falling_ && boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
         })->name = "passage";
     }

@@ -34,18 +34,18 @@ private:
         finish_ = std::make_unique<kit::PushButton>(*this, kit::PushButtonSpec{.picture = "images/puzzles/temple_pool_room_1/btn.jpg",
                                                                                .x = 758,
                                                                                .y = 365,
-                                                                               .solvedFlag = "templePoolRoom1PuzzleSolved",
-                                                                               .pushedFlag = "templePoolRoom1PuzzleButtonPushed",
+                                                                               .solvedFlag = flag::templePoolRoom1PuzzleSolved,
+                                                                               .pushedFlag = flag::templePoolRoom1PuzzleButtonPushed,
                                                                                .hideMs = 300,
                                                                                .fadeMs = 650});
         bind([this] {
-            if (step("templePoolRoom1PuzzleSolved"))
+            if (step(flag::templePoolRoom1PuzzleSolved))
                 for (auto& b : buttons_) b->isHitTestable = false;
         });
     }
 
     void press(int b) {
-        if (step("templePoolRoom1PuzzleSolved")) return;
+        if (step(flag::templePoolRoom1PuzzleSolved)) return;
         sfx("buttonPress", 0.3);
         auto lit = buttons_[b - 1];
         tween(lit, {.time = 300, .alpha = 1, .onComplete = [this, lit] {
@@ -53,7 +53,7 @@ private:
         }});
         if (!lock_.record(b)) return;
         removePhoto("lagoon_2_tree");
-        setStep("templePoolRoom1PuzzleSolved");
+        setStep(flag::templePoolRoom1PuzzleSolved);
         sfx("keyInSlot", 1);
         for (auto& button : buttons_) button->isHitTestable = false;
         finish_->bringIn();

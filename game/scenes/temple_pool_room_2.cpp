@@ -8,18 +8,18 @@ namespace {
 struct PoolRoomDoor {
     std::string door, emblem, mask;
     double doorX, doorY, emblemX, emblemY;
-    std::string placedFlag, solvedFlag, liftedFlag;
+    Flag placedFlag, solvedFlag, liftedFlag;
     double spotX, spotY, spotW, spotH;
     double cellZoomX, cellZoomY, doorZoomX, doorZoomY;
 };
 
 const PoolRoomDoor kDoors[] = {
-    {"door_1", "cube", "door_1_mask", 165, 242, 156, 304, "templePoolRoom2Door1CubePlaced", "templePoolRoom2Door1PuzzleSolved",
-     "templePoolRoom2Door1Lifted", 170, 310, 190, 360, 168, 263, 158, 304},
-    {"door_2", "star", "door_2_mask", 507, 211, 507, 283, "templePoolRoom2Door2StarPlaced", "templePoolRoom2Door2PuzzleSolved",
-     "templePoolRoom2Door2Lifted", 500, 300, 210, 360, 509, 251, 507, 282},
-    {"door_3", "hexagon", "door_3_mask", 845, 242, 847, 304, "templePoolRoom2Door3HexagonPlaced",
-     "templePoolRoom2Door3PuzzleSolved", "templePoolRoom2Door3Lifted", 825, 310, 190, 360, 839, 258, 841, 303},
+    {"door_1", "cube", "door_1_mask", 165, 242, 156, 304, flag::templePoolRoom2Door1CubePlaced, flag::templePoolRoom2Door1PuzzleSolved,
+     flag::templePoolRoom2Door1Lifted, 170, 310, 190, 360, 168, 263, 158, 304},
+    {"door_2", "star", "door_2_mask", 507, 211, 507, 283, flag::templePoolRoom2Door2StarPlaced, flag::templePoolRoom2Door2PuzzleSolved,
+     flag::templePoolRoom2Door2Lifted, 500, 300, 210, 360, 509, 251, 507, 282},
+    {"door_3", "hexagon", "door_3_mask", 845, 242, 847, 304, flag::templePoolRoom2Door3HexagonPlaced,
+     flag::templePoolRoom2Door3PuzzleSolved, flag::templePoolRoom2Door3Lifted, 825, 310, 190, 360, 839, 258, 841, 303},
 };
 
 constexpr double kRise = 380;
@@ -28,7 +28,7 @@ class TemplePoolRoom2 : public kit::WorldScene {
 public:
     explicit TemplePoolRoom2(Game& g)
         : WorldScene(g, {.kind = kit::Kind::Location, .place = "temple_pool_room_2",
-                         .fastTravelFlag = "templePoolRoom2FastTravelClosed"}) {}
+                         .fastTravelFlag = flag::templePoolRoom2FastTravelClosed}) {}
 
 private:
     void build() override {

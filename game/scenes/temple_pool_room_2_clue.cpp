@@ -9,7 +9,7 @@ class TemplePoolRoom2Clue : public kit::ClueView {
 public:
     explicit TemplePoolRoom2Clue(Game& g)
         : ClueView(g, {.place = "temple_pool_room_2_clue", .parent = "scenes.temple_pool_room_2", .photo = "temple_pool_room_2",
-                       .foundFlag = "templePoolRoom2ClueFound"}) {}
+                       .foundFlag = flag::templePoolRoom2ClueFound}) {}
 };
 
 }  // namespace

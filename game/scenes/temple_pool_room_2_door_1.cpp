@@ -11,8 +11,8 @@ public:
         : PoolDoor(g, {.number = 1,
                        .item = "brass_cube",
                        .emblem = "images/objects/obj_temple_pool_room_2_door_1_cube.jpg",
-                       .placedFlag = "templePoolRoom2Door1CubePlaced",
-                       .solvedFlag = "templePoolRoom2Door1PuzzleSolved"}) {}
+                       .placedFlag = flag::templePoolRoom2Door1CubePlaced,
+                       .solvedFlag = flag::templePoolRoom2Door1PuzzleSolved}) {}
 };
 
 }  // namespace

@@ -11,8 +11,8 @@ public:
         : PoolDoor(g, {.number = 2,
                        .item = "brass_star",
                        .emblem = "images/objects/obj_temple_pool_room_2_door_2_star.jpg",
-                       .placedFlag = "templePoolRoom2Door2StarPlaced",
-                       .solvedFlag = "templePoolRoom2Door2PuzzleSolved"}) {}
+                       .placedFlag = flag::templePoolRoom2Door2StarPlaced,
+                       .solvedFlag = flag::templePoolRoom2Door2PuzzleSolved}) {}
 };
 
 }  // namespace

@@ -11,8 +11,8 @@ public:
         : PoolDoor(g, {.number = 3,
                        .item = "brass_hexagon",
                        .emblem = "images/objects/obj_temple_pool_room_2_door_3_hexagon.jpg",
-                       .placedFlag = "templePoolRoom2Door3HexagonPlaced",
-                       .solvedFlag = "templePoolRoom2Door3PuzzleSolved"}) {}
+                       .placedFlag = flag::templePoolRoom2Door3HexagonPlaced,
+                       .solvedFlag = flag::templePoolRoom2Door3PuzzleSolved}) {}
 };
 
 }  // namespace

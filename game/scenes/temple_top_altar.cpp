@@ -20,8 +20,8 @@ private:
         pipe_ = picture(objectPath("pipe", ".png"), 514, 433);
         cover_ = picture(objectPath("puzzle", ".png"), 513, 325);
         parchment_ = pickup({.item = "clue_temple_top_altar_parchment", .picture = itemPath("temple_top_altar_parchment"), .x = 527, .y = 476,
-                .takeText = "takeParchment", .takenFlag = "itemTempleTopAltarParchmentTaken",
-                .appearsWhen = "templeTopAltarDiamondPlaced"});
+                .takeText = "takeParchment", .takenFlag = flag::itemTempleTopAltarParchmentTaken,
+                .appearsWhen = flag::templeTopAltarDiamondPlaced});
         door_ = picture(objectPath("door", ".png"), 522, 475);
         diamond_ = picture(objectPath("diamond", ".png"), 515, 234);
         diamond_->alpha = 0;
@@ -31,14 +31,14 @@ private:
         flash_->name = "glowFlash";
         flash_->alpha = 0;
         picture(objectPath("mask", ".png"), 518, 467);
-        pickup({.item = "gear", .x = 78, .y = 429, .takeText = "takeItemGear", .takenFlag = "itemGearTaken"});
-        pickup({.item = "iron_key", .x = 842, .y = 438, .takeText = "takeItemIronKey", .takenFlag = "itemIronKeyTaken"});
+        pickup({.item = "gear", .x = 78, .y = 429, .takeText = "takeItemGear", .takenFlag = flag::itemGearTaken});
+        pickup({.item = "iron_key", .x = 842, .y = 438, .takeText = "takeItemIronKey", .takenFlag = flag::itemIronKeyTaken});
         auto altar = hotspot(515, 300, 280, 220, [this] { tapAltar(); });
         altar->name = "altar";
         auto away = exit({.x = 512, .y = 645, .w = 700, .h = 210, .target = "scenes.temple_top"});
 
-        reveal({.flagA = "templeTopAltarPuzzleSolved",
-                .flagB = "templeTopAltarDoorTopOpen",
+        reveal({.flagA = flag::templeTopAltarPuzzleSolved,
+                .flagB = flag::templeTopAltarDoorTopOpen,
                 .sounds = {{"stonesSliding", 0.5}},
                 .play = [this] {
                     tween(cover_, {.time = 2250, .y = 425});
@@ -49,13 +49,13 @@ private:
                     pipe_->y = 313;
                 }});
         bind([this] {
-            if (!step("templeTopAltarDiamondPlaced")) return;
+            if (!step(flag::templeTopAltarDiamondPlaced)) return;
             door_->alpha = 0;
             pipe_->y = 333;
             diamond_->alpha = 1;
             diamond_->y = 254;
         });
-        socket_ = std::make_unique<kit::GlowingSocket>(*this, nullptr, glow_, kit::SocketSpec{.flag = "templeInside2LightShown"});
+        socket_ = std::make_unique<kit::GlowingSocket>(*this, nullptr, glow_, kit::SocketSpec{.flag = flag::templeInside2LightShown});
         const std::vector<engine::ObjRef> off = {altar, away};
         sender_ = std::make_unique<kit::CutSceneSender>(
             *this, kit::SenderSpec{.protocol = &kit::altarLightCutScene(), .stage = "scenes.temple_top_altar", .pause = 5000,
@@ -77,10 +77,10 @@ private:
     }
 
     void tapAltar() {
-        if (step("templeInside2PlatformLifted")) return;
-        if (step("templeInside2LightShown")) return say("templeTopAltarDiamondGlow");
-        if (step("templeTopAltarDiamondPlaced")) return say("templeTopAltarDiamond");
-        if (!step("templeTopAltarPuzzleSolved")) return enterPuzzle("scenes.temple_top_altar_puzzle", 515, 318);
+        if (step(flag::templeInside2PlatformLifted)) return;
+        if (step(flag::templeInside2LightShown)) return say("templeTopAltarDiamondGlow");
+        if (step(flag::templeTopAltarDiamondPlaced)) return say("templeTopAltarDiamond");
+        if (!step(flag::templeTopAltarPuzzleSolved)) return enterPuzzle("scenes.temple_top_altar_puzzle", 515, 318);
         const std::string item = selected();
         if (item == "diamond") return layDiamond();
         if (!item.empty()) return wrongItem();
@@ -92,7 +92,7 @@ private:
         play("placeDiamond", 1);
         diamond_->alpha = 1;
         diamond_->y = 234;
-        setStep("templeTopAltarDiamondPlaced");
+        setStep(flag::templeTopAltarDiamondPlaced);
         cover_->alpha = 0;
         parchment_->alpha = 1;
         sender_->sendIfComplete();

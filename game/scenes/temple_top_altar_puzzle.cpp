@@ -26,7 +26,7 @@ private:
                                                                     .stateKey = "puzzleTempleTopAltar",
                                                                     .blockerW = 550,
                                                                     .blockerH = 550,
-                                                                    .exit = {.solvedFlag = "templeTopAltarPuzzleSolved"},
+                                                                    .exit = {.solvedFlag = flag::templeTopAltarPuzzleSolved},
                                                                     .exitAfterLeaving = true});
     }
 

@@ -18,26 +18,26 @@ private:
         sparks_ = std::make_unique<kit::SparksLoop>(
             *this,
             kit::SparksSpec{.frameStem = "images/objects/obj_temple_trail_1_sparks", .x = 640, .y = 371,
-                            .stoppedFlag = "templeTrail1SparksStopped"},
+                            .stoppedFlag = flag::templeTrail1SparksStopped},
             c);
-        overlay("images/objects/obj_temple_trail_1_puzzle_2.jpg", 300, 364, "templeTrail1Puzzle1Solved", c);
+        overlay("images/objects/obj_temple_trail_1_puzzle_2.jpg", 300, 364, flag::templeTrail1Puzzle1Solved, c);
 
         hotspot(300, 360, 150, 150, [this] {
-            if (!step("templeTrail1SparksStopped")) enterPuzzle("scenes.temple_trail_1_puzzle", 306, 365);
-        }, "", c)->name = "puzzle";
+            if (!step(flag::templeTrail1SparksStopped)) enterPuzzle("scenes.temple_trail_1_puzzle", 306, 365);
+        }, {}, c)->name = "puzzle";
         hotspot(650, 360, 350, 400, [this] {
-            if (!step("templeTrail1SparksStopped")) return say("templeTrail1Sparks");
+            if (!step(flag::templeTrail1SparksStopped)) return say("templeTrail1Sparks");
             zoomTo("scenes.temple_outside", 612, 386);
             footsteps();
-        }, "", c)->name = "path";
+        }, {}, c)->name = "path";
         exit({.x = 512, .y = 670, .w = 700, .h = 190, .target = "scenes.trail_8", .footsteps = true}, c);
     }
 
     void onWillShow() override {
         sparks_->start();
         // The knobs are set: the sparks go out once, on the first showing after.
-        if (step("templeTrail1Puzzle2Solved") && !step("templeTrail1SparksStopped")) {
-            setStep("templeTrail1SparksStopped");
+        if (step(flag::templeTrail1Puzzle2Solved) && !step(flag::templeTrail1SparksStopped)) {
+            setStep(flag::templeTrail1SparksStopped);
             sparks_->goOut();
         }
     }

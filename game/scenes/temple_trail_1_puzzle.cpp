@@ -53,12 +53,12 @@ private:
                                   .first = {269, 182},
                                   .tilePrefix = "images/puzzles/temple_trail_1_puzzle_1/tile_",
                                   .stateKey = "puzzleTempleTrail1Puzzle1",
-                                  .solvedFlag = "templeTrail1Puzzle1Solved",
+                                  .solvedFlag = flag::templeTrail1Puzzle1Solved,
                                   .onSolved = [this] { drop_->start(); }},
             boardGroup_.get());
         wide(77, 0.8, 102);
         drop_ = std::make_unique<kit::BoardDrop>(*this, boardGroup_,
-                                                 kit::BoardDropSpec{.goneWhen = "templeTrail1Puzzle1Solved",
+                                                 kit::BoardDropSpec{.goneWhen = flag::templeTrail1Puzzle1Solved,
                                                                     .sound = "slideWoodDoors",
                                                                     .giveX = 10,
                                                                     .giveY = 10,
@@ -68,7 +68,7 @@ private:
                                                                     }});
 
         bind([this] {
-            if (step("templeTrail1Puzzle1Solved"))
+            if (step(flag::templeTrail1Puzzle1Solved))
                 for (auto& k : knobs_) k->alpha = 1;
             const auto angles = savedNumbers("puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
             for (int i = 0; i < 3; ++i) dials_[i]->setRotation(angles[i]);
@@ -83,7 +83,7 @@ private:
         for (int k = 0; k < 3; ++k)
             if (!(angles[k] > kWindows[k].first && angles[k] < kWindows[k].second)) return;
         for (auto& d : dials_) d->setEnabled(false);
-        solve({.solvedFlag = "templeTrail1Puzzle2Solved",
+        solve({.solvedFlag = flag::templeTrail1Puzzle2Solved,
                .removeItems = {"clue_well_cave_2_parchment"},
                .delay = 600,
                .atOnce = [this] {

@@ -39,10 +39,10 @@ private:
         rightWing_->rotation = -95;
         picture(objectPath("totem_1", ".png"), 242, 322);
         picture(objectPath("totem_2", ".png"), 661, 322);
-        overlay(objectPath("totem_1_amulet_placed"), 244, 408, "trail1Totem1AmuletPlaced");
-        overlay(objectPath("totem_2_amulet_placed"), 659, 408, "trail1Totem2AmuletPlaced");
-        overlay(objectPath("totem_1_puzzle_completed"), 244, 408, "trail1Totem1PuzzleSolved");
-        overlay(objectPath("totem_2_puzzle_completed"), 659, 408, "trail1Totem2PuzzleSolved");
+        overlay(objectPath("totem_1_amulet_placed"), 244, 408, flag::trail1Totem1AmuletPlaced);
+        overlay(objectPath("totem_2_amulet_placed"), 659, 408, flag::trail1Totem2AmuletPlaced);
+        overlay(objectPath("totem_1_puzzle_completed"), 244, 408, flag::trail1Totem1PuzzleSolved);
+        overlay(objectPath("totem_2_puzzle_completed"), 659, 408, flag::trail1Totem2PuzzleSolved);
 
         flock_ = std::make_unique<kit::BirdFlock>(
             *this,
@@ -58,32 +58,32 @@ private:
         exit({.x = 890, .y = 370, .w = 250, .h = 450, .target = "scenes.shanty_courtyard", .footsteps = true, .name = "wayBackRight"});
         // A solved totem takes the tap and does nothing: its puzzle is not entered again.
         hotspot(244, 408, 110, 150, [this] {
-            if (!step("trail1Totem1PuzzleSolved")) enterPuzzle("scenes.trail_1_totem_1_puzzle", 244, 409);
+            if (!step(flag::trail1Totem1PuzzleSolved)) enterPuzzle("scenes.trail_1_totem_1_puzzle", 244, 409);
         })->name = "totem1";
         hotspot(661, 408, 110, 150, [this] {
-            if (!step("trail1Totem2PuzzleSolved")) enterPuzzle("scenes.trail_1_totem_2_puzzle", 660, 408);
+            if (!step(flag::trail1Totem2PuzzleSolved)) enterPuzzle("scenes.trail_1_totem_2_puzzle", 660, 408);
         })->name = "totem2";
 
         tablet_ = pickup({.item = "clue_trail_1_wood_tablet", .picture = "images/items/item_trail_1_wood_tablet.jpg", .x = 418, .y = 530,
-                          .takeText = "takeWoodTablet", .takenFlag = "itemTrail1TabletTaken"});
+                          .takeText = "takeWoodTablet", .takenFlag = flag::itemTrail1TabletTaken});
         tablet_->alpha = 0;
     }
 
     void onWillShow() override {
         // The end state first, from the flags as they stood when the player arrived.
-        if (step("trail1LeftWingLifted")) raise(leftWing_, 270);
-        if (step("trail1RightWingLifted")) raise(rightWing_, 630);
-        if (step("trail1LeftWingLifted") && step("trail1RightWingLifted")) {
+        if (step(flag::trail1LeftWingLifted)) raise(leftWing_, 270);
+        if (step(flag::trail1RightWingLifted)) raise(rightWing_, 630);
+        if (step(flag::trail1LeftWingLifted) && step(flag::trail1RightWingLifted)) {
             leftWing_->alpha = 0;
             broken_->alpha = 1;
             piece_->alpha = 1;
             piece_->rotation = 120;
-            tablet_->alpha = step("itemTrail1TabletTaken") ? 0 : 1;
+            tablet_->alpha = step(flag::itemTrail1TabletTaken) ? 0 : 1;
         }
         // The wings rise at once, without the usual wait; the break follows once.
-        const bool left = rise("trail1Totem1PuzzleSolved", "trail1LeftWingLifted", leftWing_, 270);
-        const bool right = rise("trail1Totem2PuzzleSolved", "trail1RightWingLifted", rightWing_, 630);
-        if ((left || right) && step("trail1LeftWingLifted") && step("trail1RightWingLifted"))
+        const bool left = rise(flag::trail1Totem1PuzzleSolved, flag::trail1LeftWingLifted, leftWing_, 270);
+        const bool right = rise(flag::trail1Totem2PuzzleSolved, flag::trail1RightWingLifted, rightWing_, 630);
+        if ((left || right) && step(flag::trail1LeftWingLifted) && step(flag::trail1RightWingLifted))
             breakOpenLater();
         flock_->start();
         kit::startBirdsong(*this);
@@ -97,7 +97,7 @@ private:
     }
 
     // The companion flag is saved as the rise starts, so leaving midway loses nothing.
-    bool rise(const std::string& solved, const std::string& lifted, const std::shared_ptr<engine::Image>& wing, double x) {
+    bool rise(Flag solved, Flag lifted, const std::shared_ptr<engine::Image>& wing, double x) {
         if (!step(solved) || step(lifted)) return false;
         setStep(lifted);
         sfx("stoneSlidesDown", 1);
@@ -121,7 +121,7 @@ private:
         tween(falling_, {.time = kFallMs, .delay = kFallDelayMs, .y = 520, .xScale = 1.4, .yScale = 1.4, .rotation = -60,
                          .onComplete = [this] {
                              falling_->alpha = 0;
-                             if (!step("itemTrail1TabletTaken")) tablet_->alpha = 1;
+                             if (!step(flag::itemTrail1TabletTaken)) tablet_->alpha = 1;
                          }});
     }
 

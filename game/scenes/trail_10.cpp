@@ -14,13 +14,13 @@ public:
 private:
     void build() override {
         background();
-        auto vines = shownUntil(objectPath("vines"), 176, 421, "trail10VinesCut");
+        auto vines = shownUntil(objectPath("vines"), 176, 421, flag::trail10VinesCut);
         fallingLeaves(&view());
         exit({.x = 522, .y = 200, .w = 250, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_9", .zoomX = 510,
               .zoomY = 160, .footsteps = true, .name = "pathBack"});
         exit({.x = 870, .y = 300, .w = 300, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.village_trail", .name = "villagePath"});
         auto cut = itemSpot(170, 390, 240, 430,
-                 kit::toolUse(*this, "hatchet", "trail10VinesCut",
+                 kit::toolUse(*this, "hatchet", flag::trail10VinesCut,
                               {.whenDone = [this] { slideRight("scenes.trail_10_cave"); },
                                .use = [this, vines] {
                                    sfx("woodChop", 1);

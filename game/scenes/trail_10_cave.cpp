@@ -13,7 +13,7 @@ private:
     void build() override {
         background();
         pickup({.item = "magnet", .x = 307, .y = 379, .takeText = "takeMagnet",
-                .takenFlag = "itemMagnetTaken"});
+                .takenFlag = flag::itemMagnetTaken});
         exit({.x = 800, .y = 340, .w = 250, .h = 450, .move = kit::Move::SlideLeft, .target = "scenes.trail_10", .name = "wayOut"});
         exit({.x = 470, .y = 240, .w = 120, .h = 100, .move = kit::Move::Zoom, .target = "scenes.trail_10_cave_clue", .zoomX = 473,
               .zoomY = 247, .name = "clueSpot"});

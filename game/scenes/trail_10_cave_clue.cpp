@@ -10,7 +10,7 @@ class Trail10CaveClue : public kit::ClueView {
 public:
     explicit Trail10CaveClue(Game& g)
         : ClueView(g, {.place = "trail_10_cave_clue", .parent = "scenes.trail_10_cave", .photo = "trail_10_cave",
-                       .foundFlag = "trail10CaveClueFound"}) {}
+                       .foundFlag = flag::trail10CaveClueFound}) {}
 };
 
 }  // namespace

@@ -10,18 +10,18 @@ namespace {
 class Trail11 : public kit::WorldScene {
 public:
     explicit Trail11(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_11", .fastTravelFlag = "trail11FastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_11", .fastTravelFlag = flag::trail11FastTravelClosed}) {}
 
 private:
     void build() override {
         background();
-        auto vines = shownUntil(objectPath("vines"), 109, 211, "shantyBeachVinesCut");
+        auto vines = shownUntil(objectPath("vines"), 109, 211, flag::shantyBeachVinesCut);
         fallingLeaves(&view());
         exit({.x = 500, .y = 220, .w = 280, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_10", .zoomX = 455,
               .zoomY = 152, .footsteps = true, .name = "pathBack"});
         exit({.x = 900, .y = 350, .w = 240, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.pond_1", .name = "pondPath"});
         itemSpot(130, 350, 260, 430,
-                 kit::toolUse(*this, "hatchet", "shantyBeachVinesCut",
+                 kit::toolUse(*this, "hatchet", flag::shantyBeachVinesCut,
                               {.whenDone = [this] { go({.move = kit::Move::SlideRight, .target = "scenes.shanty_beach", .footsteps = true}); },
                                .use = [this, vines] {
                                    sfx("woodChop", 1);

@@ -23,19 +23,19 @@ private:
                                   .stateKey = "puzzleTrail1Totem1",
                                   .exit = solveExit()});
         door_ = std::make_unique<kit::AmuletDoor>(
-            *this, kit::AmuletDoorSpec{.dir = "images/puzzles/trail_1_totem_1/", .amulet = "totem_1_amulet", .flag = "trail1Totem1AmuletPlaced"});
+            *this, kit::AmuletDoorSpec{.dir = "images/puzzles/trail_1_totem_1/", .amulet = "totem_1_amulet", .flag = flag::trail1Totem1AmuletPlaced});
         pairs_->useBlocker(door_->blocker());
     }
 
     static kit::SolveExit solveExit() {
-        return {.solvedFlag = "trail1Totem1PuzzleSolved", .sound = "turnCrankHandle", .soundFactor = 0.5};
+        return {.solvedFlag = flag::trail1Totem1PuzzleSolved, .sound = "turnCrankHandle", .soundFactor = 0.5};
     }
 
     // Every pair found but the puzzle not solved (the app closed within the last pair's wait):
     // nothing is left to tap, so the puzzle ends on arrival.
     void onDidShow() override {
         const auto marks = pairs_->marks();
-        if (!step("trail1Totem1PuzzleSolved") && std::count(marks.begin(), marks.end(), 1) == static_cast<long>(marks.size()))
+        if (!step(flag::trail1Totem1PuzzleSolved) && std::count(marks.begin(), marks.end(), 1) == static_cast<long>(marks.size()))
             solve(solveExit());
     }
 

@@ -24,7 +24,7 @@ public:
         };
         kit::TapToTurnSpec spec{.stateKey = "puzzleTrail1Totem2",
                                 .defaults = {0, 0, 270, 180, 90, 0, 0, 90, 0, 90, 270, 180, 180, 90, 0, 90},
-                                .solvedFlag = "trail1Totem2PuzzleSolved"};
+                                .solvedFlag = flag::trail1Totem2PuzzleSolved};
         for (size_t i = 0; i < kinds.size(); ++i) spec.tiles.push_back({kinds[i].first, at[i].x, at[i].y, kinds[i].second});
         return spec;
     }
@@ -36,13 +36,13 @@ private:
         spec.onSolved = [this] { solved(); };
         tiles_ = std::make_unique<kit::TapToTurn>(*this, spec);
         door_ = std::make_unique<kit::AmuletDoor>(
-            *this, kit::AmuletDoorSpec{.dir = "images/puzzles/trail_1_totem_2/", .amulet = "totem_2_amulet", .flag = "trail1Totem2AmuletPlaced"});
+            *this, kit::AmuletDoorSpec{.dir = "images/puzzles/trail_1_totem_2/", .amulet = "totem_2_amulet", .flag = flag::trail1Totem2AmuletPlaced});
     }
 
     void solved() {
         // The door's rectangle takes the taps again: the finished path turns no more.
         door_->block();
-        solve({.solvedFlag = "trail1Totem2PuzzleSolved", .sound = "turnCrankHandle", .soundFactor = 0.5});
+        solve({.solvedFlag = flag::trail1Totem2PuzzleSolved, .sound = "turnCrankHandle", .soundFactor = 0.5});
     }
 
     std::unique_ptr<kit::TapToTurn> tiles_;

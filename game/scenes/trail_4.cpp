@@ -18,7 +18,7 @@ private:
         picture(objectPath("sky"), 372, 106);
         clouds_ = std::make_unique<kit::TrailClouds>(*this, kit::trail4Clouds());
         background(scenePath("", ".png"));
-        door_ = shownUntil(objectPath("door", ".png"), 606, 282, "trail4DoorOpen");
+        door_ = shownUntil(objectPath("door", ".png"), 606, 282, flag::trail4DoorOpen);
         flock_ = std::make_unique<kit::BirdFlock>(
             *this,
             kit::BirdFlockSpec{.sheet = "images/animations/bird_flying_left.png",
@@ -26,8 +26,8 @@ private:
             birdsFlown_);
         // The door opens on the arrival after the lock is solved, at show "did": it is still
         // drawn closed during the fade in.
-        reveal({.flagA = "trail4DoorPuzzleSolved",
-                .flagB = "trail4DoorOpen",
+        reveal({.flagA = flag::trail4DoorPuzzleSolved,
+                .flagB = flag::trail4DoorOpen,
                 .delay = kRevealDelayMs,
                 .sounds = {{"doorOpen", 0.3}},
                 .play = [this] {
@@ -35,7 +35,7 @@ private:
                 },
                 .at = kit::RevealAt::DidShow});
         hotspot(608, 290, 200, 360, [this] {
-            if (step("trail4DoorOpen")) slideLeft("scenes.trail_5");
+            if (step(flag::trail4DoorOpen)) slideLeft("scenes.trail_5");
             else enterPuzzle("scenes.trail_4_door_puzzle", 606, 238);
         })->name = "door";
         exit({.x = 450, .y = 630, .w = 580, .h = 250, .target = "scenes.trail_3", .sound = "ladderFootsteps", .soundFactor = 0.4,

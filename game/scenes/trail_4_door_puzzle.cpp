@@ -24,7 +24,7 @@ public:
                 .lightsKey = "puzzleTrail4Door2",
                 .firstCode = {0, 1, 0, 0, 1, 1, 0, 1},
                 .secondCode = {0, 0, 0, 1, 1, 0, 1, 1},
-                .solvedFlag = "trail4DoorPuzzleSolved"};
+                .solvedFlag = flag::trail4DoorPuzzleSolved};
     }
 
 private:
@@ -38,7 +38,7 @@ private:
     }
 
     void solved() {
-        solve({.solvedFlag = "trail4DoorPuzzleSolved",
+        solve({.solvedFlag = flag::trail4DoorPuzzleSolved,
                .removePhotos = {"hut_inside_2_barrel"},
                .removeItems = {"clue_wood_board"},
                .delay = 500,

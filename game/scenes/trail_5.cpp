@@ -10,7 +10,7 @@ namespace {
 class Trail5 : public kit::WorldScene {
 public:
     explicit Trail5(Game& g)
-        : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_5", .fastTravelFlag = "trail5FastTravelClosed"}) {}
+        : WorldScene(g, {.kind = kit::Kind::Location, .place = "trail_5", .fastTravelFlag = flag::trail5FastTravelClosed}) {}
 
 private:
     void build() override {

@@ -17,7 +17,7 @@ private:
     void build() override {
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
         background(scenePath("", ".png"));
-        auto boards = overlay(objectPath("boards"), 579, 454, "bridgeBoardsPlaced");
+        auto boards = overlay(objectPath("boards"), 579, 454, flag::bridgeBoardsPlaced);
         stone_ = picture(objectPath("door"), 189, 422);
         picture(objectPath("door_mask", ".png"), 189, 465);
         unlit_ = picture(itemPath("torch"), 256, 277);
@@ -37,12 +37,12 @@ private:
         exit({.x = 210, .y = 558, .w = 160, .h = 150, .move = kit::Move::SlideRight, .target = "scenes.trail_5", .name = "wayBackPath"});
         // The far side never takes the boards: only the bridge itself does.
         hotspot(830, 280, 380, 270, [this] {
-            if (step("bridgeBoardsPlaced")) cross();
+            if (step(flag::bridgeBoardsPlaced)) cross();
             else say("bridgeMissingBoards");
         })->name = "farSide";
         itemSpot(540, 420, 370, 260,
                  {.wants = {"boards"},
-                  .doneFlag = "bridgeBoardsPlaced",
+                  .doneFlag = flag::bridgeBoardsPlaced,
                   .whenDone = [this] { cross(); },
                   .use = [this, boards] {
                       sfx("woodChop", 0.7);
@@ -53,7 +53,7 @@ private:
             ->name = "bridge";
         // Closed until the torch is taken, also when it is taken during this visit.
         hotspot(193, 425, 88, 100, [this] {
-            if (step("itemTorchTaken")) go({.move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192, .zoomY = 426});
+            if (step(flag::itemTorchTaken)) go({.move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192, .zoomY = 426});
         })->name = "niche";
     }
 
@@ -63,11 +63,11 @@ private:
     }
 
     void onWillShow() override {
-        const bool taken = step("itemTorchTaken");
+        const bool taken = step(flag::itemTorchTaken);
         if (taken) {
             unlit_->alpha = 0;
             stone_->alpha = 0;
-        } else if (step("trail6TorchLit")) {
+        } else if (step(flag::trail6TorchLit)) {
             // A torch left burning burns again on every visit until it is taken.
             unlit_->alpha = 0;
             lit_->alpha = 1;
@@ -80,9 +80,9 @@ private:
     void onWillHide() override { clouds_->stop(); }
 
     void tapTorch() {
-        if (step("itemTorchTaken")) return;
+        if (step(flag::itemTorchTaken)) return;
         const std::string item = selected();
-        const bool burning = step("trail6TorchLit");
+        const bool burning = step(flag::trail6TorchLit);
         if (item == "flint") {
             sfx("strikeMatch", 0.5);
             fire_->start();
@@ -90,18 +90,18 @@ private:
             deselect();
             unlit_->alpha = 0;
             lit_->alpha = 1;
-            setStep("trail6TorchLit");
+            setStep(flag::trail6TorchLit);
         } else if (!burning && item.empty()) {
             say("takeTorch");
             give("unlit_torch", unlit_);
-            setStep("itemTorchTaken");
+            setStep(flag::itemTorchTaken);
             openNiche();
         } else if (burning) {
             say("takeLitTorch");
             give("lit_torch", lit_);
             flames_->hide();
             if (fire_->channel()) fadeOutChannel(fire_->channel(), 500);
-            setSteps({"itemLitTorchTaken", "itemTorchTaken"});
+            setSteps({flag::itemLitTorchTaken, flag::itemTorchTaken});
             openNiche();
         }
         // The unlit torch with another item selected: nothing, and no wrong-item text.

@@ -9,7 +9,7 @@ namespace {
 class Trail6Clue : public kit::ClueView {
 public:
     explicit Trail6Clue(Game& g)
-        : ClueView(g, {.place = "trail_6_clue", .parent = "scenes.trail_6", .photo = "trail_6", .foundFlag = "trail6ClueFound"}) {}
+        : ClueView(g, {.place = "trail_6_clue", .parent = "scenes.trail_6", .photo = "trail_6", .foundFlag = flag::trail6ClueFound}) {}
 };
 
 }  // namespace

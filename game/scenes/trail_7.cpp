@@ -15,12 +15,12 @@ private:
         clouds_ = std::make_unique<kit::DriftingClouds>(*this);
         background(scenePath("", ".png"));
         // One spot, each stage above the one before: the latest reached is what shows.
-        overlay(objectPath("puzzle_handle_placed"), 709, 285, "trail7HandlePlaced");
-        overlay(objectPath("puzzle_1"), 709, 285, "trail7HandleTurned");
-        overlay(objectPath("puzzle_1_solved"), 709, 285, "trail7WallPuzzle1Solved");
-        overlay(objectPath("puzzle_2"), 709, 285, "trail7WallPuzzle1Hidden");
-        overlay(objectPath("wall_open"), 709, 285, "trail7WallPuzzle2Solved");
-        overlayUntil(objectPath("cube"), 700, 304, "trail7WallPuzzle2Solved", "itemBrassCubeTaken");
+        overlay(objectPath("puzzle_handle_placed"), 709, 285, flag::trail7HandlePlaced);
+        overlay(objectPath("puzzle_1"), 709, 285, flag::trail7HandleTurned);
+        overlay(objectPath("puzzle_1_solved"), 709, 285, flag::trail7WallPuzzle1Solved);
+        overlay(objectPath("puzzle_2"), 709, 285, flag::trail7WallPuzzle1Hidden);
+        overlay(objectPath("wall_open"), 709, 285, flag::trail7WallPuzzle2Solved);
+        overlayUntil(objectPath("cube"), 700, 304, flag::trail7WallPuzzle2Solved, flag::itemBrassCubeTaken);
 
         exit({.x = 320, .y = 650, .w = 550, .h = 240, .target = "scenes.trail_6", .sound = "ladderFootsteps", .soundFactor = 0.2,
               .soundFirst = true, .name = "pathBack"});

@@ -37,7 +37,7 @@ public:
         kit::TapToTurnSpec spec{.tileName = "pipe",
                                 .stateKey = "puzzleTrail7Wall1",
                                 .defaults = {90, 270, 180, 90, 90, 0, 270, 180, 180, 180, 270, 180, 0, 270, 180, 0, 270, 0, 90, 0, 90, 0, 90, 0},
-                                .solvedFlag = "trail7WallPuzzle1Solved"};
+                                .solvedFlag = flag::trail7WallPuzzle1Solved};
         for (size_t i = 0; i < at.size(); ++i) {
             const std::string& type = board().types[i];
             spec.tiles.push_back({.picture = dir + type + ".jpg", .x = at[i].x, .y = at[i].y, .accepted = solved[i],
@@ -60,14 +60,14 @@ public:
                 .offSound = "stoneGrindOut",
                 .onFactor = 0.45,
                 .offFactor = 0.45,
-                .solvedFlag = "trail7WallPuzzle2Solved"};
+                .solvedFlag = flag::trail7WallPuzzle2Solved};
     }
 
 private:
     void build() override {
         background();
-        cube_ = pickup({.item = "brass_cube", .x = 513, .y = 476, .takeText = "takeBrassCube", .takenFlag = "itemBrassCubeTaken",
-                        .appearsWhen = "trail7WallPuzzle2Solved"});
+        cube_ = pickup({.item = "brass_cube", .x = 513, .y = 476, .takeText = "takeBrassCube", .takenFlag = flag::itemBrassCubeTaken,
+                        .appearsWhen = flag::trail7WallPuzzle2Solved});
 
         stoneBoard_ = group("stoneBoard");
         picture("images/puzzles/trail_7_wall_2/bg.jpg", 506, 387, stoneBoard_.get());
@@ -77,30 +77,30 @@ private:
         stones_->setOpen(false);
         stoneBoard_->alpha = 0;
         bind([this] {
-            if (!step("trail7WallPuzzle1Hidden")) return;
+            if (!step(flag::trail7WallPuzzle1Hidden)) return;
             stoneBoard_->alpha = 1;
-            stones_->setOpen(!step("trail7WallPuzzle2Solved"));
+            stones_->setOpen(!step(flag::trail7WallPuzzle2Solved));
         });
         stoneDrop_ = std::make_unique<kit::BoardDrop>(*this, stoneBoard_,
-                                                      kit::BoardDropSpec{.goneWhen = "trail7WallPuzzle2Solved", .delay = 400,
+                                                      kit::BoardDropSpec{.goneWhen = flag::trail7WallPuzzle2Solved, .delay = 400,
                                                                          .sound = "stoneSlidesDown", .giveX = 10, .giveY = 10,
                                                                          .endY = 827, .slideMs = 3000});
 
         pipeBoard_ = group("pipeBoard");
         auto pipeSpec = pipes();
-        pipeSpec.live = [this] { return step("trail7HandleTurned") && !step("trail7WallPuzzle1Solved"); };
+        pipeSpec.live = [this] { return step(flag::trail7HandleTurned) && !step(flag::trail7WallPuzzle1Solved); };
         pipeSpec.onSolved = [this] { stage1Solved(); };
         pipes_ = std::make_unique<kit::TapToTurn>(*this, pipeSpec, pipeBoard_.get());
         pipeDrop_ = std::make_unique<kit::BoardDrop>(
             *this, pipeBoard_,
-            kit::BoardDropSpec{.goneWhen = "trail7WallPuzzle1Hidden", .delay = 2200, .sound = "stoneSlidesDown", .giveX = 10,
+            kit::BoardDropSpec{.goneWhen = flag::trail7WallPuzzle1Hidden, .delay = 2200, .sound = "stoneSlidesDown", .giveX = 10,
                                .giveY = 10, .endY = 450, .followUp = [this] { stones_->setOpen(true); }});
 
         picture("images/puzzles/trail_7_wall_1/hole_shadow.png", 506, 387);
         auto cover = picture("images/puzzles/trail_7_wall_1/door.jpg", 506, 387);
         cover->name = "cover";
         coverDrop_ = std::make_unique<kit::BoardDrop>(
-            *this, cover, kit::BoardDropSpec{.goneWhen = "trail7HandleTurned", .sound = "stoneSlidesDown", .giveY = 390, .endY = 827});
+            *this, cover, kit::BoardDropSpec{.goneWhen = flag::trail7HandleTurned, .sound = "stoneSlidesDown", .giveY = 390, .endY = 827});
         picture("images/puzzles/trail_7_wall_1/mask.png", screen().centerX, screen().centerY)->name = "frame";
         handle_ = std::make_unique<kit::ValveHandle>(
             *this, kit::ValveHandleSpec{.item = "valve_handle",
@@ -111,10 +111,10 @@ private:
                                         .spotX = 930,
                                         .spotY = 220,
                                         .spotSize = 170,
-                                        .placedFlag = "trail7HandlePlaced",
-                                        .turnedFlag = "trail7HandleTurned",
-                                        .stageSolvedFlag = "trail7WallPuzzle1Solved",
-                                        .ranFlag = "trail7WallPuzzle1Hidden",
+                                        .placedFlag = flag::trail7HandlePlaced,
+                                        .turnedFlag = flag::trail7HandleTurned,
+                                        .stageSolvedFlag = flag::trail7WallPuzzle1Solved,
+                                        .ranFlag = flag::trail7WallPuzzle1Hidden,
                                         .lockedText = "trail7HandleLocked",
                                         .hintText = "trail7Handle",
                                         .onTurn = [this] { coverDrop_->start(); },
@@ -130,7 +130,7 @@ private:
     void stage1Solved() {
         sfx("tilesLock", 0.5);
         kit::BoardDrop::jolt(*this, pipeBoard_, 10, 10);
-        setStep("trail7WallPuzzle1Solved");
+        setStep(flag::trail7WallPuzzle1Solved);
     }
 
     // The second turn: the water runs through the joined pipes, then the pipe board drops.
@@ -143,7 +143,7 @@ private:
 
     void stage2Solved() {
         // Without the parchment in the satchel the reward is the same.
-        latchSolve({.solvedFlag = "trail7WallPuzzle2Solved", .removeItems = {"clue_temple_top_altar_parchment"}});
+        latchSolve({.solvedFlag = flag::trail7WallPuzzle2Solved, .removeItems = {"clue_temple_top_altar_parchment"}});
         cube_->alpha = 1;
         stoneDrop_->start();
     }

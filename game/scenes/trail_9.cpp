@@ -15,11 +15,11 @@ private:
         // Everything moves up together on a wide screen.
         auto* c = kit::shiftedContent(*this, -50);
         picture(scenePath(), screen().centerX, screen().centerY, c)->name = "background";
-        auto ladder = overlay(objectPath("ladder"), 536, 540, "trail9LadderPlaced", c);
+        auto ladder = overlay(objectPath("ladder"), 536, 540, flag::trail9LadderPlaced, c);
         fallingLeaves(c);
         itemSpot(520, 600, 650, 350,
                  {.wants = {"ladder"},
-                  .doneFlag = "trail9LadderPlaced",
+                  .doneFlag = flag::trail9LadderPlaced,
                   .whenDone = [this] { go({.target = "scenes.trail_10", .footsteps = true}); },
                   .use = [this, ladder] {
                       sfx("placeWood", 1);

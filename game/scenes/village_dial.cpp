@@ -12,10 +12,10 @@ public:
 private:
     void build() override {
         background();
-        overlayUntil(objectPath("puzzle_2"), 517, 305, "villageDialPuzzle1Solved", "villageDialPuzzle2Solved");
-        overlay(objectPath("puzzle_2_completed"), 517, 305, "villageDialPuzzle2Solved");
+        overlayUntil(objectPath("puzzle_2"), 517, 305, flag::villageDialPuzzle1Solved, flag::villageDialPuzzle2Solved);
+        overlay(objectPath("puzzle_2_completed"), 517, 305, flag::villageDialPuzzle2Solved);
         pickup({.item = "mirror_4", .x = 749, .y = 387,
-                .takeText = "takeMirror", .takenFlag = "itemMirror4Taken"});
+                .takeText = "takeMirror", .takenFlag = flag::itemMirror4Taken});
         fallingLeaves();
         exit({.x = 512, .w = 660, .target = "scenes.village_stream", .footsteps = true, .name = "bottomEdge", .alongBottom = true});
         exit({.x = 517, .y = 302, .w = 250, .h = 250, .move = kit::Move::IntoPuzzle, .target = "scenes.village_dial_puzzle",

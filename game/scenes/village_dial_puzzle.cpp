@@ -31,13 +31,13 @@ private:
             .stateKey = "puzzleVillageDialPuzzle2",
             .defaults = {{611, 385}, {611, 285}, {411, 485}, {311, 385}, {311, 485}, {511, 285}, {511, 485}, {311, 285},
                          {711, 385}, {711, 485}, {611, 485}, {411, 285}, {511, 385}, {711, 285}, {411, 385}},
-            .solvedFlag = "villageDialPuzzle2Solved",
+            .solvedFlag = flag::villageDialPuzzle2Solved,
             .onSolved = [this] { tilesHome(); }}, tilesBoard_.get());
         glow_ = picture("images/puzzles/village_dial_2/glow.jpg", 511, 385, tilesBoard_.get());
         glow_->name = "solvedGlow";
         glow_->alpha = 0;
         tilesDrop_ = std::make_unique<kit::BoardDrop>(*this, tilesBoard_, kit::BoardDropSpec{
-            .goneWhen = "villageDialPuzzle2Solved", .delay = 1500, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
+            .goneWhen = flag::villageDialPuzzle2Solved, .delay = 1500, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
             .endY = 768, .slideMs = 2000});
 
         auto dialBoard = display().newGroup(&content());
@@ -47,40 +47,40 @@ private:
         const double at[][2] = {{382, 264}, {641, 264}, {382, 504}, {641, 504}};
         kit::TapToTurnSpec dials{.tileName = "dial", .step = 90, .turnMs = 500, .sound = "puzzleDiscTurn", .soundFactor = 0.5,
                                  .stateKey = "puzzleVillageDialPuzzle1", .defaults = {0, 0, 0, 0},
-                                 .solvedFlag = "villageDialPuzzle1Solved", .liveAfterSolve = true,
+                                 .solvedFlag = flag::villageDialPuzzle1Solved, .liveAfterSolve = true,
                                  .onSolved = [this] { dialsRight(); }};
         for (int i = 0; i < 4; ++i)
             dials.tiles.push_back({"images/puzzles/village_dial_1/dial_" + std::to_string(i + 1) + ".png", at[i][0], at[i][1], right[i]});
         dials_ = std::make_unique<kit::TapToTurn>(*this, std::move(dials), dialBoard.get());
         dialsDrop_ = std::make_unique<kit::BoardDrop>(*this, dialBoard, kit::BoardDropSpec{
-            .goneWhen = "villageDialPuzzle1Solved", .delay = 600, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
+            .goneWhen = flag::villageDialPuzzle1Solved, .delay = 600, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
             .endY = 768, .slideMs = 2000});
 
         picture("images/puzzles/village_dial_1/mask.png", cx, cy);
         bind([this] {
-            if (step("villageDialPuzzle1Solved") && !step("villageDialPuzzle2Solved")) tilesBoard_->alpha = 1;
+            if (step(flag::villageDialPuzzle1Solved) && !step(flag::villageDialPuzzle2Solved)) tilesBoard_->alpha = 1;
         });
         // An entry after a solve whose photo never came files it now.
         bindDid([this] {
-            if (step("villageDialPuzzle2Solved")) filePhoto(0);
+            if (step(flag::villageDialPuzzle2Solved)) filePhoto(0);
         });
     }
 
     void dialsRight() {
-        if (!latchSolve({.solvedFlag = "villageDialPuzzle1Solved"})) return;
+        if (!latchSolve({.solvedFlag = flag::villageDialPuzzle1Solved})) return;
         tilesBoard_->alpha = 1;
         dialsDrop_->start();
     }
 
     void tilesHome() {
-        if (!latchSolve({.solvedFlag = "villageDialPuzzle2Solved", .removePhotos = {"hut_3_top_tree"}})) return;
+        if (!latchSolve({.solvedFlag = flag::villageDialPuzzle2Solved, .removePhotos = {"hut_3_top_tree"}})) return;
         later(500, {.tables = [this] { play("flashSound1", 0.8); },
                     .view = [this] { tween(glow_, {.time = 500, .alpha = 1}); }});
         tilesDrop_->start();
         filePhoto(3800);
     }
 
-    void filePhoto(double delay) { kit::fileCluePhoto(*this, "villageDialClueFound", "village_dial", delay); }
+    void filePhoto(double delay) { kit::fileCluePhoto(*this, flag::villageDialClueFound, "village_dial", delay); }
 
     engine::GroupRef tilesBoard_;
     std::shared_ptr<engine::Image> glow_;

@@ -27,29 +27,29 @@ private:
             rocks_[k]->name = "rock" + std::to_string(k + 1);
             rocks_[k]->alpha = 0;
         }
-        overlayUntil(objectPath("puzzle_2"), 978, 173, "villageDialPuzzle1Solved", "villageDialPuzzle2Solved");
-        overlay(objectPath("puzzle_2_completed"), 979, 175, "villageDialPuzzle2Solved");
+        overlayUntil(objectPath("puzzle_2"), 978, 173, flag::villageDialPuzzle1Solved, flag::villageDialPuzzle2Solved);
+        overlay(objectPath("puzzle_2_completed"), 979, 175, flag::villageDialPuzzle2Solved);
         fallingLeaves();
 
         auto rocks = hotspot(660, 470, 520, 270, [this] {
-            if (!step("villageStreamRocksLifted")) return say("villageStream");
+            if (!step(flag::villageStreamRocksLifted)) return say("villageStream");
             go({.target = "scenes.village_dial", .footsteps = true});
         });
         rocks->name = "rocks";
         auto farBank = hotspot(930, 270, 170, 260, [this] {
-            if (!step("villageStreamRocksLifted")) return say("villageStream");
+            if (!step(flag::villageStreamRocksLifted)) return say("villageStream");
             go({.move = kit::Move::Zoom, .target = "scenes.village_dial", .zoomX = 890, .zoomY = 180});
         });
         farBank->name = "farBank";
         auto back = exit({.x = 130, .y = 390, .w = 260, .h = 470, .move = kit::Move::SlideRight, .target = "scenes.village_trail"});
         ambient_ = std::make_unique<kit::AmbientLoop>(*this, "rushingWater", 0.2);
         stage_ = std::make_unique<kit::CutSceneStage>(*this, kit::StageSpec{
-            .protocol = &kit::streamCutScene(), .doneFlag = "villageStreamRocksLifted", .unlessDone = true,
+            .protocol = &kit::streamCutScene(), .doneFlag = flag::villageStreamRocksLifted, .unlessDone = true,
             .off = {rocks, farBank, back}});
         rumble_ = std::make_unique<kit::RumbleReveal>(*this);
 
         bind([this] {
-            if (step("villageStreamRocksLifted"))
+            if (step(flag::villageStreamRocksLifted))
                 for (auto& r : rocks_) r->alpha = 1;
             water_->start();
             ambient_->start();

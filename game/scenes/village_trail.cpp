@@ -20,8 +20,8 @@ private:
         turned_ = picture(objectPath("handle_down"), 412, 344);
         for (auto& p : {fitted_, turning_, turned_}) p->alpha = 0;
         bind([this] {
-            if (step("villageTrailHandCrankPlaced")) fitted_->alpha = 1;
-            if (step("villageTrailHandCrankTurned")) {
+            if (step(flag::villageTrailHandCrankPlaced)) fitted_->alpha = 1;
+            if (step(flag::villageTrailHandCrankTurned)) {
                 fitted_->alpha = 0;
                 turned_->alpha = 1;
             }
@@ -37,21 +37,21 @@ private:
     }
 
     void crankSlot() {
-        if (step("villageTrailHandCrankTurned")) {
-            if (step("villageTrailBasketUp")) lift_->call();
+        if (step(flag::villageTrailHandCrankTurned)) {
+            if (step(flag::villageTrailBasketUp)) lift_->call();
             return;
         }
         if (selected() == "crank") {
             play("placeBall", 0.8);
             fitted_->alpha = 1;
             take("crank");
-            setStep("villageTrailHandCrankPlaced");
+            setStep(flag::villageTrailHandCrankPlaced);
             return;
         }
-        if (!step("villageTrailHandCrankPlaced")) return say("villageTrailSlot");
+        if (!step(flag::villageTrailHandCrankPlaced)) return say("villageTrailSlot");
         // The first start, whatever is selected.
         play("turnCrankHandle");
-        setStep("villageTrailHandCrankTurned");
+        setStep(flag::villageTrailHandCrankTurned);
         tween(turning_, {.time = kTurnMs, .alpha = 1, .onComplete = [this] {
             tween(turned_, {.time = kTurnMs, .alpha = 1, .onComplete = [this] { lift_->arrive(); }});
         }});

@@ -25,8 +25,8 @@ private:
         });
         lift_ = std::make_unique<kit::Lift>(*this, kit::waterfallBasketLift(), kit::LiftEnd::Top);
         picture(objectPath("mask", ".png"), 456, 665);  // the floor hides the lowered basket
-        overlay(objectPath("puzzle_completed"), 699, 358, "waterfallCave1WallPuzzleSolved");
-        pickup({.item = "weight", .x = 872, .y = 486, .takeText = "takeWeight", .takenFlag = "itemWeightTaken"});
+        overlay(objectPath("puzzle_completed"), 699, 358, flag::waterfallCave1WallPuzzleSolved);
+        pickup({.item = "weight", .x = 872, .y = 486, .takeText = "takeWeight", .takenFlag = flag::itemWeightTaken});
         auto out = exit({.x = 100, .y = 384, .w = 200, .h = 480, .target = "scenes.waterfall_cave_outside", .name = "exit"});
         auto panel = hotspot(700, 354, 100, 100, [this] { wallPanel(); });
         panel->name = "wallPanel";
@@ -37,7 +37,7 @@ private:
 
     // The way into the ring puzzle until its button is pushed; from then on the basket's call.
     void wallPanel() {
-        if (!step("waterfallCave1WallPuzzleButtonPushed")) return enterPuzzle("scenes.waterfall_cave_1_wall_puzzle", 699, 360);
+        if (!step(flag::waterfallCave1WallPuzzleButtonPushed)) return enterPuzzle("scenes.waterfall_cave_1_wall_puzzle", 699, 360);
         if (lift_->canCall()) lift_->call();
     }
 

@@ -9,7 +9,7 @@ class WaterfallCave1Clue : public kit::ClueView {
 public:
     explicit WaterfallCave1Clue(Game& g)
         : ClueView(g, {.place = "waterfall_cave_1_clue", .parent = "scenes.waterfall_cave_1", .photo = "waterfall_cave_1",
-                       .foundFlag = "waterfallCave1ClueFound"}) {}
+                       .foundFlag = flag::waterfallCave1ClueFound}) {}
 };
 
 }  // namespace

@@ -22,8 +22,8 @@ private:
         button_ = std::make_unique<kit::PushButton>(*this, kit::PushButtonSpec{.picture = kDir + "button.jpg",
                                                                              .x = 512,
                                                                              .y = 384,
-                                                                             .solvedFlag = "waterfallCave1WallPuzzleSolved",
-                                                                             .pushedFlag = "waterfallCave1WallPuzzleButtonPushed",
+                                                                             .solvedFlag = flag::waterfallCave1WallPuzzleSolved,
+                                                                             .pushedFlag = flag::waterfallCave1WallPuzzleButtonPushed,
                                                                              .showDelay = 300,
                                                                              .soundFactor = 2,
                                                                              .onPush = [this] { pushed(); }});
@@ -46,10 +46,10 @@ private:
                                        .offSound = "stoneGrindOut",
                                        .fadeMs = 300,
                                        .testWhenFadeEnds = true,
-                                       .solvedFlag = "waterfallCave1WallPuzzleSolved",
+                                       .solvedFlag = flag::waterfallCave1WallPuzzleSolved,
                                        .onSolved = [this] { solved(); }});
         bind([this] {
-            if (!step("waterfallCave1WallPuzzleSolved")) return;
+            if (!step(flag::waterfallCave1WallPuzzleSolved)) return;
             centre_->alpha = 0;
             mask_->alpha = 0;
         });
@@ -58,7 +58,7 @@ private:
     // Unlike the usual solve the close-up stays, with the HUD and the back button, for the push.
     void solved() {
         removePhoto("hut_altar_floor");
-        setStep("waterfallCave1WallPuzzleSolved");
+        setStep(flag::waterfallCave1WallPuzzleSolved);
         sfx("stoneGrindOut", 1);
         sfx("slideStone", 0.5);
         tween(centre_, {.time = 200, .xScale = 0.9, .yScale = 0.9});

@@ -25,14 +25,14 @@ private:
                                                                                  .darkY = screen().centerY,
                                                                                  .flamesX = 776,
                                                                                  .flamesY = 201,
-                                                                                 .placedFlag = "waterfallCave2TorchPlaced",
+                                                                                 .placedFlag = flag::waterfallCave2TorchPlaced,
                                                                                  .takesUnlitTorch = false,
                                                                                  .fireFactorOnEntry = 0.1,
                                                                                  .fireFadeOutMs = 400,
                                                                                  .onLit = [this] { hallway_->isHitTestable = true; }});
         // Dark, the hallway gives no answer at all.
         hallway_ = exit({.x = 910, .y = 384, .w = 200, .h = 600, .move = kit::Move::SlideLeft,
-                             .target = "scenes.waterfall_cave_3", .name = "hallway", .onlyWhen = "waterfallCave2TorchPlaced"});
+                             .target = "scenes.waterfall_cave_3", .name = "hallway", .onlyWhen = flag::waterfallCave2TorchPlaced});
         holder_->hotspot(768, 300, 96, 150);
         lift_->offDuringRide({hallway_});
     }

@@ -12,11 +12,11 @@ public:
 private:
     void build() override {
         background();
-        overlay(objectPath("medallion"), 508, 295, "waterfallCave3PuzzleMedallionPlaced");
-        auto door = overlay(objectPath("door_open"), 660, 289, "waterfallCave3DoorOpen");
+        overlay(objectPath("medallion"), 508, 295, flag::waterfallCave3PuzzleMedallionPlaced);
+        auto door = overlay(objectPath("door_open"), 660, 289, flag::waterfallCave3DoorOpen);
         exit({.x = 100, .y = 384, .w = 200, .h = 480, .move = kit::Move::SlideRight, .target = "scenes.waterfall_cave_2", .name = "back"});
         hotspot(510, 296, 360, 400, [this] {
-            if (!step("waterfallCave3DoorOpen")) return enterPuzzle("scenes.waterfall_cave_3_door_puzzle", 507, 295);
+            if (!step(flag::waterfallCave3DoorOpen)) return enterPuzzle("scenes.waterfall_cave_3_door_puzzle", 507, 295);
             // The HUD stays hidden through the final chamber.
             hideHud();
             go({.move = kit::Move::FadeWhite, .target = "scenes.waterfall_cave_4", .fadeMs = 1200, .sound = "findTreasure",
@@ -24,11 +24,11 @@ private:
         })->name = "door";
         hotspot(870, 540, 310, 250, [this] { say("waterfallCave3Coal"); })->name = "coalHeap";
         pickup({.item = "coal", .x = 820, .y = 540, .takeText = "takeCoal",
-                .takenFlag = "itemCoalTaken"});
+                .takenFlag = flag::itemCoalTaken});
         pickup({.item = "obsidian_figure", .x = 217, .y = 166,
-                .takeText = "takeObsidianFigure", .takenFlag = "itemObsidianFigureTaken"});
+                .takeText = "takeObsidianFigure", .takenFlag = flag::itemObsidianFigureTaken});
         // The door opens while the curtain of the fade from the puzzle still clears.
-        reveal({.flagA = "waterfallCave3PuzzleSolved", .flagB = "waterfallCave3DoorOpen", .delay = 0,
+        reveal({.flagA = flag::waterfallCave3PuzzleSolved, .flagB = flag::waterfallCave3DoorOpen, .delay = 0,
                 .start = [this, door] {
                     sfx("metalGateOpening", 1);
                     tween(door, {.time = 500, .alpha = 1});

@@ -23,10 +23,10 @@ private:
                                       .dials = {{0, -144}, {144, 0}, {0, 144}, {-144, 0}},
                                       .code = {90, 270, 180, 270},
                                       .key = "skull_medallion",
-                                      .placedFlag = "waterfallCave3PuzzleMedallionPlaced",
+                                      .placedFlag = flag::waterfallCave3PuzzleMedallionPlaced,
                                       .slotText = "waterfallCave3DoorPuzzleMedallionSlot",
                                       .onSolved = [this] {
-                                          solve({.solvedFlag = "waterfallCave3PuzzleSolved",
+                                          solve({.solvedFlag = flag::waterfallCave3PuzzleSolved,
                                                  .removePhotos = {"temple_court_floor"},
                                                  .delay = 300,
                                                  .fadeMs = 400,

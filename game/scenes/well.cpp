@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         background();
-        auto rope = overlay(objectPath("rope"), 512, 390, "wellRopePlaced");
+        auto rope = overlay(objectPath("rope"), 512, 390, flag::wellRopePlaced);
         auto tie = [this, rope](bool sound) {
             if (sound) sfx("moveCloth", 1);
             tween(rope, {.time = 200, .alpha = 1});
@@ -23,14 +23,14 @@ private:
         };
         itemSpot(512, 200, 220, 150,
                  {.wants = {"rope"},
-                  .doneFlag = "wellRopePlaced",
+                  .doneFlag = flag::wellRopePlaced,
                   .whenDone = [down] { down(0.3); },
                   .use = [tie] { tie(true); },
                   .describe = "wellHook"})
             ->name = "hook";
         itemSpot(512, 480, 420, 300,
                  {.wants = {"rope"},
-                  .doneFlag = "wellRopePlaced",
+                  .doneFlag = flag::wellRopePlaced,
                   .whenDone = [down] { down(0.5); },
                   .use = [tie] { tie(false); },
                   .describe = "wellHole"})

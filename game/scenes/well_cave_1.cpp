@@ -13,7 +13,7 @@ private:
     void build() override {
         background();
         pickup({.item = "large_pry_bar", .x = 480, .y = 580,
-                .takeText = "takeLargePryBar", .takenFlag = "itemLargePryBarTaken"});
+                .takeText = "takeLargePryBar", .takenFlag = flag::itemLargePryBarTaken});
         exit({.x = 964, .y = 400, .w = 120, .h = 500, .move = kit::Move::SlideLeft, .target = "scenes.well_tunnel_2",
               .name = "rightEdge"});
     }

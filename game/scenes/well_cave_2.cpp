@@ -11,32 +11,33 @@ public:
 
 private:
     struct InBox {
-        std::string item, takeText, takenFlag;
+        std::string item, takeText;
+        Flag takenFlag;
         std::shared_ptr<engine::Image> picture;
         std::shared_ptr<engine::Rect> spot;
     };
 
     void build() override {
         background();
-        overlay(objectPath("tile_1"), 722, 370, "wellCave2BoxPuzzleTile1Placed");
-        overlay(objectPath("tile_2"), 760, 392, "wellCave2BoxPuzzleTile2Placed");
+        overlay(objectPath("tile_1"), 722, 370, flag::wellCave2BoxPuzzleTile1Placed);
+        overlay(objectPath("tile_2"), 760, 392, flag::wellCave2BoxPuzzleTile2Placed);
         door_ = picture(objectPath("door"), 741, 380);
         door_->alpha = 0;
         // First, so that whatever lies in the cave is above it.
         exit({.x = 512, .w = 700, .target = "scenes.well_tunnel_2", .name = "bottomEdge", .alongBottom = true});
         pickup({.item = "gaff", .x = 250, .y = 520,
-                .takeText = "takeGaff", .takenFlag = "itemGaffTaken"});
+                .takeText = "takeGaff", .takenFlag = flag::itemGaffTaken});
         pickup({.item = "mirror_1", .x = 500, .y = 300,
-                .takeText = "takeMirror", .takenFlag = "itemMirror1Taken"});
-        parchment_ = {"clue_well_cave_2_parchment", "takeParchment", "itemWellCave2ParchmentTaken",
+                .takeText = "takeMirror", .takenFlag = flag::itemMirror1Taken});
+        parchment_ = {"clue_well_cave_2_parchment", "takeParchment", flag::itemWellCave2ParchmentTaken,
                       picture("images/items/item_well_cave_2_parchment.jpg", 718, 402), nullptr};
-        zKey_ = {"z_key", "takeZKey", "itemZKeyTaken", picture("images/items/item_z_key.png", 766, 402), nullptr};
+        zKey_ = {"z_key", "takeZKey", flag::itemZKeyTaken, picture("images/items/item_z_key.png", 766, 402), nullptr};
         for (auto* it : {&parchment_, &zKey_}) {
             it->picture->name = it->item;
             it->picture->alpha = 0;
         }
         box_ = exit({.x = 741, .y = 380, .w = 220, .h = 180, .move = kit::Move::IntoPuzzle,
-                     .target = "scenes.well_cave_2_box_puzzle", .offWhen = "wellCave2BoxOpen"});
+                     .target = "scenes.well_cave_2_box_puzzle", .offWhen = flag::wellCave2BoxOpen});
         box_->name = "box";
         // The parchment and the Z key are taken through hotspots of their own, which take
         // touches exactly while the box is open and the item still lies in it.
@@ -51,7 +52,7 @@ private:
             it->spot->isHitTestable = false;
         }
         bind([this] {
-            if (step("wellCave2BoxOpen")) showOpenBox(0);
+            if (step(flag::wellCave2BoxOpen)) showOpenBox(0);
             for (auto* it : {&parchment_, &zKey_})
                 if (step(it->takenFlag)) {
                     it->picture->alpha = 0;
@@ -59,8 +60,8 @@ private:
                 }
         });
         // Flag B is set by the delayed step itself, also when the cave has been left by then.
-        reveal({.flagA = "wellCave2PuzzleSolved",
-                .flagB = "wellCave2BoxOpen",
+        reveal({.flagA = flag::wellCave2PuzzleSolved,
+                .flagB = flag::wellCave2BoxOpen,
                 .delay = 800,
                 .setBAtOnce = false,
                 .sounds = {{"metalBoxOpen", 1}},

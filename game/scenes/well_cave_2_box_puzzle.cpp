@@ -23,7 +23,7 @@ public:
                           {straight, 412, 534, {0, 180}}, {angle, 512, 534, {270}},    {angle, 612, 534, {0}}},
                 .stateKey = "puzzleWellCaveBox",
                 .defaults = {180, 180, 90, 0, 90, 0, 0, 90, 90, 180, 90, 90, 0, 90, 180, 90, 270, 270},
-                .solvedFlag = "wellCave2PuzzleSolved"};
+                .solvedFlag = flag::wellCave2PuzzleSolved};
     }
 
     // The ball's run along the finished path: one coordinate per leg.
@@ -42,22 +42,22 @@ private:
         spec.onSolved = [this] { solved(); };
         tiles_ = std::make_unique<kit::TapToTurn>(*this, spec);
         auto& t = tiles_->tiles();
-        if (!step("wellCave2BoxPuzzleTile1Placed")) t[7]->alpha = 0;
-        if (!step("wellCave2BoxPuzzleTile2Placed")) t[9]->alpha = 0;
+        if (!step(flag::wellCave2BoxPuzzleTile1Placed)) t[7]->alpha = 0;
+        if (!step(flag::wellCave2BoxPuzzleTile2Placed)) t[9]->alpha = 0;
 
         ball_ = picture("images/puzzles/well_cave_2_box/button.png", 314, 234);
         ball_->name = "ball";
         gate_ = std::make_unique<kit::ItemGate>(
             *this, kit::ItemGateSpec{.accepts = {"small_carved_tile", "small_carved_tile_2"},
-                                     .slots = {{613, 337, 150, 150, "wellCave2BoxPuzzleTile1Placed", [this] { tiles_->tiles()[7]->alpha = 1; }},
-                                               {312, 437, 150, 150, "wellCave2BoxPuzzleTile2Placed", [this] { tiles_->tiles()[9]->alpha = 1; }}},
+                                     .slots = {{613, 337, 150, 150, flag::wellCave2BoxPuzzleTile1Placed, [this] { tiles_->tiles()[7]->alpha = 1; }},
+                                               {312, 437, 150, 150, flag::wellCave2BoxPuzzleTile2Placed, [this] { tiles_->tiles()[9]->alpha = 1; }}},
                                      .text = "wellCave2BoxTileMissing",
                                      .x = screen().centerX,
                                      .y = screen().centerY,
                                      .w = 550,
                                      .h = 550});
         onTouch(ball_, [this](engine::TouchEvent& e) {
-            if (e.phase != engine::Phase::Began || step("wellCave2PuzzleSolved")) return true;
+            if (e.phase != engine::Phase::Began || step(flag::wellCave2PuzzleSolved)) return true;
             sfx("placeBall", 0.5);
             tweenSteps(ball_, {{.time = 100, .y = 244}, {.time = 100, .y = 234}});
             return true;
@@ -66,7 +66,7 @@ private:
 
     void solved() {
         gate_->block();
-        solve({.solvedFlag = "wellCave2PuzzleSolved",
+        solve({.solvedFlag = flag::wellCave2PuzzleSolved,
                .sound = "turnCrankHandle",
                .soundFactor = 0.5,
                .fadeMs = 400,

@@ -21,12 +21,12 @@ private:
                                         .darkY = 420,
                                         .flamesX = 776,
                                         .flamesY = 201,
-                                        .placedFlag = "wellTunnel1TorchPlaced",
-                                        .litFlag = "wellTunnel1TorchLit"});
+                                        .placedFlag = flag::wellTunnel1TorchPlaced,
+                                        .litFlag = flag::wellTunnel1TorchLit});
         exit({.x = 512, .y = 300, .w = 160, .h = 460, .move = kit::Move::SlideDown, .target = "scenes.shanty_courtyard",
               .sound = "climbUpRope", .soundFactor = 0.5, .soundFirst = true, .name = "rope"});
         hotspot(150, 420, 300, 460, [this] {
-            if (step("wellTunnel1TorchLit")) slideRight("scenes.well_tunnel_2");
+            if (step(flag::wellTunnel1TorchLit)) slideRight("scenes.well_tunnel_2");
         })->name = "hallway";
         holder_->hotspot(770, 300, 96, 150);
     }

@@ -12,7 +12,7 @@ public:
 private:
     void build() override {
         background();
-        auto boards = shownUntil(objectPath("boards"), 348, 251, "wellTunnel2BoardsTaken");
+        auto boards = shownUntil(objectPath("boards"), 348, 251, flag::wellTunnel2BoardsTaken);
         boards->name = "boards";
         exit({.x = 964, .y = 400, .w = 120, .h = 500, .move = kit::Move::SlideLeft, .target = "scenes.well_tunnel_1",
               .name = "rightEdge"});
@@ -23,7 +23,7 @@ private:
         // the boards still in place and the bar still in the satchel.
         const std::weak_ptr<engine::Image> picture = boards;
         itemSpot(348, 251, 240, 280,
-                 kit::toolUse(*this, "large_pry_bar", "wellTunnel2BoardsTaken",
+                 kit::toolUse(*this, "large_pry_bar", flag::wellTunnel2BoardsTaken,
                               {.whenDone = [this] { zoomTo("scenes.well_cave_2", 348, 251, 4); },
                                .use = [this] { sfx("moveHoop", 0.8); },
                                .describe = "wellTunnel2Boards",

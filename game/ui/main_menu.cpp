@@ -12,6 +12,7 @@
 #include "game/ui/dialog_look.hpp"
 #include "game/ui/maker_links.hpp"
 #include "game/ui/screen.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ private:
     }
 
     void chooseMainButton() {
-        const bool completed = g_.step("completedGame");
+        const bool completed = g_.step(flag::completedGame);
         const bool inGame = !g_.setting("currentScene").empty();
         btnResetGame_->isVisible = completed;
         btnStart_->isVisible = !completed && !inGame;

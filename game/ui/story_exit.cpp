@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/ui/story_letter.hpp"
+#include "game/tables/steps.hpp"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ public:
 protected:
     // Marked here too: a settings table without the play-time entry never had it set.
     void continueTapped() override {
-        g_.steps["completedGame"] = true;
+        g_.steps[flag::completedGame.name()] = true;
         g_.core.saveSteps();
         g_.core.playSoundFX("menuButtonClick", 0, 1);
         g_.core.fadeToScene("ui.related_games");

@@ -156,7 +156,7 @@ TEST(Beach1Tunnel2, TheDiamondComesTwoSecondsAfterTheLastOfCoalAndFlameInEveryOr
         GameHarness h(seeded({}, {"firewood", "flint", "coal"}));
         enterSettled(h, "scenes.beach_1_tunnel_2");
         for (size_t i = 0; i < order.size(); ++i) {
-            EXPECT_FALSE(h.game().step("beach1Tunnel2DiamondRevealed"));
+            EXPECT_FALSE(h.game().step(game::flag::beach1Tunnel2DiamondRevealed));
             switch (order[i]) {
                 case Add::Firewood:
                     selectItem(h, "firewood");
@@ -212,7 +212,7 @@ TEST(Beach1Tunnel2, TheFireplaceAndTheGrateAnswerWhatTheyCannotUse) {
     selectItem(h, "flint");
     h.tap(kFireX, kFireY);
     EXPECT_TRUE(wrongItemText(messageText(h)));
-    EXPECT_FALSE(h.game().step("beach1Tunnel2FireLit"));
+    EXPECT_FALSE(h.game().step(game::flag::beach1Tunnel2FireLit));
 
     selectItem(h, "firewood");
     h.tap(kFireX, kFireY);
@@ -354,7 +354,7 @@ TEST(Beach1Tunnel1DoorPuzzle, TheLastRightAngleSolvesOnceAndTheRingsStillTurnOnT
     h.advance(700);
     EXPECT_EQ(h.currentScene(), "scenes.beach_1_tunnel_1");
     EXPECT_EQ(curtainChanges(h), 1);
-    EXPECT_TRUE(h.game().step("beach1Tunnel1DoorPuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::beach1Tunnel1DoorPuzzleSolved));
 }
 
 TEST(Beach1Tunnel1DoorPuzzle, TheRingsResumeTheirAnglesAfterARestart) {

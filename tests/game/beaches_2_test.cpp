@@ -36,7 +36,7 @@ TEST(Beach2, TheSandPileTakesTheMagnetOnceAndKeepsItUnlessTheShantyBeachHasHadIt
         h.advance(1000);
         h.game().message.hide();
         h.advance(300);
-        const bool foundBefore = h.game().step("itemScrewdriverFound");
+        const bool foundBefore = h.game().step(game::flag::itemScrewdriverFound);
         h.tap(kSandX, kSandY);
         EXPECT_EQ(savedFlag(h, "itemScrewdriverFound"), c.found);
         EXPECT_EQ(h.saved("table_items.json"), c.itemsAfter);

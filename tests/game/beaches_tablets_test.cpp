@@ -60,7 +60,7 @@ TEST(BeachAndPondTablets, TheTabletsOwnPatternSolvesItAndTheStoneGlowsInTheLifte
         const std::string objects = std::string("obj_") + t.place;
         EXPECT_EQ(alphaOf(h, objects + "_slot_cube"), 1);
         EXPECT_GE(alphaOf(h, objects + "_slot_glow"), 0.5);
-        EXPECT_FALSE(h.game().step("villageStreamLiftingRocks"));  // the trail's stone is still missing
+        EXPECT_FALSE(h.game().step(game::flag::villageStreamLiftingRocks));  // the trail's stone is still missing
     }
 }
 

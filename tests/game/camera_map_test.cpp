@@ -216,8 +216,8 @@ TEST(FastTravelTooltip, ComesUpOnceAndIsDismissedByTheFirstTouchOnceUp) {
     Room r;
     auto& tip = *r.g().hud.fastTravelTooltip;
     auto& area = *r.g().hud.fastTravelTooltipToucharea;
-    r.core().showFastTravelTooltip("shantyCourtyardFastTravelClosed");
-    EXPECT_TRUE(r.g().step("shantyCourtyardFastTravelClosed"));
+    r.core().showFastTravelTooltip(game::flag::shantyCourtyardFastTravelClosed);
+    EXPECT_TRUE(r.g().step(game::flag::shantyCourtyardFastTravelClosed));
     EXPECT_EQ(r.h->saved("table_steps.json")["shantyCourtyardFastTravelClosed"], true);
     const int bling = channelPlaying(*r.h, "bling_1.mp3");
     ASSERT_NE(bling, 0);
@@ -242,7 +242,7 @@ TEST(FastTravelTooltip, ComesUpOnceAndIsDismissedByTheFirstTouchOnceUp) {
 
     // Each point announces itself once per game.
     r.h->advance(2000);
-    r.core().showFastTravelTooltip("shantyCourtyardFastTravelClosed");
+    r.core().showFastTravelTooltip(game::flag::shantyCourtyardFastTravelClosed);
     r.h->advance(1300);
     EXPECT_DOUBLE_EQ(tip.alpha, 0);
     EXPECT_FALSE(area.isHitTestable);
@@ -251,7 +251,7 @@ TEST(FastTravelTooltip, ComesUpOnceAndIsDismissedByTheFirstTouchOnceUp) {
 
 TEST(FastTravelTooltip, TouchesAreSwallowedWhileItComesUpAndTheDismissingOneGoesThrough) {
     Room r;
-    r.core().showFastTravelTooltip("trail5FastTravelClosed");
+    r.core().showFastTravelTooltip(game::flag::trail5FastTravelClosed);
     r.h->advance(100);
     r.h->tap(300, 300);
     r.h->advance(1000);  // 1100
@@ -268,7 +268,7 @@ TEST(FastTravelTooltip, TouchesAreSwallowedWhileItComesUpAndTheDismissingOneGoes
 
 TEST(FastTravelTooltip, ADismissingTouchOnTheBubbleItselfGoesThroughToo) {
     Room r;
-    r.core().showFastTravelTooltip("hutOutsideFastTravelClosed");
+    r.core().showFastTravelTooltip(game::flag::hutOutsideFastTravelClosed);
     r.h->advance(1250);  // up
     r.h->tap(820, 768 - 223);
     EXPECT_EQ(r.probe().taps, 1);
@@ -421,7 +421,7 @@ TEST(PlayTime, IsBookedOnSuspendAndExitAndClosedByTheEnd) {
     r.h->resume();
     r.h->advance(30000);
     r.core().endGameplayTimer();
-    EXPECT_TRUE(r.g().step("completedGame"));
+    EXPECT_TRUE(r.g().step(game::flag::completedGame));
     EXPECT_EQ(r.h->saved("table_steps.json")["completedGame"], true);
     const Json file = r.h->saved("table_settings.json");
     EXPECT_EQ(file["timestampGameCompleted"], base + 100);
@@ -443,7 +443,7 @@ TEST(PlayTime, AnOldSaveWithoutTheRecordOnlyGetsTheStartTime) {
     EXPECT_FALSE(file.contains("gameplayTimerTime"));
     EXPECT_EQ(file["timestampGameStarted"], 1798286400 + 2);
     EXPECT_EQ(file["timestampGameCompleted"], 0);
-    EXPECT_FALSE(r.g().step("completedGame"));
+    EXPECT_FALSE(r.g().step(game::flag::completedGame));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(WaterfallCave4, SpeaksOnItsOwnLineThenRaisesContinueWithoutHudOrBackButton)
     h.advance(1000);
     EXPECT_EQ(h.currentScene(), "scenes.waterfall_cave_4");
     EXPECT_EQ(h.find("groupHUD")->alpha, 0);
-    EXPECT_FALSE(h.game().step("completedGame"));
+    EXPECT_FALSE(h.game().step(game::flag::completedGame));
 }
 
 TEST(WaterfallCave4, ContinueEndsTheGameOnceAndLeadsToTheClosingLetterUnderTheStoryMusic) {
@@ -124,7 +124,7 @@ TEST(WaterfallCave4, AGameLeftHereResumesHereStillWithoutTheHud) {
     EXPECT_EQ(h.currentScene(), "scenes.waterfall_cave_4");
     h.advance(3000);
     EXPECT_EQ(h.find("groupHUD")->alpha, 0);
-    EXPECT_FALSE(h.game().step("completedGame"));
+    EXPECT_FALSE(h.game().step(game::flag::completedGame));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(WaterfallCave2, TheDarkHallwayGivesNoAnswerAndTheHolderTakesOnlyTheLitTorch
         if (*item) selectItem(h, item);
         h.tap(kHolderX, kHolderY);
         EXPECT_EQ(messageText(h), "There is a torch holder mounted here");
-        EXPECT_FALSE(h.game().step("waterfallCave2TorchPlaced"));
+        EXPECT_FALSE(h.game().step(game::flag::waterfallCave2TorchPlaced));
         EXPECT_EQ(h.game().currentSelectedItem, item);
     }
 }

@@ -113,7 +113,7 @@ TEST(DeveloperTools, AFlagTurnedOffIsStoredAsFalse) {
     ASSERT_TRUE(completed);
     ASSERT_TRUE(h.tap(completed));
     EXPECT_EQ(h.saved("table_steps.json")["completedGame"], true);
-    EXPECT_TRUE(h.game().step("completedGame"));
+    EXPECT_TRUE(h.game().step(game::flag::completedGame));
 }
 
 TEST(DeveloperTools, FlagsAddedAfterTheFirstOpeningAreNotListed) {

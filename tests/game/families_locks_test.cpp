@@ -157,7 +157,7 @@ TEST(FamiliesToggleGrid, PatternsThatDoAndDoNotSolve) {
         enterSettled(h, "scenes.shanty_2_floor_1_cabinet");
         auto cell = h.find("cell" + std::to_string(c.tap));
         h.tap(cell->x, cell->y);
-        EXPECT_EQ(h.game().step("shanty2Floor1CabinetPuzzle2Solved"), c.solves);
+        EXPECT_EQ(h.game().step(game::flag::shanty2Floor1CabinetPuzzle2Solved), c.solves);
     }
 }
 

@@ -86,32 +86,32 @@ TEST(FamiliesPiecesSnap, ADamagedChestStateReadsAsTheHomes) {
 TEST(FamiliesPiecesTools, EverySiteRemovesItsToolOnlyAtTheLastUseOfTheSet) {
     struct Case {
         const char* tool;
-        const char* site;
+        game::Flag site;
         std::vector<const char*> alreadySet;
         bool removed;
     };
     const Case cases[] = {
-        {"hatchet", "shantyBeachVinesCut", {}, false},
-        {"hatchet", "shantyBeachVinesCut", {"trail10VinesCut"}, false},
-        {"hatchet", "shantyBeachVinesCut", {"lagoon2TreeLimbCut"}, false},
-        {"hatchet", "shantyBeachVinesCut", {"trail10VinesCut", "lagoon2TreeLimbCut"}, true},
-        {"hatchet", "trail10VinesCut", {"shantyBeachVinesCut", "lagoon2TreeLimbCut"}, true},
-        {"hatchet", "lagoon2TreeLimbCut", {"shantyBeachVinesCut"}, false},
-        {"magnet", "itemHandCrankFound", {}, false},
-        {"magnet", "itemHandCrankFound", {"itemScrewdriverFound"}, true},
-        {"magnet", "itemScrewdriverFound", {"itemHandCrankFound"}, true},
-        {"large_pry_bar", "shanty3Inside1PryBarPlaced", {}, false},
-        {"large_pry_bar", "shanty3Inside1PryBarPlaced", {"wellTunnel2BoardsTaken"}, true},
-        {"large_pry_bar", "wellTunnel2BoardsTaken", {"shanty3Inside1PryBarPlaced"}, true},
-        {"screwdriver", "shanty1Floor2HooksScrew1Removed", {}, false},
-        {"screwdriver", "shanty1Floor2HooksScrew2Removed", {"shanty1Floor2HooksScrew1Removed"}, true},
-        {"hacksaw", "shanty2WindowBar1Cut", {"shanty2WindowBar2Cut", "shanty2WindowBar3Cut"}, false},
-        {"hacksaw", "shanty2WindowBar3Cut", {"shanty2WindowBar1Cut", "shanty2WindowBar2Cut", "shanty2WindowBar4Cut"}, true},
-        {"lit_torch", "wellTunnel1TorchLit", {"wellTunnel1TorchPlaced"}, false},
-        {"flint", "wellTunnel1TorchLit", {"wellTunnel1TorchPlaced"}, false},
+        {"hatchet", game::flag::shantyBeachVinesCut, {}, false},
+        {"hatchet", game::flag::shantyBeachVinesCut, {"trail10VinesCut"}, false},
+        {"hatchet", game::flag::shantyBeachVinesCut, {"lagoon2TreeLimbCut"}, false},
+        {"hatchet", game::flag::shantyBeachVinesCut, {"trail10VinesCut", "lagoon2TreeLimbCut"}, true},
+        {"hatchet", game::flag::trail10VinesCut, {"shantyBeachVinesCut", "lagoon2TreeLimbCut"}, true},
+        {"hatchet", game::flag::lagoon2TreeLimbCut, {"shantyBeachVinesCut"}, false},
+        {"magnet", game::flag::itemHandCrankFound, {}, false},
+        {"magnet", game::flag::itemHandCrankFound, {"itemScrewdriverFound"}, true},
+        {"magnet", game::flag::itemScrewdriverFound, {"itemHandCrankFound"}, true},
+        {"large_pry_bar", game::flag::shanty3Inside1PryBarPlaced, {}, false},
+        {"large_pry_bar", game::flag::shanty3Inside1PryBarPlaced, {"wellTunnel2BoardsTaken"}, true},
+        {"large_pry_bar", game::flag::wellTunnel2BoardsTaken, {"shanty3Inside1PryBarPlaced"}, true},
+        {"screwdriver", game::flag::shanty1Floor2HooksScrew1Removed, {}, false},
+        {"screwdriver", game::flag::shanty1Floor2HooksScrew2Removed, {"shanty1Floor2HooksScrew1Removed"}, true},
+        {"hacksaw", game::flag::shanty2WindowBar1Cut, {"shanty2WindowBar2Cut", "shanty2WindowBar3Cut"}, false},
+        {"hacksaw", game::flag::shanty2WindowBar3Cut, {"shanty2WindowBar1Cut", "shanty2WindowBar2Cut", "shanty2WindowBar4Cut"}, true},
+        {"lit_torch", game::flag::wellTunnel1TorchLit, {"wellTunnel1TorchPlaced"}, false},
+        {"flint", game::flag::wellTunnel1TorchLit, {"wellTunnel1TorchPlaced"}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.tool) + " at " + c.site);
+        SCOPED_TRACE(std::string(c.tool) + " at " + c.site.name());
         GameHarness h(seeded());
         for (const char* f : c.alreadySet) h.game().steps[f] = true;
         EXPECT_EQ(game::kit::lastUse(h.game(), c.tool, c.site), c.removed);
@@ -119,13 +119,13 @@ TEST(FamiliesPiecesTools, EverySiteRemovesItsToolOnlyAtTheLastUseOfTheSet) {
 }
 
 TEST(FamiliesPiecesTools, TheHatchetStaysForTwoCutsAndGoesAtTheThirdInEveryOrder) {
-    std::array<std::string, 3> cuts = {"lagoon2TreeLimbCut", "shantyBeachVinesCut", "trail10VinesCut"};
+    std::array<game::Flag, 3> cuts = {game::flag::lagoon2TreeLimbCut, game::flag::shantyBeachVinesCut, game::flag::trail10VinesCut};
     do {
-        SCOPED_TRACE(cuts[0] + " " + cuts[1] + " " + cuts[2]);
+        SCOPED_TRACE(std::string(cuts[0].name()) + " " + cuts[1].name() + " " + cuts[2].name());
         GameHarness h(seeded());
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(game::kit::lastUse(h.game(), "hatchet", cuts[k]), k == 2) << k;
-            h.game().steps[cuts[k]] = true;
+            h.game().steps[cuts[k].name()] = true;
         }
     } while (std::next_permutation(cuts.begin(), cuts.end()));
 }
@@ -213,7 +213,7 @@ bool solvesWith(std::vector<double> angles, int tile) {
     enterSettled(h, "scenes.well_cave_2_box_puzzle");
     h.tap(kCells[tile - 1].x, kCells[tile - 1].y);
     h.advance(320);
-    return h.game().step("wellCave2PuzzleSolved");
+    return h.game().step(game::flag::wellCave2PuzzleSolved);
 }
 
 TEST(FamiliesPiecesTurn, EveryPathTileMustShowAnAcceptedAngle) {

@@ -126,7 +126,7 @@ TEST(GameReset, KeepsTheOptionsAndThrowsTheProgressAway) {
     EXPECT_EQ(h.game().postcards, Json::array({"postcard_2026-1-2_3.4.5.png"}));
 
     EXPECT_EQ(h.steps(), game::tables::steps());
-    EXPECT_FALSE(h.game().step("completedGame"));
+    EXPECT_FALSE(h.game().step(game::flag::completedGame));
     EXPECT_EQ(h.game().items, Json::array());
     EXPECT_EQ(h.game().slideshow, Json::array());
     EXPECT_EQ(h.game().mapScenes, Json::object());

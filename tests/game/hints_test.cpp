@@ -21,7 +21,7 @@ namespace {
 json reachedBefore(int row) {
     json steps = json::object();
     for (const auto& r : wt::order())
-        if (r.number < row && r.test == wt::Test::Flag) steps[std::string(r.goal)] = true;
+        if (r.number < row && r.test == wt::Test::Flag) steps[r.goal.name()] = true;
     return steps;
 }
 

@@ -465,7 +465,7 @@ TEST_F(Hud, PhotoCountFollowsTheAlbumWhenTheSatchelOpens) {
 
 TEST_F(Hud, FastTravelTooltipTakesTouchesThroughItsArea) {
     start();
-    g().core.showFastTravelTooltip("shantyCourtyardFastTravelClosed");
+    g().core.showFastTravelTooltip(game::flag::shantyCourtyardFastTravelClosed);
     EXPECT_TRUE(hud().fastTravelTooltipToucharea->isHitTestable);
     h->advance(600);
     h->tap(200, 300);  // still coming up: swallowed

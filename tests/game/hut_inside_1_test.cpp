@@ -160,7 +160,7 @@ TEST(HutInside1TablePuzzle, WithoutTheAmuletTheTableAnswersAndRecordsNothing) {
         }
         EXPECT_FALSE(h.effectPlaying("buttonPress"));
         EXPECT_EQ(h.settings()["puzzleHutInside1Table"], Json::array());
-        EXPECT_FALSE(h.game().step("hutInside1AmuletPlaced"));
+        EXPECT_FALSE(h.game().step(game::flag::hutInside1AmuletPlaced));
         EXPECT_EQ(alphaOf(h, "button1"), 0);
     }
 }
@@ -202,7 +202,7 @@ TEST(HutInside1TablePuzzle, PressesBlinkAreSavedAndSurviveARestart) {
     GameHarness later(restartFrom(h));
     enterSettled(later, "scenes.hut_inside_1_table_puzzle");
     for (int n : {3, 1, 2}) press(later, n);
-    EXPECT_FALSE(later.game().step("hutInside1PuzzleSolved"));
+    EXPECT_FALSE(later.game().step(game::flag::hutInside1PuzzleSolved));
     press(later, 1);
     EXPECT_TRUE(savedFlag(later, "hutInside1PuzzleSolved"));
     EXPECT_FALSE(holds(later, "clue_wood_disc"));
@@ -275,7 +275,7 @@ TEST(HutInside1Hatch, TheKeyholeAnswersAnyOtherItemAndNoItem) {
     EXPECT_TRUE(wrongItemText(messageText(h)));
     EXPECT_FALSE(h.effectPlaying("chestLocked"));
     EXPECT_EQ(h.game().currentSelectedItem, "rope");
-    EXPECT_FALSE(h.game().step("hutInside1HatchLockCompleted"));
+    EXPECT_FALSE(h.game().step(game::flag::hutInside1HatchLockCompleted));
     h.key("back");
     h.advance(900);
     EXPECT_EQ(h.currentScene(), "scenes.hut_inside_1");

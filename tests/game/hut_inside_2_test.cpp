@@ -186,7 +186,7 @@ TEST(HutInside2CratePuzzle, FromTheScrambleFifteenSwapsSolveItAndTheCrateThenOpe
     h.game().core.playAudioPuzzle();
     int swaps = 0;
     // Bring each tile home in turn from whatever stands in its cell.
-    for (int tile = 1; tile <= 16 && !h.game().step("hutInside2CratePuzzleSolved"); ++tile) {
+    for (int tile = 1; tile <= 16 && !h.game().step(game::flag::hutInside2CratePuzzleSolved); ++tile) {
         const auto want = crate::home(tile);
         auto t = h.find("tile" + std::to_string(tile));
         if (t->x == want.x && t->y == want.y) continue;
@@ -195,7 +195,7 @@ TEST(HutInside2CratePuzzle, FromTheScrambleFifteenSwapsSolveItAndTheCrateThenOpe
         ++swaps;
         EXPECT_EQ(h.saved("table_settings.json")["puzzleHutInside2CrateTiles"][tile - 1], Json::array({want.x, want.y}));
         if (swaps < 15) {
-            EXPECT_FALSE(h.game().step("hutInside2CratePuzzleSolved")) << swaps;
+            EXPECT_FALSE(h.game().step(game::flag::hutInside2CratePuzzleSolved)) << swaps;
         }
     }
     EXPECT_EQ(swaps, 15);
@@ -218,7 +218,7 @@ TEST(HutInside2CratePuzzle, ASolvedCrateTakesNoMoreSwapsSoItsLayoutStaysSolved) 
     enterSettled(h, crate::kPuzzle);
     crate::tapTile(h, 2);
     crate::tapTile(h, 7);
-    ASSERT_TRUE(h.game().step("hutInside2CratePuzzleSolved"));
+    ASSERT_TRUE(h.game().step(game::flag::hutInside2CratePuzzleSolved));
     const Json solved = h.saved("table_settings.json")["puzzleHutInside2CrateTiles"];
     h.tap(362, 227);
     h.tap(462, 227);

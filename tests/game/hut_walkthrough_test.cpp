@@ -53,7 +53,7 @@ TEST(HutWalkthrough, FromTheClearingThroughTheHutAndTheCavesToTheClosingLetter) 
     h.tap(915, 370);
     arrive(h, "scenes.hut_inside_2_crate_puzzle");
     useItem(h, "small_brass_tile", 512, 384);
-    for (int tile = 1; tile <= 16 && !h.game().step("hutInside2CratePuzzleSolved"); ++tile) {
+    for (int tile = 1; tile <= 16 && !h.game().step(game::flag::hutInside2CratePuzzleSolved); ++tile) {
         const double x = 362.0 + 100 * ((tile - 1) % 4), y = 227.0 + 100 * ((tile - 1) / 4);
         auto t = h.find("tile" + std::to_string(tile));
         if (t->x == x && t->y == y) continue;

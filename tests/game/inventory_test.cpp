@@ -117,7 +117,7 @@ TEST(SatchelLoading, SavedItemsKeepOnlyUniqueStringsInOrder) {
     auto& g = h.game();
     g.inventory.load();
     EXPECT_EQ(g.items, Json::array({"rope", "flint", "gaff"}));
-    EXPECT_TRUE(g.step("itemRopeTaken"));
+    EXPECT_TRUE(g.step(game::flag::itemRopeTaken));
     EXPECT_EQ(g.setting("language"), "french");
     EXPECT_EQ(g.inventory.startItemNumber, 1);
     EXPECT_FALSE(g.inventory.itemsHolderOpen);

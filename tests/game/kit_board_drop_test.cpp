@@ -104,9 +104,9 @@ TEST(KitBoardDrop, TheBoardTakesTapsWhileItMovesAndIsGoneOnEveryLaterEntry) {
     GameHarness h(seeded());
     Probe p;
     int taps = 0;
-    BoardDropSpec spec{.goneWhen = "kitBoardGone", .sound = "stoneSlidesDown", .giveX = 10, .giveY = 10, .endY = 827, .slideMs = 3000};
+    BoardDropSpec spec{.goneWhen = game::flag::wellTunnel2BoardsTaken, .sound = "stoneSlidesDown", .giveX = 10, .giveY = 10, .endY = 827, .slideMs = 3000};
     enterWith(h, p, spec, 0, 0, &taps);
-    h.game().steps["kitBoardGone"] = true;  // the member saves its flag first
+    h.game().steps["wellTunnel2BoardsTaken"] = true;  // the member saves its flag first
     p.drop->start();
     h.advance(400);
     h.tap(512, 384 + 40);

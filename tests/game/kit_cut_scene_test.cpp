@@ -44,7 +44,7 @@ TEST(KitStreamCutScene, TheStagePlaysLockedAndReturnsToWhicheverSlotSentIt) {
         SCOPED_TRACE(m.name);
         Json steps = Json::object();
         for (const auto& other : game::kit::tabletMembers())
-            if (other.name != m.name) steps[other.placedFlag()] = true;
+            if (other.name != m.name) steps[other.placedFlag.name()] = true;
         GameHarness h(stream(seeded(steps, {m.stone})));
         enterSettled(h, m.slot());
         selectItem(h, m.stone);
@@ -114,7 +114,7 @@ TEST(KitStreamCutScene, TheDoneFlagAloneKeepsTheStageFromPlayingAgain) {
 
 // A placing scene: its slot hotspot sets the scene's own flag, then the last-placement test.
 // Gives the hotspots that the send turns off.
-std::vector<engine::ObjRef> placing(Family& s, const std::string& flag,
+std::vector<engine::ObjRef> placing(Family& s, game::Flag flag,
                                     game::kit::SenderSpec (*sender)(std::vector<engine::ObjRef>)) {
     auto probe = s.probe(900, 650, 200, 200);
     auto sends = std::make_shared<CutSceneSender*>(nullptr);
@@ -127,16 +127,16 @@ std::vector<engine::ObjRef> placing(Family& s, const std::string& flag,
 }
 
 GameOptions altarScenes(GameOptions o) {
-    const std::pair<const char*, const char*> cells[] = {
-        {"temple_pool_cell_1", "goldFigurePlaced"}, {"temple_pool_cell_2", "obsidianFigurePlaced"}, {"temple_pool_cell_3", "silverFigurePlaced"}};
-    for (const auto& [place, flag] : cells) {
-        const std::string f = flag;
+    const std::pair<const char*, game::Flag> cells[] = {{"temple_pool_cell_1", game::flag::goldFigurePlaced},
+                                                         {"temple_pool_cell_2", game::flag::obsidianFigurePlaced},
+                                                         {"temple_pool_cell_3", game::flag::silverFigurePlaced}};
+    for (const auto& [place, f] : cells) {
         addFixture(o, {.kind = Kind::Location, .place = place}, [f](Family& s) {
             placing(s, f, game::kit::poolCellSender);
         });
     }
     addFixture(o, {.kind = Kind::Location, .place = "temple_top_altar"}, [](Family& s) {
-        auto off = placing(s, "templeTopAltarDiamondPlaced", game::kit::altarSender);
+        auto off = placing(s, game::flag::templeTopAltarDiamondPlaced, game::kit::altarSender);
         s.make<CutSceneStage>(s, game::kit::altarStage1(off));
     });
     addFixture(o, {.kind = Kind::Location, .place = "temple_inside_2"}, [](Family& s) {
@@ -178,7 +178,7 @@ TEST(KitAltarCutScene, TheLastOfTheFourPlacementsSendsAndTheTwoStagesReturnThere
             h.advance(1500 + 660);
         }
         ASSERT_EQ(h.currentScene(), "scenes.temple_top_altar");
-        EXPECT_TRUE(h.game().step("templeTopAltarShowingCutScene"));
+        EXPECT_TRUE(h.game().step(game::flag::templeTopAltarShowingCutScene));
         h.tap(900, 650);
         EXPECT_EQ(shownFixture(h).taps, 0);
         expectNoHud(h, 3900, 100);
@@ -206,7 +206,7 @@ TEST(KitAltarCutScene, APlacementWhileOthersAreMissingSendsNothing) {
     h.advance(3000);
     EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_3");
     EXPECT_TRUE(hudUp(h));
-    EXPECT_FALSE(h.game().step("templeTopAltarShowingCutScene"));
+    EXPECT_FALSE(h.game().step(game::flag::templeTopAltarShowingCutScene));
     EXPECT_EQ(h.game().settings["templeAltarCutSceneCurrentScene"], "");
 }
 
@@ -224,7 +224,7 @@ TEST(KitAltarCutScene, EachStagePlaysWheneverItsSceneShowsWhileTheFlagIsSet) {
             h.advance(4000 + 660);
         }
         EXPECT_EQ(h.currentScene(), "scenes.temple_pool_cell_2");
-        EXPECT_TRUE(h.game().step("templeInside2LightShown"));
+        EXPECT_TRUE(h.game().step(game::flag::templeInside2LightShown));
     }
 }
 

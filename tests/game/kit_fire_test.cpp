@@ -51,18 +51,18 @@ GameOptions withFixture(Json steps = Json::object(), Json items = Json::array())
     GameOptions o = seeded(std::move(steps), std::move(items));
     addFixture(o, {.kind = game::kit::Kind::Location, .place = "fire_fixture"}, [](Family& s) {
         auto& sparks = s.make<game::kit::SparksLoop>(
-            s, game::kit::SparksSpec{.frameStem = "images/objects/obj_fixture_sparks", .x = 640, .y = 371, .stoppedFlag = "sparksOut"});
+            s, game::kit::SparksSpec{.frameStem = "images/objects/obj_fixture_sparks", .x = 640, .y = 371, .stoppedFlag = game::flag::hut2InsideGearPlaced});
         s.make<game::kit::TorchHolder>(
             s, game::kit::TorchHolderSpec{.torchPicture = "images/objects/obj_fixture_torch.jpg", .torchX = 768, .torchY = 300,
                                           .darkPicture = "images/objects/obj_fixture_dark.png", .darkX = 512, .darkY = 384,
-                                          .flamesX = 776, .flamesY = 201, .placedFlag = "fixtureTorchPlaced",
+                                          .flamesX = 776, .flamesY = 201, .placedFlag = game::flag::waterfallCave2TorchPlaced,
                                           .takesUnlitTorch = false, .fireFactorOnEntry = 0.1, .fireChannelFrom = 11,
                                           .fireFadeOutMs = 400})
             .hotspot(768, 300, 96, 150);
         s.willShow = [&s, &sparks] {
             sparks.start();
-            if (s.step("sparksGoOut")) {
-                s.setStep("sparksOut");
+            if (s.step(game::flag::hut2OutsideBridgeDown)) {
+                s.setStep(game::flag::hut2InsideGearPlaced);
                 sparks.goOut();
             }
         };
@@ -73,7 +73,7 @@ GameOptions withFixture(Json steps = Json::object(), Json items = Json::array())
 
 TEST(KitFire, ATorchFoundBurningLoopsAtItsEntryFactorAndALitOneAtTheFullOne) {
     {
-        GameHarness h(withFixture({{"fixtureTorchPlaced", true}}));
+        GameHarness h(withFixture({{"waterfallCave2TorchPlaced", true}}));
         enterSettled(h, "scenes.fire_fixture");
         EXPECT_NEAR(h.audio().getVolume(effectChannel(h, "fire")), 0.75 * 0.1, 1e-9);
     }
@@ -118,14 +118,14 @@ TEST(KitFire, SparksLightFourFramesAndPutOutThreeInEachPassWithoutAGap) {
 
 TEST(KitFire, SparksThatAreOutStayDarkAndSparksGoingOutFinishTheirPass) {
     {
-        GameHarness h(withFixture({{"sparksOut", true}}));
+        GameHarness h(withFixture({{"hut2InsideGearPlaced", true}}));
         enterSettled(h, "scenes.fire_fixture", 3000);
         EXPECT_EQ(sparkAlphas(h), (std::vector<double>{0, 0, 0, 0}));
         EXPECT_EQ(effectCount(h, "electricSparks"), 0);
     }
-    GameHarness h(withFixture({{"sparksGoOut", true}}));
+    GameHarness h(withFixture({{"hut2OutsideBridgeDown", true}}));
     h.enter("scenes.fire_fixture");
-    EXPECT_TRUE(savedFlag(h, "sparksOut"));
+    EXPECT_TRUE(savedFlag(h, "hut2InsideGearPlaced"));
     const int ch = effectChannel(h, "electricSparks");
     ASSERT_GT(ch, 0);
     h.advance(790);

@@ -36,8 +36,8 @@ TEST(KitGlowingSocket, TheLayingStartsTheGlowFromHiddenAfterTheMembersWait) {
         SocketSpec spec;
     };
     const Case cases[] = {
-        {"tablet slot", {.flag = "kitLaid", .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500}},
-        {"pool cell", {.flag = "kitLaid", .glowSound = "flashSound1", .glowSoundFactor = 0.8}},
+        {"tablet slot", {.flag = game::flag::pond1TabletCubePlaced, .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500}},
+        {"pool cell", {.flag = game::flag::pond1TabletCubePlaced, .glowSound = "flashSound1", .glowSoundFactor = 0.8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
@@ -64,8 +64,8 @@ TEST(KitGlowingSocket, TheLayingStartsTheGlowFromHiddenAfterTheMembersWait) {
 }
 
 TEST(KitGlowingSocket, ALaterShowFlickersFromHalfAtOnce) {
-    GameHarness h(socketRoom({.flag = "kitLaid"}));
-    h.game().steps["kitLaid"] = true;
+    GameHarness h(socketRoom({.flag = game::flag::pond1TabletCubePlaced}));
+    h.game().steps["pond1TabletCubePlaced"] = true;
     h.enter("scenes.kit_socket");
     EXPECT_DOUBLE_EQ(alphaOf(h, "figure"), 1);
     EXPECT_DOUBLE_EQ(alphaOf(h, "glow"), 0.5);

@@ -51,7 +51,7 @@ TEST(KitGrapplingHook, AThrowFromEitherHotspotHangsTheHookWithoutClimbing) {
 TEST(KitGrapplingHook, WhereItHangsTheTargetLeadsOnAndThePostGivesItBackWhateverIsSelected) {
     for (const auto& pl : kPlaces) {
         SCOPED_TRACE(pl.scene);
-        GameHarness h(hooks(seeded({{pl.hook.flag, true}}, {"magnet"})));
+        GameHarness h(hooks(seeded({{pl.hook.flag.name(), true}}, {"magnet"})));
         enterSettled(h, pl.scene);
         EXPECT_DOUBLE_EQ(alphaOf(h, "rope"), 1);
         selectItem(h, "magnet");
@@ -106,7 +106,7 @@ TEST(KitGrapplingHook, WithoutTheHookBothHotspotsDescribeOrRefuse) {
 
 TEST(KitGrapplingHook, TakenBackAndThrownAgainTheWayUpIsOpenAgain) {
     const auto& pl = kPlaces[0];
-    GameHarness h(hooks(seeded({{pl.hook.flag, true}})));
+    GameHarness h(hooks(seeded({{pl.hook.flag.name(), true}})));
     enterSettled(h, pl.scene);
     tapPost(h, pl.hook);
     h.advance(400);

@@ -19,10 +19,10 @@ struct Member {
 };
 
 const Member kMembers[] = {
-    {"the hatch", {.key = "rusty_key", .flag = "kitHatchUnlocked", .keyPicture = "key_1.jpg", .turnedPicture = "key_2.jpg",
+    {"the hatch", {.key = "rusty_key", .flag = game::flag::hutInside1HatchLockCompleted, .keyPicture = "key_1.jpg", .turnedPicture = "key_2.jpg",
                    .keyX = 476, .keyY = 367, .holeX = 512, .holeY = 430, .lockedText = "wellCave2BoxTileMissing"},
      "A tile is missing here"},
-    {"the trunk", {.key = "z_key", .flag = "kitTrunkUnlocked", .keyPicture = "key_1.jpg", .turnedPicture = "key_2.jpg",
+    {"the trunk", {.key = "z_key", .flag = game::flag::pond2CaveTrunkUnlocked, .keyPicture = "key_1.jpg", .turnedPicture = "key_2.jpg",
                    .keyX = 710, .keyY = 390, .holeX = 653, .holeY = 370, .lockedText = "wellCave2BoxTileMissing"},
      "A tile is missing here"},
 };

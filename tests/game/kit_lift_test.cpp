@@ -55,19 +55,19 @@ TEST(KitLift, EachEndOfEachMemberFollowsItsEntryRules) {
         const char* what;
         const LiftMember& m;
         LiftEnd end;
-        std::vector<std::string> set;  // flags before the entry
+        std::vector<game::Flag> set;  // flags before the entry
         double yAtOnce, ySettled;      // the cabin right after show "will" and once moves have ended
         Flags after;
         const char* sound;             // "" : silent
     };
-    const std::string pushed = "waterfallCave1WallPuzzleButtonPushed", crank = "villageTrailHandCrankTurned",
-                      solved = "hut3Inside2PuzzleSolved";
+    const game::Flag pushed = game::flag::waterfallCave1WallPuzzleButtonPushed, crank = game::flag::villageTrailHandCrankTurned,
+                     solved = game::flag::hut3Inside2PuzzleSolved;
     const Case cases[] = {
         {"cave 1 before the push", waterfall, LiftEnd::Top, {}, 570, 570, {0, 0, 0, 0}, ""},
         {"cave 1 first call", waterfall, LiftEnd::Top, {pushed}, 30, 30, {1, 0, 0, 0}, "basketUpDown"},
-        {"cave 1 on foot, cabin below", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down()}, 30, 30, {1, 1, 0, 0}, ""},
-        {"cave 1 after an app stop mid-ride down", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.up(), waterfall.movingDown()}, 30, 30, {1, 0, 0, 1}, ""},
-        {"cave 1 receives a ride up", waterfall, LiftEnd::Top, {pushed, "waterfallCave1BasketShown", waterfall.down(), waterfall.movingUp()}, 570, 30, {1, 0, 0, 0}, ""},
+        {"cave 1 on foot, cabin below", waterfall, LiftEnd::Top, {pushed, game::flag::waterfallCave1BasketShown, waterfall.down()}, 30, 30, {1, 1, 0, 0}, ""},
+        {"cave 1 after an app stop mid-ride down", waterfall, LiftEnd::Top, {pushed, game::flag::waterfallCave1BasketShown, waterfall.up(), waterfall.movingDown()}, 30, 30, {1, 0, 0, 1}, ""},
+        {"cave 1 receives a ride up", waterfall, LiftEnd::Top, {pushed, game::flag::waterfallCave1BasketShown, waterfall.down(), waterfall.movingUp()}, 570, 30, {1, 0, 0, 0}, ""},
         {"cave 2 receives a ride down", waterfall, LiftEnd::Bottom, {pushed, waterfall.up(), waterfall.movingDown()}, -580, 30, {0, 1, 0, 0}, ""},
         {"cave 2 with the cabin there", waterfall, LiftEnd::Bottom, {pushed, waterfall.down()}, 30, 30, {0, 1, 0, 0}, ""},
         {"village bottom before the crank", village, LiftEnd::Bottom, {}, -580, -580, {0, 0, 0, 0}, ""},
@@ -77,15 +77,15 @@ TEST(KitLift, EachEndOfEachMemberFollowsItsEntryRules) {
         {"village top by the map after a ride down", village, LiftEnd::Top, {crank, village.down()}, 10, 10, {1, 1, 0, 0}, ""},
         {"village top receives", village, LiftEnd::Top, {crank, village.down(), village.movingUp()}, 180, 10, {1, 0, 0, 0}, ""},
         {"platform first start", platform, LiftEnd::Bottom, {solved}, 492, 492, {0, 1, 0, 0}, "gearTurning"},
-        {"platform bottom, platform up", platform, LiftEnd::Bottom, {solved, "hut3Inside2BasketShown", platform.up()}, -140, -140, {1, 0, 0, 0}, ""},
-        {"platform bottom receives", platform, LiftEnd::Bottom, {solved, "hut3Inside2BasketShown", platform.up(), platform.movingDown()}, -140, 492, {0, 1, 0, 0}, "gearTurning"},
+        {"platform bottom, platform up", platform, LiftEnd::Bottom, {solved, game::flag::hut3Inside2BasketShown, platform.up()}, -140, -140, {1, 0, 0, 0}, ""},
+        {"platform bottom receives", platform, LiftEnd::Bottom, {solved, game::flag::hut3Inside2BasketShown, platform.up(), platform.movingDown()}, -140, 492, {0, 1, 0, 0}, "gearTurning"},
         {"platform top", platform, LiftEnd::Top, {solved, platform.up()}, 432, 432, {1, 0, 0, 0}, ""},
         {"platform top receives", platform, LiftEnd::Top, {solved, platform.down(), platform.movingUp()}, 792, 432, {1, 0, 0, 0}, "gearTurning"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Json steps = Json::object();
-        for (const auto& f : c.set) steps[f] = true;
+        for (const auto f : c.set) steps[f.name()] = true;
         GameHarness h(lifts(seeded(steps)));
         h.enter(c.end == LiftEnd::Top ? c.m.top.scene : c.m.bottom.scene);
         EXPECT_DOUBLE_EQ(cabinY(h, c.m), c.yAtOnce);
@@ -118,26 +118,26 @@ TEST(KitLift, ARideFromEitherEndOfEachMemberEndsInAnArrivalAtTheOther) {
     struct Case {
         const LiftMember& m;
         LiftEnd from;
-        std::vector<std::string> set;
+        std::vector<game::Flag> set;
         double spotX, spotY;
         Flags riding, arrived;
         double awayY, restThereY;
     };
     const Case cases[] = {
-        {waterfall, LiftEnd::Top, {"waterfallCave1WallPuzzleButtonPushed", "waterfallCave1BasketShown", waterfall.up()}, 460, 530, {1, 0, 0, 1}, {0, 1, 0, 0}, 570, 30},
-        {waterfall, LiftEnd::Bottom, {"waterfallCave1WallPuzzleButtonPushed", waterfall.down()}, 460, 450, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 30},
-        {village, LiftEnd::Bottom, {"villageTrailHandCrankTurned", village.down()}, 640, 360, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 10},
+        {waterfall, LiftEnd::Top, {game::flag::waterfallCave1WallPuzzleButtonPushed, game::flag::waterfallCave1BasketShown, waterfall.up()}, 460, 530, {1, 0, 0, 1}, {0, 1, 0, 0}, 570, 30},
+        {waterfall, LiftEnd::Bottom, {game::flag::waterfallCave1WallPuzzleButtonPushed, waterfall.down()}, 460, 450, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 30},
+        {village, LiftEnd::Bottom, {game::flag::villageTrailHandCrankTurned, village.down()}, 640, 360, {0, 1, 1, 0}, {1, 0, 0, 0}, -580, 10},
         // Both resting flags set (the player came back by the map): the ride clears Down.
-        {village, LiftEnd::Top, {"villageTrailHandCrankTurned", village.up(), village.down()}, 800, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 540, -90},
-        {platform, LiftEnd::Bottom, {"hut3Inside2PuzzleSolved", "hut3Inside2BasketShown", platform.down()}, 450, 490, {0, 1, 1, 0}, {1, 0, 0, 0}, -140, 432},
-        {platform, LiftEnd::Top, {"hut3Inside2PuzzleSolved", "hut3Inside2BasketShown", platform.up()}, 450, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 792, 492},
+        {village, LiftEnd::Top, {game::flag::villageTrailHandCrankTurned, village.up(), village.down()}, 800, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 540, -90},
+        {platform, LiftEnd::Bottom, {game::flag::hut3Inside2PuzzleSolved, game::flag::hut3Inside2BasketShown, platform.down()}, 450, 490, {0, 1, 1, 0}, {1, 0, 0, 0}, -140, 432},
+        {platform, LiftEnd::Top, {game::flag::hut3Inside2PuzzleSolved, game::flag::hut3Inside2BasketShown, platform.up()}, 450, 460, {1, 0, 0, 1}, {0, 1, 0, 0}, 792, 492},
     };
     for (const auto& c : cases) {
         const bool top = c.from == LiftEnd::Top;
         const std::string from = top ? c.m.top.scene : c.m.bottom.scene, to = top ? c.m.bottom.scene : c.m.top.scene;
         SCOPED_TRACE(from);
         Json steps = Json::object();
-        for (const auto& f : c.set) steps[f] = true;
+        for (const auto f : c.set) steps[f.name()] = true;
         GameHarness h(lifts(seeded(steps)));
         enterSettled(h, from, 500);
         ASSERT_TRUE(hudUp(h));
@@ -165,9 +165,9 @@ TEST(KitLift, ARideFromEitherEndOfEachMemberEndsInAnArrivalAtTheOther) {
 
 TEST(KitLift, TheFloorShadowFollowsTheCabinAtTheBottomEnds) {
     for (const LiftMember* m : {&waterfall, &village}) {
-        SCOPED_TRACE(m->prefix);
+        SCOPED_TRACE(m->top.scene);
         const std::string shadow = stem(m->bottom.shadow);
-        GameHarness h(lifts(seeded({{m->startFlag, true}, {m->up(), true}, {m->movingDown(), true}})));
+        GameHarness h(lifts(seeded({{m->startFlag.name(), true}, {m->up().name(), true}, {m->movingDown().name(), true}})));
         h.enter(m->bottom.scene);
         h.advance(950);
         EXPECT_DOUBLE_EQ(alphaOf(h, shadow), 0);
@@ -185,7 +185,7 @@ TEST(KitLift, TheFloorShadowFollowsTheCabinAtTheBottomEnds) {
 }
 
 TEST(KitLift, ATapWhileTheCabinArrivesDoesNotRide) {
-    GameHarness h(lifts(seeded({{"villageTrailHandCrankTurned", true}, {village.down(), true}, {village.movingUp(), true}})));
+    GameHarness h(lifts(seeded({{"villageTrailHandCrankTurned", true}, {village.down().name(), true}, {village.movingUp().name(), true}})));
     enterSettled(h, village.top.scene, 1000);
     h.tap(800, 460);
     EXPECT_EQ(effectVolume(h, "basketUpDown"), -1);
@@ -196,7 +196,7 @@ TEST(KitLift, ATapWhileTheCabinArrivesDoesNotRide) {
 }
 
 TEST(KitLift, LeavingMidRideKeepsThePlayerWhereHeWentAndTheFarEndReceivesLater) {
-    GameHarness h(lifts(seeded({{"hut3Inside2PuzzleSolved", true}, {"hut3Inside2BasketShown", true}, {platform.down(), true}})));
+    GameHarness h(lifts(seeded({{"hut3Inside2PuzzleSolved", true}, {"hut3Inside2BasketShown", true}, {platform.down().name(), true}})));
     enterSettled(h, platform.bottom.scene, 500);
     h.tap(450, 490);
     h.advance(1000);
@@ -213,21 +213,21 @@ TEST(KitLift, ACallBringsTheCabinToTheCallingEnd) {
     struct Case {
         const LiftMember& m;
         LiftEnd end;
-        std::vector<std::string> set;
+        std::vector<game::Flag> set;
         const char* sound;
         double yBefore, yAfter;
         Flags after;
     };
     const Case cases[] = {
-        {waterfall, LiftEnd::Top, {"waterfallCave1WallPuzzleButtonPushed", "waterfallCave1BasketShown", waterfall.down()}, "basketUpDown", 30, 30, {1, 0, 0, 0}},
-        {village, LiftEnd::Bottom, {"villageTrailHandCrankTurned", village.up()}, "basketUpDown", -90, -90, {0, 1, 0, 0}},
-        {platform, LiftEnd::Bottom, {"hut3Inside2PuzzleSolved", "hut3Inside2BasketShown", platform.up()}, "gearTurning", -140, 492, {0, 1, 0, 0}},
+        {waterfall, LiftEnd::Top, {game::flag::waterfallCave1WallPuzzleButtonPushed, game::flag::waterfallCave1BasketShown, waterfall.down()}, "basketUpDown", 30, 30, {1, 0, 0, 0}},
+        {village, LiftEnd::Bottom, {game::flag::villageTrailHandCrankTurned, village.up()}, "basketUpDown", -90, -90, {0, 1, 0, 0}},
+        {platform, LiftEnd::Bottom, {game::flag::hut3Inside2PuzzleSolved, game::flag::hut3Inside2BasketShown, platform.up()}, "gearTurning", -140, 492, {0, 1, 0, 0}},
     };
     for (const auto& c : cases) {
         const std::string at = c.end == LiftEnd::Top ? c.m.top.scene : c.m.bottom.scene;
         SCOPED_TRACE(at);
         Json steps = Json::object();
-        for (const auto& f : c.set) steps[f] = true;
+        for (const auto f : c.set) steps[f.name()] = true;
         GameHarness h(lifts(seeded(steps)));
         enterSettled(h, at, 100);
         Lift& lift = shownPart<Lift>(h);

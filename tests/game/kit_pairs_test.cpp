@@ -14,7 +14,8 @@ using game::kit::PairsSpec;
 namespace {
 
 const std::string kKey = "puzzleKitPairs";
-const std::string kSolved = "kitPairsSolved";
+// A flag of the table stands in for the fixture's own: only declared flags exist.
+const game::Flag kSolved = game::flag::trail1Totem1PuzzleSolved;
 
 // The first totem's layout; pairs are cells 1-14, 2-10, 4-16, 3-5, 6-12, 7-15, 8-9, 11-13.
 PairsSpec totem(bool exitAfterLeaving = false) {
@@ -195,11 +196,11 @@ void enterTotem(GameHarness& h) {
         f.picture("images/puzzles/trail_1_totem_1/door.jpg", 0, 5, door.get());
         auto amulet = f.picture("images/puzzles/trail_1_totem_1/amulet.jpg", 2, 18, door.get());
         amulet->alpha = 0;
-        auto& drop = f.make<game::kit::BoardDrop>(f, door, game::kit::BoardDropSpec{.goneWhen = "kitAmuletPlaced", .delay = 500,
+        auto& drop = f.make<game::kit::BoardDrop>(f, door, game::kit::BoardDropSpec{.goneWhen = game::flag::hutInside1AmuletPlaced, .delay = 500,
                                                   .sound = "slideWoodDoors", .soundFactor = 0.5, .giveY = 394, .endY = 889});
         auto rect = f.itemSpot(512, 384, 700, 700,
                                {.wants = {"totem_1_amulet"},
-                                .doneFlag = "kitAmuletPlaced",
+                                .doneFlag = game::flag::hutInside1AmuletPlaced,
                                 .use = [&f, amulet, &drop] {
                                     f.sfx("puzzleNotch", 0.5);
                                     amulet->alpha = 1;

@@ -12,7 +12,8 @@ using game::kit::PushButtonSpec;
 
 namespace {
 
-const std::string kSolved = "kitPuzzleSolved", kPushed = "kitButtonPushed";
+// Flags of the table stand in for the fixture's own: only declared flags exist.
+const game::Flag kSolved = game::flag::waterfallCave1WallPuzzleSolved, kPushed = game::flag::waterfallCave1WallPuzzleButtonPushed;
 
 struct Member {
     const char* name;
@@ -48,7 +49,7 @@ TEST(KitPushButton, HiddenAndUntappableUntilTheSolveBringsItIn) {
         h.tap(m.spec.x, m.spec.y);
         EXPECT_EQ(p.pushes, 0);
         EXPECT_FALSE(takesTouches(h, "pushButton"));
-        h.game().steps[kSolved] = true;  // the member saves its solve first
+        h.game().steps[kSolved.name()] = true;  // the member saves its solve first
         p.button->bringIn();
         h.advance(m.spec.showDelay + 150);
         EXPECT_NEAR(alphaOf(h, "pushButton"), 0.5, 0.1);
@@ -61,7 +62,7 @@ TEST(KitPushButton, HiddenAndUntappableUntilTheSolveBringsItIn) {
 TEST(KitPushButton, ThePushSetsTheSecondFlagAndLeavesOnce) {
     for (const auto& m : kMembers) {
         SCOPED_TRACE(m.name);
-        GameHarness h(seeded({{kSolved, true}}));
+        GameHarness h(seeded({{kSolved.name(), true}}));
         Probe p;
         enterWith(h, p, m.spec);
         EXPECT_EQ(alphaOf(h, "pushButton"), 1);  // at once on a later entry
@@ -85,7 +86,7 @@ TEST(KitPushButton, ThePushSetsTheSecondFlagAndLeavesOnce) {
 }
 
 TEST(KitPushButton, BackBeforeThePushKeepsTheSolveAndTheButtonWaits) {
-    GameHarness h(seeded({{kSolved, true}}));
+    GameHarness h(seeded({{kSolved.name(), true}}));
     Probe p;
     enterWith(h, p, kMembers[0].spec);
     h.key("back");

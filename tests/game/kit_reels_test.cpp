@@ -55,7 +55,7 @@ TEST(KitReels, ArrowsStepOneReelWithoutWrapping) {
             EXPECT_EQ(alphaOf(h, "reelUp" + std::to_string(r)), d < 9 ? 1 : 0) << r;
             EXPECT_EQ(alphaOf(h, "reelDown" + std::to_string(r)), d > 0 ? 1 : 0) << r;
         }
-        EXPECT_FALSE(h.game().step("beach1DoorPuzzleSolved"));
+        EXPECT_FALSE(h.game().step(game::flag::beach1DoorPuzzleSolved));
     }
 }
 
@@ -75,7 +75,7 @@ TEST(KitReels, TheCodeIsTestedOnlyByThePullAndAWrongPullZeroesTheReels) {
     EXPECT_EQ(lever->rotation, -30);
     h.tap(arrowX(3), kUpY);  // 2 6 8 shows, but nothing solves without the lever
     h.advance(400);
-    EXPECT_FALSE(h.game().step("beach1DoorPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::beach1DoorPuzzleSolved));
 
     h.tap(arrowX(3), kDownY);  // back to 2 6 7
     h.advance(400);
@@ -96,7 +96,7 @@ TEST(KitReels, TheCodeIsTestedOnlyByThePullAndAWrongPullZeroesTheReels) {
     EXPECT_LE(effectCount(h, "metalHandleDown"), 1);  // the first pull's sound at most
     h.advance(1000);
     EXPECT_EQ(lever->rotation, -30);
-    EXPECT_FALSE(h.game().step("beach1DoorPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::beach1DoorPuzzleSolved));
     EXPECT_TRUE(holds(h, "clue_clay_tablet_both"));
     // Back at rest 1500 ms after the pull: it takes a new one.
     h.tap(lever);

@@ -48,14 +48,14 @@ TEST(KitRumbleReveal, EachMemberSavesItsFlagAtOnceAndRumblesAfterItsDelay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
         auto spec = std::make_shared<RumbleSpec>(RumbleSpec{
-            .flag = "kitRumbleDone",
+            .flag = game::flag::beach1Tunnel2DiamondRevealed,
             .delay = c.delay,
             .sounds = c.sounds,
             .moves = {{nullptr, {.time = c.moveMs, .delay = c.moveAt, .y = c.toY}}}});
         GameHarness h(rumbleRoom(spec));
         enterSettled(h, "scenes.kit_rumble_room");
         h.tap(500, 400);
-        EXPECT_TRUE(savedFlag(h, "kitRumbleDone"));
+        EXPECT_TRUE(savedFlag(h, "beach1Tunnel2DiamondRevealed"));
         if (c.delay > 0) {
             h.advance(c.delay - 20);
             EXPECT_EQ(effectVolume(h, "rumble2"), -1);
@@ -83,7 +83,7 @@ TEST(KitRumbleReveal, EachMemberSavesItsFlagAtOnceAndRumblesAfterItsDelay) {
 }
 
 TEST(KitRumbleReveal, ItStartsOnceAndNotAtAllOnceItsFlagIsSaved) {
-    auto spec = std::make_shared<RumbleSpec>(RumbleSpec{.flag = "kitRumbleDone"});
+    auto spec = std::make_shared<RumbleSpec>(RumbleSpec{.flag = game::flag::beach1Tunnel2DiamondRevealed});
     GameHarness h(rumbleRoom(spec));
     enterSettled(h, "scenes.kit_rumble_room");
     h.tap(500, 400);
@@ -93,7 +93,7 @@ TEST(KitRumbleReveal, ItStartsOnceAndNotAtAllOnceItsFlagIsSaved) {
     EXPECT_EQ(effectCount(h, "rumble2"), 1);
 
     GameHarness later(rumbleRoom(spec));
-    later.game().steps["kitRumbleDone"] = true;
+    later.game().steps["beach1Tunnel2DiamondRevealed"] = true;
     enterSettled(later, "scenes.kit_rumble_room");
     later.tap(500, 400);
     later.advance(100);
@@ -102,7 +102,7 @@ TEST(KitRumbleReveal, ItStartsOnceAndNotAtAllOnceItsFlagIsSaved) {
 
 TEST(KitRumbleReveal, LeavingBeforeTheDelayKeepsTheFlagAndTheSoundsButNotTheShake) {
     auto spec = std::make_shared<RumbleSpec>(
-        RumbleSpec{.flag = "kitRumbleDone", .delay = 800, .sounds = {{1500, "stoneSlidesDown", 1}}});
+        RumbleSpec{.flag = game::flag::beach1Tunnel2DiamondRevealed, .delay = 800, .sounds = {{1500, "stoneSlidesDown", 1}}});
     GameHarness h(rumbleRoom(spec));
     enterSettled(h, "scenes.kit_rumble_room");
     h.tap(500, 400);
@@ -112,7 +112,7 @@ TEST(KitRumbleReveal, LeavingBeforeTheDelayKeepsTheFlagAndTheSoundsButNotTheShak
     EXPECT_FALSE(shaking(h)) << "the shake was the left view's";
     h.advance(1500);
     expectEffect(h, "stoneSlidesDown", 1);
-    EXPECT_TRUE(savedFlag(h, "kitRumbleDone"));
+    EXPECT_TRUE(savedFlag(h, "beach1Tunnel2DiamondRevealed"));
     EXPECT_TRUE(h.engine().unhandledErrors.empty());
 }
 

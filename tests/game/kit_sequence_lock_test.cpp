@@ -29,7 +29,7 @@ TEST(KitSequenceLock, EachMemberOpensOnItsOwnCodeAfterAWrongStart) {
         SCOPED_TRACE(m.name);
         const auto& spec = game::kit::sequenceLockMember(m.name);
         EXPECT_EQ(spec.stateKey, m.stateKey);
-        EXPECT_EQ(spec.solvedFlag, m.solvedFlag);
+        EXPECT_STREQ(spec.solvedFlag.name(), m.solvedFlag);
         GameHarness h;
         // Its key starts as the empty list the defaults give.
         EXPECT_EQ(h.settings()[m.stateKey], Json::array());

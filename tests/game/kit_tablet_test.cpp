@@ -86,10 +86,10 @@ TEST(KitTabletPuzzle, EachMemberSolvesOnTheTapThatCompletesItsPatternWhenTheShad
         enterSettled(h, m.puzzle());
         tapCell(h, 15);
         h.advance(590);
-        EXPECT_FALSE(h.game().step(m.solvedFlag()));
+        EXPECT_FALSE(h.game().step(m.solvedFlag));
         EXPECT_TRUE(hudUp(h));
         h.advance(20);
-        EXPECT_TRUE(savedFlag(h, m.solvedFlag()));
+        EXPECT_TRUE(savedFlag(h, m.solvedFlag));
         expectEffect(h, "amuletLock", 1);
         EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"bow"}));
         EXPECT_FALSE(h.game().hud.groupHUDVisible);
@@ -109,7 +109,7 @@ TEST(KitTabletPuzzle, FifteenRightCellsAndABlankOneAreNotSolved) {
     enterSettled(h, m.puzzle());
     tapCell(h, 2);  // a right cell moves on, away from its mark
     h.advance(1000);
-    EXPECT_FALSE(h.game().step(m.solvedFlag()));
+    EXPECT_FALSE(h.game().step(m.solvedFlag));
     EXPECT_EQ(h.currentScene(), m.puzzle());
 }
 
@@ -136,13 +136,13 @@ TEST(KitTabletPuzzle, AStepAndItsSolveLandAfterThePlayerHasBackedOut) {
     h.key("escape");
     h.advance(2000);
     EXPECT_EQ(h.currentScene(), m.location());
-    EXPECT_TRUE(savedFlag(h, m.solvedFlag()));
+    EXPECT_TRUE(savedFlag(h, m.solvedFlag));
     EXPECT_EQ(h.saved("table_settings.json")[m.stateKey], cells(m.pattern));
 }
 
 TEST(KitTabletPuzzle, ASolvedTabletShowsItsPatternAndIgnoresTaps) {
     const TabletMember& m = member("pond_1");
-    GameHarness h(tablets(withState({{m.solvedFlag(), true}}, {}, {{m.stateKey, cells(m.pattern)}})));
+    GameHarness h(tablets(withState({{m.solvedFlag, true}}, {}, {{m.stateKey, cells(m.pattern)}})));
     enterSettled(h, m.puzzle());
     for (int i = 0; i < 16; ++i) {
         const bool left = m.pattern[i] == 'L';
@@ -181,10 +181,10 @@ TEST(KitTabletLift, TheFirstShowAfterTheSolveLiftsTheTabletOnceThenShowsItRaised
     for (const char* name : kMembers) {
         SCOPED_TRACE(name);
         const TabletMember& m = member(name);
-        GameHarness h(tablets(seeded({{m.solvedFlag(), true}})));
+        GameHarness h(tablets(seeded({{m.solvedFlag, true}})));
         const std::string stem = "obj_" + m.name;
         enterSettled(h, m.location(), 20);
-        EXPECT_TRUE(savedFlag(h, m.liftedFlag()));
+        EXPECT_TRUE(savedFlag(h, m.liftedFlag));
         EXPECT_DOUBLE_EQ(alphaOf(h, stem + "_tablet"), 0);
         EXPECT_DOUBLE_EQ(alphaOf(h, stem + "_tablet_completed"), 1);
         EXPECT_DOUBLE_EQ(h.find(stem + "_tablet_completed")->y, m.tabletY);
@@ -214,7 +214,7 @@ TEST(KitTabletLift, LeavingDuringTheWaitKeepsTheSoundsOfEveryMember) {
     for (const char* name : kMembers) {
         SCOPED_TRACE(name);
         const TabletMember& m = member(name);
-        GameHarness h(tablets(seeded({{m.solvedFlag(), true}})));
+        GameHarness h(tablets(seeded({{m.solvedFlag, true}})));
         enterSettled(h, m.location(), 20);
         h.enter("scenes.bow");
         h.advance(790);
@@ -228,7 +228,7 @@ TEST(KitTabletLift, LeavingDuringTheWaitKeepsTheSoundsOfEveryMember) {
 
 TEST(KitTabletLift, AStoneLaidBeforeTheSolveGlowsInTheClosedSlot) {
     const TabletMember& m = member("trail_3");
-    GameHarness h(tablets(seeded({{m.placedFlag(), true}})));
+    GameHarness h(tablets(seeded({{m.placedFlag, true}})));
     enterSettled(h, m.location(), 20);
     EXPECT_DOUBLE_EQ(alphaOf(h, "obj_trail_3_slot_open"), 0);
     EXPECT_DOUBLE_EQ(alphaOf(h, "obj_trail_3_slot_cube"), 1);
@@ -240,7 +240,7 @@ TEST(KitTabletLift, AStoneLaidBeforeTheSolveGlowsInTheClosedSlot) {
 
 GameOptions withStones(const std::vector<std::string>& laid, Json items = Json::array()) {
     Json steps = Json::object();
-    for (const auto& name : laid) steps[member(name).placedFlag()] = true;
+    for (const auto& name : laid) steps[member(name).placedFlag.name()] = true;
     return tablets(seeded(steps, std::move(items)));
 }
 
@@ -259,7 +259,7 @@ TEST(KitTabletSlot, AnswersByTheStateOfItsTabletAndStone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.selected);
         const TabletMember& m = member(c.name);
-        Json steps = {{m.solvedFlag(), c.solved}, {m.liftedFlag(), c.solved}, {m.placedFlag(), c.placed}};
+        Json steps = {{m.solvedFlag, c.solved}, {m.liftedFlag, c.solved}, {m.placedFlag, c.placed}};
         GameHarness h(tablets(seeded(steps, Json::array({"fire_stone", "water_stone"}))));
         enterSettled(h, m.slot());
         EXPECT_DOUBLE_EQ(alphaOf(h, "obj_" + m.name + "_tablet_slot_open"), c.solved ? 1 : 0);
@@ -282,7 +282,7 @@ TEST(KitTabletSlot, LayingAFirstOrSecondStoneOnlyGlows) {
         h.tap(512, 300);
         EXPECT_FALSE(holds(h, "fire_stone"));
         expectEffect(h, "puzzlePieceSelect", 1);
-        EXPECT_TRUE(savedFlag(h, m.placedFlag()));
+        EXPECT_TRUE(savedFlag(h, m.placedFlag));
         EXPECT_DOUBLE_EQ(alphaOf(h, "obj_beach_2_tablet_slot_cube"), 1);
         h.advance(480);
         EXPECT_DOUBLE_EQ(alphaOf(h, "obj_beach_2_tablet_slot_glow"), 0);
@@ -295,7 +295,7 @@ TEST(KitTabletSlot, LayingAFirstOrSecondStoneOnlyGlows) {
         EXPECT_EQ(h.currentScene(), m.slot());
         EXPECT_TRUE(hudUp(h));
         EXPECT_DOUBLE_EQ(alphaOf(h, "btnBack"), 1);
-        EXPECT_FALSE(h.game().step("villageStreamLiftingRocks"));
+        EXPECT_FALSE(h.game().step(game::flag::villageStreamLiftingRocks));
         EXPECT_EQ(h.game().settings["villageStreamCutSceneCurrentScene"], "");
     }
 }
@@ -349,7 +349,7 @@ TEST(KitTabletSlot, ASlotEnteredWithAllThreeStonesInSendsNothing) {
     h.tap(512, 300);
     h.advance(3000);
     EXPECT_EQ(h.currentScene(), "scenes.trail_3_tablet_slot");
-    EXPECT_FALSE(h.game().step("villageStreamLiftingRocks"));
+    EXPECT_FALSE(h.game().step(game::flag::villageStreamLiftingRocks));
 }
 
 TEST(KitTabletSlot, LeavingWithinTheGlowWaitStillPlaysItsSound) {

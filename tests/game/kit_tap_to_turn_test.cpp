@@ -20,7 +20,7 @@ TapToTurnSpec threeTiles() {
     return {.tiles = {{"tile_angle.jpg", 300, 300, {90}}, {"tile_straight.jpg", 500, 300, {0, 180}}, {"tile_angle.jpg", 700, 300, {}}},
             .stateKey = kKey,
             .defaults = {0, 90, 0},
-            .solvedFlag = "kitTurnSolved"};
+            .solvedFlag = game::flag::hut2InsidePuzzleSolved};
 }
 
 struct Probe {
@@ -34,7 +34,7 @@ void enterWith(GameHarness& h, Probe& p, TapToTurnSpec spec, bool exits = true) 
         auto s = spec;
         s.onSolved = [&p, &f, exits] {
             ++p.solves;
-            if (exits) f.solve({.solvedFlag = "kitTurnSolved"});
+            if (exits) f.solve({.solvedFlag = game::flag::hut2InsidePuzzleSolved});
         };
         p.tiles = &f.make<TapToTurn>(f, s);
     });
@@ -118,7 +118,7 @@ TEST(KitTapToTurn, OnceSolvedTapsTurnNothingUnlessTheMemberStaysLive) {
 }
 
 TEST(KitTapToTurn, ASavedSolvedFlagLocksTheTiles) {
-    GameHarness h(withState({{"kitTurnSolved", true}}, {}, {{kKey, {0, 0, 0}}}));
+    GameHarness h(withState({{"hut2InsidePuzzleSolved", true}}, {}, {{kKey, {0, 0, 0}}}));
     Probe p;
     enterWith(h, p, threeTiles());
     h.tap("tile1");
@@ -135,7 +135,7 @@ TEST(KitTapToTurn, ATurnThatEndsAfterTheBackTapSolvesWithoutASecondWayOut) {
     h.advance(100);
     h.key("back");
     h.advance(300);
-    EXPECT_TRUE(h.game().step("kitTurnSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::hut2InsidePuzzleSolved));
     EXPECT_EQ(savedAngles(h)[0], 90);
     h.advance(700);
     EXPECT_EQ(h.currentScene(), kFixtureParent);

@@ -89,10 +89,10 @@ TEST(KitTileSwap, TheSolveComesOnceAndLaterSwapsStillMoveAndSave) {
 }
 
 TEST(KitTileSwap, ASavedSolvedFlagKeepsAnyLaterHomecomingFromSolvingAgain) {
-    GameHarness h(withState({{"kitSwapSolved", true}}, {}, {{kKey, layout({{400, 300}, {300, 300}, {500, 300}})}}));
+    GameHarness h(withState({{"wellCave2PuzzleSolved", true}}, {}, {{kKey, layout({{400, 300}, {300, 300}, {500, 300}})}}));
     Probe p;
     auto spec = threeTiles();
-    spec.solvedFlag = "kitSwapSolved";
+    spec.solvedFlag = game::flag::wellCave2PuzzleSolved;
     enterWith(h, p, spec);
     h.tap(300, 300);
     h.tap(400, 300);

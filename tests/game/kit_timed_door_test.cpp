@@ -187,7 +187,7 @@ TEST(KitTimedDoor, TheCodeSetWhileTheDiscTurnsOpensTheDoorOnce) {
     h.tap("dial4");
     h.advance(520);
     turn(h, 4, 1);
-    EXPECT_FALSE(h.game().step("waterfallCave3PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::waterfallCave3PuzzleSolved));
     h.tap("dial4");
     h.advance(501);
     EXPECT_TRUE(savedFlag(h, "waterfallCave3PuzzleSolved"));

@@ -126,10 +126,10 @@ TEST(KitToggleGrid, ASolvedGridClosesUnlessTheMemberKeepsItLive) {
 }
 
 TEST(KitToggleGrid, ASavedSolvedFlagClosesTheGridOnEntry) {
-    GameHarness h(withState({{"kitGridSolved", true}}, {}, {{kKey, {1, 0, 1, 0}}}));
+    GameHarness h(withState({{"hut3Inside1PuzzleSolved", true}}, {}, {{kKey, {1, 0, 1, 0}}}));
     Probe p;
     auto spec = fourCells();
-    spec.solvedFlag = "kitGridSolved";
+    spec.solvedFlag = game::flag::hut3Inside1PuzzleSolved;
     enterWith(h, p, spec);
     h.tap("cell2");
     EXPECT_EQ(h.settings()[kKey], Json::array({1, 0, 1, 0}));
@@ -277,7 +277,7 @@ TEST(KitToggleGrid, TwoGridsShareOneSetOfCirclesAndTheMemberRoutesTheTaps) {
 
 ToggleGridSpec gated() {
     auto s = fourCells();
-    s.gate = game::kit::ToggleGate{.item = "flag", .flag = "kitGridFlagPlaced", .holes = {1, 3}, .lockedText = kLocked};
+    s.gate = game::kit::ToggleGate{.item = "flag", .flag = game::flag::hut3Inside1FlagPlaced, .holes = {1, 3}, .lockedText = kLocked};
     return s;
 }
 
@@ -314,7 +314,7 @@ TEST(KitToggleGrid, LayingTheFlagClearsEveryCellAndLeavesOnlyTheHolesOpen) {
         selectItem(h, "flag");
         h.tap(where);
         EXPECT_FALSE(holds(h, "flag"));
-        EXPECT_TRUE(savedFlag(h, "kitGridFlagPlaced"));
+        EXPECT_TRUE(savedFlag(h, "hut3Inside1FlagPlaced"));
         EXPECT_EQ(savedCells(h), Json::array({0, 0, 0, 0}));  // that tap toggles nothing
         h.advance(190);
         EXPECT_EQ(p.cover->alpha, 0);
@@ -333,7 +333,7 @@ TEST(KitToggleGrid, LayingTheFlagClearsEveryCellAndLeavesOnlyTheHolesOpen) {
 }
 
 TEST(KitToggleGrid, EveryEntryUnderTheFlagForcesTheCoveredCellsOff) {
-    GameHarness h(withState({{"kitGridFlagPlaced", true}}, {}, {{kKey, {1, 1, 0, 1}}}));
+    GameHarness h(withState({{"hut3Inside1FlagPlaced", true}}, {}, {{kKey, {1, 1, 0, 1}}}));
     Probe p;
     enterWith(h, p, gated());
     EXPECT_EQ(savedCells(h), Json::array({1, 0, 0, 0}));

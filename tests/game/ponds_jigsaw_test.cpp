@@ -84,7 +84,7 @@ TEST(Pond2Puzzle, TilesRestWhereTheyLastSnappedAfterARestartAndTheResetPutsThemB
     EXPECT_EQ(tileAt(h, 2).y, kTarget[0].y);
     EXPECT_EQ(tileAt(h, 3).x, kTarget[2].x);
     EXPECT_EQ(tileAt(h, 3).y, kTarget[2].y);
-    EXPECT_FALSE(h.game().step("pond2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::pond2PuzzleSolved));
 
     ASSERT_TRUE(h.tap("btnReset"));
     expectEffect(h, "menuButtonClick", 1);
@@ -102,7 +102,7 @@ TEST(Pond2Puzzle, TheLastTileOnItsPointSolvesOnceAndReturnsToThePondWithItsMusic
     h.game().slideshow = Json::array({"temple_pool_cell_1", "trail_6"});
     enterSettled(h, kJigsaw);
     for (int n = 1; n <= 6; ++n) dragTile(h, n, kTarget[n - 1].x, kTarget[n - 1].y);
-    EXPECT_FALSE(h.game().step("pond2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::pond2PuzzleSolved));
     dragTile(h, 7, kTarget[6].x, kTarget[6].y);
     EXPECT_TRUE(savedFlag(h, "pond2PuzzleSolved"));
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"trail_6"}));

@@ -126,7 +126,7 @@ TEST(Pond2Cave, TheUnlockedTrunkOpensOnceThenGivesItsDrawer) {
     enterSettled(h, "scenes.pond_2_cave");
     h.advance(800 - 50 - 20);
     EXPECT_EQ(effectVolume(h, "chestOpen"), -1);
-    EXPECT_FALSE(h.game().step("pond2CaveTrunkOpen"));
+    EXPECT_FALSE(h.game().step(game::flag::pond2CaveTrunkOpen));
     h.advance(40);
     expectEffect(h, "chestOpen", 0.4);
     EXPECT_TRUE(savedFlag(h, "pond2CaveTrunkOpen"));

@@ -100,11 +100,11 @@ Json satchelAfter(std::size_t rows) {
         const std::string name = pascal(id);
         std::size_t taken = rows;
         for (std::size_t r = 0; r < rows; ++r)
-            if (order[r].goal == "item" + name + "Taken") taken = r;
+            if (order[r].goal.name() == "item" + name + "Taken") taken = r;
         if (taken == rows) continue;
         bool used = false;
         for (std::size_t r = taken + 1; r < rows; ++r)
-            used = used || (order[r].category == "itemCanBeUsed" && std::string(order[r].goal).find(name) != std::string::npos);
+            used = used || (order[r].category == "itemCanBeUsed" && std::string(order[r].goal.name()).find(name) != std::string::npos);
         if (!used) items.push_back(id);
     }
     return items;
@@ -119,7 +119,7 @@ GameOptions savedGame(SavedGame which) {
         // Half way through the hint order, with only the goals of the rows played.
         rows = order.size() / 2;
         for (std::size_t r = 0; r < rows; ++r)
-            if (order[r].test == game::walkthrough::Test::Flag) steps[std::string(order[r].goal)] = true;
+            if (order[r].test == game::walkthrough::Test::Flag) steps[std::string(order[r].goal.name())] = true;
     } else {
         // Everything but the last step; nothing under way, the hook at trail 5.
         for (auto& [flag, value] : steps.items()) value = !clearedByDesign(flag);
@@ -502,7 +502,7 @@ std::vector<WayOut> declaredWaysOut(GameHarness& h) {
     if (!scene || !scene->hasView()) return {};
     std::vector<WayOut> out;
     if (scene->hasBackButton() && scene->backButton()) out.push_back({scene->backButton(), scene->spec().parent, "its back button"});
-    auto set = [&](const std::string& f) { return !f.empty() && h.game().step(f); };
+    auto set = [&](game::Flag f) { return !f.empty() && h.game().step(f); };
     std::map<std::string, std::size_t> seen;
     for (const auto& e : scene->exits()) {
         const std::string name = !e.name.empty() ? e.name : "to " + (e.target.rfind("scenes.", 0) == 0 ? e.target.substr(7) : e.target);
@@ -632,7 +632,7 @@ std::string goOnFromTheMenu(GameHarness& h) {
     const std::string from = h.currentScene();
     auto& g = h.game();
     std::string button = "btnStart", target = "ui.story_intro";
-    if (g.step("completedGame")) {
+    if (g.step(game::flag::completedGame)) {
         button = "btnResetGame";
         target = "ui.settings";
     } else if (const std::string resume = g.setting("currentScene"); !resume.empty()) {

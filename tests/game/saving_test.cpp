@@ -61,6 +61,39 @@ TEST(Saving, EveryProgressFlagStartsFalse) {
     EXPECT_EQ(game::tables::steps()["itemRopeTaken"], false);
 }
 
+TEST(Saving, TheTypedFlagsAreTheKeysOfANewGamesStepsOneToOne) {
+    const Json steps = game::tables::steps();
+    ASSERT_EQ(steps.size(), game::flag::all.size());
+    auto key = steps.begin();
+    for (size_t i = 0; i < game::flag::all.size(); ++i, ++key) {
+        const game::Flag f = game::flag::all[i];
+        SCOPED_TRACE(f.name());
+        // Sorted and once each, so the table reads as the file is written.
+        if (i > 0) EXPECT_LT(game::flag::all[i - 1], f);
+        EXPECT_EQ(key.key(), f.name());
+        EXPECT_EQ(game::flag::named(f.name()), f);
+    }
+    for (const char* name : {"", "trail4DoorOpe", "trail4DoorOpenX", "Trail4DoorOpen", "zzz"})
+        EXPECT_FALSE(game::flag::named(name)) << name;
+    EXPECT_TRUE(game::Flag{}.empty());
+    EXPECT_FALSE(game::flag::trail4DoorOpen.empty());
+}
+
+TEST(Saving, ASavedStepsTableKeepsEveryKeyAndItsBytesWhenSavedAgain) {
+    // A save of another version: a key the table does not declare, and flags already set.
+    Json saved = game::tables::steps();
+    saved["itemRopeTaken"] = true;
+    saved["wellRopePlaced"] = true;
+    saved["aFlagOfAnotherVersion"] = true;
+    GameHarness h(GameOptions{}.save("table_steps.json", saved));
+    EXPECT_EQ(h.game().steps, saved);
+    EXPECT_TRUE(h.game().step(game::flag::itemRopeTaken));
+
+    h.game().core.showFastTravelTooltip(game::flag::shantyCourtyardFastTravelClosed);
+    saved["shantyCourtyardFastTravelClosed"] = true;
+    EXPECT_EQ(h.readDocument("table_steps.json"), saved.dump());
+}
+
 // ---------------------------------------------------------------- migration
 
 TEST(Migration, OldResumeSceneIdsAreRewrittenAndSaved) {
@@ -218,7 +251,7 @@ void saveThroughTheGameAndCheck(GameHarness& h, const std::string& file) {
         EXPECT_TRUE(s.contains("currentScene"));
         h.resume();
     } else if (file == "table_steps.json") {
-        g.core.showFastTravelTooltip("trail5FastTravelClosed");
+        g.core.showFastTravelTooltip(game::flag::trail5FastTravelClosed);
         const Json s = h.saved(file);
         ASSERT_TRUE(s.is_object());
         EXPECT_EQ(s["trail5FastTravelClosed"], true);
@@ -288,8 +321,8 @@ TEST(DamagedSaves, ValuesOfTheWrongTypeReadAsTheirDefaults) {
             EXPECT_FALSE(g.core.langNotEnglish());
         }
         if (c.file == "table_steps.json") {
-            EXPECT_FALSE(g.step("itemRopeTaken"));
-            EXPECT_FALSE(g.step("wellRopePlaced"));
+            EXPECT_FALSE(g.step(game::flag::itemRopeTaken));
+            EXPECT_FALSE(g.step(game::flag::wellRopePlaced));
         }
         if (c.file == "table_items.json") {
             EXPECT_EQ(g.items, Json::array({"rope"}));

@@ -222,7 +222,7 @@ TEST(WalkTo, ArrivesOnceWhatSwallowsTouchesOnAFirstVisitHasPassedSoTheNextTapCou
         h.skipSplash();
         enterSettled(h, v.from, 1000);
         ASSERT_NO_FATAL_FAILURE(walkTo(h, v.to));
-        ASSERT_TRUE(h.game().step(v.flag)) << "the visit was not a first one";
+        ASSERT_TRUE(h.game().step(game::flag::named(v.flag).value())) << "the visit was not a first one";
         EXPECT_TRUE(tapLeadsOut(h, v.from));
     }
 }

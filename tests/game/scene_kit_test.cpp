@@ -45,11 +45,11 @@ TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int used = 0;
-        GameHarness h(withFixture(seeded({{"kitDone", c.done}}, {"rope", "magnet"}),
+        GameHarness h(withFixture(seeded({{"hut2InsideDrawerOpen", c.done}}, {"rope", "magnet"}),
                                   {.build = [&](Fixture& s) {
                                       s.itemSpot(kSpotX, kSpotY, 200, 200,
                                                  {.wants = {"rope"},
-                                                  .doneFlag = "kitDone",
+                                                  .doneFlag = game::flag::hut2InsideDrawerOpen,
                                                   .doneText = kDoneText,
                                                   .usedUp = [u = c.usedUp] { return u; },
                                                   .staysSelected = c.staysSelected,
@@ -66,7 +66,7 @@ TEST(SceneKitItemUse, DecidesInTheOrderDoneWantedOtherNothing) {
         } else if (!c.message.empty()) {
             EXPECT_EQ(messageText(h), langText(h, c.message));
         }
-        EXPECT_EQ(savedFlag(h, "kitDone"), c.flagSet);
+        EXPECT_EQ(savedFlag(h, "hut2InsideDrawerOpen"), c.flagSet);
         EXPECT_EQ(holds(h, "rope"), c.holdsRope);
         EXPECT_EQ(h.game().currentSelectedItem, c.selectionAfter);
         EXPECT_EQ(used, c.used ? 1 : 0);
@@ -82,7 +82,7 @@ TEST(SceneKitItemUse, AnEffectThatLandsLaterLandsOnceAlsoAfterLeaving) {
                                   {.build = [&](Fixture& s) {
                                       s.itemSpot(kSpotX, kSpotY, 200, 200,
                                                  {.wants = {"rope"},
-                                                  .doneFlag = "kitDone",
+                                                  .doneFlag = game::flag::hut2InsideDrawerOpen,
                                                   .whenDone = [&done] { ++done; },
                                                   .landsAfter = 400,
                                                   .landed = {.tables = [&] { ++tables; }, .view = [&] { ++view; }}});
@@ -93,7 +93,7 @@ TEST(SceneKitItemUse, AnEffectThatLandsLaterLandsOnceAlsoAfterLeaving) {
         // The tap: the item is deselected, nothing is written yet.
         EXPECT_EQ(h.game().currentSelectedItem, "");
         EXPECT_TRUE(holds(h, "rope"));
-        EXPECT_FALSE(savedFlag(h, "kitDone"));
+        EXPECT_FALSE(savedFlag(h, "hut2InsideDrawerOpen"));
         // Meanwhile the hotspot answers as done.
         h.tap(kSpotX, kSpotY);
         EXPECT_EQ(done, 1);
@@ -101,7 +101,7 @@ TEST(SceneKitItemUse, AnEffectThatLandsLaterLandsOnceAlsoAfterLeaving) {
         h.advance(450);
         EXPECT_EQ(tables, 1);
         EXPECT_EQ(view, leave ? 0 : 1);
-        EXPECT_TRUE(savedFlag(h, "kitDone"));
+        EXPECT_TRUE(savedFlag(h, "hut2InsideDrawerOpen"));
         EXPECT_FALSE(holds(h, "rope"));
         h.advance(1000);
         EXPECT_EQ(tables, 1);
@@ -123,13 +123,14 @@ TEST(SceneKitPictures, FollowTheirFlagsAtShow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness h(withFixture(seeded({{"kitFlag", c.flag}, {"itemRopeTaken", c.taken}}),
+        GameHarness h(withFixture(seeded({{"beach1DoorOpen", c.flag}, {"itemRopeTaken", c.taken}}),
                                   {.build = [](Fixture& s) {
-                                      s.overlay(s.objectPath("open"), 100, 100, "kitFlag");
-                                      s.shownUntil(s.objectPath("closed"), 300, 100, "kitFlag");
-                                      s.overlayUntil(s.objectPath("between"), 500, 100, "kitFlag", "itemRopeTaken");
+                                      s.overlay(s.objectPath("open"), 100, 100, game::flag::beach1DoorOpen);
+                                      s.shownUntil(s.objectPath("closed"), 300, 100, game::flag::beach1DoorOpen);
+                                      s.overlayUntil(s.objectPath("between"), 500, 100, game::flag::beach1DoorOpen,
+                                                     game::flag::itemRopeTaken);
                                       s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope",
-                                                .takenFlag = "itemRopeTaken", .appearsWhen = "kitFlag"});
+                                                .takenFlag = game::flag::itemRopeTaken, .appearsWhen = game::flag::beach1DoorOpen});
                                   }}));
         enterSettled(h, kScene);
         EXPECT_EQ(alphaOf(h, "obj_kit_fixture_open"), c.overlay);
@@ -154,7 +155,7 @@ TEST(SceneKitPictures, AssetPathsComeFromThePlace) {
 
 TEST(SceneKitPictures, AnItemAlreadyInTheSatchelIsOnlyHiddenWhenTaken) {
     GameHarness h(withFixture(seeded({}, {"rope"}), {.build = [](Fixture& s) {
-                                  s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope", .takenFlag = "itemRopeTaken"});
+                                  s.pickup({.item = "rope", .x = 600, .y = 600, .takeText = "takeRope", .takenFlag = game::flag::itemRopeTaken});
                               }}));
     enterSettled(h, kScene);
     h.tap(600, 600);
@@ -219,9 +220,9 @@ TEST(SceneKitExits, FlagsSwitchAnExitOnOrOff) {
     };
     for (const auto& c : {Case{false, true, false}, Case{true, false, true}}) {
         SCOPED_TRACE(c.flag);
-        GameHarness h(withFixture(seeded({{"kitFlag", c.flag}}), {.build = [](Fixture& s) {
-                                      s.exit({.x = 100, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "off", .offWhen = "kitFlag"});
-                                      s.exit({.x = 300, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "on", .onlyWhen = "kitFlag"});
+        GameHarness h(withFixture(seeded({{"beach1DoorOpen", c.flag}}), {.build = [](Fixture& s) {
+                                      s.exit({.x = 100, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "off", .offWhen = game::flag::beach1DoorOpen});
+                                      s.exit({.x = 300, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "on", .onlyWhen = game::flag::beach1DoorOpen});
                                   }}));
         enterSettled(h, kScene);
         EXPECT_EQ(takesTouches(h, "off"), c.offWhenTakes);
@@ -297,16 +298,16 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int starts = 0, plays = 0, ends = 0;
-        kit::Reveal r{.flagA = "kitSolved", .flagB = "kitOpen", .delay = c.delay, .setBAtOnce = c.setBAtOnce,
+        kit::Reveal r{.flagA = game::flag::beach1DoorPuzzleSolved, .flagB = game::flag::hut1InsideCabinetOpen, .delay = c.delay, .setBAtOnce = c.setBAtOnce,
                       .sounds = {{"doorOpen", 0.3}}, .start = [&] { ++starts; }, .endState = [&] { ++ends; }, .at = c.at};
         r.play = [&] { ++plays; };
-        GameHarness h(withFixture(seeded({{"kitSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
+        GameHarness h(withFixture(seeded({{"beach1DoorPuzzleSolved", true}}), {.build = [r](Fixture& s) { s.reveal(r); }}));
         h.enter(kScene);
         h.advance(20);
         if (c.delay == 0) {
             EXPECT_EQ(plays, 1);
         }
-        EXPECT_EQ(savedFlag(h, "kitOpen"), c.bBeforeDue);
+        EXPECT_EQ(savedFlag(h, "hut1InsideCabinetOpen"), c.bBeforeDue);
         if (c.leaveEarly) h.enter(kHome);
         bool heard = false;
         for (double t = 0; t < c.delay + 50; t += 10) {
@@ -316,7 +317,7 @@ TEST(SceneKitReveal, PlaysOnceWhenDueAndShowsTheEndStateAfter) {
         EXPECT_TRUE(heard || h.effectPlaying("doorOpen")) << "its sounds come also after leaving";
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(plays, c.plays);
-        EXPECT_TRUE(savedFlag(h, "kitOpen"));
+        EXPECT_TRUE(savedFlag(h, "hut1InsideCabinetOpen"));
         h.enter(kScene);
         h.advance(c.delay + 50);
         EXPECT_EQ(plays, c.plays);
@@ -346,14 +347,14 @@ TEST(SceneKitSolve, ALatchStaysAndAnExitLeavesOnce) {
         h.game().slideshow = {"kit_photo"};
         enterSettled(h, kScene, 400);
         auto* s = fixture(h);
-        const kit::SolveExit exit{.solvedFlag = "kitSolved", .removePhotos = {"kit_photo"}, .removeItems = {"clue_kit"},
+        const kit::SolveExit exit{.solvedFlag = game::flag::beach1DoorPuzzleSolved, .removePhotos = {"kit_photo"}, .removeItems = {"clue_kit"},
                                   .delay = 300, .sound = "keyInSlot", .target = kAway};
         if (c.leaveFirst) {
             s->back();
             h.advance(450);
         }
         for (int i = 0; i < (c.twice ? 2 : 1); ++i) c.latchOnly ? (void)s->latchSolve(exit) : s->solve(exit);
-        EXPECT_TRUE(savedFlag(h, "kitSolved"));
+        EXPECT_TRUE(savedFlag(h, "beach1DoorPuzzleSolved"));
         EXPECT_FALSE(holds(h, "clue_kit"));
         EXPECT_TRUE(h.game().slideshow.empty());
         if (c.leaveFirst) {
@@ -507,9 +508,9 @@ TEST(SceneKitShow, RecordsItselfItsMusicAndItsMapKeyByKind) {
 }
 
 TEST(SceneKitShow, AFastTravelPointShowsItsTooltipOnTheFirstVisitOnly) {
-    GameHarness h(withFixture({}, {.spec = {.fastTravelFlag = "kitFastTravelClosed"}}));
+    GameHarness h(withFixture({}, {.spec = {.fastTravelFlag = game::flag::hut1OutsideFastTravelClosed}}));
     enterSettled(h, kScene);
-    EXPECT_TRUE(savedFlag(h, "kitFastTravelClosed"));
+    EXPECT_TRUE(savedFlag(h, "hut1OutsideFastTravelClosed"));
     expectEffect(h, "bling1", 0.6);
     h.advance(2000);
     h.enter(kHome);
@@ -781,7 +782,7 @@ TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {
     h.advance(1300);  // the fast-travel tooltip swallows touches while it comes up
     h.tap(10, 10);    // dismiss it
     h.tap(680, 293);
-    EXPECT_TRUE(h.game().step("shanty1DoorOpen"));
+    EXPECT_TRUE(h.game().step(game::flag::shanty1DoorOpen));
     EXPECT_EQ(h.saved("table_steps.json")["shanty1DoorOpen"], true);
     EXPECT_EQ(h.currentScene(), "scenes.shanty_courtyard");
     h.tap(680, 293);

@@ -123,7 +123,7 @@ TEST(Shanty1Floor1Cabinet, TheLockedDoorFlashesItsLockOncePerTap) {
     h.tap(620, 486);  // after it: a new one
     h.advance(100);
     EXPECT_GT(alphaOf(h, "obj_shanty_1_floor_1_lock"), 0);
-    EXPECT_FALSE(h.game().step("shanty1Floor1CabinetOpen"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty1Floor1CabinetOpen));
 }
 
 TEST(Shanty1Floor1Cabinet, AWrongItemLeavesTheLockAndTheSelection) {
@@ -133,7 +133,7 @@ TEST(Shanty1Floor1Cabinet, AWrongItemLeavesTheLockAndTheSelection) {
     h.tap(620, 486);
     EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "rusty_key");
-    EXPECT_FALSE(h.game().step("shanty1Floor1CabinetOpen"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty1Floor1CabinetOpen));
     EXPECT_TRUE(holds(h, "brass_key"));
 }
 
@@ -354,8 +354,8 @@ TEST(Shanty1Floor2Hooks, TheBoardAndTheScrewsAnswerWithoutTheScrewdriver) {
             EXPECT_EQ(messageText(h), "These hooks seem to be secured to the wall");
         }
         EXPECT_EQ(h.game().currentSelectedItem, c.item);
-        EXPECT_FALSE(h.game().step("shanty1Floor2HooksScrew1Removed"));
-        EXPECT_FALSE(h.game().step("shanty1Floor2HooksScrew2Removed"));
+        EXPECT_FALSE(h.game().step(game::flag::shanty1Floor2HooksScrew1Removed));
+        EXPECT_FALSE(h.game().step(game::flag::shanty1Floor2HooksScrew2Removed));
         EXPECT_TRUE(holds(h, "screwdriver"));
     }
 }

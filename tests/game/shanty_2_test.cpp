@@ -81,7 +81,7 @@ TEST(Shanty2Window, BarsFallInAnyOrderAndTheFourthCutOpensTheWindow) {
         // The saw stays selected from bar to bar.
         EXPECT_EQ(h.game().currentSelectedItem, "hacksaw");
         EXPECT_EQ(h.saved("table_items.json"), Json::array({"hacksaw"}));
-        EXPECT_FALSE(h.game().step("shanty2WindowOpen"));
+        EXPECT_FALSE(h.game().step(game::flag::shanty2WindowOpen));
         auto bar = h.find("obj_shanty_2_window_bar_" + std::to_string(n));
         h.advance(480);
         EXPECT_EQ(bar->rotation, 0);
@@ -91,7 +91,7 @@ TEST(Shanty2Window, BarsFallInAnyOrderAndTheFourthCutOpensTheWindow) {
     }
     EXPECT_FALSE(h.find("windowOpening")->isHitTestable);
     h.tap(barX[1], 380);
-    EXPECT_TRUE(h.game().step("shanty2WindowBar2Cut"));
+    EXPECT_TRUE(h.game().step(game::flag::shanty2WindowBar2Cut));
     EXPECT_EQ(h.saved("table_steps.json")["shanty2WindowOpen"], true);
     EXPECT_EQ(h.saved("table_items.json"), Json::array());
     EXPECT_EQ(h.game().currentSelectedItem, "");
@@ -509,7 +509,7 @@ TEST(Shanty2Piano, SolveExitRemovesThePhotoAndReturnsToTheOpeningPiano) {
     h.game().slideshow = Json::array({"trail_6", "waterfall_cave_1"});
     enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     playKeys(h, {5, 2, 1, 3, 4, 7, 7});
-    EXPECT_FALSE(h.game().step("shanty2Floor1PianoPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty2Floor1PianoPuzzleSolved));
     ASSERT_TRUE(h.tap("pianoKey8"));
     EXPECT_EQ(h.saved("table_steps.json")["shanty2Floor1PianoPuzzleSolved"], true);
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"trail_6"}));
@@ -560,7 +560,7 @@ TEST(Shanty2Piano, AnUnfinishedTuneIsResumedAfterARestart) {
     enterSettled(h, "scenes.shanty_2_floor_1_piano_puzzle");
     EXPECT_EQ(h.settings()["puzzleShanty2Floor1Piano"], Json::array({2, 1, 3}));
     playKeys(h, {4, 7, 7, 8});
-    EXPECT_TRUE(h.game().step("shanty2Floor1PianoPuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::shanty2Floor1PianoPuzzleSolved));
 }
 
 // ---------------------------------------------------------------- cabinet
@@ -607,7 +607,7 @@ TEST(Shanty2Cabinet, TheCodeOpensTheOuterDoorAtTheLastMissingDigit) {
     pressReel(h, 2, 9);
     pressReel(h, 1, 4);
     pressReel(h, 3, 6);
-    EXPECT_FALSE(h.game().step("shanty2Floor1CabinetPuzzle1Solved"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty2Floor1CabinetPuzzle1Solved));
     pressReel(h, 3);  // the 23rd press
     EXPECT_EQ(h.saved("table_steps.json")["shanty2Floor1CabinetPuzzle1Solved"], true);
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array({"trail_10_cave"}));
@@ -667,7 +667,7 @@ TEST(Shanty2Cabinet, PatternOpensTheInnerDoorsOverTheTile) {
     // The sixteen in a scrambled order, with one cell too many until it goes off again.
     tapCell(h, 2);
     for (int i : {25, 1, 19, 12, 3, 8, 14, 21, 5, 17, 9, 23, 15, 7, 11, 18}) tapCell(h, i);
-    EXPECT_FALSE(h.game().step("shanty2Floor1CabinetPuzzle2Solved"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty2Floor1CabinetPuzzle2Solved));
     tapCell(h, 2);
     EXPECT_EQ(h.saved("table_steps.json")["shanty2Floor1CabinetPuzzle2Solved"], true);
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
@@ -725,7 +725,7 @@ TEST(Shanty2Cabinet, StateIsResumedExactlyAfterARestart) {
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(reelStripY(second, r), kBase[r - 1] - 86 * shown[r - 1]) << r;
     EXPECT_EQ(second.engine().tweens.countFor(second.find("reelStrip1").get()), 0u);
     pressReel(second, 4);
-    EXPECT_TRUE(second.game().step("shanty2Floor1CabinetPuzzle1Solved"));
+    EXPECT_TRUE(second.game().step(game::flag::shanty2Floor1CabinetPuzzle1Solved));
     second.advance(2000);
     tapCell(second, 1);
     tapCell(second, 7);

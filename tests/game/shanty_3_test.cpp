@@ -53,7 +53,7 @@ TEST(Shanty3Inside1, TheShutDoorJoltsAndSaysItsBarsAreTooStrong) {
     h.advance(40);
     EXPECT_EQ(door->x, 482);
     EXPECT_EQ(door->xScale, 1);
-    EXPECT_FALSE(h.game().step("shanty3Inside1PryBarPlaced"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty3Inside1PryBarPlaced));
 }
 
 TEST(Shanty3Inside1, AWrongItemLeavesTheDoorAndTheSelection) {
@@ -63,7 +63,7 @@ TEST(Shanty3Inside1, AWrongItemLeavesTheDoorAndTheSelection) {
     h.tap(kDoorX, kDoorY);
     EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "flint");
-    EXPECT_FALSE(h.game().step("shanty3Inside1PryBarPlaced"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty3Inside1PryBarPlaced));
     EXPECT_EQ(alphaOf(h, "obj_shanty_3_inside_1_pry_bar"), 0);
 }
 
@@ -79,7 +79,7 @@ TEST(Shanty3Inside1, ThePryBarStaysForTheBoardsOrGoesOnceTheyAreTaken) {
         expectEffect(h, "placePryBar", 1);
         EXPECT_EQ(alphaOf(h, "obj_shanty_3_inside_1_pry_bar"), 1);
         EXPECT_EQ(h.saved("table_steps.json")["shanty3Inside1PryBarPlaced"], true);
-        EXPECT_FALSE(h.game().step("shanty3Inside1DoorLifted"));
+        EXPECT_FALSE(h.game().step(game::flag::shanty3Inside1DoorLifted));
         EXPECT_EQ(h.currentScene(), "scenes.shanty_3_inside_1");
     }
 }
@@ -228,7 +228,7 @@ TEST(Shanty3Inside2, TheLockedCabinetRefusesNothingAndTheWrongItem) {
     h.tap(kCabinetX, kCabinetY);
     EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(h.game().currentSelectedItem, "flint");
-    EXPECT_FALSE(h.game().step("shanty3Inside2CabinetOpen"));
+    EXPECT_FALSE(h.game().step(game::flag::shanty3Inside2CabinetOpen));
     EXPECT_TRUE(holds(h, "iron_key"));
 }
 

@@ -48,7 +48,7 @@ TEST(ShantyBeach, AnotherItemOnTheChestGetsTheWrongItemTextAndStaysSelected) {
     EXPECT_TRUE(wrongItemText(messageText(h))) << messageText(h);
     EXPECT_EQ(effectVolume(h, "hatchLockedShut"), -1);
     EXPECT_EQ(h.game().currentSelectedItem, "hatchet");
-    EXPECT_FALSE(h.game().step("shantyBeachChestOpen"));
+    EXPECT_FALSE(h.game().step(game::flag::shantyBeachChestOpen));
 }
 
 TEST(ShantyBeach, TheHatchetCutsTheVinesWhichThenLeadToTheTrail) {
@@ -433,16 +433,16 @@ TEST(ShantyBeachChest, TwoBallsOnOnePointNeverSolve) {
     for (int i : {2, 3, 4}) dragBall(h, i, kSolution[i - 1].x, kSolution[i - 1].y);
     dragBall(h, 1, kSolution[3].x, kSolution[3].y);  // onto ball 4's point
     EXPECT_EQ(storedBalls(h)[0], storedBalls(h)[3]);
-    EXPECT_FALSE(h.game().step("shantyBeachChestPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::shantyBeachChestPuzzleSolved));
     dragBall(h, 1, kSolution[0].x, kSolution[0].y);
-    EXPECT_TRUE(h.game().step("shantyBeachChestPuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::shantyBeachChestPuzzleSolved));
 }
 
 TEST(ShantyBeachChest, TheLastBallSlidesTheDoorsApartOverTheAmulet) {
     GameHarness h(chest());
     enterSettled(h, "scenes.shanty_beach_chest");
     for (int i : {1, 2, 3}) dragBall(h, i, kSolution[i - 1].x, kSolution[i - 1].y);
-    EXPECT_FALSE(h.game().step("shantyBeachChestPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::shantyBeachChestPuzzleSolved));
     const auto p = at(h, 4);
     h.drag(p.x, p.y, kSolution[3].x, kSolution[3].y);
     EXPECT_TRUE(savedFlag(h, "shantyBeachChestPuzzleSolved"));
@@ -538,7 +538,7 @@ TEST(ShantyBeachChest, TheResetButtonSendsEveryBallHomeAtOnceAndSaves) {
         EXPECT_EQ(at(h, i).y, kHomes[i - 1].y);
     }
     EXPECT_EQ(storedBalls(h), game::tables::settings()["puzzleShantyBeachChest"]);
-    EXPECT_FALSE(h.game().step("shantyBeachChestPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::shantyBeachChestPuzzleSolved));
 }
 
 TEST(ShantyBeachChest, ButtonsFollowTheScreenEdges) {

@@ -34,7 +34,7 @@ bool isAreaGoal(std::string_view goal) { return std::find(kAreaGoals.begin(), kA
 // The row of the order whose goal this is (0 when none).
 int rowOf(const std::string& goal) {
     for (const auto& r : game::walkthrough::order())
-        if (r.goal == goal) return r.number;
+        if (r.goal.name() == goal) return r.number;
     return 0;
 }
 
@@ -43,7 +43,7 @@ int rowOf(const std::string& goal) {
 Json doneElsewhereThrough(int row) {
     Json done = Json::object();
     for (const auto& r : game::walkthrough::order())
-        if (r.number <= row && r.test == game::walkthrough::Test::Flag && !isAreaGoal(r.goal)) done[std::string(r.goal)] = true;
+        if (r.number <= row && r.test == game::walkthrough::Test::Flag && !isAreaGoal(r.goal.name())) done[r.goal.name()] = true;
     return done;
 }
 

@@ -131,7 +131,7 @@ TEST(Story, TheClosingLetterKeepsItsItemsAndItsContinueCompletesTheGame) {
     EXPECT_EQ(alphaOf(h, "storyItemsAbove"), 1);
     EXPECT_EQ(alphaOf(h, "storyLetter"), 1);
     EXPECT_DOUBLE_EQ(h.find("btnContinue")->x, 806);
-    EXPECT_FALSE(h.game().step("completedGame"));
+    EXPECT_FALSE(h.game().step(game::flag::completedGame));
     ASSERT_TRUE(h.tap("btnContinue"));
     EXPECT_EQ(h.saved("table_steps.json")["completedGame"], true);
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));

@@ -161,7 +161,7 @@ TEST(TempleOutsideDoorPuzzle, FromTheDefaultsSixTouchesSolveAndTheExitRunsOnce) 
         h.tap(kShaftX[order[k] - 1], shaftY(h, order[k]));
         h.advance(k == 5 ? 0 : 320);
         if (k < 5) {
-            EXPECT_FALSE(h.game().step("templeOutsideDoorPuzzleSolved"));
+            EXPECT_FALSE(h.game().step(game::flag::templeOutsideDoorPuzzleSolved));
         }
     }
     h.advance(300);

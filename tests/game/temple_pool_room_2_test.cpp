@@ -114,7 +114,7 @@ TEST(TemplePoolRoom2Door, ReleasesInsideTheTwoWindowsPushTheBarsInEitherOrder) {
         }
         EXPECT_EQ(h.find("leftBar")->x, c.left ? 300 : 230);
         EXPECT_EQ(h.find("rightBar")->x, c.right ? 725 : 795);
-        EXPECT_EQ(h.game().step(kDoors[0].solved), c.left && c.right);
+        EXPECT_EQ(h.game().step(game::flag::named(kDoors[0].solved).value()), c.left && c.right);
     }
 }
 

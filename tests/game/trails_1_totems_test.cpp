@@ -33,7 +33,7 @@ TEST(TrailsTotems, TheDoorAsksForItsAmuletOverTheWholeBoard) {
         selectItem(h, "rope");
         tapCell(h, 11);
         EXPECT_TRUE(wrongItemText(messageText(h)));
-        EXPECT_FALSE(h.game().step(t.placed));
+        EXPECT_FALSE(h.game().step(game::flag::named(t.placed).value()));
     }
 }
 
@@ -96,7 +96,7 @@ TEST(Trail1Totem1Puzzle, TheEighthPairEndsThePuzzleAndTheTrailRaisesTheLeftWing)
     h.advance(650);
     tapCell(h, 13);
     h.advance(780);
-    EXPECT_FALSE(h.game().step("trail1Totem1PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::trail1Totem1PuzzleSolved));
     h.advance(40);
     EXPECT_TRUE(savedFlag(h, "trail1Totem1PuzzleSolved"));
     expectEffect(h, "turnCrankHandle", 0.5);
@@ -150,13 +150,13 @@ TEST(Trail1Totem2Puzzle, TwentyOneTurnsFromTheStartSolveThePath) {
     GameHarness h(anglesAt({0, 0, 270, 180, 90, 0, 0, 90, 0, 90, 270, 180, 180, 90, 0, 90}));
     enterSettled(h, "scenes.trail_1_totem_2_puzzle", 500);
     turnAll(h, {{1, 1}, {2, 1}, {6, 1}, {10, 1}, {4, 2}, {5, 2}, {16, 2}, {3, 3}, {7, 3}, {12, 3}});
-    EXPECT_FALSE(h.game().step("trail1Totem2PuzzleSolved"));  // tile 4 lies off the path
+    EXPECT_FALSE(h.game().step(game::flag::trail1Totem2PuzzleSolved));  // tile 4 lies off the path
     turnAll(h, {{14, 2}});
-    EXPECT_FALSE(h.game().step("trail1Totem2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::trail1Totem2PuzzleSolved));
     tapCell(h, 15);
     tapCell(h, 14);  // the last of the 21 turns
     h.advance(280);
-    EXPECT_FALSE(h.game().step("trail1Totem2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::trail1Totem2PuzzleSolved));
     h.advance(40);
     EXPECT_TRUE(savedFlag(h, "trail1Totem2PuzzleSolved"));
     expectEffect(h, "turnCrankHandle", 0.5);

@@ -26,7 +26,7 @@ TEST(Trail3TabletPuzzle, ThePatternOfTheTreeHutPhotoSolvesItAndTheTrailLiftsTheT
     EXPECT_EQ(h.saved("table_settings.json")["currentSceneMusicType"], "puzzle");
     h.tap(462, 527);  // cell 14
     h.advance(580);
-    EXPECT_FALSE(h.game().step("trail3TabletPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::trail3TabletPuzzleSolved));
     h.advance(40);
     EXPECT_TRUE(savedFlag(h, "trail3TabletPuzzleSolved"));
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());

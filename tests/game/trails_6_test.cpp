@@ -22,7 +22,7 @@ TEST(Trail6, OnlyTheBridgeTakesTheBoardsAndNothingElseGetsAWrongItemText) {
         if (*c.selected) selectItem(h, c.selected);
         h.tap(c.x, c.y);
         EXPECT_EQ(messageText(h), "The bridge is missing some boards");
-        EXPECT_FALSE(h.game().step("bridgeBoardsPlaced"));
+        EXPECT_FALSE(h.game().step(game::flag::bridgeBoardsPlaced));
         EXPECT_EQ(h.game().currentSelectedItem, c.selected);
         h.game().inventory.clearSelectedItem();
     }

@@ -93,7 +93,7 @@ TEST(Trail7WallPuzzle, TheMechanismIsWorkedInItsOrderFromHandleToCube) {
     // The stones, then the cube.
     for (int stone : {1, 5, 8, 9}) tapStone(h, stone);
     expectEffect(h, "stoneGrindIn", 0.45);
-    EXPECT_FALSE(h.game().step("trail7WallPuzzle2Solved"));
+    EXPECT_FALSE(h.game().step(game::flag::trail7WallPuzzle2Solved));
     tapStone(h, 12);
     EXPECT_TRUE(savedFlag(h, "trail7WallPuzzle2Solved"));
     EXPECT_FALSE(holds(h, "clue_temple_top_altar_parchment"));

@@ -95,7 +95,7 @@ TEST(TrailsVines, NothingOrAnotherItemLeavesTheVinesStanding) {
         selectItem(h, "rope");
         h.tap(site.x, site.y);
         EXPECT_TRUE(wrongItemText(messageText(h)));
-        EXPECT_FALSE(h.game().step(site.flag));
+        EXPECT_FALSE(h.game().step(game::flag::named(site.flag).value()));
         EXPECT_EQ(alphaOf(h, site.picture), 1);
     }
 }

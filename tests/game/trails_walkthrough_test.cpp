@@ -146,7 +146,7 @@ TEST(TrailsWalkthrough, FromTheCourtyardAlongTheWholeTrailToTheCrossroads) {
     const auto next = h.game().hints.findNext();
     for (const auto& row : game::walkthrough::order())
         for (const char* goal : kTrailGoals)
-            if (row.goal == goal) {
+            if (std::string_view(row.goal.name()) == goal) {
                 EXPECT_NE(next.video, std::string(row.video)) << goal;
             }
 }

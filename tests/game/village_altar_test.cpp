@@ -85,7 +85,7 @@ TEST(HutAltar, StrikesOfAnEarlierVisitCountAndASolvedFloorShowsOpen) {
     enterSettled(h, "scenes.hut_altar");
     selectItem(h, "mallet");
     strike(h, 3);
-    EXPECT_TRUE(h.game().step("hutAltarGongPuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::hutAltarGongPuzzleSolved));
 
     GameHarness later(seeded({{"hutAltarGongPuzzleSolved", true}, {"itemSmallCarvedTile2Taken", true}}));
     enterSettled(later, "scenes.hut_altar");

@@ -74,7 +74,7 @@ TEST(VillageDialPuzzle, TheDialsStandingRightUncoverTheTilesAndStayLiveDuringThe
     EXPECT_EQ(alphaOf(h, "tilesBoard"), 0);
     ASSERT_TRUE(h.tap("dial4"));
     h.advance(480);
-    EXPECT_FALSE(h.game().step("villageDialPuzzle1Solved"));  // tested when the turn ends
+    EXPECT_FALSE(h.game().step(game::flag::villageDialPuzzle1Solved));  // tested when the turn ends
     h.advance(40);
     EXPECT_TRUE(savedFlag(h, "villageDialPuzzle1Solved"));
     EXPECT_EQ(alphaOf(h, "tilesBoard"), 1);
@@ -85,7 +85,7 @@ TEST(VillageDialPuzzle, TheDialsStandingRightUncoverTheTilesAndStayLiveDuringThe
     expectEffect(h, "slideWoodDoors", 1);
     h.advance(2400);
     EXPECT_GE(h.find("dialBoard")->y, 768);
-    EXPECT_TRUE(h.game().step("villageDialPuzzle1Solved"));
+    EXPECT_TRUE(h.game().step(game::flag::villageDialPuzzle1Solved));
     EXPECT_TRUE(h.game().hud.groupHUDVisible);
     EXPECT_EQ(h.currentScene(), "scenes.village_dial_puzzle");
 }

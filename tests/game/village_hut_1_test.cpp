@@ -166,7 +166,7 @@ TEST(Hut1InsidePiano, TheTuneOpensThePianoOnceAndItGivesTheStar) {
     GameHarness h(o);
     enterSettled(h, "scenes.hut_1_inside_piano_puzzle");
     for (int k : {1, 6, 7, 8, 8, 3}) ASSERT_TRUE(h.tap("pianoKey" + std::to_string(k)));
-    EXPECT_FALSE(h.game().step("hut1InsidePianoPuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::hut1InsidePianoPuzzleSolved));
     ASSERT_TRUE(h.tap("pianoKey2"));
     EXPECT_TRUE(savedFlag(h, "hut1InsidePianoPuzzleSolved"));
     EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
@@ -200,7 +200,7 @@ TEST(Hut1InsidePiano, ATuneSpreadOverARestartStillOpens) {
     first.reset();
     enterSettled(h, "scenes.hut_1_inside_piano_puzzle");
     for (int k : {8, 3, 2}) ASSERT_TRUE(h.tap("pianoKey" + std::to_string(k)));
-    EXPECT_TRUE(h.game().step("hut1InsidePianoPuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::hut1InsidePianoPuzzleSolved));
 }
 
 TEST(Hut1InsidePiano, AnOpenPianoShowsAtOnceAndLeadsNowhere) {

@@ -82,7 +82,7 @@ TEST(Hut2Inside, TheCrankTakesTheHandleAndTurnsOnlyWithBoth) {
         handleOnly.tap(kCrankX, kCrankY);
         EXPECT_EQ(messageText(handleOnly), "The crank has no handle to turn it by");
     }
-    EXPECT_FALSE(handleOnly.game().step("hut2OutsideBridgeDown"));
+    EXPECT_FALSE(handleOnly.game().step(game::flag::hut2OutsideBridgeDown));
 
     // Only the gear: the handle goes on, and nothing turns yet.
     GameHarness h(seeded({{"hut2InsideGearPlaced", true}}, {"t_handle"}));
@@ -93,7 +93,7 @@ TEST(Hut2Inside, TheCrankTakesTheHandleAndTurnsOnlyWithBoth) {
     EXPECT_FALSE(holds(h, "t_handle"));
     EXPECT_TRUE(savedFlag(h, "hut2InsideHandlePlaced"));
     EXPECT_EQ(alphaOf(h, "obj_hut_2_inside_handle"), 1);
-    EXPECT_FALSE(h.game().step("hut2OutsideBridgeDown"));
+    EXPECT_FALSE(h.game().step(game::flag::hut2OutsideBridgeDown));
     EXPECT_FALSE(h.effectPlaying("gearTurning"));
 }
 

@@ -112,7 +112,7 @@ TEST(Hut3Inside2TreePuzzle, ExactlyFiveButtonsSolveIt) {
     enterSettled(h, "scenes.hut_3_inside_2_tree_puzzle");
     pressCells(h, {8, 1, 2, 4, 5, 7});
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut3Inside2Tree"], Json::array({1, 1, 0, 1, 1, 0, 1, 1}));
-    EXPECT_FALSE(h.game().step("hut3Inside2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::hut3Inside2PuzzleSolved));
     pressCells(h, {8});
     EXPECT_TRUE(h.effectPlaying("stoneGrindOut"));
     EXPECT_TRUE(savedFlag(h, "hut3Inside2PuzzleSolved"));
@@ -181,7 +181,7 @@ TEST(Hut3Inside1TablePuzzle, TheFourHolesSolveItWhenTheLastFadeEnds) {
     expectEffect(h, "puzzlePieceSwap", 0.5);
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut3Inside1Table"], Json::array({1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}));
     h.advance(280);
-    EXPECT_FALSE(h.game().step("hut3Inside1PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::hut3Inside1PuzzleSolved));
     h.advance(40);
     EXPECT_TRUE(savedFlag(h, "hut3Inside1PuzzleSolved"));
     expectEffect(h, "tilesLock", 0.5);
@@ -201,7 +201,7 @@ TEST(Hut3Inside1TablePuzzle, AnEntryWithTheFlagClearsTheCoveredCellsAndKeepsTheH
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut3Inside1Table"], Json::array({1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(alphaOf(h, "cell1"), 1);
     EXPECT_EQ(alphaOf(h, "cell2"), 0);
-    EXPECT_FALSE(h.game().step("hut3Inside1PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::hut3Inside1PuzzleSolved));
 }
 
 // ---------------------------------------------------------------- the top tree puzzle
@@ -249,7 +249,7 @@ TEST(Hut3TopTreePuzzle, TheLastSwapDropsTheBoardAndFilesThePhotoAfterThePlayerHa
     ASSERT_TRUE(h.tap("tile1"));
     ASSERT_TRUE(h.tap("tile2"));
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut3TopTree"][0], Json::array({461, 238}));
-    EXPECT_TRUE(h.game().step("hut3TopTreePuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::hut3TopTreePuzzleSolved));
     h.key("back");
     h.advance(1700);  // 2320 after the solve: in the tree top by now
     EXPECT_NE(h.currentScene(), "scenes.hut_3_top_tree_puzzle");

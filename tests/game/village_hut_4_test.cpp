@@ -125,7 +125,7 @@ TEST(Hut4InsideChairPuzzle, ThePatternSlidesTheDoorUpAtOnceAndTheKeyCanBeTaken) 
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut4InsideChair"][2], 0);
     h.advance(2000);
     EXPECT_EQ(h.find("door")->y, -768);
-    EXPECT_TRUE(h.game().step("hut4InsidePuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::hut4InsidePuzzleSolved));
     EXPECT_TRUE(h.game().hud.groupHUDVisible);
     ASSERT_TRUE(h.tap("brass_key"));
     EXPECT_EQ(messageText(h), "You take the brass key");

@@ -56,7 +56,7 @@ TEST(VillageStream, AStoredSceneThatIsNoSenderKeepsThePlayerAtTheStream) {
     enterSettled(h, "scenes.village_stream");
     h.advance(5000);
     EXPECT_EQ(h.currentScene(), "scenes.village_stream");
-    EXPECT_TRUE(h.game().step("villageStreamRocksLifted"));
+    EXPECT_TRUE(h.game().step(game::flag::villageStreamRocksLifted));
 }
 
 TEST(VillageStream, TheRisenRocksLeadToTheDial) {

@@ -51,7 +51,7 @@ TEST(Hut2InsideTangram, APieceSnapsOnlyToItsOwnTargetStrictlyWithinFifteenUnits)
         EXPECT_EQ(h.find("piece" + std::to_string(c.piece) + "Shape")->x, c.rests.x);
         expectEffect(h, "placeBall", 0.9);
         EXPECT_EQ(stored(h, c.piece), Json::array({c.rests.x, c.rests.y}));
-        EXPECT_FALSE(h.game().step("hut2InsidePuzzleSolved"));
+        EXPECT_FALSE(h.game().step(game::flag::hut2InsidePuzzleSolved));
     }
 }
 
@@ -62,7 +62,7 @@ TEST(Hut2InsideTangram, SolvedOnlyAtTheDropThatSnapsTheLastMisplacedPiece) {
     // A snapped piece dragged off again counts as misplaced.
     dragTo(h, 3, {700, 600});
     dragTo(h, 7, kTarget[6]);
-    EXPECT_FALSE(h.game().step("hut2InsidePuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::hut2InsidePuzzleSolved));
     dragTo(h, 3, {kTarget[2].x + 5, kTarget[2].y - 5});
     EXPECT_TRUE(savedFlag(h, "hut2InsidePuzzleSolved"));
     EXPECT_EQ(alphaOf(h, "btnReset"), 0);

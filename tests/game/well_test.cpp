@@ -55,7 +55,7 @@ TEST(Well, DescribesItsPlacesAndRefusesOtherItems) {
     h.tap(kHoleX, kHoleY);
     EXPECT_TRUE(wrongItemText(messageText(h)));
     EXPECT_EQ(h.game().currentSelectedItem, "magnet");
-    EXPECT_FALSE(h.game().step("wellRopePlaced"));
+    EXPECT_FALSE(h.game().step(game::flag::wellRopePlaced));
     EXPECT_EQ(alphaOf(h, "obj_well_rope"), 0);
 }
 
@@ -591,7 +591,7 @@ TEST(WellCave2BoxPuzzle, TheSolvingTurnRunsTheBallAlongThePathAndReturnsToTheCav
     h.clearConsole();
     tapTile(h, 2);
     h.advance(290);
-    EXPECT_FALSE(h.game().step("wellCave2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::wellCave2PuzzleSolved));
     h.advance(30);
     EXPECT_TRUE(savedFlag(h, "wellCave2PuzzleSolved"));
     EXPECT_FALSE(h.game().hud.groupHUDVisible);
@@ -642,7 +642,7 @@ TEST(WellCave2BoxPuzzle, ATileOffThePathEndingItsTurnAfterTheSolveDoesNotSolveAg
     h.advance(100);
     tapTile(h, 1);  // off the path: ends its turn 100 ms after the solving one
     h.advance(230);
-    ASSERT_TRUE(h.game().step("wellCave2PuzzleSolved"));
+    ASSERT_TRUE(h.game().step(game::flag::wellCave2PuzzleSolved));
     h.advance(120);
     EXPECT_EQ(storedAngles(h)[0], 90);  // its angle is still kept
     EXPECT_EQ(effectCount(h, "tilesLock"), 1);
@@ -665,7 +665,7 @@ TEST(WellCave2BoxPuzzle, ATileStillTurningDoesNotCountForTheSolve) {
     h.advance(100);
     tapTile(h, 2);  // its turn ends while tile 3 is still stored at 270
     h.advance(320);
-    EXPECT_TRUE(h.game().step("wellCave2PuzzleSolved"));
+    EXPECT_TRUE(h.game().step(game::flag::wellCave2PuzzleSolved));
     EXPECT_EQ(storedAngles(h)[2], 0);
     EXPECT_EQ(storedAngles(h)[1], 90);
 }
@@ -679,9 +679,9 @@ TEST(WellCave2BoxPuzzle, ATileTurningAwayWhileTheLastOneEndsDoesNotSolve) {
     h.advance(150);
     tapTile(h, 4);  // accepted at 180, turning away to 270
     h.advance(170);
-    EXPECT_FALSE(h.game().step("wellCave2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::wellCave2PuzzleSolved));
     h.advance(200);
-    EXPECT_FALSE(h.game().step("wellCave2PuzzleSolved"));
+    EXPECT_FALSE(h.game().step(game::flag::wellCave2PuzzleSolved));
     EXPECT_EQ(storedAngles(h)[3], 270);
 }
 

@@ -34,7 +34,7 @@ constexpr Point kTangram[7] = {{512, 455}, {433, 376}, {593, 295}, {473, 256}, {
 
 void solveCrate(GameHarness& h) {
     // Each tile is moved onto its home square, swapping with whatever lies there.
-    for (int tile = 1; tile <= 16 && !failed() && !h.game().step("hutInside2CratePuzzleSolved"); ++tile) {
+    for (int tile = 1; tile <= 16 && !failed() && !h.game().step(game::flag::hutInside2CratePuzzleSolved); ++tile) {
         const double x = 362.0 + 100 * ((tile - 1) % 4), y = 227.0 + 100 * ((tile - 1) / 4);
         auto t = h.find("tile" + std::to_string(tile));
         ASSERT_TRUE(t) << tile;

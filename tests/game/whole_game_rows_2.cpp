@@ -298,7 +298,7 @@ std::vector<Row> middleRows() {
                     auto rope = h.find("rope" + std::to_string(r));
                     ASSERT_TRUE(rope) << r;
                     tapAt(h, {rope->x, rope->y + 50}, 1100);
-                    if (!h.game().step("hut1InsideCabinetPuzzleSolved")) tap(h, "weight", 600);  // the weight back
+                    if (!h.game().step(game::flag::hut1InsideCabinetPuzzleSolved)) tap(h, "weight", 600);  // the weight back
                 }
                 h.advance(2200);
             }),

@@ -377,7 +377,7 @@ std::vector<Row> lateRows() {
                         h.advance(6000);  // the letter's tableau
                         ASSERT_TRUE(h.tap("btnContinue"));
                         ASSERT_NO_FATAL_FAILURE(arrive(h, "ui.related_games"));
-                        EXPECT_TRUE(h.game().step("completedGame"));
+                        EXPECT_TRUE(h.game().step(game::flag::completedGame));
                         ASSERT_TRUE(h.tap("btnNoThanks"));
                         ASSERT_NO_FATAL_FAILURE(arrive(h, "ui.thank_you"));
                         EXPECT_TRUE(savedFlag(h, "completedGame"));

@@ -98,16 +98,20 @@ void waitUntil(GameHarness& h, const std::function<bool()>& ready, const std::st
     ASSERT_TRUE(ready()) << "waited " << maxMs << " ms for " << what;
 }
 
+// The rows name their flags as text; a name the table does not declare throws.
+static game::Flag declared(const std::string& flag) { return game::flag::named(flag).value(); }
+
 void photoFiled(GameHarness& h, const std::string& flag, const std::string& photo, double maxMs) {
     waitUntil(h, [&] {
         const Json& album = h.game().slideshow;
-        return h.game().step(flag) && std::find(album.begin(), album.end(), photo) != album.end();
+        return h.game().step(declared(flag)) && std::find(album.begin(), album.end(), photo) != album.end();
     }, "the photo " + photo, maxMs);
 }
 
 void reached(GameHarness& h, const std::string& flag) {
     if (failed()) return;
-    ASSERT_TRUE(h.game().step(flag)) << flag;
+    ASSERT_TRUE(game::flag::named(flag)) << flag << " is no flag of the table";
+    ASSERT_TRUE(h.game().step(declared(flag))) << flag;
 }
 
 Row row(int number, const std::string& category, const std::string& location, const std::string& goal,
@@ -159,7 +163,7 @@ Row takeHookBack(int number, const std::string& location, const std::string& sce
                 closeSatchel(h);
                 tap(h, "hookPost", 300);
                 if (failed()) return;
-                EXPECT_FALSE(h.game().step(flag));
+                EXPECT_FALSE(h.game().step(declared(flag)));
                 EXPECT_TRUE(holds(h, "grappling"));
             }};
 }

@@ -55,6 +55,8 @@ bool savedFlag(const GameHarness& h, const std::string& flag) {
     return s.is_object() && s.value(flag, false);
 }
 
+bool savedFlag(const GameHarness& h, game::Flag flag) { return savedFlag(h, std::string(flag.name())); }
+
 GameOptions onWindow(int width, int height, bool desktop) {
     GameOptions o;
     o.width = width;

@@ -20,6 +20,7 @@ GameOptions restartFrom(const GameHarness& h);
 bool holds(const GameHarness& h, const std::string& item);
 // Whether the saved steps have the flag set.
 bool savedFlag(const GameHarness& h, const std::string& flag);
+bool savedFlag(const GameHarness& h, game::Flag flag);
 // A game on a window of this size, in the desktop edition or the touch one.
 GameOptions onWindow(int width, int height, bool desktop);
 // The same game with no network: the new-game notice request fails at once.

@@ -27,11 +27,11 @@ void addLiftRides(std::vector<DoorCondition>& out) {
             const auto& there = top ? m->bottom : m->top;
             Flags only;
             using game::kit::Settle;
-            if (here.settle == Settle::Never) only.push_back(top ? m->up() : m->down());
-            else if (here.settle == Settle::WhenStarted && !m->startFlag.empty()) only.push_back(m->startFlag);
+            if (here.settle == Settle::Never) only.push_back((top ? m->up() : m->down()).name());
+            else if (here.settle == Settle::WhenStarted && !m->startFlag.empty()) only.push_back(m->startFlag.name());
             if (here.rideNeedsStart && !m->startFlag.empty() &&
-                std::find(only.begin(), only.end(), m->startFlag) == only.end())
-                only.push_back(m->startFlag);
+                std::find(only.begin(), only.end(), m->startFlag.name()) == only.end())
+                only.push_back(m->startFlag.name());
             out.push_back({here.scene, there.scene, only, {}, "the lift's cabin rests here", "cabin"});
         }
     }
@@ -42,7 +42,7 @@ void addHookClimbs(std::vector<DoorCondition>& out) {
     const std::pair<const char*, const game::kit::HookPlace*> places[] = {{"scenes.trail_5", &game::kit::trail5Hook()},
                                                                            {"scenes.lagoon_2", &game::kit::lagoon2Hook()}};
     for (const auto& [scene, place] : places)
-        out.push_back({scene, place->leadsTo, {place->flag}, {}, "the grappling hook hangs here", "hookTarget"});
+        out.push_back({scene, place->leadsTo, {place->flag.name()}, {}, "the grappling hook hangs here", "hookTarget"});
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ nlohmann::json lateGameSteps() {
         value = !underWay;
     }
     // The remote cut scenes have played: none is still pending.
-    for (const auto* p : {&game::kit::streamCutScene(), &game::kit::altarLightCutScene()}) steps[p->pendingFlag] = false;
+    for (const auto* p : {&game::kit::streamCutScene(), &game::kit::altarLightCutScene()}) steps[p->pendingFlag.name()] = false;
     steps["completedGame"] = false;
     return steps;
 }
@@ -444,8 +444,8 @@ private:
                 }
                 for (const auto& e : scene->exits()) {
                     Way w{.from = id, .to = e.target, .kind = WayKind::Exit};
-                    if (e.offWhen.size()) w.offWhen.push_back(e.offWhen);
-                    if (e.onlyWhen.size()) w.onlyWhen.push_back(e.onlyWhen);
+                    if (!e.offWhen.empty()) w.offWhen.push_back(e.offWhen.name());
+                    if (!e.onlyWhen.empty()) w.onlyWhen.push_back(e.onlyWhen.name());
                     if (auto o = findDeclared(view, e, declared)) {
                         w.name = o->name;
                         pathOf(view, o.get(), w.path);

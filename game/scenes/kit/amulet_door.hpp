@@ -13,7 +13,7 @@ namespace game::kit {
 struct AmuletDoorSpec {
     std::string dir;     // the totem's puzzle folder: dir + "door.jpg", dir + "amulet.jpg"
     std::string amulet;  // the item laid into it
-    std::string flag;    // set once it lies in the door
+    Flag flag;           // set once it lies in the door
 };
 
 class AmuletDoor {

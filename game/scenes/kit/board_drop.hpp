@@ -15,7 +15,7 @@
 namespace game::kit {
 
 struct BoardDropSpec {
-    std::string goneWhen;            // the flag after which every show hides the board
+    Flag goneWhen;                   // the flag after which every show hides the board
     double delay = 0;                // from the event that starts the drop
     std::string sound;               // played when the drop starts, after the delay
     double soundFactor = 1;

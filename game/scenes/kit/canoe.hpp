@@ -11,8 +11,8 @@ namespace game::kit {
 // two moving flags tell the other shore to play the arrival.
 struct ShoreSpec {
     double restX = 0, restY = 0;   // where it rests at this shore
-    std::string movingFlag;        // set by a crossing from here
-    std::string arrivingFlag;      // a crossing toward here is under way
+    Flag movingFlag;               // set by a crossing from here
+    Flag arrivingFlag;             // a crossing toward here is under way
     std::string otherShore;        // the scene it crosses to
 };
 

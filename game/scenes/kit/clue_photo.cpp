@@ -4,7 +4,7 @@
 
 namespace game::kit {
 
-void fileCluePhoto(WorldScene& s, const std::string& foundFlag, const std::string& photo, double delay) {
+void fileCluePhoto(WorldScene& s, Flag foundFlag, const std::string& photo, double delay) {
     auto file = [&s, foundFlag, photo] {
         if (s.step(foundFlag)) return;
         s.setStep(foundFlag);

@@ -8,6 +8,6 @@
 
 namespace game::kit {
 
-void fileCluePhoto(WorldScene& s, const std::string& foundFlag, const std::string& photo, double delay);
+void fileCluePhoto(WorldScene& s, Flag foundFlag, const std::string& photo, double delay);
 
 }  // namespace game::kit

@@ -12,7 +12,7 @@ struct ClueSpec {
     std::string place;       // "shanty_2_floor_2_clue"
     std::string parent;      // the location it is entered from and returns to
     std::string photo;       // the photo id it files
-    std::string foundFlag;   // set on the first visit; alone decides whether the photo is filed
+    Flag foundFlag;          // set on the first visit; alone decides whether the photo is filed
     bool cameraBubble = false;
     std::string picture;     // the background ("" : images/scenes/scene_ + place + .jpg)
 };

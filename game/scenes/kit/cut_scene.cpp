@@ -9,14 +9,14 @@ namespace game::kit {
 const CutSceneProtocol& streamCutScene() {
     static const CutSceneProtocol p = [] {
         CutSceneProtocol q{.returnKey = "villageStreamCutSceneCurrentScene",
-                           .pendingFlag = "villageStreamLiftingRocks",
-                           .doneFlag = "villageStreamRocksLifted",
+                           .pendingFlag = flag::villageStreamLiftingRocks,
+                           .doneFlag = flag::villageStreamRocksLifted,
                            // A stream that cannot tell where the player came from stays where it
                            // is: the stage fades to itself and shows again as an ordinary visit.
                            .fallback = "scenes.village_stream"};
         for (const auto& m : tabletMembers()) {
             q.senders.push_back(m.slot());
-            q.set.push_back(m.placedFlag());
+            q.set.push_back(m.placedFlag);
         }
         return q;
     }();
@@ -26,12 +26,12 @@ const CutSceneProtocol& streamCutScene() {
 const CutSceneProtocol& altarLightCutScene() {
     static const CutSceneProtocol p{
         .returnKey = "templeAltarCutSceneCurrentScene",
-        .pendingFlag = "templeTopAltarShowingCutScene",
-        .doneFlag = "templeInside2LightShown",
+        .pendingFlag = flag::templeTopAltarShowingCutScene,
+        .doneFlag = flag::templeInside2LightShown,
         .senders = {"scenes.temple_pool_cell_1", "scenes.temple_pool_cell_2", "scenes.temple_pool_cell_3",
                     "scenes.temple_top_altar"},
         .fallback = "scenes.temple_inside_2",
-        .set = {"templeTopAltarDiamondPlaced", "goldFigurePlaced", "obsidianFigurePlaced", "silverFigurePlaced"}};
+        .set = {flag::templeTopAltarDiamondPlaced, flag::goldFigurePlaced, flag::obsidianFigurePlaced, flag::silverFigurePlaced}};
     return p;
 }
 
@@ -61,7 +61,7 @@ SenderSpec altarSender(std::vector<engine::ObjRef> off) {
 }
 
 StageSpec streamStage(std::vector<engine::ObjRef> off) {
-    return {.protocol = &streamCutScene(), .doneFlag = "villageStreamRocksLifted", .unlessDone = true, .off = std::move(off)};
+    return {.protocol = &streamCutScene(), .doneFlag = flag::villageStreamRocksLifted, .unlessDone = true, .off = std::move(off)};
 }
 
 StageSpec altarStage1(std::vector<engine::ObjRef> off) {
@@ -69,7 +69,7 @@ StageSpec altarStage1(std::vector<engine::ObjRef> off) {
 }
 
 StageSpec altarStage2(std::vector<engine::ObjRef> off) {
-    return {.protocol = &altarLightCutScene(), .doneFlag = "templeInside2LightShown", .off = std::move(off)};
+    return {.protocol = &altarLightCutScene(), .doneFlag = flag::templeInside2LightShown, .off = std::move(off)};
 }
 
 // ---------------------------------------------------------------- sender
@@ -79,7 +79,7 @@ CutSceneSender::CutSceneSender(WorldScene& s, SenderSpec spec) : s_(s), spec_(st
 bool CutSceneSender::sendIfComplete() {
     const CutSceneProtocol& p = *spec_.protocol;
     if (sent_ || s_.step(p.pendingFlag) || s_.step(p.doneFlag)) return false;
-    if (!std::all_of(p.set.begin(), p.set.end(), [this](const std::string& f) { return s_.step(f); })) return false;
+    if (!std::all_of(p.set.begin(), p.set.end(), [this](Flag f) { return s_.step(f); })) return false;
     sent_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;

@@ -17,11 +17,11 @@ namespace game::kit {
 
 struct CutSceneProtocol {
     std::string returnKey;             // settings entry: the sender's scene id
-    std::string pendingFlag;           // set by the sender: the cut scene is under way
-    std::string doneFlag;              // set by the last stage: the cut scene has played
+    Flag pendingFlag;                  // set by the sender: the cut scene is under way
+    Flag doneFlag;                     // set by the last stage: the cut scene has played
     std::vector<std::string> senders;  // the only scenes a stage returns to
     std::string fallback;              // where a stage returns when the stored id is none of them
-    std::vector<std::string> set;      // the flags whose completion sends
+    std::vector<Flag> set;             // the flags whose completion sends
 };
 
 const CutSceneProtocol& streamCutScene();
@@ -58,7 +58,7 @@ private:
 
 struct StageSpec {
     const CutSceneProtocol* protocol = nullptr;
-    std::string doneFlag;              // set as the stage begins ("" : none)
+    Flag doneFlag;                     // set as the stage begins ("" : none)
     bool unlessDone = false;           // the stage plays only while doneFlag is still off
     bool clearsPending = true;         // false: a first stage that leaves the cut scene pending
     std::string next;                  // "" : back to the stored sender

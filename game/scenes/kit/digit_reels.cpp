@@ -91,9 +91,9 @@ void DigitReels::arrows(int reel, const ArrowPair& a) {
     set.up->name = "reelUp" + n;
     set.down = s_.picture(a.down, a.x, a.downY, parent_);
     set.down->name = "reelDown" + n;
-    set.upSpot = s_.hotspot(a.x, a.upY, a.spot, a.spot, [this, reel] { stepBy(reel, 1); }, "", parent_);
+    set.upSpot = s_.hotspot(a.x, a.upY, a.spot, a.spot, [this, reel] { stepBy(reel, 1); }, {}, parent_);
     set.upSpot->name = "reelUpSpot" + n;
-    set.downSpot = s_.hotspot(a.x, a.downY, a.spot, a.spot, [this, reel] { stepBy(reel, -1); }, "", parent_);
+    set.downSpot = s_.hotspot(a.x, a.downY, a.spot, a.spot, [this, reel] { stepBy(reel, -1); }, {}, parent_);
     set.downSpot->name = "reelDownSpot" + n;
     arrows_.push_back(set);
     showArrows();

@@ -8,7 +8,7 @@
 namespace game::kit {
 
 struct Door {
-    std::string flag;                       // set when the door opens
+    Flag flag;                              // set when the door opens
     std::shared_ptr<engine::Image> open;    // the overlay of the door standing open (overlay(..., flag))
     double x = 0, y = 0, w = 0, h = 0;      // the hotspot over the closed door
     std::function<void()> goThrough;        // the member's way through

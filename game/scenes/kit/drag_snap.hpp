@@ -23,7 +23,7 @@ struct DragSnapSpec {
     std::string snapSound = "placeBall";
     double snapFactor = 0.9;
     std::string stateKey;                  // settings entry: the pieces' stored places, [[x, y], ...]
-    std::string solvedFlag;                // once set, the pieces take no more part
+    Flag solvedFlag;                       // once set, the pieces take no more part
     std::function<void()> onSolved;        // the member's ending, after the release that solves
     // The tangram's own rules:
     std::vector<std::vector<engine::Point>> touchShapes;  // per piece, an invisible polygon about its

@@ -127,8 +127,8 @@ void TorchHolder::tap() {
         s_.sfx("placeWood", 0.5);
         s_.sfx("flashSound1", 1);
         s_.tween(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
-        s_.g.steps[spec_.placedFlag] = true;
-        if (!spec_.litFlag.empty()) s_.g.steps[spec_.litFlag] = true;
+        s_.g.steps[spec_.placedFlag.name()] = true;
+        if (!spec_.litFlag.empty()) s_.g.steps[spec_.litFlag.name()] = true;
         s_.g.core.saveSteps();
         if (spec_.onLit) spec_.onLit();
         return;

@@ -56,8 +56,8 @@ struct TorchHolderSpec {
     std::string darkPicture;   // the dark overlay over the passage (visible until the torch burns)
     double darkX = 0, darkY = 0;
     double flamesX = 0, flamesY = 0, flamesScale = 0.6;
-    std::string placedFlag;    // a torch is in the holder
-    std::string litFlag;       // it burns ("" : it burns once placed)
+    Flag placedFlag;           // a torch is in the holder
+    Flag litFlag;              // it burns ("" : it burns once placed)
     bool takesUnlitTorch = true;  // the unlit torch can be laid in and lit there with the flint
     std::string describe = "wellTunnel1TorchHolder";
     double fireFactor = 0.2;
@@ -100,7 +100,7 @@ struct SparksSpec {
     double step = 250;         // each fade of a pass
     std::string sound = "electricSparks";
     double factor = 1;
-    std::string stoppedFlag;   // once set, the sparks are out for good
+    Flag stoppedFlag;          // once set, the sparks are out for good
     double soundOutAfterMs = 800;   // when they go out during a visit
     double framesOutAfterMs = 1801; // just after the pass that was running
 };

@@ -56,7 +56,7 @@ struct FloorMotorSpec {
     std::string stateKey;             // settings list of the arrows' angles
     std::string lastKey;              // settings number: the arrow that moved last
     std::vector<int> marks;           // the solution
-    std::string solvedFlag;           // once set, the motor no longer starts or stops
+    Flag solvedFlag;                  // once set, the motor no longer starts or stops
     double turnMs = 300, waitMs = 300, testMs = 600;
     // The solve's table changes (they land also after the player has left), then what it shows.
     std::function<void()> onSolved, onSolvedView;

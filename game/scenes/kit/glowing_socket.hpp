@@ -13,7 +13,7 @@
 namespace game::kit {
 
 struct SocketSpec {
-    std::string flag;              // once set, every show "will" shows the object and the glow
+    Flag flag;                     // once set, every show "will" shows the object and the glow
     std::string glowSound;         // at the laying, when the glow starts ("" : none)
     double glowSoundFactor = 1;
     double glowDelay = 0;          // the laying's wait before the glow starts; 0: at once

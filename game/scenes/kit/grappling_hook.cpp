@@ -7,7 +7,7 @@ const std::string kItem = "grappling";
 }
 
 const HookPlace& trail5Hook() {
-    static const HookPlace p{.flag = "trail5GrapplingPlaced",
+    static const HookPlace p{.flag = flag::trail5GrapplingPlaced,
                              .targetX = 560, .targetY = 250, .targetW = 200, .targetH = 200,
                              .postX = 725, .postY = 400, .postW = 70, .postH = 260,
                              .rope = "images/objects/obj_trail_5_grappling.jpg", .ropeX = 647, .ropeY = 268,
@@ -18,7 +18,7 @@ const HookPlace& trail5Hook() {
 }
 
 const HookPlace& lagoon2Hook() {
-    static const HookPlace p{.flag = "lagoon2GrapplingPlaced",
+    static const HookPlace p{.flag = flag::lagoon2GrapplingPlaced,
                              .targetX = 290, .targetY = 200, .targetW = 270, .targetH = 140,
                              .postX = 340, .postY = 400, .postW = 70, .postH = 120,
                              .rope = "images/objects/obj_lagoon_2_grappling.jpg", .ropeX = 312, .ropeY = 250,

@@ -12,7 +12,7 @@
 namespace game::kit {
 
 struct HookPlace {
-    std::string flag;                                  // the hook hangs here
+    Flag flag;                                         // the hook hangs here
     double targetX = 0, targetY = 0, targetW = 0, targetH = 0;
     double postX = 0, postY = 0, postW = 0, postH = 0;
     std::string rope;                                  // the hanging rope, hidden until placed

@@ -5,7 +5,7 @@
 namespace game::kit {
 
 ItemGate::ItemGate(WorldScene& s, ItemGateSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
-    blocker_ = s.hotspot(spec_.x, spec_.y, spec_.w, spec_.h, nullptr, "", parent);
+    blocker_ = s.hotspot(spec_.x, spec_.y, spec_.w, spec_.h, nullptr, {}, parent);
     blocker_->name = "blocker";
     for (size_t k = 0; k < spec_.slots.size(); ++k) {
         const GateSlot& slot = spec_.slots[k];

@@ -12,7 +12,7 @@ namespace game::kit {
 
 struct GateSlot {
     double x = 0, y = 0, w = 0, h = 0;  // the slot hotspot
-    std::string flag;                   // set when the slot is filled
+    Flag flag;                          // set when the slot is filled
     std::function<void()> onFilled;     // the member's own lines (the piece shows)
 };
 

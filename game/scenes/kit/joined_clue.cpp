@@ -6,10 +6,10 @@ namespace game::kit {
 
 const ClueHalf& clayTabletHalf(int n) {
     static const ClueHalf halves[2] = {
-        {"images/items/item_clay_tablet_part_1.jpg", 460, 475, "clue_clay_tablet_part_1", "clayTabletPart1Taken",
-         "clue_clay_tablet_part_2", "clayTabletPart2Taken", "clue_clay_tablet_both", "takeClayTablet"},
-        {"images/items/item_pond_2_cave_drawer_tablet.jpg", 460, 248, "clue_clay_tablet_part_2", "clayTabletPart2Taken",
-         "clue_clay_tablet_part_1", "clayTabletPart1Taken", "clue_clay_tablet_both", "takeClayTablet"},
+        {"images/items/item_clay_tablet_part_1.jpg", 460, 475, "clue_clay_tablet_part_1", flag::clayTabletPart1Taken,
+         "clue_clay_tablet_part_2", flag::clayTabletPart2Taken, "clue_clay_tablet_both", "takeClayTablet"},
+        {"images/items/item_pond_2_cave_drawer_tablet.jpg", 460, 248, "clue_clay_tablet_part_2", flag::clayTabletPart2Taken,
+         "clue_clay_tablet_part_1", flag::clayTabletPart1Taken, "clue_clay_tablet_both", "takeClayTablet"},
     };
     if (n < 1 || n > 2) throw std::out_of_range("the clay tablet has two halves");
     return halves[n - 1];

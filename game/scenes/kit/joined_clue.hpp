@@ -11,8 +11,10 @@ namespace game::kit {
 struct ClueHalf {
     std::string picture;
     double x = 0, y = 0;
-    std::string ownId, ownFlag;      // the half alone and its taken flag
-    std::string otherId, otherFlag;  // the half that lies in the other scene
+    std::string ownId;               // the half alone
+    Flag ownFlag;                    // and its taken flag
+    std::string otherId;             // the half that lies in the other scene
+    Flag otherFlag;
     std::string joinedId;            // what the second half taken becomes
     std::string takeText;
 };

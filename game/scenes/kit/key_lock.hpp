@@ -12,7 +12,7 @@ namespace game::kit {
 
 struct KeyLockSpec {
     std::string key;                   // the item that turns in the lock
-    std::string flag;                  // set when it turns (flag A of the parent's reveal)
+    Flag flag;                         // set when it turns (flag A of the parent's reveal)
     std::string keyPicture, turnedPicture;  // the key in the lock, then turned, at one place
     double keyX = 0, keyY = 0;
     double holeX = 0, holeY = 0, holeW = 150, holeH = 150;  // the keyhole hotspot

@@ -7,9 +7,10 @@ const LiftMember& waterfallBasketLift() {
         const std::string basket = "images/objects/obj_waterfall_cave_1_basket.png";
         const LiftPicture shaft{"images/objects/obj_waterfall_cave_1_shadow_top.png", 455, 30};
         return LiftMember{
-            .prefix = "waterfallCave1",
-            .startFlag = "waterfallCave1WallPuzzleButtonPushed",
-            .shownFlag = "waterfallCave1BasketShown",
+            .basket = {flag::waterfallCave1BasketUp, flag::waterfallCave1BasketDown, flag::waterfallCave1BasketMovingUp,
+                       flag::waterfallCave1BasketMovingDown},
+            .startFlag = flag::waterfallCave1WallPuzzleButtonPushed,
+            .shownFlag = flag::waterfallCave1BasketShown,
             .rideSound = {"basketUpDown", 0, 0.8},
             .callSound = {"basketUpDown", 0, 0.8},
             .top = {.scene = "scenes.waterfall_cave_1",
@@ -33,8 +34,9 @@ const LiftMember& villageBasketLift() {
     static const LiftMember m = [] {
         const std::string basket = "images/objects/obj_village_trail_basket.png";
         return LiftMember{
-            .prefix = "villageTrail",
-            .startFlag = "villageTrailHandCrankTurned",
+            .basket = {flag::villageTrailBasketUp, flag::villageTrailBasketDown, flag::villageTrailBasketMovingUp,
+                       flag::villageTrailBasketMovingDown},
+            .startFlag = flag::villageTrailHandCrankTurned,
             .rideSound = {"basketUpDown", 0, 0.8},
             .callSound = {"basketUpDown", 0, 0.8},
             .top = {.scene = "scenes.hut_1_outside",
@@ -58,9 +60,10 @@ const LiftMember& platformLift() {
         const std::string back = "images/objects/obj_hut_3_inside_2_platform_back.png";
         const std::string front = "images/objects/obj_hut_3_inside_2_platform_front.png";
         return LiftMember{
-            .prefix = "hut3Inside2",
-            .startFlag = "hut3Inside2PuzzleSolved",
-            .shownFlag = "hut3Inside2BasketShown",
+            .basket = {flag::hut3Inside2BasketUp, flag::hut3Inside2BasketDown, flag::hut3Inside2BasketMovingUp,
+                       flag::hut3Inside2BasketMovingDown},
+            .startFlag = flag::hut3Inside2PuzzleSolved,
+            .shownFlag = flag::hut3Inside2BasketShown,
             .rideMs = 3000,
             .rideSound = {"gearTurning", 1, 0.8},
             .arrivalSound = {"gearTurning", 1, 0.8},
@@ -164,10 +167,10 @@ void Lift::play(const LiftSound& sound) {
 }
 
 void Lift::setFlags(bool up, bool down, bool movingUp, bool movingDown) {
-    s_.g.steps[m_.up()] = up;
-    s_.g.steps[m_.down()] = down;
-    s_.g.steps[m_.movingUp()] = movingUp;
-    s_.g.steps[m_.movingDown()] = movingDown;
+    s_.g.steps[m_.up().name()] = up;
+    s_.g.steps[m_.down().name()] = down;
+    s_.g.steps[m_.movingUp().name()] = movingUp;
+    s_.g.steps[m_.movingDown().name()] = movingDown;
     s_.g.core.saveSteps();
 }
 

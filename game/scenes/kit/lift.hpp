@@ -1,7 +1,7 @@
 #pragma once
 // A cabin that the player rides between the top scene and the bottom scene of a lift. The two
-// ends never call each other: they meet only through the lift's four flags (prefix + "BasketUp",
-// "BasketDown", "BasketMovingUp", "BasketMovingDown") and the scene change at the end of a ride.
+// ends never call each other: they meet only through the lift's four flags (the basket up, down,
+// moving up, moving down) and the scene change at the end of a ride.
 //
 // Members (one row each):
 //   waterfallBasketLift(): scenes.waterfall_cave_1 (top) and scenes.waterfall_cave_2 (bottom)
@@ -57,20 +57,25 @@ struct LiftSound {
     double factor = 1;
 };
 
+// The four flags the two ends meet through.
+struct BasketFlags {
+    Flag up, down, movingUp, movingDown;
+};
+
 struct LiftMember {
-    std::string prefix;      // "waterfallCave1"
-    std::string startFlag;   // the lift works once this is set ("" : none)
-    std::string shownFlag;   // the first start has played ("" : the lift has none)
+    BasketFlags basket;
+    Flag startFlag;          // the lift works once this is set ("" : none)
+    Flag shownFlag;          // the first start has played ("" : the lift has none)
     double rideMs = 2000;    // every move of the cabin
     LiftSound rideSound;     // at a ride's start
     LiftSound arrivalSound;  // at every arrival
     LiftSound callSound;     // before the arrival of a lift call and of the first start
     LiftEndSpec top, bottom;
 
-    std::string up() const { return prefix + "BasketUp"; }
-    std::string down() const { return prefix + "BasketDown"; }
-    std::string movingUp() const { return prefix + "BasketMovingUp"; }
-    std::string movingDown() const { return prefix + "BasketMovingDown"; }
+    Flag up() const { return basket.up; }
+    Flag down() const { return basket.down; }
+    Flag movingUp() const { return basket.movingUp; }
+    Flag movingDown() const { return basket.movingDown; }
 };
 
 const LiftMember& waterfallBasketLift();

@@ -35,7 +35,7 @@ LightBeam::LightBeam(WorldScene& s, LightBeamSpec spec, engine::Group* parent) :
 
 std::vector<bool> LightBeam::filled() const {
     std::vector<bool> out;
-    for (const auto& flag : spec_.holders) out.push_back(s_.step(flag));
+    for (Flag f : spec_.holders) out.push_back(s_.step(f));
     return out;
 }
 

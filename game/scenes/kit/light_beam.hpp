@@ -22,9 +22,9 @@ struct Beam {
 };
 
 struct LightBeamSpec {
-    std::vector<std::string> holders;  // each holder's flag, in beam order
+    std::vector<Flag> holders;         // each holder's flag, in beam order
     std::vector<engine::Point> at;     // each segment's position
-    std::string litFlag;               // the light has come
+    Flag litFlag;                      // the light has come
     // Segment k's pictures are prefix + k + ".png" (short) and prefix + k + "_full.png" (full).
     std::string prefix;
 };

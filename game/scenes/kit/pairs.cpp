@@ -40,7 +40,7 @@ Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent) : s_(s), spec
         shadows_.push_back(shadow);
     }
     if (spec_.blockerW > 0) {
-        auto b = s.hotspot(spec_.blockerX, spec_.blockerY, spec_.blockerW, spec_.blockerH, nullptr, "", parent);
+        auto b = s.hotspot(spec_.blockerX, spec_.blockerY, spec_.blockerW, spec_.blockerH, nullptr, {}, parent);
         b->name = "blocker";
         b->isHitTestable = false;
         blocker_ = b;

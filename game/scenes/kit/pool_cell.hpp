@@ -14,7 +14,7 @@ namespace game::kit {
 struct PoolCellSpec {
     int number = 1;              // the place is "temple_pool_cell_" + number
     std::string figure;          // the item its slot takes
-    std::string figureFlag;
+    Flag figureFlag;
     std::vector<Pickup> items;
     bool clue = false;           // the first cell's drawing and its clue view
 };

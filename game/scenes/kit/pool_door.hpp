@@ -12,8 +12,8 @@ struct PoolDoorSpec {
     int number = 1;            // 1..3: the place is "temple_pool_room_2_door_" + number
     std::string item;          // the emblem it takes
     std::string emblem;        // the emblem's picture in the socket
-    std::string placedFlag;
-    std::string solvedFlag;
+    Flag placedFlag;
+    Flag solvedFlag;
 };
 
 class PoolDoor : public WorldScene {

@@ -14,8 +14,8 @@ namespace game::kit {
 struct PushButtonSpec {
     std::string picture;
     double x = 0, y = 0;
-    std::string solvedFlag;        // the button shows, at once, on every entry once this is set
-    std::string pushedFlag;        // set by the push
+    Flag solvedFlag;               // the button shows, at once, on every entry once this is set
+    Flag pushedFlag;               // set by the push
     double showDelay = 0, showMs = 300;  // how the solve brings it in
     std::string sound = "keyInSlot";
     double soundFactor = 1;

@@ -27,7 +27,7 @@ struct RingLockSpec {
     std::string stonesKey;           // settings: one 0/1 per stone, 1 = pressed in
     std::string lightsKey;           // settings: one 0/1 per light, 1 = lit
     std::vector<int> firstCode, secondCode;
-    std::string solvedFlag;          // once set, the second code is not tested again
+    Flag solvedFlag;                 // once set, the second code is not tested again
     double hitRadius = 60;
     double pressedScale = 0.9;
     double pressMs = 200, lightMs = 200;

@@ -25,7 +25,7 @@ struct RumbleSound {
 };
 
 struct RumbleSpec {
-    std::string flag;                 // saved at once; the reveal does not start once it is set
+    Flag flag;                        // saved at once; the reveal does not start once it is set
                                       // ("" : the caller has saved the event)
     double delay = 0;                 // from the start to the rumble
     std::vector<RumbleSound> sounds;  // besides the rumble itself

@@ -32,11 +32,11 @@ bool SequenceLock::record(int input) {
 
 const std::vector<std::pair<std::string, SequenceLockSpec>>& sequenceLockMembers() {
     static const std::vector<std::pair<std::string, SequenceLockSpec>> members = {
-        {"ropes", {"puzzleHut1InsideCabinet", {1, 3, 2, 1}, "hut1InsideCabinetPuzzleSolved"}},
-        {"piano", {"puzzleHut1InsidePiano", {6, 7, 8, 8, 3, 2}, "hut1InsidePianoPuzzleSolved"}},
-        {"gongs", {"puzzleHutAltarGong", {1, 1, 2, 3, 2, 3}, "hutAltarGongPuzzleSolved"}},
-        {"hoops", {"puzzleTempleCourtPuzzle1", {2, 2, 1, 2, 2}, "templeCourtPuzzle1Solved"}},
-        {"buttons", {"puzzleTemplePoolRoom1", {4, 4, 1, 3}, "templePoolRoom1PuzzleSolved"}},
+        {"ropes", {"puzzleHut1InsideCabinet", {1, 3, 2, 1}, flag::hut1InsideCabinetPuzzleSolved}},
+        {"piano", {"puzzleHut1InsidePiano", {6, 7, 8, 8, 3, 2}, flag::hut1InsidePianoPuzzleSolved}},
+        {"gongs", {"puzzleHutAltarGong", {1, 1, 2, 3, 2, 3}, flag::hutAltarGongPuzzleSolved}},
+        {"hoops", {"puzzleTempleCourtPuzzle1", {2, 2, 1, 2, 2}, flag::templeCourtPuzzle1Solved}},
+        {"buttons", {"puzzleTemplePoolRoom1", {4, 4, 1, 3}, flag::templePoolRoom1PuzzleSolved}},
     };
     return members;
 }

@@ -16,7 +16,7 @@ bool recordInput(std::vector<int>& latest, int input, const std::vector<int>& co
 struct SequenceLockSpec {
     std::string stateKey;   // a settings list, empty by default
     std::vector<int> code;  // its length is the lock's length N
-    std::string solvedFlag; // once set, an input still counts but never opens the lock again
+    Flag solvedFlag; // once set, an input still counts but never opens the lock again
 };
 
 // The locks of the tree huts and the temple, by name: "ropes", "piano", "gongs", "hoops",

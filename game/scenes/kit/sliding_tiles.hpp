@@ -48,7 +48,7 @@ struct SlidingTilesSpec {
     double pitch = 100;
     std::string tilePrefix;  // a tile is tilePrefix + type + ".jpg"
     std::string stateKey;    // settings list of the cells' types
-    std::string solvedFlag;  // set by the test after the slide that brings the board home
+    Flag solvedFlag;         // set by the test after the slide that brings the board home
     double slideMs = 200, testMs = 300;
     std::function<void()> onSolved;  // what the solve shows, while the visit lasts
 };

@@ -21,18 +21,20 @@ std::string nextState(const std::string& state) {
 }
 }  // namespace
 
-std::string TabletMember::solvedFlag() const { return camelCase(name) + "TabletPuzzleSolved"; }
-std::string TabletMember::liftedFlag() const { return camelCase(name) + "TabletPuzzleLifted"; }
-std::string TabletMember::placedFlag() const { return camelCase(name) + "TabletCubePlaced"; }
-
 const std::vector<TabletMember>& tabletMembers() {
     static const std::vector<TabletMember> members = {
         {.name = "trail_3", .stateKey = "puzzleTrail3Tablet", .pattern = "LRLRRRLLLLRRRLRL", .photo = "hut_4_outside",
-         .stone = "wind_stone", .tabletX = 285, .tabletY = 314, .raisedY = 245, .maskY = 278, .slotX = 285, .slotY = 458},
+         .stone = "wind_stone", .tabletX = 285, .tabletY = 314, .raisedY = 245, .maskY = 278, .slotX = 285, .slotY = 458,
+         .solvedFlag = flag::trail3TabletPuzzleSolved, .liftedFlag = flag::trail3TabletPuzzleLifted,
+         .placedFlag = flag::trail3TabletCubePlaced},
         {.name = "beach_2", .stateKey = "puzzleBeach2Tablet", .pattern = "RLRLLRLRRLRLLRLR", .photo = "temple_pool_room_2",
-         .stone = "fire_stone", .tabletX = 239, .tabletY = 337, .raisedY = 290, .maskY = 305, .slotX = 240, .slotY = 452},
+         .stone = "fire_stone", .tabletX = 239, .tabletY = 337, .raisedY = 290, .maskY = 305, .slotX = 240, .slotY = 452,
+         .solvedFlag = flag::beach2TabletPuzzleSolved, .liftedFlag = flag::beach2TabletPuzzleLifted,
+         .placedFlag = flag::beach2TabletCubePlaced},
         {.name = "pond_1", .stateKey = "puzzlePond1Tablet", .pattern = "LLRRLLRRRRLLRRLL", .photo = "temple_inside_2",
-         .stone = "water_stone", .tabletX = 488, .tabletY = 218, .raisedY = 148, .maskY = 178, .slotX = 486, .slotY = 363},
+         .stone = "water_stone", .tabletX = 488, .tabletY = 218, .raisedY = 148, .maskY = 178, .slotX = 486, .slotY = 363,
+         .solvedFlag = flag::pond1TabletPuzzleSolved, .liftedFlag = flag::pond1TabletPuzzleLifted,
+         .placedFlag = flag::pond1TabletCubePlaced},
     };
     return members;
 }
@@ -78,7 +80,7 @@ TabletPuzzle::TabletPuzzle(WorldScene& s, const TabletMember& m) : s_(s), m_(m) 
     layer("left", "left.jpg", left_);
     layer("right", "right.jpg", right_);
     layer("shadow", "shadow.png", shadow_);
-    const bool open = !s.step(m.solvedFlag());
+    const bool open = !s.step(m.solvedFlag);
     for (int i = 0; i < kCells; ++i) {
         auto p = centre(i);
         auto spot = s.hotspot(p.x, p.y, 100, 100, [this, i] { tap(i); });
@@ -94,7 +96,7 @@ void TabletPuzzle::showMark(int i, const std::string& state, double ms) {
 
 void TabletPuzzle::tap(int i) {
     // A solved tablet keeps its pattern: a tap that comes after the solving one changes nothing.
-    if (s_.step(m_.solvedFlag())) return;
+    if (s_.step(m_.solvedFlag)) return;
     s_.play("tileChange");
     s_.tween(shadow_[i], {.time = kStepMs, .alpha = 1});
     s_.tween(left_[i], {.time = kStepMs, .alpha = 0});
@@ -104,7 +106,7 @@ void TabletPuzzle::tap(int i) {
     WorldScene* s = &s_;
     const TabletMember* m = &m_;
     s_.later(kStepMs, {.tables = [s, m, i] {
-                           if (s->step(m->solvedFlag())) return;
+                           if (s->step(m->solvedFlag)) return;
                            auto cells = stored(s->g, *m);
                            cells[i] = nextState(cells[i]);
                            s->g.settings[m->stateKey] = cells;
@@ -115,8 +117,8 @@ void TabletPuzzle::tap(int i) {
                            s_.tween(shadow_[i], {.time = kStepMs, .alpha = 0});
                        }});
     s_.later(2 * kStepMs, {.tables = [s, m] {
-                               if (s->step(m->solvedFlag()) || !matches(stored(s->g, *m), *m)) return;
-                               s->solve({.solvedFlag = m->solvedFlag(),
+                               if (s->step(m->solvedFlag) || !matches(stored(s->g, *m), *m)) return;
+                               s->solve({.solvedFlag = m->solvedFlag,
                                          .removePhotos = {m->photo},
                                          .delay = 0,
                                          .atOnce = [s] { s->play("amuletLock"); }});
@@ -138,19 +140,19 @@ TabletLift::TabletLift(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
     glow_->alpha = 0;
 
     s.bind([this] {
-        if (!s_.step(m_.liftedFlag())) return;
+        if (!s_.step(m_.liftedFlag)) return;
         tablet_->alpha = 0;
         completed_->alpha = 1;
         completed_->y = m_.raisedY;
         open_->alpha = 1;
     });
-    socket_ = std::make_unique<GlowingSocket>(s, stone_, glow_, SocketSpec{.flag = m.placedFlag()});
+    socket_ = std::make_unique<GlowingSocket>(s, stone_, glow_, SocketSpec{.flag = m.placedFlag});
 
     WorldScene* scene = &s;
     constexpr double kDelay = 800, kOpenMs = 200, kRiseMs = 2000;
     // The lift's two sounds are heard also by a player who has left during it.
-    s.reveal({.flagA = m.solvedFlag(),
-              .flagB = m.liftedFlag(),
+    s.reveal({.flagA = m.solvedFlag,
+              .flagB = m.liftedFlag,
               .delay = kDelay,
               .sounds = {{"turnCrankHandle", 0.5}},
               .start =
@@ -180,19 +182,19 @@ TabletSlot::TabletSlot(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
     glow_ = s.picture(objects(m, "tablet_slot_glow.jpg"), x, y);
     glow_->alpha = 0;
     s.bind([this] {
-        if (s_.step(m_.liftedFlag())) open_->alpha = 1;
+        if (s_.step(m_.liftedFlag)) open_->alpha = 1;
     });
     socket_ = std::make_unique<GlowingSocket>(
         s, stone_, glow_,
-        SocketSpec{.flag = m.placedFlag(), .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500});
+        SocketSpec{.flag = m.placedFlag, .glowSound = "flashSound1", .glowSoundFactor = 0.5, .glowDelay = 500});
     sender_ = std::make_unique<CutSceneSender>(s, tabletSlotSender());
     spot_ = s.itemSpot(512, 420, 600, 500,
                        {.wants = {m.stone},
-                        .doneFlag = m.placedFlag(),
+                        .doneFlag = m.placedFlag,
                         .doneText = "pond1TabletCube",
                         .use = [this] { lay(); },
                         .setsDoneFlag = false,
-                        .onDescribe = [this] { s_.say(s_.step(m_.solvedFlag()) ? "pond1TabletSlotOpen" : "pond1TabletSlot"); }});
+                        .onDescribe = [this] { s_.say(s_.step(m_.solvedFlag) ? "pond1TabletSlotOpen" : "pond1TabletSlot"); }});
     spot_->name = "slot";
 }
 
@@ -200,7 +202,7 @@ void TabletSlot::lay() {
     // The stone has left the satchel already (the item use's own step).
     s_.play("puzzlePieceSelect");
     socket_->lay();
-    s_.setStep(m_.placedFlag());
+    s_.setStep(m_.placedFlag);
     sender_->sendIfComplete();
 }
 

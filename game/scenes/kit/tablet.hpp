@@ -26,13 +26,11 @@ struct TabletMember {
     std::string stone;          // the item the slot takes
     double tabletX = 0, tabletY = 0, raisedY = 0, maskY = 0;  // in the location
     double slotX = 0, slotY = 0;                               // open slot, stone and glow there
+    Flag solvedFlag, liftedFlag, placedFlag;
 
     std::string location() const { return "scenes." + name; }
     std::string puzzle() const { return location() + "_tablet_puzzle"; }
     std::string slot() const { return location() + "_tablet_slot"; }
-    std::string solvedFlag() const;  // "trail3TabletPuzzleSolved"
-    std::string liftedFlag() const;  // "trail3TabletPuzzleLifted"
-    std::string placedFlag() const;  // "trail3TabletCubePlaced"
 };
 
 const std::vector<TabletMember>& tabletMembers();

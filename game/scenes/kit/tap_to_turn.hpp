@@ -48,7 +48,7 @@ struct TapToTurnSpec {
     std::string stateKey;               // settings entry: one angle per tile, in tile order;
                                         // "" : the angles live in the view only and start at the defaults
     std::vector<double> defaults;       // the default angles (missing ones: 0)
-    std::string solvedFlag;             // once set, taps turn nothing (unless liveAfterSolve)
+    Flag solvedFlag;                    // once set, taps turn nothing (unless liveAfterSolve)
     bool liveAfterSolve = false;        // taps still turn and save after the solve; it never comes twice
     std::function<bool()> live;         // taps act only while this holds (default: always)
     std::function<void()> onSolved;     // the member's ending, at the end of the turn that solves

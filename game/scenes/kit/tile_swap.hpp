@@ -23,7 +23,7 @@ struct TileSwapSpec {
     std::string glow = "images/puzzles/hut_inside_2_crate/tile_glow.png";
     std::string selectSound = "puzzlePieceSelect", swapSound = "puzzlePieceSwap";
     double selectFactor = 1, swapFactor = 1;
-    std::string solvedFlag;              // once set, swaps still move and save but never solve again
+    Flag solvedFlag;                     // once set, swaps still move and save but never solve again
     std::function<void()> onSolved;      // the member's solve, at the swap that brings the last tile home
 };
 

@@ -19,7 +19,7 @@ struct TimedDoorSpec {
     std::vector<engine::Point> dials;  // each dial's place in the disc
     std::vector<int> code;       // the dials' solving angles, in dial order
     std::string key;             // the item laid in the slot
-    std::string placedFlag;      // set when it is laid
+    Flag placedFlag;             // set when it is laid
     std::string slotText;        // the empty slot's text, whatever is selected
     double spinTo = 350, spinMs = 1500;
     double stepDegrees = 5, stepMs = 400;

@@ -31,7 +31,7 @@ struct TapCircle {
 // The flag with holes: a cover laid from the satchel over the grid, leaving only some cells open.
 struct ToggleGate {
     std::string item;             // what lays the cover
-    std::string flag;             // set once it lies
+    Flag flag;                    // set once it lies
     std::vector<int> holes;       // the cells it leaves open (1-based)
     std::string lockedText;       // a cell tapped before it lies
     std::shared_ptr<engine::Image> cover;  // its picture, at opacity 0 until it lies
@@ -58,7 +58,7 @@ struct ToggleGridSpec {
     double onFactor = 1, offFactor = 1;
     double fadeMs = 200;
     bool testWhenFadeEnds = false;      // false: the pattern is tested at once after the tap
-    std::string solvedFlag;             // once set, the grid is solved (and, unless live, closed)
+    Flag solvedFlag;                    // once set, the grid is solved (and, unless live, closed)
     bool liveAfterSolve = false;        // the cells still toggle and save after the solve
     bool matchesEveryTime = false;      // the pattern is no solve but an event met again and again
     std::function<bool(int)> takeTap;   // the member's own answer to a tap on cell i; true: taken

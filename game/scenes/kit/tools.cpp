@@ -10,12 +10,12 @@ const std::vector<ToolSet>& toolSets() {
     static const std::vector<ToolSet> sets = {
         // The vines between the shanty beach and the eleventh trail are cut from either side;
         // both sides set the one flag, so the set has three uses for four sites.
-        {"hatchet", {"shantyBeachVinesCut", "trail10VinesCut", "lagoon2TreeLimbCut"}},
-        {"magnet", {"itemHandCrankFound", "itemScrewdriverFound"}},
-        {"large_pry_bar", {"shanty3Inside1PryBarPlaced", "wellTunnel2BoardsTaken"}},
-        {"screwdriver", {"shanty1Floor2HooksScrew1Removed", "shanty1Floor2HooksScrew2Removed"}, BetweenUses::StaySelected},
+        {"hatchet", {flag::shantyBeachVinesCut, flag::trail10VinesCut, flag::lagoon2TreeLimbCut}},
+        {"magnet", {flag::itemHandCrankFound, flag::itemScrewdriverFound}},
+        {"large_pry_bar", {flag::shanty3Inside1PryBarPlaced, flag::wellTunnel2BoardsTaken}},
+        {"screwdriver", {flag::shanty1Floor2HooksScrew1Removed, flag::shanty1Floor2HooksScrew2Removed}, BetweenUses::StaySelected},
         {"hacksaw",
-         {"shanty2WindowBar1Cut", "shanty2WindowBar2Cut", "shanty2WindowBar3Cut", "shanty2WindowBar4Cut"},
+         {flag::shanty2WindowBar1Cut, flag::shanty2WindowBar2Cut, flag::shanty2WindowBar3Cut, flag::shanty2WindowBar4Cut},
          BetweenUses::StaySelected},
     };
     return sets;
@@ -29,15 +29,15 @@ const ToolSet* toolSet(const std::string& tool) {
 
 bool neverUsedUp(const std::string& tool) { return tool == "lit_torch" || tool == "flint"; }
 
-bool lastUse(const Game& g, const std::string& tool, const std::string& siteFlag) {
+bool lastUse(const Game& g, const std::string& tool, Flag siteFlag) {
     if (neverUsedUp(tool)) return false;
     const ToolSet* set = toolSet(tool);
     if (!set) return true;  // a tool of one use
     return std::all_of(set->flags.begin(), set->flags.end(),
-                       [&](const std::string& f) { return f == siteFlag || g.step(f); });
+                       [&](Flag f) { return f == siteFlag || g.step(f); });
 }
 
-ItemUse toolUse(WorldScene& s, const std::string& tool, const std::string& siteFlag, ItemUse u) {
+ItemUse toolUse(WorldScene& s, const std::string& tool, Flag siteFlag, ItemUse u) {
     u.wants = {tool};
     if (u.doneFlag.empty()) u.doneFlag = siteFlag;
     u.usedUp = [&s, tool, siteFlag] { return lastUse(s.g, tool, siteFlag); };
@@ -46,7 +46,7 @@ ItemUse toolUse(WorldScene& s, const std::string& tool, const std::string& siteF
     return u;
 }
 
-bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& siteFlag) {
+bool applyToolRule(WorldScene& s, const std::string& tool, Flag siteFlag) {
     if (lastUse(s.g, tool, siteFlag)) {
         s.take(tool);
         return true;

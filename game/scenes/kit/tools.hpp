@@ -18,7 +18,7 @@ enum class BetweenUses { Deselect, StaySelected };
 
 struct ToolSet {
     std::string tool;
-    std::vector<std::string> flags;  // the progress flag each use sets
+    std::vector<Flag> flags;         // the progress flag each use sets
     BetweenUses between = BetweenUses::Deselect;
 };
 
@@ -29,13 +29,13 @@ const ToolSet* toolSet(const std::string& tool);
 bool neverUsedUp(const std::string& tool);
 // Whether the use at the site that sets `siteFlag` is the last of the tool's set: every other
 // flag of the set is already set (read before the site sets its own).
-bool lastUse(const Game& g, const std::string& tool, const std::string& siteFlag);
+bool lastUse(const Game& g, const std::string& tool, Flag siteFlag);
 
 // A site of a tool: `u` with the tool as its wanted item and the set's rule for rule 2 (removed
 // at the last use, otherwise deselected or left selected).
-ItemUse toolUse(WorldScene& s, const std::string& tool, const std::string& siteFlag, ItemUse u);
+ItemUse toolUse(WorldScene& s, const std::string& tool, Flag siteFlag, ItemUse u);
 // The rule by hand, for sites that do not go through ItemUse: removes the tool at its last use,
 // otherwise deselects it or leaves it selected. True when the tool was removed.
-bool applyToolRule(WorldScene& s, const std::string& tool, const std::string& siteFlag);
+bool applyToolRule(WorldScene& s, const std::string& tool, Flag siteFlag);
 
 }  // namespace game::kit

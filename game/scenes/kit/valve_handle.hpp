@@ -26,7 +26,7 @@ struct ValveHandleSpec {
     std::string handle, shadow;                // their pictures, shown once fitted
     engine::Point handleAt, shadowAt;
     double spotX = 0, spotY = 0, spotSize = 0;  // the square hotspot
-    std::string placedFlag, turnedFlag, stageSolvedFlag, ranFlag;
+    Flag placedFlag, turnedFlag, stageSolvedFlag, ranFlag;
     std::string lockedText, hintText;
     double turnMs = 2300, runMs = 2400;        // one turn anticlockwise
     std::function<void()> onTurn, onRun;       // the member's own lines after each turn is saved

@@ -147,7 +147,7 @@ std::shared_ptr<engine::Image> WorldScene::picture(const std::string& path, doub
     return img;
 }
 
-std::shared_ptr<engine::Image> WorldScene::overlay(const std::string& path, double x, double y, const std::string& flagName,
+std::shared_ptr<engine::Image> WorldScene::overlay(const std::string& path, double x, double y, Flag flagName,
                                                    engine::Group* parent) {
     auto img = picture(path, x, y, parent);
     img->alpha = 0;
@@ -159,7 +159,7 @@ std::shared_ptr<engine::Image> WorldScene::overlay(const std::string& path, doub
 }
 
 std::shared_ptr<engine::Image> WorldScene::shownUntil(const std::string& path, double x, double y,
-                                                      const std::string& flagName, engine::Group* parent) {
+                                                      Flag flagName, engine::Group* parent) {
     auto img = picture(path, x, y, parent);
     std::weak_ptr<engine::Image> weak = img;
     bind([this, weak, flagName] {
@@ -169,7 +169,7 @@ std::shared_ptr<engine::Image> WorldScene::shownUntil(const std::string& path, d
 }
 
 std::shared_ptr<engine::Image> WorldScene::overlayUntil(const std::string& path, double x, double y,
-                                                        const std::string& from, const std::string& until,
+                                                        Flag from, Flag until,
                                                         engine::Group* parent) {
     auto img = overlay(path, x, y, from, parent);
     std::weak_ptr<engine::Image> weak = img;
@@ -204,7 +204,7 @@ std::shared_ptr<engine::Image> WorldScene::pickup(const Pickup& p) {
     return img;
 }
 
-std::shared_ptr<engine::Rect> WorldScene::spot(double x, double y, double w, double h, const std::string& offWhen,
+std::shared_ptr<engine::Rect> WorldScene::spot(double x, double y, double w, double h, Flag offWhen,
                                                engine::Group* parent) {
     auto r = display().newRect(parent ? parent : &content(), x, y, w, h);
     r->alpha = 0;
@@ -219,7 +219,7 @@ std::shared_ptr<engine::Rect> WorldScene::spot(double x, double y, double w, dou
 }
 
 std::shared_ptr<engine::Rect> WorldScene::hotspot(double x, double y, double w, double h, std::function<void()> tap,
-                                                  const std::string& offWhen, engine::Group* parent) {
+                                                  Flag offWhen, engine::Group* parent) {
     auto r = spot(x, y, w, h, offWhen, parent);
     onTouch(r, [tap](engine::TouchEvent& e) {
         if (e.phase == Phase::Began && tap) tap();
@@ -229,7 +229,7 @@ std::shared_ptr<engine::Rect> WorldScene::hotspot(double x, double y, double w, 
 }
 
 std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w, double h, ItemUse u, engine::Group* parent) {
-    auto r = spot(x, y, w, h, u.offWhenDone ? u.doneFlag : "", parent);
+    auto r = spot(x, y, w, h, u.offWhenDone ? u.doneFlag : Flag{}, parent);
     itemUse(r, std::move(u));
     return r;
 }
@@ -415,7 +415,7 @@ bool WorldScene::latchSolve(const SolveExit& s) {
     return true;
 }
 
-bool WorldScene::solveLatched(const std::string& solvedFlag) const {
+bool WorldScene::solveLatched(Flag solvedFlag) const {
     return std::find(latched_.begin(), latched_.end(), solvedFlag) != latched_.end();
 }
 
@@ -557,13 +557,13 @@ void WorldScene::enterPuzzle(const std::string& target, double x, double y, doub
     zoomTo(target, x, y, factor);
 }
 
-void WorldScene::setStep(const std::string& flagName, bool value) {
-    g.steps[flagName] = value;
+void WorldScene::setStep(Flag f, bool value) {
+    g.steps[f.name()] = value;
     g.core.saveSteps();
 }
 
-void WorldScene::setSteps(const std::vector<std::string>& flagNames) {
-    for (const auto& name : flagNames) g.steps[name] = true;
+void WorldScene::setSteps(const std::vector<Flag>& flags) {
+    for (Flag f : flags) g.steps[f.name()] = true;
     g.core.saveSteps();
 }
 

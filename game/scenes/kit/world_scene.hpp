@@ -18,7 +18,7 @@ struct SceneSpec {
     Kind kind = Kind::Location;
     std::string place;           // "shanty_courtyard": the id is "scenes." + place
     std::string parent;          // where the back button leads
-    std::string fastTravelFlag;  // fast-travel points only
+    Flag fastTravelFlag;         // fast-travel points only
     std::string musicType;       // "" : "puzzle" for puzzle close-ups, else "main"
     bool switchesMusic = true;   // a puzzle close-up switches back to the main soundtrack on leaving
     std::string mapKey;          // "" : the place in lower camel case (locations and the end scene)
@@ -53,8 +53,8 @@ struct Exit {
     bool soundFirst = false;
     bool footsteps = false;             // a random gravel step right after the move begins
     std::string name;                   // the hotspot's name ("" : "to " and the target's place)
-    std::string offWhen;                // the hotspot stops taking touches once this flag is set
-    std::string onlyWhen;               // it takes touches only once this flag is set
+    Flag offWhen;                       // the hotspot stops taking touches once this flag is set
+    Flag onlyWhen;                      // it takes touches only once this flag is set
     // A way out along the bottom edge: its band (y and h are the kit's) reaches from the visible
     // bottom edge to above the open satchel, so it is reachable with the satchel open, and it
     // follows that edge on a resize.
@@ -66,8 +66,8 @@ struct Pickup {
     std::string picture;     // its picture ("" : images/items/item_ + item + .jpg)
     double x = 0, y = 0;
     std::string takeText;    // text key shown when taken
-    std::string takenFlag;   // progress flag set when taken
-    std::string appearsWhen; // shown only once this flag is set ("" : from the start)
+    Flag takenFlag;          // progress flag set when taken
+    Flag appearsWhen; // shown only once this flag is set ("" : from the start)
     std::function<void()> onTaken;  // the scene's own lines after the pickup
     std::function<bool()> takeable; // false: a tap does nothing (drawn, but still out of reach)
     engine::Group* parent = nullptr;  // default: the content group
@@ -75,7 +75,7 @@ struct Pickup {
 
 struct ItemUse {
     std::vector<std::string> wants;   // the item (or items) the hotspot takes
-    std::string doneFlag;             // set by the use; when set, the work is done
+    Flag doneFlag;                    // set by the use; when set, the work is done
     std::function<void()> whenDone;   // rule 1: what a tap does once done (default: nothing)
     std::string doneText;             // rule 1 alternative: a text key
     std::function<bool()> usedUp;     // rule 2: true removes the item, false only deselects (default: true)
@@ -98,7 +98,7 @@ struct ItemUse {
 };
 
 struct SolveExit {
-    std::string solvedFlag;
+    Flag solvedFlag;
     std::vector<std::string> removePhotos;  // clue photos the puzzle explains
     std::vector<std::string> removeItems;   // clue items it uses up
     double delay = 0;                       // before the way out
@@ -122,7 +122,7 @@ struct Sound {
 enum class RevealAt { WillShow, DidShow };
 
 struct Reveal {
-    std::string flagA, flagB;
+    Flag flagA, flagB;
     double delay = 800;              // 0: `play` runs at once, right after `start`
     bool setBAtOnce = true;          // false: B is set when the reveal plays (also after leaving)
     std::vector<Sound> sounds;       // played when the reveal plays, also once the player has left
@@ -170,19 +170,19 @@ public:
     std::shared_ptr<engine::Image> background(const std::string& picture = "");
     std::shared_ptr<engine::Image> picture(const std::string& path, double x, double y, engine::Group* parent = nullptr);
     // Drawn once `flag` is set (at opacity 0 until then).
-    std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, const std::string& flag,
+    std::shared_ptr<engine::Image> overlay(const std::string& path, double x, double y, Flag flag,
                                            engine::Group* parent = nullptr);
     // Drawn once `from` is set until `until` is set (a thing that appears, then is taken).
-    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, const std::string& from,
-                                                const std::string& until, engine::Group* parent = nullptr);
+    std::shared_ptr<engine::Image> overlayUntil(const std::string& path, double x, double y, Flag from, Flag until,
+                                                engine::Group* parent = nullptr);
     // Drawn until `flag` is set (at opacity 0 from then on).
-    std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, const std::string& flag,
+    std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, Flag flag,
                                               engine::Group* parent = nullptr);
     std::shared_ptr<engine::Image> pickup(const Pickup& p);
     // A rectangle at opacity 0 that takes touches; `tap` runs on "began" and the touch is consumed.
     // With `offWhen`, it stops taking touches once that flag is set.
     std::shared_ptr<engine::Rect> hotspot(double x, double y, double w, double h, std::function<void()> tap,
-                                          const std::string& offWhen = "", engine::Group* parent = nullptr);
+                                          Flag offWhen = {}, engine::Group* parent = nullptr);
     std::shared_ptr<engine::Rect> itemSpot(double x, double y, double w, double h, ItemUse use,
                                            engine::Group* parent = nullptr);
     // The same rules on an object that is its own hotspot (a screw, a bar).
@@ -246,15 +246,15 @@ public:
     // location, each stage of a two-stage puzzle). True the first time; solve() after a latch
     // still takes the way out.
     bool latchSolve(const SolveExit& s);
-    bool solveLatched(const std::string& solvedFlag = "") const;
+    bool solveLatched(Flag solvedFlag = {}) const;
     // This visit shows without the HUD (hides it at once when already shown).
     void withoutHud();
 
     // ---- state ----
-    bool step(const std::string& flagName) const { return g.step(flagName); }
-    void setStep(const std::string& flagName, bool value = true);
+    bool step(Flag f) const { return g.step(f); }
+    void setStep(Flag f, bool value = true);
     // Several flags set and saved together, in one save.
-    void setSteps(const std::vector<std::string>& flagNames);
+    void setSteps(const std::vector<Flag>& flags);
     // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
     // saveSettings()).
     std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
@@ -361,7 +361,7 @@ private:
         engine::ListenerId id = 0;
         bool hud = false;
     };
-    std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, const std::string& offWhen,
+    std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, Flag offWhen,
                                        engine::Group* parent);
     void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
@@ -386,7 +386,7 @@ private:
     bool leaving_ = false;
     bool solving_ = false;
     bool exitPending_ = false;
-    std::vector<std::string> latched_;
+    std::vector<Flag> latched_;
     bool hudOff_ = false;
 };
 
