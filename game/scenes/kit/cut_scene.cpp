@@ -116,8 +116,10 @@ void CutSceneStage::play() {
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     const CutSceneProtocol& p = *spec_.protocol;
-    if (spec_.clearsPending) s_.setStep(p.pendingFlag, false);
-    if (!spec_.doneFlag.empty()) s_.setStep(spec_.doneFlag);
+    std::vector<std::pair<Flag, bool>> steps;
+    if (spec_.clearsPending) steps.emplace_back(p.pendingFlag, false);
+    if (!spec_.doneFlag.empty()) steps.emplace_back(spec_.doneFlag, true);
+    if (!steps.empty()) s_.setSteps(steps);
     s_.withoutHud();
     WorldScene* s = &s_;
     const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;

@@ -567,6 +567,11 @@ void WorldScene::setSteps(const std::vector<Flag>& flags) {
     g.core.saveSteps();
 }
 
+void WorldScene::setSteps(const std::vector<std::pair<Flag, bool>>& values) {
+    for (const auto& [f, value] : values) g.steps[f.name()] = value;
+    g.core.saveSteps();
+}
+
 engine::TimerId WorldScene::duringVisit(double ms, std::function<void()> fn, int iterations) {
     return g.engine.timers.performWithDelay(ms, std::move(fn), iterations, visit_);
 }

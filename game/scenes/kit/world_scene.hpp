@@ -255,6 +255,8 @@ public:
     void setStep(Flag f, bool value = true);
     // Several flags set and saved together, in one save.
     void setSteps(const std::vector<Flag>& flags);
+    // Flags set to their own values (some on, some off), saved once.
+    void setSteps(const std::vector<std::pair<Flag, bool>>& values);
     // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
     // saveSettings()).
     std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
