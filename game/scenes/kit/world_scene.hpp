@@ -187,8 +187,12 @@ public:
                                            engine::Group* parent = nullptr);
     // The same rules on an object that is its own hotspot (a screw, a bar).
     void itemUse(const engine::ObjRef& object, ItemUse use);
-    // Any object's own touch handler, on from show "did" to hide "will".
+    // Any object's own touch handler, on from show "did" to hide "will": declared with the view,
+    // it listens for each visit, owned by it.
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
+    // A handler that listens from now until the view is discarded, hide or not (the pieces a
+    // family makes and listens to from its construction).
+    void listen(const engine::ObjRef& object, engine::TouchListener fn) { object->addTouchListener(std::move(fn), viewRef()); }
     // A handler on a HUD object while the scene is shown (declared with the view, it is taken
     // off the HUD at every hide and put back at every show); it never consumes the touch.
     void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
@@ -355,26 +359,25 @@ public:
     void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
 private:
-    struct Armed {
+    struct DeclaredTouch {
         engine::ObjRef object;
         engine::TouchListener fn;
-        engine::ListenerId id = 0;
-        bool hud = false;
     };
     std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, const std::string& offWhen,
                                        engine::Group* parent);
     void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
     void placeBackButton(bool atCreate);
-    void arm();
-    void disarm();
+    // The declared touches start listening, owned by the present visit.
+    void listenForTheVisit();
 
     SceneSpec spec_;
     engine::GroupRef content_;
     std::shared_ptr<engine::Image> backButton_;
     std::vector<std::function<void()>> bindings_, didBindings_;
     std::vector<Exit> exits_;
-    std::vector<Armed> armed_;
+    std::vector<DeclaredTouch> touches_;
+    bool listening_ = false;  // the declared touches listen for the present visit
     std::vector<std::pair<int, double>> ownChannels_;
     std::vector<int> takenChannels_;  // handed out for this view
     std::vector<std::function<void()>> resizeFns_;
