@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "game/game.hpp"
+#include "game/lib/continue_button.hpp"
 
 namespace game::kit {
 
@@ -206,6 +207,11 @@ public:
     // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
     static constexpr double kBottomBand = 200;
     void reveal(Reveal r);
+    // The Continue button of the game's end (the letters' own) in the view, waiting below the
+    // visible bottom edge; its resting place, and its slide there.
+    engine::GroupRef continueButton(double x) { return newContinueButton(g, view(), x); }
+    double continueButtonRestY() const { return game::continueButtonRestY(g); }
+    void slideContinueButtonIn(const engine::GroupRef& button) { game::slideContinueButtonIn(g, button); }
     // The wide-screen layout of the content group: shift, then scale.
     void wide(double dy, double scale = 1, double dx = 0);
 
