@@ -520,13 +520,17 @@ void WorldScene::hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRe
 }
 
 void WorldScene::tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit) {
-    g.engine.tweens.chain(
+    tweenSteps(
         object,
         [steps = std::move(steps)](int i) -> std::optional<engine::TweenSpec> {
             if (i >= static_cast<int>(steps.size())) return std::nullopt;
             return steps[i];
         },
-        withTheVisit ? visitOwner() : engine::Owner{});
+        withTheVisit);
+}
+
+void WorldScene::tweenSteps(const engine::ObjRef& object, engine::Tweens::ChainStep next, bool withTheVisit) {
+    g.engine.tweens.chain(object, std::move(next), withTheVisit ? visitOwner() : engine::Owner{});
 }
 
 void WorldScene::callOff(engine::TimerId& id) {

@@ -133,6 +133,8 @@ struct Reveal {
     RevealAt at = RevealAt::WillShow;
 };
 
+class Reach;  // the kit's way to the game (kit/reach.hpp), which scene files never include
+
 class WorldScene : public engine::Scene {
 public:
     WorldScene(Game& g, SceneSpec spec);
@@ -179,6 +181,9 @@ public:
     // Drawn until `flag` is set (at opacity 0 from then on).
     std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, const std::string& flag,
                                               engine::Group* parent = nullptr);
+    // A group of the scene's own (a board, a door that moves as one), in the content group unless
+    // another parent is given.
+    engine::GroupRef group(engine::Group* parent = nullptr) { return display().newGroup(parent ? parent : &content()); }
     std::shared_ptr<engine::Image> pickup(const Pickup& p);
     // A rectangle at opacity 0 that takes touches; `tap` runs on "began" and the touch is consumed.
     // With `offWhen`, it stops taking touches once that flag is set.
@@ -328,6 +333,9 @@ public:
     // onComplete runs first). They end with the object, as a tween does, and with the visit
     // too where `withTheVisit`.
     void tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit = false);
+    // The same with each step asked for as the one before ends (`next(i)`, nullopt ends them), so
+    // a step may act as it begins; nothing is asked for once the steps have ended.
+    void tweenSteps(const engine::ObjRef& object, engine::Tweens::ChainStep next, bool withTheVisit = false);
     // The object's alpha goes to `to` and then back to `back`, `ms` each way (a flash, a blink).
     void blink(const engine::ObjRef& object, double to, double back, double ms) {
         tweenSteps(object, {{.time = ms, .alpha = to}, {.time = ms, .alpha = back}});
@@ -365,6 +373,7 @@ public:
     void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
 private:
+    friend class Reach;
     struct DeclaredTouch {
         engine::ObjRef object;
         engine::TouchListener fn;
