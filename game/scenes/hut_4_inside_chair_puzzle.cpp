@@ -25,7 +25,7 @@ private:
         background();
         key_ = pickup({.item = "brass_key", .x = 489, .y = 398,
                        .takeText = "takeBrassKey", .takenFlag = flag::itemBrassKeyTaken, .appearsWhen = flag::hut4InsidePuzzleSolved});
-        door_ = display().newGroup(&content());
+        door_ = group();
         door_->name = "door";
         picture("images/puzzles/hut_4_inside_chair/door.png", screen().centerX, screen().centerY, door_.get());
         // Each knob flips between its saved angle and the opposite one, which is the pair of its

@@ -24,7 +24,7 @@ private:
         clueSpot_->name = "floorClue";
         clueSpot_->isHitTestable = false;
 
-        board_ = display().newGroup(&content());
+        board_ = group();
         board_->name = "board";
         picture("images/puzzles/temple_court_floor/bg.png", screen().centerX, screen().centerY, board_.get());
         const std::string dir = "images/puzzles/temple_court_floor/";

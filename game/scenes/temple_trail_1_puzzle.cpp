@@ -40,7 +40,7 @@ private:
                 channel_);
         }
 
-        boardGroup_ = display().newGroup(&content());
+        boardGroup_ = group();
         boardGroup_->name = "board";
         picture("images/puzzles/temple_trail_1_puzzle_1/bg.jpg", screen().centerX, screen().centerY, boardGroup_.get());
         const auto start = tables::settings()["puzzleTempleTrail1Puzzle1"].get<std::vector<std::string>>();

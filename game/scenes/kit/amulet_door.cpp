@@ -4,7 +4,7 @@ namespace game::kit {
 
 AmuletDoor::AmuletDoor(WorldScene& s, AmuletDoorSpec spec) {
     const double cx = s.g.screen.centerX, cy = s.g.screen.centerY;
-    auto door = s.display().newGroup(&s.content());
+    auto door = s.group();
     door->name = "door";
     door->x = cx;
     door->y = cy;

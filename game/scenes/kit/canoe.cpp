@@ -3,7 +3,7 @@
 namespace game::kit {
 
 Canoe::Canoe(WorldScene& s, ShoreSpec spec) : s_(s), spec_(std::move(spec)) {
-    group_ = s.display().newGroup(&s.content());
+    group_ = s.group();
     group_->name = "canoe";
     group_->x = spec_.restX;
     group_->y = spec_.restY;

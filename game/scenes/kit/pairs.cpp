@@ -33,7 +33,7 @@ Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent) : s_(s), spec
         shadow->alpha = 0;
         shadow->isHitTestable = !isFound(i);
         const int cell = static_cast<int>(i + 1);
-        shadow->addTouchListener([this, cell](engine::TouchEvent& e) {
+        s_.listen(shadow, [this, cell](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) tap(cell);
             return true;
         });

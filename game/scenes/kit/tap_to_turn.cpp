@@ -18,7 +18,7 @@ TapToTurn::TapToTurn(WorldScene& s, TapToTurnSpec spec, engine::Group* parent) :
     targets_ = angles_;
     turning_.assign(spec_.tiles.size(), false);
     auto listen = [this](const engine::ObjRef& o, size_t i) {
-        o->addTouchListener([this, i](engine::TouchEvent& e) {
+        s_.listen(o, [this, i](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) turn(static_cast<int>(i));
             return true;
         });

@@ -14,7 +14,7 @@ TileSwap::TileSwap(WorldScene& s, TileSwapSpec spec, engine::Group* parent) : s_
         auto tile = s.picture(spec_.tilePrefix + std::to_string(i + 1) + ".jpg", at_[i].x, at_[i].y, parent);
         tile->name = "tile" + std::to_string(i + 1);
         const int index = static_cast<int>(i + 1);
-        tile->addTouchListener([this, index](engine::TouchEvent& e) {
+        s_.listen(tile, [this, index](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) tap(index);
             return true;
         });

@@ -31,7 +31,7 @@ ToggleGrid::ToggleGrid(WorldScene& s, ToggleGridSpec spec, engine::Group* parent
     if (spec_.ownTouches)
         for (size_t i = 0; i < n; ++i) {
             const int index = static_cast<int>(i + 1);
-            target(index).addTouchListener([this, index](engine::TouchEvent& e) {
+            s_.listen(target(index).shared_from_this(), [this, index](engine::TouchEvent& e) {
                 if (!open_ || !cellOpen_[static_cast<size_t>(index - 1)]) return false;
                 if (e.phase == engine::Phase::Began) tapped(index);
                 return true;
