@@ -50,7 +50,10 @@ private:
         });
     }
 
-    void store() { save(angles_, knobs_->angles()); }
+    // After each flip; the solving flip has stored them already by the time the step after it runs.
+    void store() {
+        if (saved(angles_) != knobs_->angles()) save(angles_, knobs_->angles());
+    }
 
     void opened() {
         store();
