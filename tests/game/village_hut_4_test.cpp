@@ -73,6 +73,15 @@ namespace {
 
 const int kTarget[] = {270, 315, 180, 225, 90, 135, 0, 225};
 
+// Every knob at its mark but the eighth, which a tap flips onto it.
+void enterOneFlipFromSolved(GameHarness& h) {
+    Json almost = Json::array();
+    for (int a : kTarget) almost.push_back(a);
+    almost[7] = 45;
+    h.settings()["puzzleHut4InsideChair"] = almost;
+    enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
+}
+
 TEST(Hut4InsideChairPuzzle, AKnobFlipsBetweenItsTwoAnglesAndIsStoredAtTheTap) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
@@ -90,11 +99,7 @@ TEST(Hut4InsideChairPuzzle, AKnobFlipsBetweenItsTwoAnglesAndIsStoredAtTheTap) {
 
 TEST(Hut4InsideChairPuzzle, TheSolvingTapSavesTheKnobsTheFlagAndTheSatchelOnceEach) {
     GameHarness h(seeded({}, {"clue_trail_1_wood_tablet"}));
-    Json almost = Json::array();
-    for (int a : kTarget) almost.push_back(a);
-    almost[7] = 45;
-    h.settings()["puzzleHut4InsideChair"] = almost;
-    enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
+    enterOneFlipFromSolved(h);
     const auto saves = [&h](const char* file) { return h.engine().files.savesHandedOver(file, engine::Directory::Documents); };
     const char* const files[] = {"table_settings.json", "table_steps.json", "table_items.json"};
     std::map<std::string, int> before;
@@ -122,11 +127,7 @@ TEST(Hut4InsideChairPuzzle, KnobsKeepTheirAnglesOverARestart) {
 
 TEST(Hut4InsideChairPuzzle, ThePatternSlidesTheDoorUpAtOnceAndTheKeyCanBeTaken) {
     GameHarness h(seeded({}, {"clue_trail_1_wood_tablet"}));
-    Json almost = Json::array();
-    for (int a : kTarget) almost.push_back(a);
-    almost[7] = 45;
-    h.settings()["puzzleHut4InsideChair"] = almost;
-    enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
+    enterOneFlipFromSolved(h);
     ASSERT_TRUE(h.tap("knob8"));
     // Solved at the tap, while the knob still turns.
     EXPECT_TRUE(savedFlag(h, "hut4InsidePuzzleSolved"));
