@@ -13,6 +13,7 @@
 
 #include "bench/bench_engine.hpp"
 #include "game/config.hpp"
+#include "game/app/start_up.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/tables/defaults.hpp"
@@ -75,7 +76,7 @@ public:
     // Started, past the splash, into the main menu, with a game half-way through: a satchel of
     // several pages and both overlays answered.
     void startMidGame() {
-        game_->startUp();
+        game::startUp(*game_);
         // Drawn frame by frame, as a window draws it: what the splash and the menu show is
         // painted as they show, not all at once in the first frame of what follows.
         const double frame = engine_->frameMs();

@@ -35,14 +35,21 @@ const CutSceneProtocol& altarLightCutScene() {
     return p;
 }
 
-std::string returnScene(const Game& g, const CutSceneProtocol& p) {
-    const auto it = g.settings.find(p.returnKey);
-    if (it != g.settings.end() && it->is_string()) {
-        const std::string id = it->get<std::string>();
-        if (std::find(p.senders.begin(), p.senders.end(), id) != p.senders.end()) return id;
-    }
-    return p.fallback;
+namespace {
+
+// The sender's scene id; one that is no sender of the protocol reads as its fallback.
+Slot<std::string> sender(const CutSceneProtocol& p) {
+    return {p.returnKey, p.fallback, [senders = p.senders](const Json& saved, const std::string&) -> std::optional<std::string> {
+                if (!saved.is_string()) return std::nullopt;
+                std::string id = saved.get<std::string>();
+                if (std::find(senders.begin(), senders.end(), id) == senders.end()) return std::nullopt;
+                return id;
+            }};
 }
+
+}  // namespace
+
+std::string returnScene(const Game& g, const CutSceneProtocol& p) { return sender(p).read(g.settings); }
 
 SenderSpec tabletSlotSender() { return {.protocol = &streamCutScene(), .stage = "scenes.village_stream"}; }
 
@@ -83,8 +90,7 @@ bool CutSceneSender::sendIfComplete() {
     sent_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
-    s_.g.settings[p.returnKey] = s_.sceneId();
-    s_.saveSettings();
+    s_.save(sender(p), s_.sceneId());
     s_.setStep(p.pendingFlag);
     s_.hideHud();
     if (s_.backButton()) s_.backButton()->alpha = 0;

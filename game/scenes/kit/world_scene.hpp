@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "game/game.hpp"
 #include "game/lib/continue_button.hpp"
+#include "game/tables/slot.hpp"
 
 namespace game::kit {
 
@@ -272,12 +273,14 @@ public:
     void setSteps(const std::vector<Flag>& flags);
     // Flags set to their own values (some on, some off), saved once.
     void setSteps(const std::vector<std::pair<Flag, bool>>& values);
-    // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
-    // saveSettings()).
-    std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
-        return numbers(g.settings, key, fallback, length);
+    // A puzzle's saved state through its slot, and a new state written and saved at once.
+    template <class T>
+    T saved(const Slot<T>& slot) const { return slot.read(g.settings); }
+    template <class T>
+    void save(const Slot<T>& slot, const T& value) {
+        slot.write(g.settings, value);
+        saveSettings();
     }
-    void setSaved(const std::string& key, Json value) { g.settings[key] = std::move(value); }
     std::string selected() const { return g.currentSelectedItem; }
     void say(const std::string& textKey) { g.message.show(g.core.getLangText(textKey)); }
     int sfx(const std::string& key, double factor = 1, int loops = 0) { return g.core.playSoundFX(key, loops, factor); }
