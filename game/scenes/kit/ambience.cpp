@@ -1,9 +1,11 @@
 #include "game/scenes/kit/ambience.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 WaterLoop::WaterLoop(WorldScene& s, const std::string& stem, double x, double y, double step, engine::Group* parent)
-    : game::WaterLoop(s.g, parent ? *parent : s.content(), stem, x, y, step) {}
+    : game::WaterLoop(reach(s), parent ? *parent : s.content(), stem, x, y, step) {}
 
 AmbientLoop::AmbientLoop(WorldScene& s, std::string key, double factor, int from)
     : s_(s), key_(std::move(key)), factor_(factor), channel_(s.takeChannel(from)) {}
@@ -11,9 +13,9 @@ AmbientLoop::AmbientLoop(WorldScene& s, std::string key, double factor, int from
 void AmbientLoop::start() { s_.playOnChannel(channel_, key_, factor_); }
 
 RockingBoat::RockingBoat(WorldScene& s, const std::string& path, double x, double y, engine::Group* parent)
-    : game::RockingBoat(s.g, parent ? *parent : s.content(), path, x, y) {}
+    : game::RockingBoat(reach(s), parent ? *parent : s.content(), path, x, y) {}
 
-DriftingClouds::DriftingClouds(WorldScene& s, engine::Group* parent) : game::DriftingClouds(s.g, parent ? *parent : s.content()) {}
+DriftingClouds::DriftingClouds(WorldScene& s, engine::Group* parent) : game::DriftingClouds(reach(s), parent ? *parent : s.content()) {}
 
 const std::vector<CloudRow>& trail4Clouds() {
     static const std::vector<CloudRow> rows = {{.x = -200, .y = 120, .alpha = 0.3, .driftMs = 150000}};
@@ -48,7 +50,7 @@ void TrailClouds::start() {
 }
 
 void startBirdsong(WorldScene& s) {
-    s.duringVisit(s.g.randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(s.g.randomInt(1, 3)), 2); });
+    s.duringVisit(reach(s).randomInt(1000, 5000), [&s] { s.sfx("ambienceBirds" + std::to_string(reach(s).randomInt(1, 3)), 2); });
 }
 
 }  // namespace game::kit

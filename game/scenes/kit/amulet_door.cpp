@@ -3,7 +3,7 @@
 namespace game::kit {
 
 AmuletDoor::AmuletDoor(WorldScene& s, AmuletDoorSpec spec) {
-    const double cx = s.g.screen.centerX, cy = s.g.screen.centerY;
+    const double cx = s.screen().centerX, cy = s.screen().centerY;
     auto door = s.group();
     door->name = "door";
     door->x = cx;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/scenes/kit/tablet.hpp"
+#include "game/scenes/kit/reach.hpp"
 
 namespace game::kit {
 
@@ -99,7 +100,7 @@ bool CutSceneSender::sendIfComplete() {
     WorldScene* s = &s_;
     const SenderSpec spec = spec_;
     s_.later(spec_.pause, {.tables = [s, spec] {
-                 if (spec.direct) s->g.engine.scenes.gotoScene(spec.stage);
+                 if (spec.direct) reach(*s).engine.scenes.gotoScene(spec.stage);
                  else s->fadeTo(spec.stage, spec.fadeMs);
              }});
     return true;
@@ -128,7 +129,7 @@ void CutSceneStage::play() {
     if (!steps.empty()) s_.setSteps(steps);
     s_.withoutHud();
     WorldScene* s = &s_;
-    const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
+    const std::string next = spec_.next.empty() ? returnScene(reach(s_), p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
     s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
 }

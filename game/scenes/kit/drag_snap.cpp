@@ -1,5 +1,7 @@
 #include "game/scenes/kit/drag_snap.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <cmath>
 
 namespace game::kit {
@@ -85,7 +87,7 @@ void DragSnap::reset() {
 
 bool DragSnap::drag(int i, engine::TouchEvent& e) {
     auto& piece = pieces_[i];
-    auto& touch = s_.g.engine.touch;
+    auto& touch = reach(s_).engine.touch;
     // A solved board's pieces take no more part: the touch goes on to what lies below.
     const bool over = solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag));
     if (over && !spec_.liveAfterSolve) return false;
@@ -149,12 +151,12 @@ void DragSnap::release(int i) {
 std::shared_ptr<engine::Image> resetButton(WorldScene& s, std::function<void()> reset) {
     auto btn = s.display().newImage(&s.view(), "images/hud/hud_btn_reset.png");
     btn->name = "btnReset";
-    btn->setScale(s.g.device.isWide ? 0.7 : 0.8);
+    btn->setScale(s.isWide() ? 0.7 : 0.8);
     std::weak_ptr<engine::Image> weak = btn;
     auto place = [&s, weak] {
         if (auto b = weak.lock()) {
-            b->x = s.g.screen.screenRight - (s.g.device.isWide ? 85 : 70);
-            b->y = s.g.screen.screenTop + 70;
+            b->x = s.screen().screenRight - (s.isWide() ? 85 : 70);
+            b->y = s.screen().screenTop + 70;
         }
     };
     place();

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/pairs.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <algorithm>
 
 namespace game::kit {
@@ -116,7 +118,7 @@ void Pairs::scheduleTest() {
     const SolveExit exit = spec_.exit;
     const bool exitAfterLeaving = spec_.exitAfterLeaving;
     s_.later(spec_.testAfter, {.tables = [scene, visit, state, n, exit, exitAfterLeaving] {
-        Game& g = scene->g;
+        Game& g = reach(*scene);
         const auto found = scene->saved(state);
         if (std::count(found.begin(), found.end(), 1) != n) return;
         if (visit.alive()) {

@@ -161,7 +161,6 @@ protected:
 
 public:
     // The toolkit below serves the scene itself and the families of the kit.
-    Game& g;
     engine::Display& display() { return g.engine.display; }
     engine::Group& content() { return content_ ? *content_ : view(); }
     engine::GroupRef contentRef() { return content_ ? content_ : viewRef(); }
@@ -379,6 +378,7 @@ public:
 
 private:
     friend class Reach;
+    Game& g;  // the kit's own way to the game (kit/reach.hpp)
     struct DeclaredTouch {
         engine::ObjRef object;
         engine::TouchListener fn;
