@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/render_held.hpp"
 #include "engine/widget/clip_group.hpp"
 #include "tests/support/harness.hpp"
 
@@ -722,6 +723,63 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
         frame();
         EXPECT_EQ(pic.heldCopiesMade(), before + 2);
     }
+}
+
+TEST_F(RenderTest, InARunOfFramesHeldCopiesAreMadeOffTheFrameAndShowTheSamePixelsAFixedNumberOfDrawsLater) {
+    // Grain in colour and alpha: a smooth copy differs from an unfiltered one at every pixel.
+    writePng(h.documents() / "grain.png", 300, 200, [](int x, int y) {
+        const unsigned v = (x * 7919u) ^ (y * 104729u) ^ (x * y * 31u);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
+    });
+    writePng(h.documents() / "solid.png", 300, 200, [](int x, int y) {
+        const unsigned v = (x * 7919u) ^ (y * 104729u);
+        return SDL_Color{Uint8(v), Uint8(y), Uint8(v >> 8), 255};
+    });
+    const Placing cases[] = {
+        {"translucent, scaled down", "grain.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite},
+        {"translucent, zoomed far past the stage", "grain.png", 1400, 1100, 15, 15, 0, 1, kWhite},
+        {"translucent, faded and tinted", "grain.png", 500, 380, 2.3, 2.3, 0, 0.6, {1, 0.8, 0.5, 1}},
+        {"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite},
+        {"translucent, turned and scaled", "grain.png", 600, 420, 1.4, 1.4, 33, 0.8, kWhite},
+        {"opaque, turned and mirrored", "solid.png", 512, 384, -1.2, 1.2, 12, 1, kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+        under->setFillColor(0.2, 0.7, 0.4);
+        auto img = d.newImage(nullptr, c.file, Directory::Documents);
+        c.on(*img);
+        // Frames at one moment: the copy is made in the second and drawn from then on.
+        const auto unheld = frame();
+        frame();
+        const auto madeInTheFrame = frame();
+        ASSERT_TRUE(unheld != madeInTheFrame);
+        // A run of frames: the copy is asked for in the second, made off the frame, and shows
+        // in the same draw each time, however fast the worker was.
+        for (int draw = 1; draw <= 1 + kHeldDrawsOnTheWay; ++draw) {
+            SCOPED_TRACE(draw);
+            h.frame();
+            const auto shown = frame();
+            if (draw <= kHeldDrawsOnTheWay)
+                EXPECT_TRUE(shown == unheld) << "drawn unheld while its copy is on its way";
+            else
+                EXPECT_TRUE(shown == madeInTheFrame) << "the copy made off the frame has the pixels of one made in it";
+        }
+        h.frame();
+        EXPECT_TRUE(frame() == madeInTheFrame);
+        EXPECT_EQ(heldCopiesComing(), 0u);
+        // Changed, it is drawn unheld again until its new copy comes.
+        img->xScale *= 1.1;
+        h.frame();
+        const auto scaledAgain = frame();
+        EXPECT_FALSE(scaledAgain == madeInTheFrame);
+    }
+    // Pictures no longer drawn let their copies go.
+    d.stage().clear();
+    h.frame();
+    render();
+    EXPECT_EQ(heldLaterBytes(), 0u);
 }
 
 TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
