@@ -12,18 +12,22 @@
 namespace engine {
 namespace {
 
-// Source bytes copied out for the workers in one frame, past the first copy: the visible parts
-// of a few map quadrants.
-constexpr size_t kCopiedPerFrame = size_t(6) << 20;
-// Buffers of source pixels kept for the next copies: fresh memory costs a frame more than copying.
+// Source bytes the workers copy out in one frame, past the first copy: the visible parts of a
+// few map quadrants, copied while the frame draws the rest.
+constexpr size_t kCopiedPerFrame = size_t(12) << 20;
+// Buffers of source pixels kept for the next copies: fresh memory costs more than copying into it.
 constexpr size_t kSpareSources = 2;
+// A copy whose frame and source are both smaller is made in the frame: it costs little there.
+constexpr long kMadeLaterFrom = 1024L * 768 / 4;
 
 struct Job {
     HeldDrawing drawing;
-    Uint32 format = 0;            // of the source pixels
-    std::vector<Uint32> source;   // the part the copy reads, row by row
-    std::vector<Uint32> pixels;   // the copy, w x h, made by the worker
-    bool done = false, made = false;  // under the lock
+    Uint32 format = 0;                // of the source pixels
+    const Uint32* from = nullptr;     // the source texture's pixels, read until `copied`
+    int fromPitch = 0;
+    std::vector<Uint32> source;       // the part the copy reads, row by row
+    std::vector<Uint32> pixels;       // the copy, w x h, made by the worker
+    bool copied = false, done = false, made = false;  // under the lock
 };
 using JobRef = std::shared_ptr<Job>;
 
@@ -41,11 +45,14 @@ struct Copy {
     size_t bytes() const { return size_t(w) * h * 4; }
 };
 
+// Two workers: one copies sources out of their textures, at once, since the frame waits for
+// that before anything may change them; the other makes the copies, taking its time.
 struct Workers {
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<JobRef> queue;
-    std::vector<std::vector<Uint32>> spareSources;  // under the lock
+    std::deque<JobRef> toCopy, toMake;
+    int copying = 0;
+    std::vector<std::vector<Uint32>> spareSources;
     bool started = false;
     // Main thread only.
     std::vector<Copy> copies;
@@ -54,7 +61,7 @@ struct Workers {
 };
 
 Workers& workers() {
-    static Workers& w = *new Workers;  // the worker outlives every static
+    static Workers& w = *new Workers;  // the workers outlive every static
     return w;
 }
 
@@ -84,15 +91,54 @@ bool drawCopy(Job& j) {
     return made;
 }
 
-void work() {
+void copySource(Job& j, std::vector<Uint32> buffer) {
+    const SDL_Rect& s = j.drawing.s;
+    buffer.resize(size_t(s.w) * s.h);
+    for (int y = 0; y < s.h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(j.from) + std::ptrdiff_t(s.y + y) * j.fromPitch);
+        std::copy(row + s.x, row + s.x + s.w, buffer.begin() + std::ptrdiff_t(y) * s.w);
+    }
+    j.source = std::move(buffer);
+}
+
+void copyWork() {
+    Workers& w = workers();
+    for (;;) {
+        JobRef j;
+        std::vector<Uint32> buffer;
+        {
+            std::unique_lock<std::mutex> hold(w.lock);
+            w.changed.wait(hold, [&] { return !w.toCopy.empty(); });
+            j = std::move(w.toCopy.front());
+            w.toCopy.pop_front();
+            ++w.copying;
+            if (!w.spareSources.empty()) {
+                buffer = std::move(w.spareSources.back());
+                w.spareSources.pop_back();
+            }
+        }
+        copySource(*j, std::move(buffer));
+        {
+            std::lock_guard<std::mutex> hold(w.lock);
+            j->copied = true;
+            j->from = nullptr;
+            --w.copying;
+            w.toMake.push_back(std::move(j));
+        }
+        w.changed.notify_all();
+    }
+}
+
+void makeWork() {
     Workers& w = workers();
     for (;;) {
         JobRef j;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] { return !w.queue.empty(); });
-            j = std::move(w.queue.front());
-            w.queue.pop_front();
+            w.changed.wait(hold, [&] { return !w.toMake.empty(); });
+            j = std::move(w.toMake.front());
+            w.toMake.pop_front();
         }
         const bool made = drawCopy(*j);
         {
@@ -106,29 +152,12 @@ void work() {
     }
 }
 
-// Takes a job out of the queue if no worker has it yet.
+// Takes a job off the workers' queues where no worker has it yet.
 void unqueue(const JobRef& j) {
     Workers& w = workers();
     std::lock_guard<std::mutex> hold(w.lock);
-    std::erase(w.queue, j);
-}
-
-// A source buffer of at least n pixels, one kept where there is one.
-std::vector<Uint32> sourceBuffer(size_t n) {
-    Workers& w = workers();
-    std::vector<Uint32> buffer;
-    {
-        std::lock_guard<std::mutex> hold(w.lock);
-        auto& spares = w.spareSources;
-        auto it = std::max_element(spares.begin(), spares.end(),
-                                   [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-        if (it != spares.end()) {
-            buffer = std::move(*it);
-            spares.erase(it);
-        }
-    }
-    buffer.resize(n);
-    return buffer;
+    if (!j->copied) return;  // its source is copied before the frame ends, whatever comes
+    std::erase(w.toMake, j);
 }
 
 // The source texture's pixels, locked; false where they cannot be read (not streaming, or not
@@ -174,22 +203,22 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     auto j = std::make_shared<Job>();
     j->drawing = d;
     j->format = source.format;
-    j->source = sourceBuffer(size_t(d.s.w) * d.s.h);
-    for (int y = 0; y < d.s.h; ++y) {
-        const Uint32* row = source.row(d.s.y + y) + d.s.x;
-        std::copy(row, row + d.s.w, j->source.begin() + std::ptrdiff_t(y) * d.s.w);
-    }
+    // The software renderer's texture pixels stay where they are; the frame waits for the copy
+    // before it ends, so that nothing changes them meanwhile.
+    j->from = source.pixels;
+    j->fromPitch = source.pitch;
     w.copiedThisFrame += size_t(d.s.w) * d.s.h * 4;
     c.job = j;
     c.w = d.w;
     c.h = d.h;
     if (!w.started) {
-        std::thread(work).detach();
+        std::thread(copyWork).detach();
+        std::thread(makeWork).detach();
         w.started = true;
     }
     {
         std::lock_guard<std::mutex> hold(w.lock);
-        w.queue.push_back(std::move(j));
+        w.toCopy.push_back(std::move(j));
     }
     w.changed.notify_all();
 }
@@ -223,6 +252,7 @@ size_t bytesKept(const Workers& w) {
 HeldLater drawHeldLater(RenderContext& rc, const SDL_Rect& clip, const Picture& pic, const Picture::Placement& p,
                         const HeldDrawing& d, const SDL_Rect& to, BlendMod mod, bool replace) {
     Workers& w = workers();
+    if (long(d.w) * d.h < kMadeLaterFrom && long(d.s.w) * d.s.h < kMadeLaterFrom) return HeldLater::Cannot;
     Locked source;
     if (!rc.output || !lockSource(d.from, source)) return HeldLater::Cannot;
     auto it = std::find_if(w.copies.begin(), w.copies.end(),
@@ -282,6 +312,12 @@ void nextHeldFrame() {
         letGo(c);
         return true;
     });
+}
+
+void finishHeldCopying() {
+    Workers& w = workers();
+    std::unique_lock<std::mutex> hold(w.lock);
+    w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
 }
 
 size_t heldCopiesComing() {

@@ -2,9 +2,10 @@
 // Held copies made off the frame. Transforming a big picture smooth costs the software renderer
 // several milliseconds (a map quadrant scaled down, a stage-sized cut-out zoomed), and a new
 // texture for it as much again in fresh memory: too much for one frame. In a run of frames
-// someone watches, where the engine blends onto the output, the copy is made on a worker, by a
-// software renderer of its own doing what the window's would, from the part of the picture the
-// copy reads, into pixels the engine draws from. The draw goes on unheld meanwhile, and the copy
+// someone watches, where the engine blends onto the output, a big copy is made on a worker, by
+// a software renderer of its own doing what the window's would, from the part of the picture the
+// copy reads (copied out by another worker while the frame draws the rest), into pixels the
+// engine draws from. The draw goes on unheld meanwhile, and the copy
 // shows a fixed number of draws after it was first asked for (waited for then, if need be), so
 // what each frame shows never depends on how fast the worker was.
 #include <SDL.h>
@@ -45,6 +46,9 @@ constexpr int kHeldDrawsOnTheWay = 3;
 constexpr size_t kHeldLaterBudget = Picture::kHeldBudget;
 // A frame is being drawn: copies not drawn in the last one are let go.
 void nextHeldFrame();
+// The frame's drawing is done: waits until the workers have copied out what they read of the
+// pictures, before anything may change or free them.
+void finishHeldCopying();
 // Copies the workers have not finished yet (a benchmark paces its frames while there are), and
 // the bytes of those kept.
 size_t heldCopiesComing();

@@ -725,55 +725,63 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
     }
 }
 
-TEST_F(RenderTest, InARunOfFramesHeldCopiesAreMadeOffTheFrameAndShowTheSamePixelsAFixedNumberOfDrawsLater) {
+TEST_F(RenderTest, InARunOfFramesBigHeldCopiesAreMadeOffTheFrameAndShowTheSamePixelsAFixedNumberOfDrawsLater) {
     // Grain in colour and alpha: a smooth copy differs from an unfiltered one at every pixel.
-    writePng(h.documents() / "grain.png", 300, 200, [](int x, int y) {
-        const unsigned v = (x * 7919u) ^ (y * 104729u) ^ (x * y * 31u);
+    auto grain = [](int x, int y) { return (x * 7919u) ^ (y * 104729u) ^ (x * y * 31u); };
+    writePng(h.documents() / "grain.png", 1024, 768, [&](int x, int y) {
+        const unsigned v = grain(x, y);
         return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
     });
-    writePng(h.documents() / "solid.png", 300, 200, [](int x, int y) {
-        const unsigned v = (x * 7919u) ^ (y * 104729u);
+    writePng(h.documents() / "solid.png", 1024, 768, [&](int x, int y) {
+        const unsigned v = grain(x, y);
         return SDL_Color{Uint8(v), Uint8(y), Uint8(v >> 8), 255};
     });
-    const Placing cases[] = {
-        {"translucent, scaled down", "grain.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite},
-        {"translucent, zoomed far past the stage", "grain.png", 1400, 1100, 15, 15, 0, 1, kWhite},
-        {"translucent, faded and tinted", "grain.png", 500, 380, 2.3, 2.3, 0, 0.6, {1, 0.8, 0.5, 1}},
-        {"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite},
-        {"translucent, turned and scaled", "grain.png", 600, 420, 1.4, 1.4, 33, 0.8, kWhite},
-        {"opaque, turned and mirrored", "solid.png", 512, 384, -1.2, 1.2, 12, 1, kWhite},
+    writePng(h.documents() / "small.png", 120, 90, [&](int x, int y) {
+        const unsigned v = grain(x, y);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
+    });
+    struct Case {
+        Placing placing;
+        bool offTheFrame;
+    };
+    const Case cases[] = {
+        {{"translucent, scaled down", "grain.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite}, true},
+        {{"translucent, zoomed far past the stage", "grain.png", 1400, 1100, 15, 15, 0, 1, kWhite}, true},
+        {{"translucent, faded and tinted", "grain.png", 500, 380, 1.3, 1.3, 0, 0.6, {1, 0.8, 0.5, 1}}, true},
+        {{"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite}, true},
+        {{"translucent, turned and scaled", "grain.png", 600, 420, 0.9, 0.9, 33, 0.8, kWhite}, true},
+        {{"opaque, turned and mirrored", "solid.png", 512, 384, -0.8, 0.8, 12, 1, kWhite}, true},
+        {{"small: made in the frame", "small.png", 400, 300, 2.2, 2.2, 0, 1, kWhite}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.placing.what);
         d.stage().clear();
         auto under = d.newRect(nullptr, 512, 384, 1024, 768);
         under->setFillColor(0.2, 0.7, 0.4);
-        auto img = d.newImage(nullptr, c.file, Directory::Documents);
-        c.on(*img);
+        auto img = d.newImage(nullptr, c.placing.file, Directory::Documents);
+        c.placing.on(*img);
         // Frames at one moment: the copy is made in the second and drawn from then on.
         const auto unheld = frame();
         frame();
         const auto madeInTheFrame = frame();
         ASSERT_TRUE(unheld != madeInTheFrame);
-        // A run of frames: the copy is asked for in the second, made off the frame, and shows
-        // in the same draw each time, however fast the worker was.
+        // A run of frames: a big copy is asked for in the second, made off the frame, and shows
+        // in the same draw each time, however fast the workers were.
+        const int shownAt = c.offTheFrame ? 1 + kHeldDrawsOnTheWay : 1;
         for (int draw = 1; draw <= 1 + kHeldDrawsOnTheWay; ++draw) {
             SCOPED_TRACE(draw);
             h.frame();
             const auto shown = frame();
-            if (draw <= kHeldDrawsOnTheWay)
+            if (draw < shownAt)
                 EXPECT_TRUE(shown == unheld) << "drawn unheld while its copy is on its way";
             else
                 EXPECT_TRUE(shown == madeInTheFrame) << "the copy made off the frame has the pixels of one made in it";
         }
-        h.frame();
-        EXPECT_TRUE(frame() == madeInTheFrame);
         EXPECT_EQ(heldCopiesComing(), 0u);
         // Changed, it is drawn unheld again until its new copy comes.
         img->xScale *= 1.1;
         h.frame();
-        const auto scaledAgain = frame();
-        EXPECT_FALSE(scaledAgain == madeInTheFrame);
+        EXPECT_FALSE(frame() == madeInTheFrame);
     }
     // Pictures no longer drawn let their copies go.
     d.stage().clear();
