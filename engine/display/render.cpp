@@ -278,6 +278,15 @@ bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const
     if (!replace && blend != SDL_BLENDMODE_BLEND) return false;
     BlendSource src;
     SDL_Rect clip;
+    // An opaque picture faded (a viewfinder, a backdrop fading in) the same size and untinted:
+    // the renderer's own fade of a picture without alpha, done by the engine at a fraction of its cost.
+    const bool faded = !replace && s.w == d.w && s.h == d.h && mod.r == 255 && mod.g == 255 && mod.b == 255 &&
+                       lockForEngine(rc, tex, SDL_PIXELFORMAT_RGB888, src, clip);
+    if (faded) {
+        blendFaded(rc.output, clip, src, s, d, mod.a);
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     if (!lockForEngine(rc, tex, replace ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, src, clip)) return false;
     blendCopy(rc.output, clip, src, s, d, mod, replace);
     SDL_UnlockTexture(tex);

@@ -38,6 +38,24 @@ EMBERWAKE_ROW_LOOP void overRowOf(Uint32 s, Uint32* __restrict d, int n) {
     for (int i = 0; i < n; ++i) d[i] = over(s, d[i]);
 }
 
+// An opaque row faded over another as the renderer fades a picture without alpha: red and blue
+// side by side, then green, each d + (s - d) * alpha / 256; alpha 128 is the two averaged.
+EMBERWAKE_ROW_LOOP void fadedRow(const Uint32* __restrict s, Uint32* __restrict d, int n, Uint32 alpha) {
+    if (alpha == 128) {
+        for (int i = 0; i < n; ++i)
+            d[i] = ((((s[i] & 0xfefefeu) + (d[i] & 0xfefefeu)) >> 1) + (s[i] & d[i] & 0x010101u)) | 0xff000000u;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Uint32 sp = s[i], dp = d[i];
+        const Uint32 s1 = sp & 0xff00ffu, d1 = dp & 0xff00ffu;
+        const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ffu;
+        const Uint32 sg = sp & 0xff00u, dg = dp & 0xff00u;
+        const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00u;
+        d[i] = rb | g | 0xff000000u;
+    }
+}
+
 // The copy's colour and alpha applied to a row, as the renderer modulates them.
 EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restrict out, int n, BlendMod m) {
     for (int i = 0; i < n; ++i) {
@@ -108,6 +126,19 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
         else
             overRow(from, to, n);
     }
+    if (locked) SDL_UnlockSurface(out);
+}
+
+void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
+                Uint8 alpha) {
+    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + std::min(d.w, s.w), clip.x + clip.w, out->w});
+    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + std::min(d.h, s.h), clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y)
+        fadedRow(src.row(s.y + (y - d.y)) + s.x + (x0 - d.x),
+                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0, alpha);
     if (locked) SDL_UnlockSurface(out);
 }
 

@@ -508,6 +508,37 @@ TEST_F(RenderTest, ImageTintAndAlphaModulateThePicture) {
     EXPECT_TRUE(near(at(475, 200), {0.5, 0, 0, 1}));
 }
 
+TEST_F(RenderTest, AnOpaquePictureFadingOverAnotherShowsThePixelsTheRendererWouldBlend) {
+    // Two photos of the stage's size, one fading in over the other (a viewfinder over a scene).
+    auto noise = [](unsigned seed) {
+        return [seed](int x, int y) {
+            const unsigned v = (x * 7919u + seed * 2654435761u) ^ (y * 104729u) ^ (x * y * 31u);
+            return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(v >> 16), 255};
+        };
+    };
+    writePng(h.documents() / "scene.png", 1024, 768, noise(1));
+    writePng(h.documents() / "photo.png", 1024, 768, noise(2));
+    auto scene = d.newImage(nullptr, "scene.png", Directory::Documents);
+    auto photo = d.newImage(nullptr, "photo.png", Directory::Documents);
+    scene->x = photo->x = 512;
+    scene->y = photo->y = 384;
+    auto rgb = [&] {
+        SDL_Surface* out = h.platform().surface();
+        std::vector<Uint32> px;
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x) px.push_back(pixelRef(out, x, y) & 0xffffffu);
+        return px;
+    };
+    for (double alpha : {0.01, 0.3, 0.5, 0.77, 0.99}) {
+        SCOPED_TRACE(alpha);
+        photo->alpha = alpha;
+        render();
+        const auto byEngine = rgb();
+        renderByTextures();
+        EXPECT_TRUE(byEngine == rgb());
+    }
+}
+
 TEST_F(RenderTest, FadedPicturesBlendTheirOwnAlphaTimesTheObjectsAlpha) {
     // Left half opaque, right half at alpha 128, both red, over white.
     writePng(h.documents() / "veil.png", 100, 50,
