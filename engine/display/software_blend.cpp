@@ -66,6 +66,17 @@ EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restri
     }
 }
 
+// A row faded by the copy's alpha alone and blended in the one pass: the same pixels as
+// modulating it first, without writing them out in between.
+EMBERWAKE_ROW_LOOP void overRowFaded(const Uint32* __restrict s, Uint32* __restrict d, int n, Uint32 alpha) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 p = s[i];
+        d[i] = over((p & 0xffffffu) | ((((p >> 24) * alpha) / 255) << 24), d[i]);
+    }
+}
+
+inline bool fadesOnly(BlendMod m) { return m.r == 255 && m.g == 255 && m.b == 255; }
+
 // Source pixels along a line through them, in 16.16 fixed point, every one on the source.
 EMBERWAKE_ROW_LOOP void pickAlong(const Uint32* const* rows, std::int64_t fx, std::int64_t fy, std::int64_t dfx,
                                   std::int64_t dfy, Uint32* __restrict out, int n) {
@@ -116,6 +127,10 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
             if (!again)
                 for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
             from = picked.data();
+        }
+        if (!plain && !src.rows && fadesOnly(mod)) {
+            overRowFaded(from, to, n, mod.a);
+            continue;
         }
         if (!plain) {
             if (!again) modulateRow(from, tinted.data(), n, mod);
@@ -218,11 +233,16 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
                 picked[i] = sourceRows[sy][sx];
             }
         const Uint32* row = picked.data();
+        Uint32* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from;
+        if (!plain && fadesOnly(mod)) {
+            overRowFaded(row, into, n, mod.a);
+            continue;
+        }
         if (!plain) {
             modulateRow(row, tinted.data(), n, mod);
             row = tinted.data();
         }
-        overRow(row, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from, n);
+        overRow(row, into, n);
     }
     if (locked) SDL_UnlockSurface(out);
 }
