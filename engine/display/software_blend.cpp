@@ -78,6 +78,14 @@ EMBERWAKE_ROW_LOOP void overRowFaded(const Uint32* __restrict s, Uint32* __restr
 inline bool fadesOnly(BlendMod m) { return m.r == 255 && m.g == 255 && m.b == 255; }
 
 // Source pixels along a line through them, in 16.16 fixed point, every one on the source.
+// Likewise from pixels `stride` apart a row: worked out in 32 bits, a vector of them at a time.
+EMBERWAKE_ROW_LOOP void pickAlongStrided(const Uint32* __restrict base, int stride, std::int64_t fx, std::int64_t fy,
+                                         std::int64_t dfx, std::int64_t dfy, Uint32* __restrict out, int n) {
+    const std::int32_t x0 = static_cast<std::int32_t>(fx), y0 = static_cast<std::int32_t>(fy);
+    const std::int32_t dx = static_cast<std::int32_t>(dfx), dy = static_cast<std::int32_t>(dfy);
+    for (int i = 0; i < n; ++i) out[i] = base[((y0 + i * dy) >> 16) * stride + ((x0 + i * dx) >> 16)];
+}
+
 EMBERWAKE_ROW_LOOP void pickAlong(const Uint32* const* rows, std::int64_t fx, std::int64_t fy, std::int64_t dfx,
                                   std::int64_t dfy, Uint32* __restrict out, int n) {
     for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) out[i] = rows[fy >> 16][fx >> 16];
@@ -201,6 +209,10 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
     // Where each row of the source rectangle starts: one look-up a pixel.
     sourceRows.resize(s.h);
     for (int y = 0; y < s.h; ++y) sourceRows[y] = src.row(s.y + y) + s.x;
+    // Whole pixels a pitch apart, within what 32-bit steps reach: picked without the rows' table.
+    const int stride = src.pitch / 4;
+    const bool strided = !src.rows && src.pitch % 4 == 0 && std::int64_t(s.w) << 16 < (std::int64_t(1) << 31) &&
+                         std::int64_t(s.h) << 16 < (std::int64_t(1) << 31);
     if (!plain) tinted.resize(x1 - x0);
     // Where an output pixel's centre falls on the copy, as fractions of its width and height:
     // the turn undone, stepping along a row.
@@ -225,7 +237,10 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
         const bool within = (fx >> 16) >= 0 && (fx >> 16) < s.w && (fy >> 16) >= 0 && (fy >> 16) < s.h && lastX >= 0 &&
                             lastX < s.w && lastY >= 0 && lastY < s.h;
         if (within)
-            pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
+            if (strided)
+                pickAlongStrided(sourceRows[0], stride, fx, fy, dfx, dfy, picked.data(), n);
+            else
+                pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
         else
             for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
                 const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
