@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/bench_engine.hpp"
+#include "engine/display/render_held.hpp"
 #include "game/config.hpp"
 #include "game/app/start_up.hpp"
 #include "game/game.hpp"
@@ -66,10 +67,10 @@ public:
         SDL_RenderFlush(platform_->renderer());
     }
 
-    // While pictures are on their way, a frame lasts as long as in the window, so the workers
-    // have the time they would have there; otherwise frames follow each other at once.
+    // While pictures or held copies are on their way, a frame lasts as long as in the window, so
+    // the workers have the time they would have there; otherwise frames follow each other at once.
     void paceWhilePicturesCome(std::chrono::steady_clock::time_point frameStart) {
-        if (engine_->assets.picturesComing() == 0) return;
+        if (engine_->assets.picturesComing() == 0 && engine::heldCopiesComing() == 0) return;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(static_cast<long>(engine_->frameMs() * 1000)));
     }
 
