@@ -39,6 +39,7 @@ public:
         leaving_ = false;
         saveStopped_ = false;
         cancelReturn();
+        relabel_ = 0;
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
 
@@ -124,6 +125,9 @@ public:
     }
 
     void onWillHide(const engine::SceneEvent&) override {
+        // Left behind the curtain before a new language's fonts were open: the tooltip, which
+        // outlives the screen, takes the language now.
+        if (relabel_) refresh();
         // Left some other way while the reset ran: no late second change, and saving goes on.
         cancelReturn();
         if (saveStopped_) {
@@ -245,11 +249,16 @@ private:
 
     // ---------------------------------------------------------------- texts
 
-    void refresh() {
-        // The marker shows the language the texts are read in.
+    // The marker shows the language the texts are read in.
+    void placeMarker() {
         const std::string language = g_.core.readingLanguage();
         for (size_t i = 0; i < std::size(look::kLanguages); ++i)
             if (language == look::kLanguages[i].key) marker_->y = rowY(i);
+    }
+
+    void refresh() {
+        cancelRelabel();
+        placeMarker();
         title_->setText(text("btnSettings"));
         btnRateApp_->setLabel(text("btnRateApp"));
         btnNewsletter_->setLabel(text("btnNewsletter"));
@@ -270,8 +279,26 @@ private:
         g_.settings["language"] = key;
         g_.core.saveSettings();
         log("Changed language to " + key);
-        refresh();
+        placeMarker();
+        // The texts change once the language's fonts are open: opened as each text asked, they
+        // held one frame for all of them.
         g_.localization.warmReadingLanguage();
+        cancelRelabel();
+        if (g_.localization.readingLanguageReady()) {
+            refresh();
+            return;
+        }
+        relabel_ = g_.engine.timers.performWithDelay(
+            g_.engine.frameMs(),
+            [this] {
+                if (g_.localization.readingLanguageReady()) refresh();
+            },
+            0, visitOwner());
+    }
+
+    void cancelRelabel() {
+        if (relabel_) g_.engine.timers.cancel(relabel_);
+        relabel_ = 0;
     }
 
     // ---------------------------------------------------------------- volumes
@@ -407,6 +434,7 @@ private:
     bool leaving_ = false;
     bool saveStopped_ = false;  // this screen stopped the periodic save and owes its restart
     engine::TimerId returnTimer_ = 0;
+    engine::TimerId relabel_ = 0;  // the texts waiting for a chosen language's fonts
 
     std::shared_ptr<engine::Text> title_, noAudio_, resetConfirmText_, resettingText_;
     std::shared_ptr<engine::RoundedRect> noAudioBox_;

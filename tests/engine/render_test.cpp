@@ -1387,6 +1387,67 @@ TEST_F(RenderTest, AFontKeptTwiceStaysUntilLetGoTwiceThenClosesAmongTheOthers) {
     EXPECT_EQ(fonts.openCount(), Fonts::kFontsKept) << "closed among the others, and none beyond their number";
 }
 
+TEST_F(RenderTest, FontsPreparedOnWorkersAreWaitedForWhenAskedSoonerAndDrawAsOnesOpenedWhereAsked) {
+    {
+        Fonts fonts(d.assets().files());
+        fonts.prepareOnWorkers(2);
+        struct Use {
+            const char* name;
+            int size;
+            Script script;
+            const char* language;
+            const char* text;
+        };
+        const Use uses[] = {{"system", 25, Script::Latin, "", "Lantern, quay and cove"},
+                            {"Georgia", 27, Script::Latin, "", "Harbour"},
+                            {"system", 31, Script::Cjk, "ja", "設定をリセット"},
+                            {"system", 29, Script::Cjk, "ko", "설정"},
+                            {"system", 26, Script::Arabic, "", "الإعدادات"}};
+        for (const Use& u : uses) fonts.prepareForTheRun(u.name, u.size, u.script, u.language, u.text);
+        // Asked for at once, the first is waited for (or taken from the queue) rather than opened twice.
+        TTF_Font* first = fonts.get(uses[0].name, uses[0].size, uses[0].script, uses[0].language);
+        ASSERT_NE(first, nullptr);
+        std::vector<TTF_Font*> prepared;
+        for (const Use& u : uses) prepared.push_back(fonts.get(u.name, u.size, u.script, u.language));
+        EXPECT_EQ(prepared[0], first);
+        EXPECT_EQ(fonts.preparing(), 0u);
+        for (const Use& u : uses) EXPECT_TRUE(fonts.isOpen(u.name, u.size, u.script, u.language)) << u.text;
+
+        // Kept for the run: many other fonts later they are the same fonts, none opened again.
+        for (int size = 40; size < 40 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) fonts.get("system", size, Script::Latin);
+        const auto before = engine::frame_work::fontsOpened;
+        for (size_t i = 0; i < std::size(uses); ++i)
+            EXPECT_EQ(fonts.get(uses[i].name, uses[i].size, uses[i].script, uses[i].language), prepared[i]);
+        EXPECT_EQ(engine::frame_work::fontsOpened, before);
+
+        // The letters drawn are those of the same face opened here (no worker is busy now).
+        for (size_t i = 0; i < std::size(uses); ++i) {
+            const Use& u = uses[i];
+            const FontFace& face = fonts.faceFor(u.name, u.script, u.language);
+            TTF_Font* here = TTF_OpenFontIndex(face.file.c_str(), u.size, face.index);
+            ASSERT_NE(here, nullptr) << u.text;
+            if (u.script == Script::Arabic) {
+                TTF_SetFontDirection(here, TTF_DIRECTION_RTL);
+                TTF_SetFontScriptName(here, "Arab");
+            }
+            EXPECT_EQ(lettersDiffer(here, prepared[i], u.text, 0), 0) << u.text;
+            TTF_CloseFont(here);
+        }
+
+        // Let go before the workers are done, then pushed out by others: waited for, then closed.
+        for (int size = 60; size < 66; ++size) {
+            fonts.prepareForTheRun("system", size, Script::Cjk, "zh-Hans", "简体中文");
+            fonts.letGo("system", size, Script::Cjk, "zh-Hans");
+        }
+        for (int size = 100; size < 100 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) fonts.get("system", size, Script::Latin);
+        EXPECT_EQ(fonts.preparing(), 0u);
+        EXPECT_EQ(fonts.openCount(), Fonts::kFontsKept + std::size(uses));
+
+        // Gone while the workers still have some: those begun are closed, the others never opened.
+        for (int size = 70; size < 76; ++size) fonts.prepareForTheRun("system", size, Script::Cjk, "ko", "한국어");
+    }
+}
+
 TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {
     Fonts& fonts = d.assets().fonts();
     ASSERT_EQ(fonts.faceFor("", Script::Latin).file, fonts.faceFor("system", Script::Latin).file);
