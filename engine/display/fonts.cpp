@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -195,7 +196,7 @@ private:
 };
 
 namespace {
-size_t laidOutLive = 0;
+std::atomic<size_t> laidOutLive = 0;  // texts are laid out on workers too
 }  // namespace
 
 LaidOutText::LaidOutText(int w, int h)
@@ -205,7 +206,77 @@ LaidOutText::LaidOutText(int w, int h)
 LaidOutText::~LaidOutText() { laidOutLive -= coverage.size(); }
 size_t LaidOutText::liveBytes() { return laidOutLive; }
 
+// A font the worker opens and sets letters in; `done` (under the prepare lock) hands it back.
+// A text to lay out instead carries `layOut`: the worker closes its font again and hands back the text.
+struct Fonts::Preparing {
+    std::shared_ptr<const FileBytes> bytes;
+    int index = 0, pixelSize = 0;
+    bool rightToLeft = false;
+    std::string letters;
+    TTF_Font* font = nullptr;
+    bool done = false;
+    std::function<LaidOutRef(TTF_Font*)> layOut;
+    LaidOutRef laidOut;
+};
+
+void Fonts::takeLaidOutAhead() {
+    if (ahead_.empty()) return;
+    std::unique_lock<std::mutex> hold(prepareLock_);
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (!it->second->done) {
+            ++it;
+            continue;
+        }
+        LaidOutRef text = std::move(it->second->laidOut);
+        const std::string key = it->first;
+        it = ahead_.erase(it);
+        hold.unlock();
+        keepLaidOut(key, std::move(text));
+        hold.lock();
+    }
+}
+
+void Fonts::layOutAhead(const std::string& key, const std::string& name, int pixelSize, Script script,
+                        const std::string& language, std::function<LaidOutRef(TTF_Font*)> layOut) {
+    if (laidOut_.count(key) || ahead_.count(key)) return;
+    // Without workers the text is laid out where it is set, as any other.
+    if (workers_ == 0) return;
+    const FontFace& face = faceFor(name, script, language);
+    std::shared_ptr<const FileBytes> bytes = face.file.empty() ? nullptr : fileBytes(face.file);
+    if (!bytes) return;
+    auto p = std::make_shared<Preparing>();
+    p->bytes = std::move(bytes);
+    p->index = face.index;
+    p->pixelSize = std::max(1, pixelSize);
+    p->rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    p->layOut = std::move(layOut);
+    ahead_[key] = p;
+    toWorkers(std::move(p));
+}
+
+bool Fonts::layingOut(const std::string& key) const {
+    auto it = ahead_.find(key);
+    if (it == ahead_.end()) return false;
+    const std::lock_guard<std::mutex> hold(prepareLock_);
+    return !it->second->done;
+}
+
 LaidOutRef Fonts::laidOut(const std::string& key) {
+    if (auto ahead = ahead_.find(key); ahead != ahead_.end()) {
+        std::unique_lock<std::mutex> hold(prepareLock_);
+        auto queued = std::find(toPrepare_.begin(), toPrepare_.end(), ahead->second);
+        if (queued != toPrepare_.end()) {
+            // Not begun: the asker lays it out itself.
+            toPrepare_.erase(queued);
+            --unprepared_;
+            hold.unlock();
+            ahead_.erase(ahead);
+            return nullptr;
+        }
+        std::shared_ptr<Preparing> p = ahead->second;
+        prepareCv_.wait(hold, [&] { return p->done; });
+    }
+    takeLaidOutAhead();
     auto it = laidOut_.find(key);
     if (it == laidOut_.end()) return nullptr;
     laidOutOrder_.splice(laidOutOrder_.begin(), laidOutOrder_, it->second);
@@ -229,16 +300,6 @@ void Fonts::keepLaidOut(const std::string& key, LaidOutRef text) {
         laidOutOrder_.pop_back();
     }
 }
-
-// A font the worker opens and sets letters in; `done` (under the prepare lock) hands it back.
-struct Fonts::Preparing {
-    std::shared_ptr<const FileBytes> bytes;
-    int index = 0, pixelSize = 0;
-    bool rightToLeft = false;
-    std::string letters;
-    TTF_Font* font = nullptr;
-    bool done = false;
-};
 
 Fonts::Fonts(const Files& files) : files_(files) {}
 
@@ -265,12 +326,29 @@ void Fonts::prepareNext() {
         toPrepare_.pop_front();
         hold.unlock();
         p->font = openFont(p->bytes->data(), p->bytes->size(), p->pixelSize, p->index, p->rightToLeft);
-        if (p->font) setLetters(p->font, p->letters);
+        if (p->font && p->layOut) {
+            p->laidOut = p->layOut(p->font);
+            closeFont(p->font);
+            p->font = nullptr;
+        } else if (p->font) {
+            setLetters(p->font, p->letters);
+        }
         hold.lock();
         p->done = true;
         --unprepared_;
         prepareCv_.notify_all();
     }
+}
+
+void Fonts::toWorkers(std::shared_ptr<Preparing> p) {
+    {
+        const std::lock_guard<std::mutex> hold(prepareLock_);
+        toPrepare_.push_back(std::move(p));
+        ++unprepared_;
+        if (threads_.size() < static_cast<size_t>(workers_) && threads_.size() < unprepared_)
+            threads_.emplace_back([this] { prepareNext(); });
+    }
+    prepareCv_.notify_one();
 }
 
 void Fonts::takePrepared(Open& o) {
@@ -437,14 +515,7 @@ void Fonts::prepareForTheRun(const std::string& name, int pixelSize, Script scri
     p->rightToLeft = rightToLeft;
     p->letters = std::move(letters);
     open_[key] = {nullptr, ++uses_, std::move(bytes), 1, p};
-    {
-        const std::lock_guard<std::mutex> hold(prepareLock_);
-        toPrepare_.push_back(std::move(p));
-        ++unprepared_;
-        if (threads_.size() < static_cast<size_t>(workers_) && threads_.size() < unprepared_)
-            threads_.emplace_back([this] { prepareNext(); });
-    }
-    prepareCv_.notify_one();
+    toWorkers(std::move(p));
 }
 
 void Fonts::letGo(const std::string& name, int pixelSize, Script script, const std::string& language) {

@@ -110,6 +110,14 @@ public:
     // recently used first out. `key` names the font file, size, box and text.
     LaidOutRef laidOut(const std::string& key);
     void keepLaidOut(const std::string& key, LaidOutRef text);
+    // Lays a text out on a worker, in a font of its own the worker opens, and keeps it under
+    // `key` once done; without workers, nothing (it is laid out where it is set). Asked for by
+    // laidOut before a worker has begun it, it is left to the asker; while it is being laid out,
+    // the asker waits.
+    void layOutAhead(const std::string& key, const std::string& name, int pixelSize, Script script,
+                     const std::string& language, std::function<LaidOutRef(TTF_Font*)> layOut);
+    // Whether a worker still has the text to lay out under `key`.
+    bool layingOut(const std::string& key) const;
     size_t laidOutBytes() const { return laidOutBytes_; }
     static constexpr size_t kLaidOutBudget = size_t(1) << 20;
 
@@ -124,9 +132,13 @@ private:
         int keeps = 0;  // keepForTheRun's, less letGo's
         std::shared_ptr<Preparing> preparing;  // while the worker may still have it
     };
+    // Texts on the workers, by key, until laidOut takes them in.
+    std::map<std::string, std::shared_ptr<Preparing>> ahead_;
+    void takeLaidOutAhead();
     // The font once the worker is done with it (waiting for that if need be).
     void takePrepared(Open& o);
     void prepareNext();  // the worker's loop
+    void toWorkers(std::shared_ptr<Preparing> p);
     std::map<std::tuple<std::string, int, int, bool>, Open> open_;  // by file, face, size, right to left
     Open* openFor(const std::string& name, int pixelSize, Script script, const std::string& language);
     std::tuple<std::string, Script, std::string> chosenKey(const std::string& name, Script script,

@@ -226,8 +226,7 @@ void Text::setFontSize(double size) {
 // Only the size is needed now: the letters are coloured when first drawn, in the colours set by then.
 void Text::layout() {
     cached_.reset();
-    // A text keeps the language it was set in; only CJK letters draw differently by language.
-    language_ = style_.language.empty() && detectScript(text_) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
+    language_ = languageOf(text_);
     measuredEmbossed_ = embossed;
     letters_.reset();
     if (text_.empty()) {
@@ -241,22 +240,48 @@ void Text::layout() {
     height = style_.boxHeight > 0 ? style_.boxHeight : (letters_ ? letters_->height + room : 0);
 }
 
+// A text keeps the language it was set in; only CJK letters draw differently by language.
+std::string Text::languageOf(const std::string& text) const {
+    return style_.language.empty() && detectScript(text) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
+}
+
+Text::Setting Text::settingOf(const std::string& text, const std::string& language, double res) const {
+    Setting s;
+    s.script = detectScript(text);
+    s.size = static_cast<int>(std::lround(style_.fontSize * res));
+    s.boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
+    const FontFace& face = fonts_.faceFor(style_.font, s.script, language);
+    s.key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(s.size) + '\x1f' +
+            std::to_string(int(s.script)) + '\x1f' + std::to_string(s.boxW) + '\x1f' + std::to_string(int(style_.align)) +
+            '\x1f' + text;
+    return s;
+}
+
 LaidOutRef Text::lettersAt(double res) const {
     if (text_.empty()) return nullptr;
-    const Script script = detectScript(text_);
-    const int size = static_cast<int>(std::lround(style_.fontSize * res));
-    const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
-    const FontFace& face = fonts_.faceFor(style_.font, script, language_);
-    const std::string key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(size) + '\x1f' +
-                            std::to_string(int(script)) + '\x1f' + std::to_string(boxW) + '\x1f' +
-                            std::to_string(int(style_.align)) + '\x1f' + text_;
-    if (LaidOutRef kept = fonts_.laidOut(key)) return kept;
+    const Setting s = settingOf(text_, language_, res);
+    if (LaidOutRef kept = fonts_.laidOut(s.key)) return kept;
     ++frame_work::textsRendered;
-    TTF_Font* font = fonts_.get(style_.font, size, script, language_);
+    TTF_Font* font = fonts_.get(style_.font, s.size, s.script, language_);
     if (!font) return nullptr;
-    LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align, script == Script::Arabic || script == Script::ArabicWithLatin);
-    fonts_.keepLaidOut(key, letters);
+    LaidOutRef letters = layOutLetters(font, text_, s.boxW, style_.align, s.script == Script::Arabic || s.script == Script::ArabicWithLatin);
+    fonts_.keepLaidOut(s.key, letters);
     return letters;
+}
+
+void Text::layOutAhead(const std::string& text) const {
+    if (text.empty() || text == text_) return;
+    const std::string language = languageOf(text);
+    const Setting s = settingOf(text, language, 1);
+    const bool rightToLeft = s.script == Script::Arabic || s.script == Script::ArabicWithLatin;
+    const int boxW = s.boxW;
+    const Align align = style_.align;
+    fonts_.layOutAhead(s.key, style_.font, s.size, s.script, language,
+                       [text, boxW, align, rightToLeft](TTF_Font* font) { return layOutLetters(font, text, boxW, align, rightToLeft); });
+}
+
+bool Text::layingOut(const std::string& text) const {
+    return !text.empty() && fonts_.layingOut(settingOf(text, languageOf(text), 1).key);
 }
 
 PictureRef Text::picture(LaidOutRef letters, double res) const {

@@ -1448,6 +1448,49 @@ TEST_F(RenderTest, FontsPreparedOnWorkersAreWaitedForWhenAskedSoonerAndDrawAsOne
     }
 }
 
+TEST_F(RenderTest, TextsLaidOutAheadOnWorkersAreSetWithoutLayingThemOutAndDrawAsOnesLaidOutWhereSet) {
+    d.assets().fonts().prepareOnWorkers(2);
+    const std::string texts[] = {"ゲームをリセットしますか？これまでの進行状況はすべて失われます。",
+                                 "هذه القضبان صدئة (Emile) 13", "Lantern, quay and cove"};
+    const TextStyle style{"Georgia", 30, 500, 0, Align::Center};
+    auto label = d.newText(nullptr, "Settings", 40, 60, style);
+    label->anchorX = label->anchorY = 0;
+    label->setFillGradient({1, 1, 1, 1}, {0.8, 0.8, 0.8, 1});
+    for (const std::string& t : texts) label->layOutAhead(t);
+    for (int wait = 0; wait < 5000 && std::any_of(std::begin(texts), std::end(texts), [&](const std::string& t) { return label->layingOut(t); }); ++wait)
+        SDL_Delay(1);
+    // Set later, each finds its letters laid out, and draws as a text laid out where it is set.
+    testing_support::Harness other;
+    auto& od = other.engine().display;
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(label->layingOut(t));
+        const auto before = engine::frame_work::textsRendered;
+        label->setText(t);
+        EXPECT_EQ(engine::frame_work::textsRendered, before) << "laid out again where set";
+        const std::vector<Uint32> ahead = frame();
+        od.stage().clear();
+        auto here = od.newText(nullptr, t, 40, 60, style);
+        here->anchorX = here->anchorY = 0;
+        here->setFillGradient({1, 1, 1, 1}, {0.8, 0.8, 0.8, 1});
+        EXPECT_DOUBLE_EQ(here->width, label->width);
+        EXPECT_DOUBLE_EQ(here->height, label->height);
+        other.engine().render();
+        SDL_Surface* s = other.platform().surface();
+        std::vector<Uint32> set;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) set.push_back(pixelRef(s, x, y));
+        EXPECT_TRUE(ahead == set);
+    }
+    // Asked for while the workers have it or before they begin it, a text is still set whole.
+    const std::string more[] = {"설정을 초기화하시겠습니까? 모든 진행 상황이 사라집니다.", "简体中文 繁體中文 日本語"};
+    for (const std::string& t : more) label->layOutAhead(t);
+    for (const std::string& t : more) {
+        label->setText(t);
+        EXPECT_GT(label->height, 30) << t;
+    }
+}
+
 TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {
     Fonts& fonts = d.assets().fonts();
     ASSERT_EQ(fonts.faceFor("", Script::Latin).file, fonts.faceFor("system", Script::Latin).file);
