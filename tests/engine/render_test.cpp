@@ -1070,23 +1070,33 @@ TEST_F(RenderTest, TextInOneDirectionDrawsAsSdlTtfSetsItWhole) {
         const char* text;
         bool rightToLeft;
         Align align;
+        int box;
     };
+    // Lines that fit their box are set in one pass and placed in it as SDL_ttf places them,
+    // boxes of an odd width and lines of an odd one included.
     const Case cases[] = {
-        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right},
-        {"العربية", true, Align::Left},
-        {"An item can be found at location 13 or 14, past the well", false, Align::Center},
+        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right, 240},
+        {"العربية", true, Align::Left, 240},
+        {"An item can be found at location 13 or 14, past the well", false, Align::Center, 240},
+        {"العربية", true, Align::Center, 240},
+        {"العربية", true, Align::Center, 241},
+        {"Past the well", false, Align::Center, 240},
+        {"Past the well", false, Align::Center, 241},
+        {"Past the wells", false, Align::Center, 241},
+        {"Past the well", false, Align::Right, 241},
+        {"設定をリセット", false, Align::Center, 241},
     };
     Fonts& fonts = d.assets().fonts();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box));
         d.stage().clear();
-        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, 240, 0, c.align});
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, double(c.box), 0, c.align});
         t->anchorX = t->anchorY = 0;
         render();
         const int ttfAlign = c.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT : c.align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT;
-        SDL_Surface* whole = setBySdl(fonts.faceFor("", detectScript(c.text)).file, 22, c.text, c.rightToLeft, 240, ttfAlign);
+        SDL_Surface* whole = setBySdl(fonts.faceFor("", detectScript(c.text)).file, 22, c.text, c.rightToLeft, c.box, ttfAlign);
         ASSERT_NE(whole, nullptr);
-        const int at = c.align == Align::Right ? 240 - whole->w : c.align == Align::Center ? (240 - whole->w) / 2 : 0;
+        const int at = c.align == Align::Right ? c.box - whole->w : c.align == Align::Center ? (c.box - whole->w) / 2 : 0;
         EXPECT_EQ(framePixelsDiffer(h, 40 + at, 100, whole), 0);
         EXPECT_GT(inkIn(h, t->contentBounds()).count, 100);
         SDL_FreeSurface(whole);
