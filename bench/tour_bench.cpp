@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/art_folder.hpp"
@@ -79,7 +80,12 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     engine::Engine& e = hg.engine();
     game::Game& g = hg.game();
     if (const char* language = std::getenv("EMBERWAKE_TOUR_LANGUAGE")) e.system.locale = language;
+    const auto splashStart = clock_type::now();
     hg.startMidGame();
+    // The splash plays 3.2 s in the window, its frames here follow at once: the fonts it has a
+    // worker open are waited for, and the time they took from its start is shown.
+    while (e.assets.fonts().preparing() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double fontsReadyMs = std::chrono::duration<double, std::milli>(clock_type::now() - splashStart).count();
 
     const double frame = e.frameMs();
     constexpr double kGoalMs = 4;
@@ -220,6 +226,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);
     std::printf("frames_opening_fonts=%d (worst %.2f ms)\n", openingFonts, worstOpeningFonts);
+    std::printf("fonts_ready_ms=%.0f after the splash began (it plays 3200)\n", fontsReadyMs);
     std::printf("mode=%s language=%s scenes=%zu worst_frame_ms=%.2f (%s)\n", art.mode(), g.core.readingLanguage().c_str(), costs.size(), worst,
                 costs.empty() ? "" : costs.front().id.c_str());
     std::fflush(stdout);

@@ -80,7 +80,10 @@ Engine::Engine(std::unique_ptr<Platform> platform, EngineConfig config)
     startWall_ = config_.wallClockBase ? *config_.wallClockBase : realWallSeconds();
     updateViewport();
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    assets.setDecodeWorkers(config_.pictureWorkers.value_or(platform_->isHeadless() ? 0 : std::clamp(cores - 1, 1, 4)));
+    const int pictureWorkers = config_.pictureWorkers.value_or(platform_->isHeadless() ? 0 : std::clamp(cores - 1, 1, 4));
+    assets.setDecodeWorkers(pictureWorkers);
+    // Fonts opened ahead open on workers where pictures decode on them, for the same reason.
+    assets.fonts().prepareOnWorkers(std::min(pictureWorkers, 3));
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -68,6 +69,50 @@ FontFace faceOf(FcPattern* p) {
     int index = 0;
     FcPatternGetInteger(p, FC_INDEX, 0, &index);
     return {fcString(p, FC_FILE), index, fcString(p, FC_FAMILY)};
+}
+
+// SDL_ttf opens every face from one FreeType library, which may open or close only one face at
+// a time; a face once open is used by one thread at a time (the worker's until it hands it over).
+std::mutex& faceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+TTF_Font* openFont(const void* bytes, size_t size, int pixelSize, int index, bool rightToLeft) {
+    TTF_Font* font = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(faceLock());
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, pixelSize, index);
+    }
+    if (font && rightToLeft) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, "Arab");
+    }
+    return font;
+}
+
+void closeFont(TTF_Font* font) {
+    if (!font) return;
+    const std::lock_guard<std::mutex> hold(faceLock());
+    TTF_CloseFont(font);
+}
+
+// Sets a text's letters a line of some words at a time, each shape drawn into the font's own
+// store of shapes as it is set (the lines themselves are thrown away).
+void setLetters(TTF_Font* font, const std::string& letters) {
+    constexpr size_t kLine = 96;  // bytes: a line a few hundred pixels wide
+    for (size_t from = 0; from < letters.size();) {
+        size_t to = std::min(letters.size(), from + kLine);
+        if (to < letters.size()) {
+            const size_t space = letters.rfind(' ', to);
+            if (space != std::string::npos && space > from) to = space;
+            else
+                while (to < letters.size() && (static_cast<unsigned char>(letters[to]) & 0xC0) == 0x80) ++to;
+        }
+        const std::string line = letters.substr(from, to - from);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) SDL_FreeSurface(s);
+        from = to < letters.size() && letters[to] == ' ' ? to + 1 : to;
+    }
 }
 
 }  // namespace
@@ -151,7 +196,7 @@ private:
 };
 
 namespace {
-size_t laidOutLive = 0;
+std::atomic<size_t> laidOutLive = 0;  // texts are laid out on workers too
 }  // namespace
 
 LaidOutText::LaidOutText(int w, int h)
@@ -161,7 +206,77 @@ LaidOutText::LaidOutText(int w, int h)
 LaidOutText::~LaidOutText() { laidOutLive -= coverage.size(); }
 size_t LaidOutText::liveBytes() { return laidOutLive; }
 
+// A font the worker opens and sets letters in; `done` (under the prepare lock) hands it back.
+// A text to lay out instead carries `layOut`: the worker closes its font again and hands back the text.
+struct Fonts::Preparing {
+    std::shared_ptr<const FileBytes> bytes;
+    int index = 0, pixelSize = 0;
+    bool rightToLeft = false;
+    std::string letters;
+    TTF_Font* font = nullptr;
+    bool done = false;
+    std::function<LaidOutRef(TTF_Font*)> layOut;
+    LaidOutRef laidOut;
+};
+
+void Fonts::takeLaidOutAhead() {
+    if (ahead_.empty()) return;
+    std::unique_lock<std::mutex> hold(prepareLock_);
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (!it->second->done) {
+            ++it;
+            continue;
+        }
+        LaidOutRef text = std::move(it->second->laidOut);
+        const std::string key = it->first;
+        it = ahead_.erase(it);
+        hold.unlock();
+        keepLaidOut(key, std::move(text));
+        hold.lock();
+    }
+}
+
+void Fonts::layOutAhead(const std::string& key, const std::string& name, int pixelSize, Script script,
+                        const std::string& language, std::function<LaidOutRef(TTF_Font*)> layOut) {
+    if (laidOut_.count(key) || ahead_.count(key)) return;
+    // Without workers the text is laid out where it is set, as any other.
+    if (workers_ == 0) return;
+    const FontFace& face = faceFor(name, script, language);
+    std::shared_ptr<const FileBytes> bytes = face.file.empty() ? nullptr : fileBytes(face.file);
+    if (!bytes) return;
+    auto p = std::make_shared<Preparing>();
+    p->bytes = std::move(bytes);
+    p->index = face.index;
+    p->pixelSize = std::max(1, pixelSize);
+    p->rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    p->layOut = std::move(layOut);
+    ahead_[key] = p;
+    toWorkers(std::move(p));
+}
+
+bool Fonts::layingOut(const std::string& key) const {
+    auto it = ahead_.find(key);
+    if (it == ahead_.end()) return false;
+    const std::lock_guard<std::mutex> hold(prepareLock_);
+    return !it->second->done;
+}
+
 LaidOutRef Fonts::laidOut(const std::string& key) {
+    if (auto ahead = ahead_.find(key); ahead != ahead_.end()) {
+        std::unique_lock<std::mutex> hold(prepareLock_);
+        auto queued = std::find(toPrepare_.begin(), toPrepare_.end(), ahead->second);
+        if (queued != toPrepare_.end()) {
+            // Not begun: the asker lays it out itself.
+            toPrepare_.erase(queued);
+            --unprepared_;
+            hold.unlock();
+            ahead_.erase(ahead);
+            return nullptr;
+        }
+        std::shared_ptr<Preparing> p = ahead->second;
+        prepareCv_.wait(hold, [&] { return p->done; });
+    }
+    takeLaidOutAhead();
     auto it = laidOut_.find(key);
     if (it == laidOut_.end()) return nullptr;
     laidOutOrder_.splice(laidOutOrder_.begin(), laidOutOrder_, it->second);
@@ -189,8 +304,91 @@ void Fonts::keepLaidOut(const std::string& key, LaidOutRef text) {
 Fonts::Fonts(const Files& files) : files_(files) {}
 
 Fonts::~Fonts() {
-    for (auto& [key, o] : open_)
-        if (o.font) TTF_CloseFont(o.font);
+    {
+        const std::lock_guard<std::mutex> hold(prepareLock_);
+        stopping_ = true;
+    }
+    prepareCv_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    for (auto& [key, o] : open_) {
+        // Those the worker never began are never opened.
+        if (o.preparing && o.preparing->done) o.font = o.preparing->font;
+        closeFont(o.font);
+    }
+}
+
+void Fonts::prepareNext() {
+    std::unique_lock<std::mutex> hold(prepareLock_);
+    for (;;) {
+        prepareCv_.wait(hold, [this] { return stopping_ || !toPrepare_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Preparing> p = std::move(toPrepare_.front());
+        toPrepare_.pop_front();
+        hold.unlock();
+        p->font = openFont(p->bytes->data(), p->bytes->size(), p->pixelSize, p->index, p->rightToLeft);
+        if (p->font && p->layOut) {
+            p->laidOut = p->layOut(p->font);
+            closeFont(p->font);
+            p->font = nullptr;
+        } else if (p->font) {
+            setLetters(p->font, p->letters);
+        }
+        hold.lock();
+        p->done = true;
+        --unprepared_;
+        prepareCv_.notify_all();
+    }
+}
+
+void Fonts::toWorkers(std::shared_ptr<Preparing> p) {
+    {
+        const std::lock_guard<std::mutex> hold(prepareLock_);
+        toPrepare_.push_back(std::move(p));
+        ++unprepared_;
+        if (threads_.size() < static_cast<size_t>(workers_) && threads_.size() < unprepared_)
+            threads_.emplace_back([this] { prepareNext(); });
+    }
+    prepareCv_.notify_one();
+}
+
+void Fonts::takePrepared(Open& o) {
+    if (!o.preparing) return;
+    std::unique_lock<std::mutex> hold(prepareLock_);
+    if (!o.preparing->done) {
+        // Asked for before its turn: this thread opens it now, the worker passing it by.
+        auto queued = std::find(toPrepare_.begin(), toPrepare_.end(), o.preparing);
+        if (queued != toPrepare_.end()) {
+            toPrepare_.erase(queued);
+            --unprepared_;
+            hold.unlock();
+            o.font = openFont(o.preparing->bytes->data(), o.preparing->bytes->size(), o.preparing->pixelSize,
+                              o.preparing->index, o.preparing->rightToLeft);
+            o.preparing.reset();
+            ++frame_work::fontsOpened;
+            if (!o.font) o.bytes.reset();
+            return;
+        }
+        prepareCv_.wait(hold, [&] { return o.preparing->done; });
+        ++frame_work::fontsOpened;  // the frame waited for it
+    }
+    o.font = o.preparing->font;
+    o.preparing.reset();
+    if (!o.font) o.bytes.reset();
+}
+
+bool Fonts::isOpen(const std::string& name, int pixelSize, Script script, const std::string& language) const {
+    const FontFace& face = faceFor(name, script, language);
+    const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    auto it = open_.find(std::make_tuple(face.file, face.index, std::max(1, pixelSize), rightToLeft));
+    if (it == open_.end()) return false;
+    if (!it->second.preparing) return true;
+    const std::lock_guard<std::mutex> hold(prepareLock_);
+    return it->second.preparing->done;
+}
+
+size_t Fonts::preparing() const {
+    const std::lock_guard<std::mutex> hold(prepareLock_);
+    return unprepared_;
 }
 
 size_t Fonts::filesHeld() const {
@@ -207,12 +405,22 @@ std::shared_ptr<const Fonts::FileBytes> Fonts::fileBytes(const std::string& path
     return bytes;
 }
 
-const FontFace& Fonts::faceFor(const std::string& name, Script script, const std::string& language) const {
+std::tuple<std::string, Script, std::string> Fonts::chosenKey(const std::string& name, Script script,
+                                                             const std::string& language) const {
     // Only the CJK collection has a face per region; every other script draws alike in all.
     const std::string tag = script != Script::Cjk ? "" : language.empty() ? languageOfTexts() : language;
-    auto key = std::make_tuple(name, script, std::string(script == Script::Cjk ? cjkRegion(tag).family : ""));
+    return std::make_tuple(name, script, std::string(script == Script::Cjk ? cjkRegion(tag).family : ""));
+}
+
+const FontFace& Fonts::faceFor(const std::string& name, Script script, const std::string& language) const {
+    auto key = chosenKey(name, script, language);
     if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
+    const std::string tag = script != Script::Cjk ? "" : language.empty() ? languageOfTexts() : language;
     return chosen_.emplace(std::move(key), findFace(name, script, tag)).first->second;
+}
+
+bool Fonts::knowsFaceFor(const std::string& name, Script script, const std::string& language) const {
+    return chosen_.count(chosenKey(name, script, language)) > 0;
 }
 
 FontFace Fonts::findFace(const std::string& name, Script script, const std::string& language) const {
@@ -284,6 +492,32 @@ void Fonts::keepForTheRun(const std::string& name, int pixelSize, Script script,
     if (Open* o = openFor(name, pixelSize, script, language)) ++o->keeps;
 }
 
+void Fonts::prepareForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language,
+                             std::string letters) {
+    if (pixelSize < 1) pixelSize = 1;
+    const bool rightToLeft = script == Script::Arabic || script == Script::ArabicWithLatin;
+    const FontFace& face = faceFor(name, script, language);
+    auto key = std::make_tuple(face.file, face.index, pixelSize, rightToLeft);
+    if (auto it = open_.find(key); it != open_.end()) {
+        ++it->second.keeps;
+        return;
+    }
+    std::shared_ptr<const FileBytes> bytes = face.file.empty() ? nullptr : fileBytes(face.file);
+    if (!bytes || workers_ == 0) {
+        keepForTheRun(name, pixelSize, script, language);
+        if (TTF_Font* font = get(name, pixelSize, script, language)) setLetters(font, letters);
+        return;
+    }
+    auto p = std::make_shared<Preparing>();
+    p->bytes = bytes;
+    p->index = face.index;
+    p->pixelSize = pixelSize;
+    p->rightToLeft = rightToLeft;
+    p->letters = std::move(letters);
+    open_[key] = {nullptr, ++uses_, std::move(bytes), 1, p};
+    toWorkers(std::move(p));
+}
+
 void Fonts::letGo(const std::string& name, int pixelSize, Script script, const std::string& language) {
     if (Open* o = openFor(name, pixelSize, script, language); o && o->keeps > 0) {
         --o->keeps;
@@ -298,6 +532,7 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, cons
     auto key = std::make_tuple(face.file, face.index, pixelSize, rightToLeft);
     if (auto it = open_.find(key); it != open_.end()) {
         it->second.lastUse = ++uses_;
+        takePrepared(it->second);
         return it->second.font;
     }
     auto closable = [](const auto& o) { return o.second.keeps == 0; };
@@ -307,19 +542,16 @@ TTF_Font* Fonts::get(const std::string& name, int pixelSize, Script script, cons
             const bool aKept = a.second.keeps > 0, bKept = b.second.keeps > 0;
             return aKept != bKept ? !aKept : a.second.lastUse < b.second.lastUse;
         });
-        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        takePrepared(oldest->second);
+        closeFont(oldest->second.font);
         open_.erase(oldest);
     }
     TTF_Font* font = nullptr;
     std::shared_ptr<const FileBytes> bytes;
     if (!face.file.empty() && (bytes = fileBytes(face.file)))
-        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize, face.index);
+        font = openFont(bytes->data(), bytes->size(), pixelSize, face.index, rightToLeft);
     if (font) ++frame_work::fontsOpened;
     else bytes.reset();
-    if (font && rightToLeft) {
-        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(font, "Arab");
-    }
     open_[key] = {font, ++uses_, std::move(bytes)};
     return font;
 }

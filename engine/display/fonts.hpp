@@ -5,11 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <list>
 #include <set>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -67,12 +72,28 @@ public:
     // ask for, opened while little else is drawn (a CJK face costs a frame's budget to open).
     // Kept as often as asked to keep it, until let go as often.
     void keepForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language = "");
+    // Kept for the run as keepForTheRun, but opened on a worker, which also sets `letters` in it
+    // (a text of the letters the font will draw) so that their shapes are drawn once there: a
+    // face's opening and its letters' first drawing each cost a good part of a frame. A text
+    // asking for the font before the worker is done with it waits for it.
+    void prepareForTheRun(const std::string& name, int pixelSize, Script script, const std::string& language,
+                          std::string letters);
+    // How many workers prepareForTheRun opens fonts on: some in the window, none on a virtual
+    // clock (each font opened where asked, so every run's frames do the same work).
+    void prepareOnWorkers(int workers) { workers_ = std::max(0, workers); }
+    bool preparesOnWorkers() const { return workers_ > 0; }
+    // How many fonts asked for by prepareForTheRun the worker is not done with.
+    size_t preparing() const;
+    // Whether a text set in the font now finds it open, with no worker still at it.
+    bool isOpen(const std::string& name, int pixelSize, Script script, const std::string& language = "") const;
     // One keeping fewer; a font no longer kept joins the kFontsKept, the most recently used.
     void letGo(const std::string& name, int pixelSize, Script script, const std::string& language = "");
     // The face chosen for a name, looked for once. Names that come to the same face share its
     // fonts, one per size (and per writing direction). A font missing is reported once, and the
     // face fontconfig finds for the language is used instead.
     const FontFace& faceFor(const std::string& name, Script script, const std::string& language = "") const;
+    // Whether faceFor has looked for that face already (and answers at once).
+    bool knowsFaceFor(const std::string& name, Script script, const std::string& language = "") const;
     // The language texts are written in when they do not name their own, asked as each text is
     // set (unset: none, and CJK texts take the Japanese forms).
     void setLanguageOfTexts(std::function<std::string()> current) { languageOfTexts_ = std::move(current); }
@@ -89,20 +110,39 @@ public:
     // recently used first out. `key` names the font file, size, box and text.
     LaidOutRef laidOut(const std::string& key);
     void keepLaidOut(const std::string& key, LaidOutRef text);
+    // Lays a text out on a worker, in a font of its own the worker opens, and keeps it under
+    // `key` once done; without workers, nothing (it is laid out where it is set). Asked for by
+    // laidOut before a worker has begun it, it is left to the asker; while it is being laid out,
+    // the asker waits.
+    void layOutAhead(const std::string& key, const std::string& name, int pixelSize, Script script,
+                     const std::string& language, std::function<LaidOutRef(TTF_Font*)> layOut);
+    // Whether a worker still has the text to lay out under `key`.
+    bool layingOut(const std::string& key) const;
     size_t laidOutBytes() const { return laidOutBytes_; }
     static constexpr size_t kLaidOutBudget = size_t(1) << 20;
 
 private:
     class FileBytes;
+    struct Preparing;
     const Files& files_;
     struct Open {
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;
         std::shared_ptr<const FileBytes> bytes;  // outlives the font, which reads from it
         int keeps = 0;  // keepForTheRun's, less letGo's
+        std::shared_ptr<Preparing> preparing;  // while the worker may still have it
     };
+    // Texts on the workers, by key, until laidOut takes them in.
+    std::map<std::string, std::shared_ptr<Preparing>> ahead_;
+    void takeLaidOutAhead();
+    // The font once the worker is done with it (waiting for that if need be).
+    void takePrepared(Open& o);
+    void prepareNext();  // the worker's loop
+    void toWorkers(std::shared_ptr<Preparing> p);
     std::map<std::tuple<std::string, int, int, bool>, Open> open_;  // by file, face, size, right to left
     Open* openFor(const std::string& name, int pixelSize, Script script, const std::string& language);
+    std::tuple<std::string, Script, std::string> chosenKey(const std::string& name, Script script,
+                                                         const std::string& language) const;
     FontFace findFace(const std::string& name, Script script, const std::string& language) const;
     FontFace match(const std::string& family, bool bold, const char* language) const;
     // Every text asks which face it is in: asking fontconfig each time cost more than some texts.
@@ -120,6 +160,14 @@ private:
     std::unordered_map<std::string, LaidOutList::iterator> laidOut_;
     size_t laidOutBytes_ = 0;
     std::uint64_t uses_ = 0;
+    // The workers' fonts to prepare, in the order asked for.
+    mutable std::mutex prepareLock_;
+    std::condition_variable prepareCv_;
+    std::deque<std::shared_ptr<Preparing>> toPrepare_;
+    size_t unprepared_ = 0;
+    bool stopping_ = false;
+    int workers_ = 0;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

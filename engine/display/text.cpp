@@ -68,13 +68,22 @@ LaidOutRef layOutMixedLetters(TTF_Font* font, const std::string& text, int boxW,
             // is cut where it stops fitting.
             size_t to = para.size();
             std::string set = para.lineForRightToLeft(from, to);
-            if (boxW > 0 && measure(set) > boxW) {
-                size_t fits = from;
+            // One word more at a time until one does not fit, the whole rest measured only when
+            // every word of it does: measured for every line, a long paragraph cost its square.
+            size_t fits = from;
+            bool overflows = false;
+            if (boxW > 0) {
                 for (size_t space = para.text().find(U' ', from + 1); space != std::u32string::npos && space < para.size();
                      space = para.text().find(U' ', space + 1)) {
-                    if (measure(para.lineForRightToLeft(from, space)) > boxW) break;
+                    if (measure(para.lineForRightToLeft(from, space)) > boxW) {
+                        overflows = true;
+                        break;
+                    }
                     fits = space;
                 }
+                overflows = overflows || measure(set) > boxW;
+            }
+            if (overflows) {
                 if (fits == from) {
                     fits = from + 1;
                     while (fits + 1 < para.size() && para.text()[fits] != U' ' &&
@@ -116,10 +125,13 @@ LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Alig
     TTF_SetFontWrappedAlign(font, align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_LEFT);
-    // One line at its natural width needs no line breaking: the plain call sets it in one pass
-    // where the wrapping one measures each line before it sets it. The same pixels, about half
-    // the cost.
-    const bool oneLine = boxW <= 0 && text.find_first_of("\r\n") == std::string::npos;
+    // One line at its natural width, or one that fits its box, needs no line breaking: the plain
+    // call sets it in one pass where the wrapping one measures each line before it sets it, and
+    // the line is placed in the box as SDL_ttf places its own (half the box less half the line).
+    // The same pixels, a third of the cost or less.
+    const bool noBreaks = text.find_first_of("\r\n") == std::string::npos;
+    int natural = 0;
+    const bool oneLine = noBreaks && (boxW <= 0 || (TTF_SizeUTF8(font, text.c_str(), &natural, nullptr) == 0 && natural <= boxW));
     SDL_Surface* s = argb(oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
                                   : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, boxW > 0 ? boxW : 0));
     if (!s) return nullptr;
@@ -127,7 +139,9 @@ LaidOutRef layOutLetters(TTF_Font* font, const std::string& text, int boxW, Alig
     const int w = boxW > 0 ? boxW : s->w;
     auto letters = std::make_shared<LaidOutText>(w, s->h);
     const int slack = w - s->w;
-    coverFrom(s, *letters, align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0, 0);
+    const int x = oneLine ? (align == Align::Center ? w / 2 - s->w / 2 : align == Align::Right ? slack : 0)
+                          : (align == Align::Center ? slack / 2 : align == Align::Right ? slack : 0);
+    coverFrom(s, *letters, x, 0);
     SDL_FreeSurface(s);
     return letters;
 }
@@ -226,8 +240,7 @@ void Text::setFontSize(double size) {
 // Only the size is needed now: the letters are coloured when first drawn, in the colours set by then.
 void Text::layout() {
     cached_.reset();
-    // A text keeps the language it was set in; only CJK letters draw differently by language.
-    language_ = style_.language.empty() && detectScript(text_) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
+    language_ = languageOf(text_);
     measuredEmbossed_ = embossed;
     letters_.reset();
     if (text_.empty()) {
@@ -241,22 +254,48 @@ void Text::layout() {
     height = style_.boxHeight > 0 ? style_.boxHeight : (letters_ ? letters_->height + room : 0);
 }
 
+// A text keeps the language it was set in; only CJK letters draw differently by language.
+std::string Text::languageOf(const std::string& text) const {
+    return style_.language.empty() && detectScript(text) == Script::Cjk ? fonts_.languageOfTexts() : style_.language;
+}
+
+Text::Setting Text::settingOf(const std::string& text, const std::string& language, double res) const {
+    Setting s;
+    s.script = detectScript(text);
+    s.size = static_cast<int>(std::lround(style_.fontSize * res));
+    s.boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
+    const FontFace& face = fonts_.faceFor(style_.font, s.script, language);
+    s.key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(s.size) + '\x1f' +
+            std::to_string(int(s.script)) + '\x1f' + std::to_string(s.boxW) + '\x1f' + std::to_string(int(style_.align)) +
+            '\x1f' + text;
+    return s;
+}
+
 LaidOutRef Text::lettersAt(double res) const {
     if (text_.empty()) return nullptr;
-    const Script script = detectScript(text_);
-    const int size = static_cast<int>(std::lround(style_.fontSize * res));
-    const int boxW = style_.wrapWidth > 0 ? static_cast<int>(std::lround(style_.wrapWidth * res)) : 0;
-    const FontFace& face = fonts_.faceFor(style_.font, script, language_);
-    const std::string key = face.file + '\x1f' + std::to_string(face.index) + '\x1f' + std::to_string(size) + '\x1f' +
-                            std::to_string(int(script)) + '\x1f' + std::to_string(boxW) + '\x1f' +
-                            std::to_string(int(style_.align)) + '\x1f' + text_;
-    if (LaidOutRef kept = fonts_.laidOut(key)) return kept;
+    const Setting s = settingOf(text_, language_, res);
+    if (LaidOutRef kept = fonts_.laidOut(s.key)) return kept;
     ++frame_work::textsRendered;
-    TTF_Font* font = fonts_.get(style_.font, size, script, language_);
+    TTF_Font* font = fonts_.get(style_.font, s.size, s.script, language_);
     if (!font) return nullptr;
-    LaidOutRef letters = layOutLetters(font, text_, boxW, style_.align, script == Script::Arabic || script == Script::ArabicWithLatin);
-    fonts_.keepLaidOut(key, letters);
+    LaidOutRef letters = layOutLetters(font, text_, s.boxW, style_.align, s.script == Script::Arabic || s.script == Script::ArabicWithLatin);
+    fonts_.keepLaidOut(s.key, letters);
     return letters;
+}
+
+void Text::layOutAhead(const std::string& text) const {
+    if (text.empty() || text == text_) return;
+    const std::string language = languageOf(text);
+    const Setting s = settingOf(text, language, 1);
+    const bool rightToLeft = s.script == Script::Arabic || s.script == Script::ArabicWithLatin;
+    const int boxW = s.boxW;
+    const Align align = style_.align;
+    fonts_.layOutAhead(s.key, style_.font, s.size, s.script, language,
+                       [text, boxW, align, rightToLeft](TTF_Font* font) { return layOutLetters(font, text, boxW, align, rightToLeft); });
+}
+
+bool Text::layingOut(const std::string& text) const {
+    return !text.empty() && fonts_.layingOut(settingOf(text, languageOf(text), 1).key);
 }
 
 PictureRef Text::picture(LaidOutRef letters, double res) const {

@@ -2,13 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/fonts.hpp"
 #include "engine/display/object.hpp"
 #include "engine/display/picture.hpp"
 
 namespace engine {
 
-class Fonts;
-struct LaidOutText;
 
 enum class Align { Left, Center, Right };
 
@@ -32,6 +31,12 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& s);
     void setFontSize(double size);
+    // Lays out `text` in this text's style on the fonts' workers, so that setting it later finds
+    // its letters laid out: a text of letters its font has not drawn yet (CJK ones) can take a
+    // frame's budget. Where the fonts have no workers it is laid out when set, as ever.
+    void layOutAhead(const std::string& text) const;
+    // Whether `text`, asked to be laid out ahead, is still on a worker.
+    bool layingOut(const std::string& text) const;
 
     Fill fill = Fill::solid({1, 1, 1, 1});
     void setFillColor(double r, double g, double b, double a = 1) { fill = Fill::solid({r, g, b, a}); }
@@ -54,6 +59,14 @@ private:
     };
     Look look() const { return {fill, highlight, shadow, embossed}; }
     void layout();  // measures width and height in content units
+    std::string languageOf(const std::string& text) const;
+    // How a text is set at a resolution: its script, pixel size, box and the key it is kept by.
+    struct Setting {
+        Script script = Script::Latin;
+        int size = 0, boxW = 0;
+        std::string key;
+    };
+    Setting settingOf(const std::string& text, const std::string& language, double res) const;
     // The white letters at a resolution, laid out now or kept from before.
     std::shared_ptr<const LaidOutText> lettersAt(double res) const;
     // The letters coloured; painted into its texture when first drawn, no pixels held beside it.

@@ -1,5 +1,6 @@
 // The splash: the logo turns and pulses, then the game goes to the main menu, waiting for the
 // new game's icon when its download is still running.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,8 +59,14 @@ public:
         std::vector<FontUse> names;
         for (const auto& language : settings_look::kLanguages) {
             const engine::TextStyle style = settings_look::languageNameStyle(language);
-            names.push_back({style.font, static_cast<int>(std::lround(style.fontSize)), engine::detectScript(language.name),
-                             style.language});
+            const FontUse use{style.font, static_cast<int>(std::lround(style.fontSize)), engine::detectScript(language.name),
+                              style.language, language.name};
+            // Names that share a font are drawn in it together.
+            auto same = std::find_if(names.begin(), names.end(), [&](const FontUse& u) {
+                return u.font == use.font && u.pixelSize == use.pixelSize && u.script == use.script && u.language == use.language;
+            });
+            if (same == names.end()) names.push_back(use);
+            else same->letters += " " + use.letters;
         }
         g_.localization.warm(names);
         listener_ = g_.engine.events.on("newGameImageDownloaded", [this](const engine::RuntimeEvent&) {

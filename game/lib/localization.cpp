@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "game/game.hpp"
 #include "game/tables/languages.hpp"
@@ -26,7 +27,49 @@ engine::Script scriptOf(const std::string& key) {
     return engine::Script::Latin;
 }
 
+constexpr const char* kLatinLetters =
+    "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz .,:;!?'\"()-+&/%";
+
+void collectTexts(const Json& j, std::vector<const std::string*>& into) {
+    if (j.is_string()) into.push_back(&j.get_ref<const std::string&>());
+    else if (j.is_structured())
+        for (const auto& v : j) collectTexts(v, into);
+}
+
+size_t utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1; }
+
 }  // namespace
+
+std::string Localization::lettersOf(const std::string& key) const {
+    const auto table = g_.languages.find(key);
+    if (table == g_.languages.end()) return "";
+    std::vector<const std::string*> texts;
+    collectTexts(*table, texts);
+    // Arabic letters take a shape by their place in a word: its words hold every shape it draws.
+    const bool words = scriptOf(key) == engine::Script::Arabic;
+    std::map<std::string, int> count;
+    for (const std::string* t : texts)
+        for (size_t i = 0; i < t->size();) {
+            size_t n = words ? t->find_first_of(" \n", i) : i + utf8Length(static_cast<unsigned char>((*t)[i]));
+            if (n == std::string::npos || n > t->size()) n = t->size();
+            if (n > i && (*t)[i] != ' ' && (*t)[i] != '\n') ++count[t->substr(i, n - i)];
+            i = words && n < t->size() ? n + 1 : n;
+        }
+    // The commonest last: a font keeps only so many shapes, and the last drawn stay.
+    std::vector<std::pair<int, std::string>> order;
+    for (auto& [piece, n] : count) order.emplace_back(n, piece);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A CJK language writes more letters than a font keeps shapes of (256): its commonest.
+    constexpr size_t kCjkLettersKept = 240;
+    if (scriptOf(key) == engine::Script::Cjk && order.size() > kCjkLettersKept)
+        order.erase(order.begin(), order.end() - kCjkLettersKept);
+    std::string letters;
+    for (const auto& [n, piece] : order) {
+        if (words && !letters.empty()) letters += ' ';
+        letters += piece;
+    }
+    return letters;
+}
 
 std::vector<FontUse> Localization::screenFonts(const std::string& key) const {
     // The sizes the screens set their texts in, by font: the menu and the story letter in the
@@ -40,11 +83,15 @@ std::vector<FontUse> Localization::screenFonts(const std::string& key) const {
     };
     std::vector<FontUse> uses;
     const engine::Script script = scriptOf(key);
+    const std::string letters = lettersOf(key);
     for (const auto& [font, each] : sizes)
         for (int size : each) {
-            uses.push_back({font, size, script, codeOf(key)});
+            uses.push_back({font, size, script, codeOf(key), letters});
             // Arabic texts that keep a name in Latin letters draw in a face of both.
-            if (script == engine::Script::Arabic) uses.push_back({font, size, engine::Script::ArabicWithLatin, codeOf(key)});
+            if (script == engine::Script::Arabic)
+                uses.push_back({font, size, engine::Script::ArabicWithLatin, codeOf(key), letters});
+            // Names and numbers in Latin letters still show among the other scripts' texts.
+            if (script != engine::Script::Latin) uses.push_back({font, size, engine::Script::Latin, "", kLatinLetters});
         }
     return uses;
 }
@@ -52,7 +99,16 @@ std::vector<FontUse> Localization::screenFonts(const std::string& key) const {
 void Localization::warm(const std::vector<FontUse>& fonts) { warm(fonts, false); }
 
 void Localization::warm(const std::vector<FontUse>& fonts, bool ofTheLanguage) {
-    for (const FontUse& f : fonts) waiting_.push_back({f, ofTheLanguage});
+    auto& open = g_.engine.assets.fonts();
+    for (const FontUse& f : fonts) {
+        // One open already (a language of the same letters) is only kept, at once.
+        if (open.knowsFaceFor(f.font, f.script, f.language) && open.isOpen(f.font, f.pixelSize, f.script, f.language)) {
+            open.keepForTheRun(f.font, f.pixelSize, f.script, f.language);
+            if (ofTheLanguage) languageKept_.push_back(f);
+            continue;
+        }
+        waiting_.push_back({f, ofTheLanguage});
+    }
     if (waiting_.empty() || g_.engine.timers.isActive(warming_)) return;
     // The game, not a scene, holds the steps: a game reset may discard the scene that asked.
     Game& g = g_;
@@ -60,25 +116,22 @@ void Localization::warm(const std::vector<FontUse>& fonts, bool ofTheLanguage) {
 }
 
 void Localization::warmNext() {
-    if (waiting_.empty()) {
-        g_.engine.timers.cancel(warming_);
-        warming_ = 0;
-        return;
-    }
     auto& fonts = g_.engine.assets.fonts();
-    // Finding a face through fontconfig and opening it each take a good part of a frame's
-    // budget: a frame for each.
-    if (!waiting_.front().faceFound) {
-        const FontUse& f = waiting_.front().use;
-        fonts.faceFor(f.font, f.script, f.language);
-        waiting_.front().faceFound = true;
-        return;
+    // Finding a face through fontconfig takes a good part of a frame's budget, and so does
+    // opening a font where no worker opens it: a frame for each. A font handed to the worker
+    // costs next to nothing, so as many go in a frame as have their face found.
+    while (!waiting_.empty()) {
+        const Waiting next = waiting_.front();
+        const FontUse& f = next.use;
+        if (!fonts.knowsFaceFor(f.font, f.script, f.language)) {
+            fonts.faceFor(f.font, f.script, f.language);
+            return;
+        }
+        waiting_.pop_front();
+        fonts.prepareForTheRun(f.font, f.pixelSize, f.script, f.language, f.letters);
+        if (next.ofTheLanguage) languageKept_.push_back(f);
+        if (!fonts.preparesOnWorkers()) break;
     }
-    const Waiting next = waiting_.front();
-    waiting_.pop_front();
-    const FontUse& f = next.use;
-    fonts.keepForTheRun(f.font, f.pixelSize, f.script, f.language);
-    if (next.ofTheLanguage) languageKept_.push_back(f);
     if (waiting_.empty()) {
         g_.engine.timers.cancel(warming_);
         warming_ = 0;
@@ -94,6 +147,13 @@ void Localization::warmReadingLanguage() {
     for (const FontUse& f : languageKept_) fonts.letGo(f.font, f.pixelSize, f.script, f.language);
     languageKept_.clear();
     warm(screenFonts(key), true);
+}
+
+bool Localization::readingLanguageReady() const {
+    if (std::any_of(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return w.ofTheLanguage; })) return false;
+    const auto& fonts = g_.engine.assets.fonts();
+    return std::all_of(languageKept_.begin(), languageKept_.end(),
+                       [&](const FontUse& f) { return fonts.isOpen(f.font, f.pixelSize, f.script, f.language); });
 }
 
 std::string Localization::codeOf(const std::string& key) {

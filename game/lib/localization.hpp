@@ -16,6 +16,8 @@ struct FontUse {
     int pixelSize = 0;
     engine::Script script = engine::Script::Latin;
     std::string language;  // BCP 47, "" for the language of texts now
+    // Letters the font will draw, drawn once when it is opened ahead so that texts find their shapes.
+    std::string letters;
 };
 
 // Repairs old stored language names and, once, adopts the device's language. Keeps the fonts of
@@ -30,23 +32,29 @@ public:
     // A language key's own code (BCP 47, "zh-Hant"), or "" for none.
     static std::string codeOf(const std::string& key);
 
-    // The fonts the screens draw a language's texts in (its menu, message line, HUD, dialogs).
+    // The fonts the screens draw a language's texts in (its menu, message line, HUD, dialogs),
+    // each with the letters of the language's texts.
     std::vector<FontUse> screenFonts(const std::string& key) const;
-    // Opens the fonts one a frame, after any still waiting, and keeps them for the run: a CJK
-    // face costs about a frame's budget to open.
+    // Asks for the fonts one a frame, after any still waiting, to be opened and their letters
+    // drawn on a worker, and keeps them for the run: a CJK face costs about a frame's budget to
+    // open, and a face's first letters as much again.
     void warm(const std::vector<FontUse>& fonts);
     // The screen fonts of the language the texts are read in, warmed the same way; those of the
     // language warmed before are let go (a player trying every language keeps only one).
     void warmReadingLanguage();
+    // Whether every screen font of the language warmed last is open, none waiting for its turn
+    // or for the worker.
+    bool readingLanguageReady() const;
 
 private:
     void warm(const std::vector<FontUse>& fonts, bool ofTheLanguage);
     void warmNext();
+    // The letters of a language's texts: each word of a script that joins its letters, else each letter.
+    std::string lettersOf(const std::string& key) const;
     Game& g_;
     struct Waiting {
         FontUse use;
         bool ofTheLanguage;
-        bool faceFound = false;
     };
     std::deque<Waiting> waiting_;
     engine::TimerId warming_ = 0;

@@ -39,6 +39,7 @@ public:
         leaving_ = false;
         saveStopped_ = false;
         cancelReturn();
+        relabel_ = 0;
         auto& d = g_.engine.display;
         const Screen& s = g_.screen;
 
@@ -81,10 +82,16 @@ public:
     }
 
     void onWillShow(const engine::SceneEvent&) override {
-        refresh();
         // The main menu's Reset comes here for its confirmation; only this screen clears the mark.
         const auto fromMenu = g_.engine.scenes.getVariable("resetGameFromMainMenu");
-        if (fromMenu.is_boolean() && fromMenu.get<bool>()) {
+        const bool resetFromMenu = fromMenu.is_boolean() && fromMenu.get<bool>();
+        // The texts in sight now; those out of sight (the reset dialog's, the tooltip) as soon as
+        // they are laid out, or when the dialog opens: a long one of new CJK letters costs a
+        // frame's budget alone.
+        placeMarker();
+        setLabels(true);
+        relabelWhenReady();
+        if (resetFromMenu) {
             g_.engine.scenes.setVariable("resetGameFromMainMenu", false);
             openResetDialog();
         }
@@ -124,6 +131,9 @@ public:
     }
 
     void onWillHide(const engine::SceneEvent&) override {
+        // Left behind the curtain before the texts were ready: the tooltip, which outlives the
+        // screen, takes the language now.
+        if (relabel_) refresh();
         // Left some other way while the reset ran: no late second change, and saving goes on.
         cancelReturn();
         if (saveStopped_) {
@@ -245,24 +255,69 @@ private:
 
     // ---------------------------------------------------------------- texts
 
-    void refresh() {
-        // The marker shows the language the texts are read in.
+    // The marker shows the language the texts are read in.
+    void placeMarker() {
         const std::string language = g_.core.readingLanguage();
         for (size_t i = 0; i < std::size(look::kLanguages); ++i)
             if (language == look::kLanguages[i].key) marker_->y = rowY(i);
-        title_->setText(text("btnSettings"));
-        btnRateApp_->setLabel(text("btnRateApp"));
-        btnNewsletter_->setLabel(text("btnNewsletter"));
-        btnReset_->setLabel(text("btnResetGame"));
-        btnMoreSettings_->setLabel(text("btnMoreSettings"));
-        resetConfirmText_->setText(text("btnResetConfirm"));
-        btnResetGame_->setLabel(text("btnResetGame"));
-        btnCancel_->setLabel(text("btnCancel"));
-        resettingText_->setText(text("btnResetting") + "...");
-        noAudio_->setText(text("noAudio"));
-        noAudioBox_->width = noAudio_->width + 30;
+    }
+
+    struct Label {
+        engine::Text* text;
+        std::string value;
+        bool inSight;  // shown as the screen comes in
+    };
+    // Every text of the screen and what it reads in the language now.
+    std::vector<Label> labels() const {
+        std::vector<Label> all = {
+            {title_.get(), text("btnSettings"), true},
+            {btnRateApp_->labelText().get(), text("btnRateApp"), true},
+            {btnNewsletter_->labelText().get(), text("btnNewsletter"), true},
+            {btnReset_->labelText().get(), text("btnResetGame"), true},
+            {btnMoreSettings_->labelText().get(), text("btnMoreSettings"), true},
+            {noAudio_.get(), text("noAudio"), true},
+            {resetConfirmText_.get(), text("btnResetConfirm"), false},
+            {btnResetGame_->labelText().get(), text("btnResetGame"), false},
+            {btnCancel_->labelText().get(), text("btnCancel"), false},
+            {resettingText_.get(), text("btnResetting") + "...", false},
+        };
         // The tooltip lives outside every scene, so a new language reaches it only from here.
-        if (auto& tip = g_.hud.fastTravelBubble.text) tip->setText(text("fastTravelPossible"));
+        if (auto& tip = g_.hud.fastTravelBubble.text) all.push_back({tip.get(), text("fastTravelPossible"), false});
+        return all;
+    }
+
+    void setLabels(bool inSightOnly) {
+        for (const Label& l : labels())
+            if (l.inSight || !inSightOnly) l.text->setText(l.value);
+        noAudioBox_->width = noAudio_->width + 30;
+    }
+
+    void refresh() {
+        cancelRelabel();
+        placeMarker();
+        setLabels(false);
+    }
+
+    // The texts are laid out on the fonts' workers meanwhile, and all change together once they
+    // and the language's fonts are ready: set as each was asked for, they held one frame for all.
+    void relabelWhenReady() {
+        cancelRelabel();
+        for (const Label& l : labels()) l.text->layOutAhead(l.value);
+        auto ready = [this] {
+            if (!g_.localization.readingLanguageReady()) return false;
+            const auto all = labels();
+            return std::none_of(all.begin(), all.end(), [](const Label& l) { return l.text->layingOut(l.value); });
+        };
+        if (ready()) {
+            refresh();
+            return;
+        }
+        relabel_ = g_.engine.timers.performWithDelay(
+            g_.engine.frameMs(),
+            [this, ready] {
+                if (ready()) refresh();
+            },
+            0, visitOwner());
     }
 
     void chooseLanguage(const std::string& key) {
@@ -270,8 +325,14 @@ private:
         g_.settings["language"] = key;
         g_.core.saveSettings();
         log("Changed language to " + key);
-        refresh();
+        placeMarker();
         g_.localization.warmReadingLanguage();
+        relabelWhenReady();
+    }
+
+    void cancelRelabel() {
+        if (relabel_) g_.engine.timers.cancel(relabel_);
+        relabel_ = 0;
     }
 
     // ---------------------------------------------------------------- volumes
@@ -343,6 +404,7 @@ private:
 
     void openResetDialog() {
         if (dialogState_ != DialogState::Hidden) return;
+        if (relabel_) refresh();
         dialogState_ = DialogState::Confirming;
         g_.core.cancelSavePeriodically();
         saveStopped_ = true;
@@ -407,6 +469,7 @@ private:
     bool leaving_ = false;
     bool saveStopped_ = false;  // this screen stopped the periodic save and owes its restart
     engine::TimerId returnTimer_ = 0;
+    engine::TimerId relabel_ = 0;  // the texts waiting for a chosen language's fonts
 
     std::shared_ptr<engine::Text> title_, noAudio_, resetConfirmText_, resettingText_;
     std::shared_ptr<engine::RoundedRect> noAudioBox_;

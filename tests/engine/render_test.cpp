@@ -1167,23 +1167,33 @@ TEST_F(RenderTest, TextInOneDirectionDrawsAsSdlTtfSetsItWhole) {
         const char* text;
         bool rightToLeft;
         Align align;
+        int box;
     };
+    // Lines that fit their box are set in one pass and placed in it as SDL_ttf places them,
+    // boxes of an odd width and lines of an odd one included.
     const Case cases[] = {
-        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right},
-        {"العربية", true, Align::Left},
-        {"An item can be found at location 13 or 14, past the well", false, Align::Center},
+        {"هذه القضبان صدئة، لكنها أقوى من أن تُكسر أو تُقطع بيديك", true, Align::Right, 240},
+        {"العربية", true, Align::Left, 240},
+        {"An item can be found at location 13 or 14, past the well", false, Align::Center, 240},
+        {"العربية", true, Align::Center, 240},
+        {"العربية", true, Align::Center, 241},
+        {"Past the well", false, Align::Center, 240},
+        {"Past the well", false, Align::Center, 241},
+        {"Past the wells", false, Align::Center, 241},
+        {"Past the well", false, Align::Right, 241},
+        {"設定をリセット", false, Align::Center, 241},
     };
     Fonts& fonts = d.assets().fonts();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box));
         d.stage().clear();
-        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, 240, 0, c.align});
+        auto t = d.newText(nullptr, c.text, 40, 100, {"", 22, double(c.box), 0, c.align});
         t->anchorX = t->anchorY = 0;
         render();
         const int ttfAlign = c.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT : c.align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT;
-        SDL_Surface* whole = setBySdl(fonts.faceFor("", detectScript(c.text)).file, 22, c.text, c.rightToLeft, 240, ttfAlign);
+        SDL_Surface* whole = setBySdl(fonts.faceFor("", detectScript(c.text)).file, 22, c.text, c.rightToLeft, c.box, ttfAlign);
         ASSERT_NE(whole, nullptr);
-        const int at = c.align == Align::Right ? 240 - whole->w : c.align == Align::Center ? (240 - whole->w) / 2 : 0;
+        const int at = c.align == Align::Right ? c.box - whole->w : c.align == Align::Center ? (c.box - whole->w) / 2 : 0;
         EXPECT_EQ(framePixelsDiffer(h, 40 + at, 100, whole), 0);
         EXPECT_GT(inkIn(h, t->contentBounds()).count, 100);
         SDL_FreeSurface(whole);
@@ -1482,6 +1492,110 @@ TEST_F(RenderTest, AFontKeptTwiceStaysUntilLetGoTwiceThenClosesAmongTheOthers) {
     fonts.letGo("system", 9, Script::Latin);  // one too many changes nothing
     manyOthers();
     EXPECT_EQ(fonts.openCount(), Fonts::kFontsKept) << "closed among the others, and none beyond their number";
+}
+
+TEST_F(RenderTest, FontsPreparedOnWorkersAreWaitedForWhenAskedSoonerAndDrawAsOnesOpenedWhereAsked) {
+    {
+        Fonts fonts(d.assets().files());
+        fonts.prepareOnWorkers(2);
+        struct Use {
+            const char* name;
+            int size;
+            Script script;
+            const char* language;
+            const char* text;
+        };
+        const Use uses[] = {{"system", 25, Script::Latin, "", "Lantern, quay and cove"},
+                            {"Georgia", 27, Script::Latin, "", "Harbour"},
+                            {"system", 31, Script::Cjk, "ja", "設定をリセット"},
+                            {"system", 29, Script::Cjk, "ko", "설정"},
+                            {"system", 26, Script::Arabic, "", "الإعدادات"}};
+        for (const Use& u : uses) fonts.prepareForTheRun(u.name, u.size, u.script, u.language, u.text);
+        // Asked for at once, the first is waited for (or taken from the queue) rather than opened twice.
+        TTF_Font* first = fonts.get(uses[0].name, uses[0].size, uses[0].script, uses[0].language);
+        ASSERT_NE(first, nullptr);
+        std::vector<TTF_Font*> prepared;
+        for (const Use& u : uses) prepared.push_back(fonts.get(u.name, u.size, u.script, u.language));
+        EXPECT_EQ(prepared[0], first);
+        EXPECT_EQ(fonts.preparing(), 0u);
+        for (const Use& u : uses) EXPECT_TRUE(fonts.isOpen(u.name, u.size, u.script, u.language)) << u.text;
+
+        // Kept for the run: many other fonts later they are the same fonts, none opened again.
+        for (int size = 40; size < 40 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) fonts.get("system", size, Script::Latin);
+        const auto before = engine::frame_work::fontsOpened;
+        for (size_t i = 0; i < std::size(uses); ++i)
+            EXPECT_EQ(fonts.get(uses[i].name, uses[i].size, uses[i].script, uses[i].language), prepared[i]);
+        EXPECT_EQ(engine::frame_work::fontsOpened, before);
+
+        // The letters drawn are those of the same face opened here (no worker is busy now).
+        for (size_t i = 0; i < std::size(uses); ++i) {
+            const Use& u = uses[i];
+            const FontFace& face = fonts.faceFor(u.name, u.script, u.language);
+            TTF_Font* here = TTF_OpenFontIndex(face.file.c_str(), u.size, face.index);
+            ASSERT_NE(here, nullptr) << u.text;
+            if (u.script == Script::Arabic) {
+                TTF_SetFontDirection(here, TTF_DIRECTION_RTL);
+                TTF_SetFontScriptName(here, "Arab");
+            }
+            EXPECT_EQ(lettersDiffer(here, prepared[i], u.text, 0), 0) << u.text;
+            TTF_CloseFont(here);
+        }
+
+        // Let go before the workers are done, then pushed out by others: waited for, then closed.
+        for (int size = 60; size < 66; ++size) {
+            fonts.prepareForTheRun("system", size, Script::Cjk, "zh-Hans", "简体中文");
+            fonts.letGo("system", size, Script::Cjk, "zh-Hans");
+        }
+        for (int size = 100; size < 100 + 2 * static_cast<int>(Fonts::kFontsKept); ++size) fonts.get("system", size, Script::Latin);
+        EXPECT_EQ(fonts.preparing(), 0u);
+        EXPECT_EQ(fonts.openCount(), Fonts::kFontsKept + std::size(uses));
+
+        // Gone while the workers still have some: those begun are closed, the others never opened.
+        for (int size = 70; size < 76; ++size) fonts.prepareForTheRun("system", size, Script::Cjk, "ko", "한국어");
+    }
+}
+
+TEST_F(RenderTest, TextsLaidOutAheadOnWorkersAreSetWithoutLayingThemOutAndDrawAsOnesLaidOutWhereSet) {
+    d.assets().fonts().prepareOnWorkers(2);
+    const std::string texts[] = {"ゲームをリセットしますか？これまでの進行状況はすべて失われます。",
+                                 "هذه القضبان صدئة (Emile) 13", "Lantern, quay and cove"};
+    const TextStyle style{"Georgia", 30, 500, 0, Align::Center};
+    auto label = d.newText(nullptr, "Settings", 40, 60, style);
+    label->anchorX = label->anchorY = 0;
+    label->setFillGradient({1, 1, 1, 1}, {0.8, 0.8, 0.8, 1});
+    for (const std::string& t : texts) label->layOutAhead(t);
+    for (int wait = 0; wait < 5000 && std::any_of(std::begin(texts), std::end(texts), [&](const std::string& t) { return label->layingOut(t); }); ++wait)
+        SDL_Delay(1);
+    // Set later, each finds its letters laid out, and draws as a text laid out where it is set.
+    testing_support::Harness other;
+    auto& od = other.engine().display;
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(label->layingOut(t));
+        const auto before = engine::frame_work::textsRendered;
+        label->setText(t);
+        EXPECT_EQ(engine::frame_work::textsRendered, before) << "laid out again where set";
+        const std::vector<Uint32> ahead = frame();
+        od.stage().clear();
+        auto here = od.newText(nullptr, t, 40, 60, style);
+        here->anchorX = here->anchorY = 0;
+        here->setFillGradient({1, 1, 1, 1}, {0.8, 0.8, 0.8, 1});
+        EXPECT_DOUBLE_EQ(here->width, label->width);
+        EXPECT_DOUBLE_EQ(here->height, label->height);
+        other.engine().render();
+        SDL_Surface* s = other.platform().surface();
+        std::vector<Uint32> set;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) set.push_back(pixelRef(s, x, y));
+        EXPECT_TRUE(ahead == set);
+    }
+    // Asked for while the workers have it or before they begin it, a text is still set whole.
+    const std::string more[] = {"설정을 초기화하시겠습니까? 모든 진행 상황이 사라집니다.", "简体中文 繁體中文 日本語"};
+    for (const std::string& t : more) label->layOutAhead(t);
+    for (const std::string& t : more) {
+        label->setText(t);
+        EXPECT_GT(label->height, 30) << t;
+    }
 }
 
 TEST_F(RenderTest, NamesOfOneFileShareItsFontPerSizeButNotAcrossWritingDirections) {

@@ -131,7 +131,10 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
     auto marker = inScene(h, kScreen, "languageMarker");
     EXPECT_DOUBLE_EQ(marker->y, 26);
 
+    const auto beforeTap = engine::frame_work::fontsOpened;
     ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "language_arabic"));
+    // The frames of the tap open one font at most, the first of the language's.
+    EXPECT_LE(engine::frame_work::fontsOpened - beforeTap, 1u);
     EXPECT_TRUE(h.effectPlaying("menuButtonClick"));
     EXPECT_EQ(h.settings()["language"], "arabic");
     EXPECT_EQ(h.saved("table_settings.json")["language"], "arabic");
@@ -140,7 +143,19 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
     EXPECT_EQ(h.currentScene(), kScreen);
     EXPECT_DOUBLE_EQ(marker->y, 57);
 
-    EXPECT_EQ(inSceneAs<engine::Text>(h, kScreen, "title")->text(), "الإعدادات");
+    // The texts change together once the language's fonts are open, a font a frame till then:
+    // the frame that changes them opens none of its own.
+    auto title = inSceneAs<engine::Text>(h, kScreen, "title");
+    auto rate = inSceneAs<engine::Button>(h, kScreen, "btnRateApp");
+    std::uint64_t most = 0;
+    for (int frame = 0; frame < 300 && title->text() == "Settings"; ++frame) {
+        EXPECT_EQ(rate->label(), "Rate Now") << "frame " << frame << " shows two languages";
+        const auto before = engine::frame_work::fontsOpened;
+        h.frame();
+        most = std::max(most, engine::frame_work::fontsOpened - before);
+    }
+    EXPECT_LE(most, 1u);
+    EXPECT_EQ(title->text(), "الإعدادات");
     EXPECT_EQ(inSceneAs<engine::Button>(h, kScreen, "btnRateApp")->label(), "قيّم الآن");
     // A text the language lacks shows as nothing.
     EXPECT_EQ(inSceneAs<engine::Button>(h, kScreen, "btnMoreSettings")->label(), "");
@@ -159,6 +174,22 @@ TEST(Settings, ChoosingALanguageSavesItAndRelabelsTheScreen) {
         EXPECT_EQ(h.saved("table_settings.json")["language"], key);
         EXPECT_DOUBLE_EQ(marker->y, y) << key;
     }
+}
+
+TEST(Settings, LeftBeforeAChosenLanguagesFontsAreOpenTheTooltipOutsideTheScreenStillTakesIt) {
+    GameHarness h(offline());
+    settings_test::enterFromMenu(h, kScreen);
+    auto title = inSceneAs<engine::Text>(h, kScreen, "title");
+    ASSERT_TRUE(testing_support::tapInScene(h, kScreen, "language_arabic"));
+    h.key("back");
+    bool leftUnlabelled = false;
+    for (int frame = 0; frame < 120 && h.currentScene() == kScreen; ++frame) {
+        leftUnlabelled = title->text() == "Settings";
+        h.frame();
+    }
+    ASSERT_EQ(h.currentScene(), "ui.main_menu");
+    ASSERT_TRUE(leftUnlabelled) << "the fonts were open before the screen was left";
+    EXPECT_EQ(h.game().hud.fastTravelBubble.text->text(), h.game().core.getLangText("fastTravelPossible"));
 }
 
 TEST(Settings, AChosenLanguageOpensItsScreensFontsOneAFrameAndLetsThoseOfTheLastGo) {
