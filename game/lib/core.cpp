@@ -241,6 +241,23 @@ void Core::retryUnsavedTables() {
 
 void Core::saveTable(const Json& table, const std::string& fileName, engine::Directory dir) {
     if (!validDirectory(dir)) throw std::runtime_error("Attempted to save a table to an invalid location");
+    if (saveHolds_ > 0) {
+        auto asked = std::find_if(heldSaves_.begin(), heldSaves_.end(),
+                                  [&](const HeldSave& s) { return s.fileName == fileName && s.dir == dir; });
+        if (asked == heldSaves_.end()) heldSaves_.push_back({table, fileName, dir});
+        else asked->table = table;
+        return;
+    }
+    writeTable(table, fileName, dir);
+}
+
+void Core::writeHeldSaves() {
+    auto held = std::move(heldSaves_);
+    heldSaves_.clear();
+    for (const auto& s : held) writeTable(s.table, s.fileName, s.dir);
+}
+
+void Core::writeTable(const Json& table, const std::string& fileName, engine::Directory dir) {
     reportSaves();
     // The first write over a damaged or unreadable file keeps it aside for the player.
     if (damaged_.erase({dir, fileName})) g_.engine.files.keepAside(fileName, dir);

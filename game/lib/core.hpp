@@ -42,6 +42,20 @@ public:
     // ---- tables ----
     // directory: Documents by default; any other value than the four raises.
     void saveTable(const Json& table, const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
+    // While a SaveHold lives, each table saved is written once, when the last hold ends, so
+    // that a tap changing several tables saves each once however many steps it takes.
+    class SaveHold {
+    public:
+        explicit SaveHold(Core& core) : core_(core) { ++core_.saveHolds_; }
+        ~SaveHold() {
+            if (--core_.saveHolds_ == 0) core_.writeHeldSaves();
+        }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        Core& core_;
+    };
     // Nothing for a file that is missing, damaged (unreadable, too big or deep, not JSON, one of
     // the six tables in the wrong shape); a damaged file is kept aside before it is first replaced.
     std::optional<Json> loadTable(const std::string& fileName, engine::Directory dir = engine::Directory::Documents);
@@ -115,6 +129,8 @@ private:
     void slideToScene(const std::string& scene, engine::SceneEffect effect, double ms);
     // The console lines of saves that began to fail or succeeded again since the last call.
     void reportSaves();
+    void writeTable(const Json& table, const std::string& fileName, engine::Directory dir);
+    void writeHeldSaves();
     // At exit: each table whose last save failed is written once more; the console names those
     // still unsaved.
     void retryUnsavedTables();
@@ -138,6 +154,13 @@ private:
     } blackHold_, whiteHold_;
     engine::TimerId periodicSave_ = 0;
     std::set<std::pair<engine::Directory, std::string>> damaged_;  // loaded as damaged, not yet replaced
+    int saveHolds_ = 0;
+    struct HeldSave {
+        Json table;  // as it was last asked for
+        std::string fileName;
+        engine::Directory dir;
+    };
+    std::vector<HeldSave> heldSaves_;  // in the order first asked for
     double gameplayBookedUntil_ = 0;  // the millisecond clock's reading at the last booking
     std::map<std::string, engine::SoundHandle> soundFX_;
     engine::SoundHandle soundtrackMenu_ = 0, soundtrackMain_ = 0, soundtrackPuzzle_ = 0;

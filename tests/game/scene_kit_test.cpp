@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -380,6 +381,30 @@ TEST(SceneKitSolve, ALatchStaysAndAnExitLeavesOnce) {
             EXPECT_EQ(h.currentScene(), kHome);
         }
     }
+}
+
+TEST(SceneKitSolve, ASolvingTapSavesEachTableOnceWithWhatItSetLast) {
+    GameHarness h(withFixture(seeded({}, {"clue_kit"}), {.spec = {.kind = kit::Kind::Puzzle}, .build = [](Fixture& s) {
+                                  s.hotspot(kSpotX, kSpotY, 100, 100, [scene = &s] {
+                                      scene->setStep(game::flag::beach1DoorOpen);
+                                      scene->saveSettings();
+                                      scene->solve({.solvedFlag = game::flag::beach1DoorPuzzleSolved, .removePhotos = {"kit_photo"},
+                                                    .removeItems = {"clue_kit"}, .target = kAway});
+                                  })->name = "solving";
+                              }}));
+    h.game().slideshow = {"kit_photo"};
+    enterSettled(h, kScene, 400);
+    const auto saves = [&h](const char* file) { return h.engine().files.savesHandedOver(file, engine::Directory::Documents); };
+    const char* const files[] = {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json"};
+    std::map<std::string, int> before;
+    for (const char* f : files) before[f] = saves(f);
+    ASSERT_TRUE(h.tap("solving"));
+    h.frame();
+    for (const char* f : files) EXPECT_EQ(saves(f) - before[f], 1) << f;
+    EXPECT_TRUE(savedFlag(h, "beach1DoorOpen"));
+    EXPECT_TRUE(savedFlag(h, "beach1DoorPuzzleSolved"));
+    EXPECT_EQ(h.saved("table_settings.json")["cameraSlideNumber"], "");
+    EXPECT_EQ(h.saved("table_slideshow.json"), Json::array());
 }
 
 // ---------------------------------------------------------------- the back button and keys

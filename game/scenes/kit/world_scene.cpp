@@ -282,8 +282,15 @@ void WorldScene::land(const std::weak_ptr<engine::DisplayObject>& spot, const It
                          }});
 }
 
+engine::TouchListener WorldScene::savingOnce(engine::TouchListener fn) {
+    return [this, fn = std::move(fn)](engine::TouchEvent& e) {
+        Core::SaveHold hold(g.core);
+        return fn(e);
+    };
+}
+
 void WorldScene::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {
-    touches_.push_back({object, std::move(fn)});
+    touches_.push_back({object, savingOnce(std::move(fn))});
     if (listening_) object->addTouchListener(touches_.back().fn, visit_);
 }
 

@@ -198,7 +198,9 @@ public:
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
     // A handler that listens from now until the view is discarded, hide or not (the pieces a
     // family makes and listens to from its construction).
-    void listen(const engine::ObjRef& object, engine::TouchListener fn) { object->addTouchListener(std::move(fn), viewRef()); }
+    void listen(const engine::ObjRef& object, engine::TouchListener fn) {
+        object->addTouchListener(savingOnce(std::move(fn)), viewRef());
+    }
     // A handler on a HUD object while the scene is shown (declared with the view, it is taken
     // off the HUD at every hide and put back at every show); it never consumes the touch.
     void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
@@ -377,6 +379,8 @@ public:
     void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
 private:
+    // Every table a touch saves is written once, when the touch's handler returns.
+    engine::TouchListener savingOnce(engine::TouchListener fn);
     friend class Reach;
     Game& g;  // the kit's own way to the game (kit/reach.hpp)
     struct DeclaredTouch {
