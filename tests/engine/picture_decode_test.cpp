@@ -106,6 +106,15 @@ struct DecodeHarness : Harness {
         }
         return out;
     }
+    // The next frame equals the scene's with each picture decoded where it was asked for.
+    bool showsAsDecodedHere(const ArtFolder& art, const std::string& scene) {
+        frame();
+        engine().render();
+        DecodeHarness here(art, 0);
+        here.engine().scenes.gotoScene(scene);
+        here.settle();
+        return here.pixels() == pixels();
+    }
     std::shared_ptr<engine::Image> image(const std::string& name) {
         return std::dynamic_pointer_cast<engine::Image>(find(name));
     }
@@ -238,12 +247,7 @@ TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce)
     }
     EXPECT_GE(framesUploading, 1);  // a stage-sized picture is more than one frame's bytes
     ASSERT_TRUE(room->isReady());
-    h.frame();
-    h.engine().render();
-    DecodeHarness here(art, 0);
-    here.engine().scenes.gotoScene("room");
-    here.settle();
-    EXPECT_TRUE(here.pixels() == h.pixels());
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
 }
 
 TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
@@ -258,6 +262,68 @@ TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
     h.frame();  // ready: the slide starts from here
     h.frame();
     EXPECT_LT(view->x, 1024);
+}
+
+// A change that comes once a curtain has closed asks ahead for the picture files the scene
+// showed when last left: they decode and upload while the curtain closes.
+struct Revisit : DecodeHarness {
+    explicit Revisit(const ArtFolder& art) : DecodeHarness(art, 2) {
+        engine().assets.cacheLimitBytes = 0;  // what nobody holds goes at once
+        engine().scenes.recycleOnSceneChange = true;
+        engine().scenes.registerScene("mixed", [this] {
+            return std::make_unique<Room>(engine().display,
+                                          std::vector<std::string>{"images/scenes/room.jpg", "images/objects/nowhere.png"});
+        });
+    }
+    // Entered, drawn till settled, and left for the other scene, whose picture alone the cache
+    // keeps: the backdrop is let go.
+    std::weak_ptr<engine::Picture> visit(const std::string& id) {
+        engine().scenes.gotoScene(id);
+        settle();
+        std::weak_ptr<engine::Picture> backdrop = image("images/scenes/room.jpg")->picture();
+        engine().scenes.gotoScene("other");
+        settle();
+        for (const auto& path : kRoomPictures)
+            if (path != "images/objects/chest.jpg") engine().assets.forget(path, engine::Directory::Resource);
+        return backdrop;
+    }
+};
+
+TEST(PictureDecode, ASceneAskedForAheadIsReadyAsItIsEntered) {
+    ArtFolder art;
+    Revisit h(art);
+    auto& scenes = h.engine().scenes;
+    ASSERT_TRUE(h.visit("room").expired());
+    scenes.prefetchScene("room");
+    EXPECT_EQ(scenes.picturesPrefetched(), kRoomPictures.size());
+    h.settle();
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    scenes.gotoScene("room");
+    EXPECT_TRUE(scenes.viewReady());  // nothing left to wait for
+    EXPECT_EQ(scenes.picturesPrefetched(), 0u);
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
+}
+
+TEST(PictureDecode, WhatIsAskedForAheadIsTheGamesOwnFilesAndGoesWhenTheChangeIsCalledOff) {
+    ArtFolder art;
+    Revisit h(art);
+    auto& scenes = h.engine().scenes;
+    scenes.prefetchScene("room");  // never seen: nothing to ask for
+    EXPECT_EQ(scenes.picturesPrefetched(), 0u);
+    ASSERT_TRUE(h.visit("mixed").expired());
+    const size_t placeholders = h.engine().assets.placeholdersMade().size();
+    h.engine().assets.holdDecoding(true);
+    scenes.prefetchScene("mixed");
+    EXPECT_EQ(scenes.picturesPrefetched(), 1u);  // the backdrop; the missing file's placeholder is not asked for
+    std::weak_ptr<engine::Picture> backdrop = h.engine().assets.image("images/scenes/room.jpg");
+    ASSERT_FALSE(backdrop.lock()->isReady());
+    scenes.dropPrefetched("mixed");
+    h.engine().assets.holdDecoding(false);
+    h.settle();
+    EXPECT_TRUE(backdrop.expired());
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    EXPECT_EQ(h.engine().assets.cachedPictures(), 1u);  // the chest, which the other scene shows
+    EXPECT_EQ(h.engine().assets.placeholdersMade().size(), placeholders);
 }
 
 }  // namespace
