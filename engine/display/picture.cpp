@@ -210,6 +210,7 @@ bool Picture::arrive(bool wait) const {
     }
     surface_ = s;
     setOpaque(job->opaque());
+    block_ = job->takeBlock();
     return true;
 }
 
@@ -399,18 +400,25 @@ bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh)
     const bool streaming = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
     if (streaming && (t.texture = takeSpare(r, format, width_, height_))) {
         ++frame_work::texturesReused;
-    } else if ((t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_))) {
+    } else if ((t.texture = makeTexture(r, format, readableAccess(r), fresh))) {
         ++frame_work::texturesMade;
-        if (fresh) *fresh = true;
     } else if (withAlpha && (t.texture = SDL_CreateTextureFromSurface(r, surface()))) {
         ++frame_work::texturesMade;
         frame_work::textureBytesMade += pixelBytes();
         t.rowsDone = height_;  // made whole from the pixels
     }
+    block_ = {};  // what it was not taken for goes
     if (!t.texture) return false;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.reusable = streaming;
     return true;
+}
+
+SDL_Texture* Picture::makeTexture(SDL_Renderer* r, std::uint32_t format, int access, bool* fresh) const {
+    const OfferedBlock offer(block_);
+    SDL_Texture* tex = SDL_CreateTexture(r, format, access, width_, height_);
+    if (tex && fresh) *fresh = !offer.taken();
+    return tex;
 }
 
 size_t Picture::uploadRows(Tex& t, int rows) const {

@@ -214,6 +214,8 @@ private:
     // Makes the texture, empty; false when it cannot be made. `fresh`: set when it is new memory
     // rather than a spare's.
     bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh = nullptr) const;
+    // A new texture of the picture's size, in the memory faulted in for it where there is some.
+    SDL_Texture* makeTexture(SDL_Renderer* r, std::uint32_t format, int access, bool* fresh) const;
     // Uploads the next rows of the pixels, at most `rows`; the bytes uploaded.
     size_t uploadRows(Tex& t, int rows) const;
     size_t pixelBytes() const;
@@ -233,6 +235,7 @@ private:
     Painter painter_;
     RowPainter rowPainter_;
     mutable PictureDecoder::JobRef job_;  // the pixels on their way
+    mutable FaultedBlock block_;          // memory for its texture, faulted in ahead
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;
     std::uint64_t askedAtFrame_ = 0;

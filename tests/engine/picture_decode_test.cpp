@@ -5,13 +5,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/pixel_memory.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
@@ -324,6 +327,41 @@ TEST(PictureDecode, WhatIsAskedForAheadIsTheGamesOwnFilesAndGoesWhenTheChangeIsC
     EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
     EXPECT_EQ(h.engine().assets.cachedPictures(), 1u);  // the chest, which the other scene shows
     EXPECT_EQ(h.engine().assets.placeholdersMade().size(), placeholders);
+}
+
+// Memory faulted in ahead for a texture serves that texture's pixels alone: not a smaller or
+// bigger block, not one asked for on another thread, and it is freed where nobody takes it.
+TEST(PictureDecode, MemoryFaultedAheadServesOnlyTheTextureItWasMadeFor) {
+    ArtFolder art;
+    DecodeHarness h(art, 0);  // the engine's allocator in place
+    constexpr int w = 640, hgt = 480;
+    struct Case {
+        const char* what;
+        int width, height;
+        bool otherThread, taken;
+    };
+    for (const Case c : {Case{"its size", w, hgt, false, true}, Case{"a smaller one", w, hgt / 2, false, false},
+                         Case{"a bigger one", w, hgt + 1, false, false}, Case{"on another thread", w, hgt, true, false}}) {
+        engine::FaultedBlock block(size_t(w) * hgt * 4);
+        ASSERT_TRUE(block) << c.what;
+        SDL_Surface* made = nullptr;
+        bool taken = false;
+        {
+            const engine::OfferedBlock offer(block);
+            auto make = [&] { made = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888); };
+            if (c.otherThread) std::thread(make).join();
+            else make();
+            taken = offer.taken();
+        }
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_EQ(taken, c.taken) << c.what;
+        EXPECT_EQ(static_cast<bool>(block), !c.taken) << c.what;
+        // Cleared as any new surface is, and all of it writable.
+        const auto* px = static_cast<const Uint32*>(made->pixels);
+        EXPECT_TRUE(std::all_of(px, px + made->w * made->h, [](Uint32 v) { return v == 0; })) << c.what;
+        SDL_FillRect(made, nullptr, 0xff336699u);
+        SDL_FreeSurface(made);
+    }
 }
 
 }  // namespace
