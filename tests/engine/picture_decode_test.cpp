@@ -60,14 +60,18 @@ struct ArtFolder {
 const std::vector<std::string> kRoomPictures = {"images/scenes/room.jpg", "images/objects/lamp.png",
                                                 "images/objects/chest.jpg"};
 
+// A scene whose module keeps its objects after its view is gone, as the game's scenes do.
 struct Room : engine::Scene {
     engine::Display& display;
     std::vector<std::string> pictures;
+    std::vector<std::shared_ptr<engine::Image>> kept;
     Room(engine::Display& d, std::vector<std::string> p) : display(d), pictures(std::move(p)) {}
     void create(const engine::SceneEvent&) override {
         double x = 512;
+        kept.clear();
         for (const auto& path : pictures) {
             auto img = display.newImage(&view(), path);
+            kept.push_back(img);
             img->x = x;
             img->y = 384;
             img->name = path;
@@ -362,6 +366,16 @@ TEST(PictureDecode, MemoryFaultedAheadServesOnlyTheTextureItWasMadeFor) {
         SDL_FillRect(made, nullptr, 0xff336699u);
         SDL_FreeSurface(made);
     }
+}
+
+TEST(PictureDecode, ASceneLeftHoldsNoPictureThoughItsModuleKeepsItsObjects) {
+    ArtFolder art;
+    Revisit h(art);
+    std::weak_ptr<engine::Picture> backdrop = h.visit("room");  // the cache let it go
+    EXPECT_TRUE(backdrop.expired());
+    auto* room = dynamic_cast<Room*>(h.engine().scenes.getScene("room"));
+    ASSERT_TRUE(room && !room->kept.empty());
+    EXPECT_FALSE(room->kept.front()->picture());
 }
 
 }  // namespace
