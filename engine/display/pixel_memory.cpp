@@ -36,6 +36,8 @@ constexpr size_t kAlignSlack = 256;
 
 thread_local FaultedBlock* offered = nullptr;
 std::atomic<size_t> ahead{0};  // bytes of blocks made and not yet taken or freed
+// A map's texture: what waits beside the decoded pixels adds to the memory's peak.
+constexpr size_t kMostAhead = size_t(12) << 20;
 
 }  // namespace
 

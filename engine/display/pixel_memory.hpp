@@ -17,10 +17,9 @@ void useHugePagesForPixels();
 class FaultedBlock {
 public:
     FaultedBlock() = default;
-    // None is made while blocks made and not yet taken or freed hold kMostAhead bytes: a screen
-    // of many pictures decoded ahead does not hold each one's texture twice.
+    // None is made while blocks made and not yet taken or freed hold a few textures' worth: a
+    // screen of many pictures decoded ahead does not hold each one's texture twice.
     explicit FaultedBlock(size_t bytes);
-    static constexpr size_t kMostAhead = size_t(24) << 20;
     ~FaultedBlock();
     FaultedBlock(FaultedBlock&& other) noexcept;
     FaultedBlock& operator=(FaultedBlock&& other) noexcept;
