@@ -97,9 +97,19 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     const char* part = "";
     int index = 0;
     std::function<void()> watch;  // looks at each frame as it is done
+    // A change is asked for in a frame's step (a tap): its call counts as part of the next frame.
+    bool callPending = false;
+    WorkCounts callCounts{};
+    clock_type::time_point callStart;
+    auto startCall = [&] {
+        callPending = true;
+        callCounts = WorkCounts::now();
+        callStart = clock_type::now();
+    };
     auto timedFrame = [&](Frames& into) {
-        const WorkCounts before = WorkCounts::now();
-        const auto t0 = clock_type::now();
+        const WorkCounts before = callPending ? callCounts : WorkCounts::now();
+        const auto t0 = callPending ? callStart : clock_type::now();
+        callPending = false;
         e.step(frame);
         const auto t1 = clock_type::now();
         hg.render();
@@ -161,11 +171,13 @@ void BM_TourOfEveryScene(benchmark::State& state) {
             switch (turn++ % 3) {
                 case 0:
                     c.entry = "fade";
+                    startCall();
                     g.core.fadeToScene(id);
                     run(c.entering, 850, "fade");
                     break;
                 case 1: {
                     c.entry = "slide";
+                    startCall();
                     g.core.slideLeftToScene(id);
                     changedAt = calledAt;
                     engine::Scene* entered = e.scenes.getScene(id);
@@ -180,6 +192,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     c.entry = "zoom";
                     const std::string& from = e.scenes.currentName();
                     engine::Scene* shown = e.scenes.getScene(from);
+                    startCall();
                     if (shown && shown->hasView())
                         g.core.zoomFadeToScene(id, 700, 300, shown->viewRef(), 4);
                     else
@@ -222,7 +235,12 @@ void BM_TourOfEveryScene(benchmark::State& state) {
     for (size_t i = 0; i < waits.size() && i < 12; ++i)
         std::printf("%s %s=%.0f", i % 6 ? "" : "\n ", waits[i]->id.c_str(), waits[i]->curtainWaitMs);
     const double worstWait = waits.empty() ? 0 : waits.front()->curtainWaitMs;
-    std::printf("\ncurtain_wait_ms=%.0f (%s)\n", worstWait, waits.empty() ? "" : waits.front()->id.c_str());
+    // How many scenes waited at all, and how many up to the bound (their pictures were not in time).
+    const double bound = engine::SceneManager::kMostPictureWaitMs;
+    const auto waited = std::count_if(waits.begin(), waits.end(), [](const SceneCost* c) { return c->curtainWaitMs > 0; });
+    const auto atBound = std::count_if(waits.begin(), waits.end(), [&](const SceneCost* c) { return c->curtainWaitMs >= bound; });
+    std::printf("\ncurtain_wait_ms=%.0f (%s) scenes_waiting=%td scenes_waiting_the_bound=%td\n", worstWait,
+                waits.empty() ? "" : waits.front()->id.c_str(), waited, atBound);
     const double worst = costs.empty() ? 0 : costs.front().worst();
     std::printf("frames_over_goal=%d (%d while a camera photo was taken)\n", overGoal, overGoalWithCamera);
     std::printf("frames_opening_fonts=%d (worst %.2f ms)\n", openingFonts, worstOpeningFonts);

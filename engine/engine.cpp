@@ -213,7 +213,7 @@ void Engine::render() {
     if (!r) return;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    assets.bringIn(r);
+    assets.bringIn(r, scenes.holdsForPictures() ? Assets::kBroughtInBytesWhileHeld : Assets::kBroughtInBytesPerFrame);
     display.render(r, viewport_, platform_->softwareOutput());
     platform_->present();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -198,6 +199,16 @@ void Assets::trim() {
         malloc_trim(0);
 #endif
     }
+}
+
+std::vector<std::string> Assets::filesOf(const std::vector<const Picture*>& pictures) const {
+    const std::set<const Picture*> wanted(pictures.begin(), pictures.end());
+    std::vector<std::string> paths;
+    for (const Entry& e : recent_)
+        if (e.key.first == static_cast<int>(Directory::Resource) && !e.picture->isPlaceholder() &&
+            wanted.count(e.picture.get()))
+            paths.push_back(e.key.second);
+    return paths;
 }
 
 void Assets::forget(const std::string& path, Directory dir) {
@@ -431,7 +442,7 @@ void Assets::paintBroken(const std::string& path, Picture& pic) {
     standInLook(path, pic);
 }
 
-void Assets::bringIn(SDL_Renderer* r) {
+void Assets::bringIn(SDL_Renderer* r, size_t most) {
     std::erase_if(coming_, [](const std::weak_ptr<Picture>& w) {
         auto p = w.lock();
         return !p || p->isReady();
@@ -441,9 +452,9 @@ void Assets::bringIn(SDL_Renderer* r) {
     size_t made = 0;
     for (const bool wanted : {true, false})
         for (const auto& w : coming_) {
-            if (made >= kBroughtInBytesPerFrame) return;
+            if (made >= most) return;
             auto p = w.lock();
-            if (p && p->isWanted() == wanted) made += p->prepare(r, kBroughtInBytesPerFrame - made);
+            if (p && p->isWanted() == wanted) made += p->prepare(r, most - made);
         }
 }
 

@@ -40,6 +40,10 @@ public:
     // the pictures and within their bound.
     PictureRef label(const std::string& text);
 
+    // The game's own picture files among these pictures, by path (no placeholder, nothing of
+    // the documents): what a later visit to the same view can ask for ahead.
+    std::vector<std::string> filesOf(const std::vector<const Picture*>& pictures) const;
+
     Files& files() { return files_; }
     Fonts& fonts() { return fonts_; }
 
@@ -67,11 +71,14 @@ public:
     void setDecodeWorkers(int workers);
     int decodeWorkers() const;
     // Called as each frame is drawn: takes the pixels the workers are done with and makes their
-    // textures ahead of the first draw, those waited for first, this many bytes a frame (a big
+    // textures ahead of the first draw, those waited for first, `most` bytes a frame (a big
     // picture's over several frames; fresh texture memory costs about a millisecond a megabyte
-    // on the software renderer).
-    void bringIn(SDL_Renderer* r);
+    // on the software renderer, and counts as its size).
+    void bringIn(SDL_Renderer* r, size_t most = kBroughtInBytesPerFrame);
     static constexpr size_t kBroughtInBytesPerFrame = size_t(2) << 20;
+    // While a change holds the screen for pictures (a closed curtain, a slide not yet moving) the
+    // frame draws little else: it brings in this much.
+    static constexpr size_t kBroughtInBytesWhileHeld = size_t(6) << 20;
     // Pictures asked for whose pixels or textures are still to come.
     size_t picturesComing();
     // Waits for every decode asked for (tests and benchmarks: a frame as if the workers were instant).

@@ -78,7 +78,10 @@ bool PictureDecoder::Job::claim() {
     return state_.compare_exchange_strong(queued, kRunning);
 }
 
-void PictureDecoder::Job::run() {
+// Below this a fresh texture costs a frame little.
+constexpr size_t kFaultedFrom = size_t(1) << 20;
+
+void PictureDecoder::Job::run(bool onWorker) {
     SDL_Surface* s = nullptr;
     if (SDL_RWops* in = SDL_RWFromFile(file_.c_str(), "rb")) s = IMG_Load_RW(in, 1);
     if (s && s->format->format != kDecodedFormat) {
@@ -92,10 +95,13 @@ void PictureDecoder::Job::run() {
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & 0xff000000u) != 0xff000000u) { opaque = false; break; }
     }
+    FaultedBlock block;
+    if (s && onWorker && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = FaultedBlock(size_t(s->w) * s->h * 4);
     {
         std::lock_guard lock(m_);
         pixels_ = s;
         opaque_ = opaque;
+        block_ = std::move(block);
         state_ = kDone;
     }
     doneCv_.notify_all();
@@ -103,7 +109,7 @@ void PictureDecoder::Job::run() {
 
 void PictureDecoder::Job::wait() {
     if (claim()) {
-        run();
+        run(false);
         return;
     }
     std::unique_lock lock(m_);
@@ -115,6 +121,11 @@ SDL_Surface* PictureDecoder::Job::take() {
     SDL_Surface* s = pixels_;
     pixels_ = nullptr;
     return s;
+}
+
+FaultedBlock PictureDecoder::Job::takeBlock() {
+    wait();
+    return std::move(block_);
 }
 
 PictureDecoder::PictureDecoder(int workers) {
@@ -166,7 +177,7 @@ void PictureDecoder::work() {
                 if (job && !job->claim()) job.reset();
             }
         }
-        if (job) job->run();
+        if (job) job->run(true);
     }
 }
 

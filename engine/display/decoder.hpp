@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/display/pixel_memory.hpp"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -33,16 +35,20 @@ public:
         // The pixels once done (the caller owns them), null when the file would not decode.
         SDL_Surface* take();
         bool opaque() const { return opaque_; }
+        // Memory for the picture's texture, faulted in on the worker beside the decode (a big
+        // picture's, where room is left for it); empty once taken or where none was made.
+        FaultedBlock takeBlock();
 
     private:
         friend class PictureDecoder;
         bool claim();  // true for the one thread that decodes it
-        void run();
+        void run(bool onWorker);
         enum : int { kQueued, kRunning, kDone };
         std::string file_;
         std::atomic<int> state_{kQueued};
         SDL_Surface* pixels_ = nullptr;
         bool opaque_ = false;
+        FaultedBlock block_;
         std::mutex m_;
         std::condition_variable doneCv_;
     };

@@ -57,6 +57,13 @@ void Image::draw(RenderContext& rc, const Affine& m, double a) {
     drawPicture(rc, p, {}, localBounds(), m, a, tint);
 }
 
+void Image::markRemoved() {
+    DisplayObject::markRemoved();
+    pic_.reset();
+    mask_.reset();
+    maskedPic_.reset();
+}
+
 bool Image::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
     // A picture still on its way may be left out of this frame: what is under it is drawn.
     return pic_ && !mask_ && pic_->arrive() && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a);

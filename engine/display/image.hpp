@@ -28,6 +28,9 @@ public:
 
     void draw(RenderContext& rc, const Affine& m, double a) override;
     bool coversOutput(const RenderContext& rc, const Affine& m, double a) const override;
+    // Removed for good (its view discarded): its pictures go, though a scene's module may still
+    // hold the object, so that a view left holds no pixels or textures.
+    void markRemoved() override;
 
 private:
     const Picture& masked();

@@ -210,6 +210,7 @@ bool Picture::arrive(bool wait) const {
     }
     surface_ = s;
     setOpaque(job->opaque());
+    block_ = job->takeBlock();
     return true;
 }
 
@@ -231,12 +232,19 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     }
     const bool withAlpha = !isOpaque();
     Tex& t = (withAlpha ? textures_ : opaqueTextures_)[r];
-    if ((!t.texture || t.version != version_) && !startTexture(t, r, withAlpha)) {
-        toPrepare_ = false;  // drawing makes what it can
-        return 0;
+    size_t made = 0;
+    if (!t.texture || t.version != version_) {
+        bool fresh = false;
+        if (!startTexture(t, r, withAlpha, &fresh)) {
+            toPrepare_ = false;  // drawing makes what it can
+            return 0;
+        }
+        // Fresh texture memory costs the frame more than a copy into it: it counts as its size.
+        if (fresh) made += pixelBytes();
     }
     const size_t rowBytes = size_t(width_) * 4;
-    const size_t made = uploadRows(t, static_cast<int>(std::clamp<size_t>(most / rowBytes, 1, height_)));
+    const size_t left = most > made ? most - made : 0;
+    made += uploadRows(t, static_cast<int>(std::clamp<size_t>(left / rowBytes, 1, height_)));
     if (t.rowsDone >= height_) {
         toPrepare_ = false;
         letPixelsGo();
@@ -380,7 +388,7 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     return t.texture;
 }
 
-bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha) const {
+bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh) const {
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
     t.reusable = false;
@@ -392,17 +400,25 @@ bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha) const {
     const bool streaming = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
     if (streaming && (t.texture = takeSpare(r, format, width_, height_))) {
         ++frame_work::texturesReused;
-    } else if ((t.texture = SDL_CreateTexture(r, format, readableAccess(r), width_, height_))) {
+    } else if ((t.texture = makeTexture(r, format, readableAccess(r), fresh))) {
         ++frame_work::texturesMade;
     } else if (withAlpha && (t.texture = SDL_CreateTextureFromSurface(r, surface()))) {
         ++frame_work::texturesMade;
         frame_work::textureBytesMade += pixelBytes();
         t.rowsDone = height_;  // made whole from the pixels
     }
+    block_ = {};  // what it was not taken for goes
     if (!t.texture) return false;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.reusable = streaming;
     return true;
+}
+
+SDL_Texture* Picture::makeTexture(SDL_Renderer* r, std::uint32_t format, int access, bool* fresh) const {
+    const OfferedBlock offer(block_);
+    SDL_Texture* tex = SDL_CreateTexture(r, format, access, width_, height_);
+    if (tex && fresh) *fresh = !offer.taken();
+    return tex;
 }
 
 size_t Picture::uploadRows(Tex& t, int rows) const {

@@ -80,8 +80,9 @@ public:
     static constexpr std::uint64_t kFramesUploaded = 24;
     // Makes that texture ahead of its first draw, once the pixels have come: made once, then
     // filled a band of rows at a time, at most `most` bytes a call (a row at least), so that a
-    // big picture's upload spreads over frames; the bytes it uploaded. The texture shows only
-    // once it is whole: a draw before then uploads the rest first.
+    // big picture's upload spreads over frames; the bytes it uploaded, and a fresh texture's size
+    // as it is made (fresh memory costs more than the copy). The texture shows only once it is
+    // whole: a draw before then uploads the rest first.
     size_t prepare(SDL_Renderer* r, size_t most = SIZE_MAX) const;
     // Someone waits for the picture to be ready (a scene change): it goes before the others.
     void wanted() const { wanted_ = true; }
@@ -210,8 +211,11 @@ private:
     };
     void dropHeld() const;
     SDL_Texture* cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const;
-    // Makes the texture, empty; false when it cannot be made.
-    bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha) const;
+    // Makes the texture, empty; false when it cannot be made. `fresh`: set when it is new memory
+    // rather than a spare's.
+    bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh = nullptr) const;
+    // A new texture of the picture's size, in the memory faulted in for it where there is some.
+    SDL_Texture* makeTexture(SDL_Renderer* r, std::uint32_t format, int access, bool* fresh) const;
     // Uploads the next rows of the pixels, at most `rows`; the bytes uploaded.
     size_t uploadRows(Tex& t, int rows) const;
     size_t pixelBytes() const;
@@ -231,6 +235,7 @@ private:
     Painter painter_;
     RowPainter rowPainter_;
     mutable PictureDecoder::JobRef job_;  // the pixels on their way
+    mutable FaultedBlock block_;          // memory for its texture, faulted in ahead
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;
     std::uint64_t askedAtFrame_ = 0;

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -29,7 +31,30 @@ void adviseHuge(void* block, size_t bytes) {
 #endif
 }
 
+// What SDL adds to a block it aligns (its alignment, the padding and a pointer), at most.
+constexpr size_t kAlignSlack = 256;
+
+thread_local FaultedBlock* offered = nullptr;
+std::atomic<size_t> ahead{0};  // bytes of blocks made and not yet taken or freed
+// A map's texture: what waits beside the decoded pixels adds to the memory's peak.
+constexpr size_t kMostAhead = size_t(12) << 20;
+
+}  // namespace
+
+void* takeOffered(size_t bytes) {
+    FaultedBlock* b = offered;
+    if (!b || !b->block_ || bytes < b->bytes_ || bytes > b->bytes_ + kAlignSlack) return nullptr;
+    void* p = b->block_;
+    b->block_ = nullptr;
+    offered = nullptr;
+    ahead -= b->bytes_;
+    return p;
+}
+
+namespace {
+
 void* pixelMalloc(size_t bytes) {
+    if (void* mine = takeOffered(bytes)) return mine;
     void* p = std::malloc(bytes);
     if (p && bytes >= kHugeFrom) adviseHuge(p, bytes);
     return p;
@@ -47,5 +72,45 @@ void pixelFree(void* p) { std::free(p); }
 }  // namespace
 
 void useHugePagesForPixels() { SDL_SetMemoryFunctions(pixelMalloc, pixelCalloc, pixelRealloc, pixelFree); }
+
+FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
+    if (ahead.fetch_add(bytes) + bytes > kMostAhead || !(block_ = std::malloc(bytes + kAlignSlack))) {
+        ahead -= bytes;
+        return;
+    }
+    if (bytes >= kHugeFrom) adviseHuge(block_, bytes + kAlignSlack);
+    std::memset(block_, 0, bytes + kAlignSlack);
+}
+
+FaultedBlock::~FaultedBlock() {
+    if (!block_) return;
+    std::free(block_);
+    ahead -= bytes_;
+}
+
+FaultedBlock::FaultedBlock(FaultedBlock&& other) noexcept : block_(other.block_), bytes_(other.bytes_) {
+    other.block_ = nullptr;
+}
+
+FaultedBlock& FaultedBlock::operator=(FaultedBlock&& other) noexcept {
+    if (this != &other) {
+        if (block_) {
+            std::free(block_);
+            ahead -= bytes_;
+        }
+        block_ = other.block_;
+        bytes_ = other.bytes_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+OfferedBlock::OfferedBlock(FaultedBlock& block) : block_(&block), had_(static_cast<bool>(block)) {
+    if (had_) offered = &block;
+}
+
+OfferedBlock::~OfferedBlock() {
+    if (offered == block_) offered = nullptr;
+}
 
 }  // namespace engine

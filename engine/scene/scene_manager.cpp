@@ -59,6 +59,9 @@ void SceneManager::ensureView(Scene& s, const SceneEvent& e) {
 
 void SceneManager::discardView(Scene& s) {
     if (!s.view_) return;
+    std::vector<const Picture*> shown;
+    picturesShown(*s.view_, shown);
+    filesShown_[s.id_] = display_.assets().filesOf(shown);
     SceneEvent e;
     s.destroy(e);
     s.view_->removeSelf();
@@ -69,6 +72,25 @@ void SceneManager::discardView(Scene& s) {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void SceneManager::prefetchScene(const std::string& id) {
+    auto files = filesShown_.find(id);
+    if (files == filesShown_.end() || id == current_) return;
+    std::vector<PictureRef>& held = prefetched_[id];
+    held.clear();
+    for (const std::string& path : files->second) {
+        held.push_back(display_.assets().image(path));
+        if (!held.back()->isReady()) held.back()->wanted();
+    }
+}
+
+void SceneManager::dropPrefetched(const std::string& id) { prefetched_.erase(id); }
+
+size_t SceneManager::picturesPrefetched() const {
+    size_t n = 0;
+    for (const auto& [id, held] : prefetched_) n += held.size();
+    return n;
 }
 
 void SceneManager::gotoScene(const std::string& id, SceneOptions options) {
@@ -85,11 +107,13 @@ void SceneManager::gotoScene(const std::string& id, SceneOptions options) {
         next.hide(didHide);
         discardView(next);
         ensureView(next, create);
+        prefetched_.clear();
         next.show(willShow);
         next.show(didShow);
         return;
     }
     ensureView(next, create);
+    prefetched_.clear();  // the new view holds what it shows; the rest stays as the cache keeps it
     next.view_->isVisible = true;
     next.view_->alpha = 1;
     next.view_->x = next.view_->y = 0;

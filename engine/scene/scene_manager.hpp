@@ -39,6 +39,12 @@ public:
     void gotoScene(const std::string& id, SceneOptions options = {});
     void showOverlay(const std::string& id, SceneOptions options = {});
     void hideOverlay(SceneEffect effect = SceneEffect::None, double time = 500);
+    // A change to `id` comes later (once a curtain has closed): the picture files its view showed
+    // when last left are asked for now, so that they decode and upload meanwhile, and held till
+    // a change is made or this one is called off. A scene not yet seen has none.
+    void prefetchScene(const std::string& id);
+    void dropPrefetched(const std::string& id);
+    size_t picturesPrefetched() const;
 
     const std::string& currentName() const { return current_; }
     const std::string& previousName() const { return previous_; }
@@ -68,6 +74,8 @@ public:
     // Whether every picture the current scene's view (and its overlay's) shows is ready to draw;
     // those that are not go before others.
     bool viewReady() const;
+    // Whether a change is holding the screen for the new view's pictures now.
+    bool holdsForPictures() const { return !waits_.empty() || (transition_.active && transition_.waitsForPictures); }
     Group& layer() { return *layer_; }
     void update();
 
@@ -106,6 +114,8 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> modules_;
     std::map<std::string, nlohmann::json> variables_;
     std::string current_, previous_, overlay_;
+    std::map<std::string, std::vector<std::string>> filesShown_;  // per scene, as its last view was left
+    std::map<std::string, std::vector<PictureRef>> prefetched_;
     Transition transition_;
     std::vector<Wait> waits_;
     int lastWait_ = 0;

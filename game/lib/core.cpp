@@ -75,6 +75,8 @@ void Core::resetCurtain(const std::shared_ptr<engine::Rect>& curtain) {
         hold.wait = 0;
         if (auto lifted = std::move(hold.lifted)) lifted();
     }
+    // A change still to come is called off: what was asked for ahead of it is let go.
+    if (!hold.closingTo.empty()) g_.engine.scenes.dropPrefetched(hold.closingTo);
     hold.closingTo.clear();
     g_.engine.tweens.cancel(curtain);
     curtain->alpha = 0;
@@ -86,6 +88,7 @@ bool Core::fadeToScene(const std::string& scene, double ms, Json params) {
     resetCurtain(fadeRect);
     g_.inventory.hideItemsHolder();
     blackHold_.closingTo = scene;
+    g_.engine.scenes.prefetchScene(scene);  // its pictures come in while the curtain closes
     g_.engine.tweens.to(fadeRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
         blackHold_.closingTo.clear();
@@ -99,6 +102,7 @@ bool Core::fadeWhiteToScene(const std::string& scene, double ms, Json params) {
     resetCurtain(fadeWhiteRect);
     g_.inventory.hideItemsHolder();
     whiteHold_.closingTo = scene;
+    g_.engine.scenes.prefetchScene(scene);  // its pictures come in while the curtain closes
     g_.engine.tweens.to(fadeWhiteRect, {.time = ms, .alpha = 1, .onComplete = [this, scene, ms, params] {
         changeScene(scene, params);
         whiteHold_.closingTo.clear();
@@ -119,6 +123,7 @@ bool Core::zoomFadeToScene(const std::string& scene, double x, double y, const e
                                    .xScale = scale, .yScale = scale});
     }
     blackHold_.closingTo = scene;
+    g_.engine.scenes.prefetchScene(scene);  // its pictures come in while the curtain closes
     g_.engine.tweens.to(fadeRect, {.time = fadeMs, .alpha = 1, .onComplete = [this, scene, fadeMs, params] {
         changeScene(scene, params);
         blackHold_.closingTo.clear();

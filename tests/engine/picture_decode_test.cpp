@@ -5,13 +5,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/pixel_memory.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
@@ -57,14 +60,18 @@ struct ArtFolder {
 const std::vector<std::string> kRoomPictures = {"images/scenes/room.jpg", "images/objects/lamp.png",
                                                 "images/objects/chest.jpg"};
 
+// A scene whose module keeps its objects after its view is gone, as the game's scenes do.
 struct Room : engine::Scene {
     engine::Display& display;
     std::vector<std::string> pictures;
+    std::vector<std::shared_ptr<engine::Image>> kept;
     Room(engine::Display& d, std::vector<std::string> p) : display(d), pictures(std::move(p)) {}
     void create(const engine::SceneEvent&) override {
         double x = 512;
+        kept.clear();
         for (const auto& path : pictures) {
             auto img = display.newImage(&view(), path);
+            kept.push_back(img);
             img->x = x;
             img->y = 384;
             img->name = path;
@@ -105,6 +112,15 @@ struct DecodeHarness : Harness {
             out.insert(out.end(), row, row + s->w);
         }
         return out;
+    }
+    // The next frame equals the scene's with each picture decoded where it was asked for.
+    bool showsAsDecodedHere(const ArtFolder& art, const std::string& scene) {
+        frame();
+        engine().render();
+        DecodeHarness here(art, 0);
+        here.engine().scenes.gotoScene(scene);
+        here.settle();
+        return here.pixels() == pixels();
     }
     std::shared_ptr<engine::Image> image(const std::string& name) {
         return std::dynamic_pointer_cast<engine::Image>(find(name));
@@ -238,12 +254,7 @@ TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce)
     }
     EXPECT_GE(framesUploading, 1);  // a stage-sized picture is more than one frame's bytes
     ASSERT_TRUE(room->isReady());
-    h.frame();
-    h.engine().render();
-    DecodeHarness here(art, 0);
-    here.engine().scenes.gotoScene("room");
-    here.settle();
-    EXPECT_TRUE(here.pixels() == h.pixels());
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
 }
 
 TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
@@ -258,6 +269,113 @@ TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
     h.frame();  // ready: the slide starts from here
     h.frame();
     EXPECT_LT(view->x, 1024);
+}
+
+// A change that comes once a curtain has closed asks ahead for the picture files the scene
+// showed when last left: they decode and upload while the curtain closes.
+struct Revisit : DecodeHarness {
+    explicit Revisit(const ArtFolder& art) : DecodeHarness(art, 2) {
+        engine().assets.cacheLimitBytes = 0;  // what nobody holds goes at once
+        engine().scenes.recycleOnSceneChange = true;
+        engine().scenes.registerScene("mixed", [this] {
+            return std::make_unique<Room>(engine().display,
+                                          std::vector<std::string>{"images/scenes/room.jpg", "images/objects/nowhere.png"});
+        });
+    }
+    // Entered, drawn till settled, and left for the other scene, whose picture alone the cache
+    // keeps: the backdrop is let go.
+    std::weak_ptr<engine::Picture> visit(const std::string& id) {
+        engine().scenes.gotoScene(id);
+        settle();
+        std::weak_ptr<engine::Picture> backdrop = image("images/scenes/room.jpg")->picture();
+        engine().scenes.gotoScene("other");
+        settle();
+        for (const auto& path : kRoomPictures)
+            if (path != "images/objects/chest.jpg") engine().assets.forget(path, engine::Directory::Resource);
+        return backdrop;
+    }
+};
+
+TEST(PictureDecode, ASceneAskedForAheadIsReadyAsItIsEntered) {
+    ArtFolder art;
+    Revisit h(art);
+    auto& scenes = h.engine().scenes;
+    ASSERT_TRUE(h.visit("room").expired());
+    scenes.prefetchScene("room");
+    EXPECT_EQ(scenes.picturesPrefetched(), kRoomPictures.size());
+    h.settle();
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    scenes.gotoScene("room");
+    EXPECT_TRUE(scenes.viewReady());  // nothing left to wait for
+    EXPECT_EQ(scenes.picturesPrefetched(), 0u);
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
+}
+
+TEST(PictureDecode, WhatIsAskedForAheadIsTheGamesOwnFilesAndGoesWhenTheChangeIsCalledOff) {
+    ArtFolder art;
+    Revisit h(art);
+    auto& scenes = h.engine().scenes;
+    scenes.prefetchScene("room");  // never seen: nothing to ask for
+    EXPECT_EQ(scenes.picturesPrefetched(), 0u);
+    ASSERT_TRUE(h.visit("mixed").expired());
+    const size_t placeholders = h.engine().assets.placeholdersMade().size();
+    h.engine().assets.holdDecoding(true);
+    scenes.prefetchScene("mixed");
+    EXPECT_EQ(scenes.picturesPrefetched(), 1u);  // the backdrop; the missing file's placeholder is not asked for
+    std::weak_ptr<engine::Picture> backdrop = h.engine().assets.image("images/scenes/room.jpg");
+    ASSERT_FALSE(backdrop.lock()->isReady());
+    scenes.dropPrefetched("mixed");
+    h.engine().assets.holdDecoding(false);
+    h.settle();
+    EXPECT_TRUE(backdrop.expired());
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    EXPECT_EQ(h.engine().assets.cachedPictures(), 1u);  // the chest, which the other scene shows
+    EXPECT_EQ(h.engine().assets.placeholdersMade().size(), placeholders);
+}
+
+// Memory faulted in ahead for a texture serves that texture's pixels alone: not a smaller or
+// bigger block, not one asked for on another thread, and it is freed where nobody takes it.
+TEST(PictureDecode, MemoryFaultedAheadServesOnlyTheTextureItWasMadeFor) {
+    ArtFolder art;
+    DecodeHarness h(art, 0);  // the engine's allocator in place
+    constexpr int w = 640, hgt = 480;
+    struct Case {
+        const char* what;
+        int width, height;
+        bool otherThread, taken;
+    };
+    for (const Case c : {Case{"its size", w, hgt, false, true}, Case{"a smaller one", w, hgt / 2, false, false},
+                         Case{"a bigger one", w, hgt + 1, false, false}, Case{"on another thread", w, hgt, true, false}}) {
+        engine::FaultedBlock block(size_t(w) * hgt * 4);
+        ASSERT_TRUE(block) << c.what;
+        SDL_Surface* made = nullptr;
+        bool taken = false;
+        {
+            const engine::OfferedBlock offer(block);
+            auto make = [&] { made = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888); };
+            if (c.otherThread) std::thread(make).join();
+            else make();
+            taken = offer.taken();
+        }
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_EQ(taken, c.taken) << c.what;
+        EXPECT_EQ(static_cast<bool>(block), !c.taken) << c.what;
+        // Cleared as any new surface is, and all of it writable.
+        const auto* px = static_cast<const Uint32*>(made->pixels);
+        EXPECT_TRUE(std::all_of(px, px + made->w * made->h, [](Uint32 v) { return v == 0; })) << c.what;
+        SDL_FillRect(made, nullptr, 0xff336699u);
+        SDL_FreeSurface(made);
+    }
+}
+
+TEST(PictureDecode, ASceneLeftHoldsNoPictureThoughItsModuleKeepsItsObjects) {
+    ArtFolder art;
+    Revisit h(art);
+    std::weak_ptr<engine::Picture> backdrop = h.visit("room");  // the cache let it go
+    EXPECT_TRUE(backdrop.expired());
+    auto* room = dynamic_cast<Room*>(h.engine().scenes.getScene("room"));
+    ASSERT_TRUE(room && !room->kept.empty());
+    EXPECT_FALSE(room->kept.front()->picture());
 }
 
 }  // namespace
