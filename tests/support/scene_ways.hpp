@@ -36,6 +36,7 @@ struct Way {
     bool known = true;             // false: it opens with the game, and the table does not say how
     bool walks = true;             // false: its tap is also a step of the game (it sets a flag)
     bool tappedTo = false;         // a back button or exit: a tap where it shows led to its target
+    bool declaredDoor = false;     // a scene's doorway: its flags are the scene's declaration
 };
 
 // A door's condition, by the scene it is in and where it leads (and its hotspot's name, when
@@ -48,6 +49,10 @@ struct DoorCondition {
     std::string name;  // "" : any hotspot of `from` that leads to `to`
     bool walks = true; // false: the tap is a step of the game that also leads out
 };
+// The conditions of the rides the kit's models describe (the lifts, the hook), and of the ways
+// the scenes still open by their own lines.
+const std::vector<DoorCondition>& modelConditions();
+// Those and every doorway's ways as the scenes declare them.
 const std::vector<DoorCondition>& doorConditions();
 
 // Every world scene's id, in the registry's order.
