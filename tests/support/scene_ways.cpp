@@ -52,12 +52,6 @@ const std::vector<DoorCondition>& modelConditions() {
         std::vector<DoorCondition> t = {
             // Doors that open on a first tap and are walked through once open.
             // A locked door is a puzzle until it opens, then the way on.
-            {"scenes.beach_1", "scenes.beach_1_tunnel_1", {"beach1DoorOpen"}, {}, "the tunnel door is open"},
-            {"scenes.beach_1", "scenes.beach_1_tunnel_entrance_puzzle", {}, {"beach1DoorOpen"}, "its lock, until the door opens"},
-            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_2", {"beach1Tunnel1TorchPlaced", "beach1Tunnel1DoorOpen"}, {},
-             "lit by the torch, and the door open"},
-            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_1_door_puzzle", {"beach1Tunnel1TorchPlaced"},
-             {"beach1Tunnel1DoorOpen"}, "lit by the torch, its lock until the door opens"},
             {"scenes.trail_4", "scenes.trail_5", {"trail4DoorOpen"}, {}, "the door is open"},
             {"scenes.trail_4", "scenes.trail_4_door_puzzle", {}, {"trail4DoorOpen"}, "its lock, until the door opens"},
             {"scenes.temple_outside", "scenes.temple_inside_1", {"templeOutsideDoorOpen"}, {}, "the temple door is open"},
@@ -84,7 +78,6 @@ const std::vector<DoorCondition>& modelConditions() {
             // Puzzle close-ups that are entered only until they are solved.
             {"scenes.hut_inside_1", "scenes.hut_inside_1_table_puzzle", {}, {"hutInside1PuzzleSolved"}, "until solved"},
             {"scenes.hut_3_inside_2", "scenes.hut_3_inside_2_tree_puzzle", {}, {"hut3Inside2PuzzleSolved"}, "until solved"},
-            {"scenes.pond_2", "scenes.pond_2_puzzle", {}, {"pond2PuzzleSolved"}, "until solved"},
             {"scenes.trail_1", "scenes.trail_1_totem_1_puzzle", {}, {"trail1Totem1PuzzleSolved"}, "until solved"},
             {"scenes.trail_1", "scenes.trail_1_totem_2_puzzle", {}, {"trail1Totem2PuzzleSolved"}, "until solved"},
             {"scenes.temple_trail_1", "scenes.temple_trail_1_puzzle", {}, {"templeTrail1SparksStopped"}, "until the sparks stop"},
@@ -99,11 +92,6 @@ const std::vector<DoorCondition>& modelConditions() {
             // Ways that open with the game's progress.
             {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
             {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen", "pond2CaveTrunkDrawerOpen"},
-             "the trunk's lock, until it opens", "trunkLeft"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen"}, "the trunk's lock, until it opens",
-             "trunkRight"},
             {"scenes.temple_court", "scenes.temple_court_wall_hole", {"templeCourtPuzzle1Solved"}, {}, "the wall door has risen"},
             {"scenes.temple_court_floor_puzzle", "scenes.temple_court_floor_clue", {"templeCourtPuzzle2Solved"}, {},
              "the floor puzzle is solved"},
