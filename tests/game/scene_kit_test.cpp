@@ -249,11 +249,13 @@ TEST(SceneKitDoorways, TheTapTakesTheFirstOpenWayOrGivesTheShutAnswer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int shut = 0;
+        int shut = 0, firsts = 0;
         const Json steps = {{"beach1DoorOpen", c.open && !c.setAfterShow}, {"beach1DoorPuzzleSolved", c.solved && !c.setAfterShow}};
-        GameHarness h(withFixture(seeded(steps), {.build = [&shut](Fixture& s) {
+        GameHarness h(withFixture(seeded(steps), {.build = [&shut, &firsts](Fixture& s) {
                                       s.doorway({.x = 500, .y = 300, .w = 100, .h = 100, .name = "door",
-                                                 .ways = {{.target = kAway, .openWhen = {game::flag::beach1DoorOpen}},
+                                                 .ways = {{.target = kAway,
+                                                           .openWhen = {game::flag::beach1DoorOpen},
+                                                           .first = [&firsts] { ++firsts; }},
                                                           {.target = kHome,
                                                            .closedWhen = {game::flag::beach1DoorOpen, game::flag::beach1DoorPuzzleSolved}}},
                                                  .whenShut = [&shut] { ++shut; }});
@@ -264,6 +266,7 @@ TEST(SceneKitDoorways, TheTapTakesTheFirstOpenWayOrGivesTheShutAnswer) {
         h.advance(900);
         EXPECT_EQ(h.currentScene(), c.leadsTo);
         EXPECT_EQ(shut, c.shutAnswers);
+        EXPECT_EQ(firsts, c.leadsTo == kAway ? 1 : 0) << "the way's own lines run with its move only";
     }
 }
 

@@ -50,24 +50,8 @@ void addHookClimbs(std::vector<DoorCondition>& out) {
 const std::vector<DoorCondition>& modelConditions() {
     static const std::vector<DoorCondition> table = [] {
         std::vector<DoorCondition> t = {
-            // Doors that open on a first tap and are walked through once open.
-            // A locked door is a puzzle until it opens, then the way on.
-            {"scenes.trail_4", "scenes.trail_5", {"trail4DoorOpen"}, {}, "the door is open"},
-            {"scenes.trail_4", "scenes.trail_4_door_puzzle", {}, {"trail4DoorOpen"}, "its lock, until the door opens"},
-            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_4", {"waterfallCave3DoorOpen"}, {}, "the door is open"},
-            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_3_door_puzzle", {}, {"waterfallCave3DoorOpen"},
-             "its lock, until the door opens"},
-            // Puzzle close-ups that are entered only until they are solved.
-            {"scenes.trail_1", "scenes.trail_1_totem_1_puzzle", {}, {"trail1Totem1PuzzleSolved"}, "until solved"},
-            {"scenes.trail_1", "scenes.trail_1_totem_2_puzzle", {}, {"trail1Totem2PuzzleSolved"}, "until solved"},
-            // Ways that open with the game's progress.
-            {"scenes.temple_court_floor_puzzle", "scenes.temple_court_floor_clue", {"templeCourtPuzzle2Solved"}, {},
-             "the floor puzzle is solved"},
-            {"scenes.trail_6", "scenes.trail_6_clue", {"itemTorchTaken"}, {}, "the torch no longer hides it"},
-            {"scenes.trail_6", "scenes.trail_7", {"bridgeBoardsPlaced"}, {}, "the boards bridge the gap"},
-            {"scenes.trail_9", "scenes.trail_10", {"trail9LadderPlaced"}, {}, "the ladder is placed"},
-            {"scenes.trail_10", "scenes.trail_10_cave", {"trail10VinesCut"}, {}, "the vines are cut"},
-            {"scenes.lagoon_2_tree", "scenes.lagoon_2_tree_trunk_inside", {"lagoon2TreeCabinetOpen"}, {}, "the cabinet is open"},
+            // The canoe: it crosses from its shore once it is ready, and back whenever it rests
+            // there; its hole is looked at close up until it is corked.
             {"scenes.lagoon_1", "scenes.lagoon_1_canoe", {}, {"lagoon1CorkPlaced"}, "the canoe's hole, until corked"},
             {"scenes.lagoon_1", "scenes.lagoon_2", {"lagoon1PaddlePlaced", "lagoon1CorkPlaced"}, {}, "the canoe is ready"},
             {"scenes.lagoon_2", "scenes.lagoon_1", {}, {}, "the canoe crosses back whenever it rests here", "canoeSpot"},

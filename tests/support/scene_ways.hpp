@@ -1,10 +1,11 @@
 #pragma once
-// The ways of the island as data: for every world scene, its ways out. The back button and the
-// declared exits are read from the scene; the doors that lead elsewhere by hand are found the
-// player's way, by tapping what a scene shows in a new game, in a late game and, for each door
-// of the table, in a new game with the flags that open it, and watching for the scene change.
-// What opens a door is kept in that small table (doorConditions), checked against the game in
-// the graph test.
+// The ways of the island as data: for every world scene, its ways out. The back button, the
+// declared exits and the doorways (with the flags that open and close each of their ways) are
+// read from the scene; the lifts' and the hook's rides from the kit's models; the doors that lead
+// elsewhere by hand are found the player's way, by tapping what a scene shows in a new game, in a
+// late game and, for each way with flags that open it, in a new game with those flags, and
+// watching for the scene change. The few rides and steps a scene still writes by hand keep their
+// conditions in a small list (modelConditions), checked against the game in the graph test.
 #include <string>
 #include <vector>
 

@@ -242,7 +242,8 @@ void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
         t.x = object->x, t.y = object->y, t.w = object->width, t.h = object->height;
         if (t.zoomX == 0 && t.zoomY == 0) t.zoomX = t.x, t.zoomY = t.y;
         Exit declared = t;
-        if (!u.doneFlag.empty()) declared.openWhen.insert(declared.openWhen.begin(), u.doneFlag);
+        if (!u.doneFlag.empty() && std::find(t.openWhen.begin(), t.openWhen.end(), u.doneFlag) == t.openWhen.end())
+            declared.openWhen.insert(declared.openWhen.begin(), u.doneFlag);
         doorWays_.push_back({std::move(declared), object});
     }
     // A landing on its way counts as done work for the rest of this view.
@@ -503,6 +504,7 @@ std::string WorldScene::objectPath(const std::string& thing, const std::string& 
 std::string WorldScene::itemPath(const std::string& item, const std::string& ext) { return "images/items/item_" + item + ext; }
 
 void WorldScene::go(const Exit& e) {
+    if (e.first) e.first();
     if (!e.sound.empty() && e.soundFirst) sfx(e.sound, e.soundFactor);
     switch (e.move) {
         case Move::Fade: fadeTo(e.target, e.fadeMs); break;

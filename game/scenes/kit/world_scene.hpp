@@ -63,6 +63,7 @@ struct Exit {
     // bottom edge to above the open satchel, so it is reachable with the satchel open, and it
     // follows that edge on a resize.
     bool alongBottom = false;
+    std::function<void()> first;  // the scene's own lines at the tap, before the move
 };
 
 // One hotspot with ways the tables choose between at the tap: the first open way is taken, and
