@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "bench/bench_engine.hpp"
+#include "engine/display/render_held.hpp"
 #include "game/config.hpp"
+#include "game/app/start_up.hpp"
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
 #include "game/tables/defaults.hpp"
@@ -65,17 +67,17 @@ public:
         SDL_RenderFlush(platform_->renderer());
     }
 
-    // While pictures are on their way, a frame lasts as long as in the window, so the workers
-    // have the time they would have there; otherwise frames follow each other at once.
+    // While pictures or held copies are on their way, a frame lasts as long as in the window, so
+    // the workers have the time they would have there; otherwise frames follow each other at once.
     void paceWhilePicturesCome(std::chrono::steady_clock::time_point frameStart) {
-        if (engine_->assets.picturesComing() == 0) return;
+        if (engine_->assets.picturesComing() == 0 && engine::heldCopiesComing() == 0) return;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(static_cast<long>(engine_->frameMs() * 1000)));
     }
 
     // Started, past the splash, into the main menu, with a game half-way through: a satchel of
     // several pages and both overlays answered.
     void startMidGame() {
-        game_->startUp();
+        game::startUp(*game_);
         // Drawn frame by frame, as a window draws it: what the splash and the menu show is
         // painted as they show, not all at once in the first frame of what follows.
         const double frame = engine_->frameMs();

@@ -1,8 +1,9 @@
 // Costs that must grow with the work and no faster: cancelling the tweens of many objects one
-// object at a time, hit-testing a tap through many stacked objects, emptying a group one child
-// at a time (from the top and from the bottom), a frame of many tweens or timers, and drawing a
-// display list nested many levels deep. Compare the sizes of each: the work per item
-// (`items_per_second`) should stay flat, short of what is lost as the items outgrow the caches.
+// object at a time, hit-testing a tap through many stacked objects and delivering it to their
+// owned listeners, emptying a group one child at a time (from the top and from the bottom), a
+// frame of many tweens or timers, and drawing a display list nested many levels deep. Compare the
+// sizes of each: the work per item (`items_per_second`) should stay flat, short of what is lost
+// as the items outgrow the caches.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -43,6 +44,28 @@ void BM_TapThroughStackedObjects(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(b->touch.hitObjects(512, 384).size());
 }
 BENCHMARK(BM_TapThroughStackedObjects)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
+
+// The same stack, each object with a listener of one visit and one of its own, the tap delivered
+// to every listener: what asking each listener's owner costs on the way.
+void BM_TapDeliveredToOwnedListeners(benchmark::State& state) {
+    BenchEngine b;
+    const auto n = static_cast<int>(state.range(0));
+    Scope visit;
+    auto top = b->display.newGroup();
+    std::shared_ptr<Group> g;
+    for (int i = 0; i < n; ++i) {
+        if (i % 64 == 0) g = b->display.newGroup(top.get());
+        auto r = b->display.newRect(g.get(), 512, 384, 100, 100);
+        r->addTouchListener([](TouchEvent&) { return false; }, visit);
+        r->addTouchListener([](TouchEvent&) { return false; }, r);
+    }
+    for (auto _ : state) {
+        b->touch.press(512, 384);
+        b->touch.release(512, 384);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TapDeliveredToOwnedListeners)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyAGroupChildByChild(benchmark::State& state) {
     BenchEngine b;

@@ -77,7 +77,7 @@ void BM_FadeToSceneChangeFrame(benchmark::State& state) {
     e.scenes.registerScene(kSceneA, [&] { return std::make_unique<SixtyObjects>(e.display, pictures, bgA); });
     e.scenes.registerScene(kSceneB, [&] { return std::make_unique<SixtyObjects>(e.display, pictures, bgB); });
 
-    g.startUp();
+    game::startUp(g);
     e.advance(2500 + 650 + 50);  // the splash, into the main menu
     // A game in progress, with both overlays already answered: each change counts toward them.
     const bool inGame = state.range(0) != 0;

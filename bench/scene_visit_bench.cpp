@@ -48,7 +48,7 @@ void BM_TimerHeavyVisit(benchmark::State& state) {
     long sink = 0;
     e.scenes.registerScene(kBusy, [&] { return std::make_unique<Busy>(g, steps, sink); });
     e.scenes.registerScene(kQuiet, [&] { return std::make_unique<Quiet>(g); });
-    g.startUp();
+    game::startUp(g);
     e.advance(2500 + 650 + 50);
     e.scenes.gotoScene(kQuiet);
     const double frame = e.frameMs();

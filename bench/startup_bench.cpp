@@ -30,7 +30,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         const auto t0 = clock_type::now();
         g.emplace(documents.path());
         const auto t1 = clock_type::now();
-        g->game().startUp();
+        game::startUp(g->game());
         const auto t2 = clock_type::now();
         g->render();
         const auto t3 = clock_type::now();
@@ -43,7 +43,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineMs / n;     // the engine and the Game object
-    state.counters["startup_ms"] = startUpMs / n;   // Game::startUp
+    state.counters["startup_ms"] = startUpMs / n;   // game::startUp
     state.counters["frame_ms"] = frameMs / n;       // the splash's first frame
     state.counters["total_ms"] = (engineMs + startUpMs + frameMs) / n;
 }
@@ -54,7 +54,7 @@ constexpr const char* kChildFlag = "--first-splash-frame-in";
 // The child: up to the splash's first frame, then gone at once.
 int firstSplashFrame(const char* documents) {
     bench_support::HeadlessGame g{std::filesystem::path(documents)};
-    g.game().startUp();
+    game::startUp(g.game());
     g.render();
     std::_Exit(g.engine().scenes.currentName() == "app.launch" ? 0 : 1);
 }

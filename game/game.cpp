@@ -1,6 +1,5 @@
 #include "game/game.hpp"
 
-#include "game/app/patchfile.hpp"
 #include "game/config.hpp"
 #include "game/tables/defaults.hpp"
 #include "game/tables/languages.hpp"
@@ -93,7 +92,7 @@ void Game::installListeners() {
     }));
 }
 
-void Game::startUp() {
+void Game::prepare() {
     // 1-2. Build flags and the banner.
     printBanner();
     // 3. Fonts.
@@ -126,9 +125,11 @@ void Game::startUp() {
     // 9-10.
     introAnimationCompleted = false;
     hud.create();
-    // 11-12. Saved tables, then the migration.
+    // 11. Saved tables.
     loadSavedTables();
-    patchfile::apply(*this);
+}
+
+void Game::enterFirstScene() {
     // 13. The first scene.
     std::string first = "app.launch";
     const std::string resume = setting("currentScene");

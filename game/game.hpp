@@ -31,8 +31,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Start-up, top to bottom, in the game's order; ends in the first scene.
-    void startUp();
+    // The two halves of start-up (game/app/start_up.hpp runs them, the save migration between):
+    // everything up to the saved tables in place, then from the choice of the first scene on.
+    void prepare();
+    void enterFirstScene();
 
     engine::Engine& engine;
     BuildFlags flags;

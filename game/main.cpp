@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "game/command_line.hpp"
 #include "game/config.hpp"
+#include "game/app/start_up.hpp"
 #include "game/game.hpp"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,6 @@ int main(int argc, char** argv) {
     config.documentsDir = line.documents;
     engine::Engine eng(std::move(platform), config);
     game::Game g(eng, game::BuildFlags{});
-    g.startUp();
+    game::startUp(g);
     return eng.run();
 }

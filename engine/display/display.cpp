@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/display/render.hpp"
+#include "engine/display/render_held.hpp"
 
 namespace engine {
 
@@ -164,6 +165,8 @@ void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
     lastRenderMs_ = nowMs_;
     Picture::setPaintBudget(inARun ? r : nullptr, kPaintPixelsPerFrame);
     RenderContext rc = makeRenderContext(r, &assets_, vp.scale, output);
+    rc.heldLater = inARun;
+    nextHeldFrame();
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
     for (Group* root : {stage_.get(), system_.get()})
         if (root->isVisible && root->alpha > 0) root->draw(rc, view * root->localTransform(), root->alpha);
@@ -172,6 +175,7 @@ void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
         for (const auto& layer : stage_->children())
             if (layer->isGroup() && layer->isVisible && showsPlaceholder(*layer)) drawGuides(rc, view, *layer);
     Picture::setPaintBudget(nullptr, 0);
+    finishHeldCopying();
     copyCalls_ = rc.copyCalls;
     geometryCalls_ = rc.geometryCalls;
     assets_.frameDrawn();

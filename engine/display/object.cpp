@@ -78,27 +78,41 @@ Bounds DisplayObject::contentBounds() const {
     return out;
 }
 
-ListenerId DisplayObject::addTouchListener(TouchListener fn) {
+ListenerId DisplayObject::addTouchListener(TouchListener fn, Owner owner) {
     static ListenerId next = 1;
-    if (removed_) return 0;
-    touchListeners_.emplace_back(next, std::move(fn));
+    if (removed_ || !owner.alive()) return 0;
+    // What ended owners left behind goes here, so an object that lives long (a HUD button that
+    // every visit listens to) never piles them up.
+    std::erase_if(touchListeners_, [](const Listener& l) { return !l.owner.alive(); });
+    touchListeners_.push_back({next, std::move(fn), std::move(owner)});
     return next++;
 }
 
 void DisplayObject::removeTouchListener(ListenerId id) {
-    std::erase_if(touchListeners_, [&](auto& l) { return l.first == id; });
+    std::erase_if(touchListeners_, [&](const Listener& l) { return l.id == id; });
 }
 
 void DisplayObject::removeTouchListeners() { touchListeners_.clear(); }
 
+bool DisplayObject::hasTouchListeners() const {
+    return std::any_of(touchListeners_.begin(), touchListeners_.end(), [](const Listener& l) { return l.owner.alive(); });
+}
+
+size_t DisplayObject::touchListenerCount() const {
+    return std::count_if(touchListeners_.begin(), touchListeners_.end(), [](const Listener& l) { return l.owner.alive(); });
+}
+
 bool DisplayObject::dispatchTouch(TouchEvent& e) {
     // Listeners run in the order they were added; a copy, since a listener may remove itself.
+    std::erase_if(touchListeners_, [](const Listener& l) { return !l.owner.alive(); });
     auto listeners = touchListeners_;
     ObjRef keep = shared_from_this();
     e.target = this;
-    for (auto& [id, fn] : listeners) {
+    for (auto& l : listeners) {
         if (removed_) return true;
-        if (fn(e)) return true;
+        // An earlier listener may have ended this one's owner (a tap that leaves the visit).
+        if (!l.owner.alive()) continue;
+        if (l.fn(e)) return true;
     }
     return false;
 }

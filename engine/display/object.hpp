@@ -12,6 +12,7 @@
 
 #include "engine/core/geometry.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/time/owner.hpp"
 
 namespace engine {
 
@@ -68,11 +69,14 @@ public:
     Bounds contentBounds() const;
 
     // Touch listeners run in the order they were added; one returning true consumes the touch.
-    ListenerId addTouchListener(TouchListener fn);
+    // With an owner, the listener goes silently once its owner has ended (also in the middle of
+    // a touch's dispatch); an owner that has already ended is given nothing (0).
+    ListenerId addTouchListener(TouchListener fn, Owner owner = {});
     void removeTouchListener(ListenerId id);
     void removeTouchListeners();
-    bool hasTouchListeners() const { return !touchListeners_.empty(); }
-    size_t touchListenerCount() const { return touchListeners_.size(); }
+    // Live listeners only: one whose owner has ended no longer counts.
+    bool hasTouchListeners() const;
+    size_t touchListenerCount() const;
     bool dispatchTouch(TouchEvent& e);
 
     // Whether a point given in local coordinates lies on the object's hit area.
@@ -91,7 +95,12 @@ protected:
 
 private:
     void restack(bool front);  // to the top of the parent, or to the bottom
-    std::vector<std::pair<ListenerId, TouchListener>> touchListeners_;
+    struct Listener {
+        ListenerId id;
+        TouchListener fn;
+        Owner owner;
+    };
+    std::vector<Listener> touchListeners_;
 };
 
 using ObjRef = std::shared_ptr<DisplayObject>;

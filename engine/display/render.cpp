@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/display/render_held.hpp"
 #include "engine/display/software_blend.hpp"
 
 namespace engine {
@@ -206,17 +207,23 @@ SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s,
     return held;
 }
 
-// The held copy of a copy that scales or turns (null while it is new, or where none can be
-// held), and its frame.
-SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* tex, Uint8 level, const SDL_Rect& s,
-                      const SDL_FRect& dst, double angle, bool flip, bool straight, bool opaque, HeldFrame& frame) {
-    if (straight && s.w == static_cast<int>(dst.w) && s.h == static_cast<int>(dst.h)) return nullptr;
+// Whether a copy that scales or turns can be held, its frame and its placement.
+bool holdable(const RenderContext& rc, SDL_Texture* tex, Uint8 level, const SDL_Rect& s, const SDL_FRect& dst,
+              double angle, bool flip, bool straight, HeldFrame& frame, Picture::Placement& p) {
+    if (straight && s.w == static_cast<int>(dst.w) && s.h == static_cast<int>(dst.h)) return false;
     frame = heldFrame(dst, angle, straight);
     if (frame.w <= 0 || frame.h <= 0 || double(frame.w) * frame.h > 2 * rc.target.width() * rc.target.height())
-        return nullptr;
+        return false;
     // A straight copy's pixels depend on its whole output size alone, a turned one's on its exact size.
-    const Picture::Placement p{tex, level, s.x, s.y, s.w, s.h, straight ? float(frame.w) : dst.w,
-                               straight ? float(frame.h) : dst.h, angle, flip};
+    p = {tex, level, s.x, s.y, s.w, s.h, straight ? float(frame.w) : dst.w, straight ? float(frame.h) : dst.h, angle, flip};
+    return true;
+}
+
+// The held copy of a copy that scales or turns (null while it is new, or where none can be
+// held).
+SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* tex, const SDL_Rect& s,
+                      const SDL_FRect& dst, double angle, bool flip, bool straight, bool opaque, const HeldFrame& frame,
+                      const Picture::Placement& p) {
     return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
         return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque,
                             static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
@@ -271,6 +278,15 @@ bool blendByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const
     if (!replace && blend != SDL_BLENDMODE_BLEND) return false;
     BlendSource src;
     SDL_Rect clip;
+    // An opaque picture faded (a viewfinder, a backdrop fading in) the same size and untinted:
+    // the renderer's own fade of a picture without alpha, done by the engine at a fraction of its cost.
+    const bool faded = !replace && s.w == d.w && s.h == d.h && mod.r == 255 && mod.g == 255 && mod.b == 255 &&
+                       lockForEngine(rc, tex, SDL_PIXELFORMAT_RGB888, src, clip);
+    if (faded) {
+        blendFaded(rc.output, clip, src, s, d, mod.a);
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     if (!lockForEngine(rc, tex, replace ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, src, clip)) return false;
     blendCopy(rc.output, clip, src, s, d, mod, replace);
     SDL_UnlockTexture(tex);
@@ -370,6 +386,25 @@ bool drawRowsByEngine(RenderContext& rc, const Picture& pic, const CopyOnOutput&
     return true;
 }
 
+// A held copy drawn from one made off the frame, where this frame is one of a run and the engine
+// would blend the held texture itself: translucent, or opaque copied as it is.
+HeldLater drawnHeldLater(RenderContext& rc, const Picture& pic, SDL_Texture* tex, const CopyOnOutput& c,
+                         const HeldFrame& frame, const Picture::Placement& placement, bool opaque, const Color& tint,
+                         Uint8 texAlpha, SDL_BlendMode blend) {
+    const BlendMod mod{byte(tint.r), byte(tint.g), byte(tint.b), texAlpha};
+    const bool replace = blend == SDL_BLENDMODE_NONE;
+    SDL_Rect clip;
+    if (!rc.heldLater || (replace && (mod.r != 255 || mod.g != 255 || mod.b != 255)) || (opaque && !replace) ||
+        !engineDraws(rc, clip))
+        return HeldLater::Cannot;
+    const SDL_FRect& dst = c.dst;
+    const SDL_FRect at{static_cast<float>(frame.padX), static_cast<float>(frame.padY), dst.w, dst.h};
+    // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
+    const SDL_Rect to{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w, frame.h};
+    return drawHeldLater(rc, clip, pic, placement, {tex, c.s, at, c.angle, c.flip, c.straight, opaque, frame.w, frame.h},
+                         to, mod, replace);
+}
+
 }  // namespace
 
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
@@ -416,7 +451,18 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         // filtering costs it several times more. A moving copy is drawn unfiltered (motion hides
         // it); one that holds still is transformed once, smooth, and then blitted as it is.
         HeldFrame frame;
-        SDL_Texture* held = rc.software ? heldCopy(rc, pic, tex, level, c.s, dst, angle, flip, straight, opaque, frame) : nullptr;
+        Picture::Placement placement;
+        const bool holds = rc.software && holdable(rc, tex, level, c.s, dst, angle, flip, straight, frame, placement);
+        SDL_Texture* held = nullptr;
+        switch (holds ? drawnHeldLater(rc, pic, tex, c, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
+            case HeldLater::Drawn:
+                ++rc.copyCalls;
+                return;
+            case HeldLater::Unheld:
+                break;
+            case HeldLater::Cannot:
+                if (holds) held = heldCopy(rc, pic, tex, c.s, dst, angle, flip, straight, opaque, frame, placement);
+        }
         if (rc.software && !held) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         SDL_Texture* drawn = held ? held : tex;
         SDL_SetTextureColorMod(drawn, byte(tint.r), byte(tint.g), byte(tint.b));

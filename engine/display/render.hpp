@@ -21,6 +21,8 @@ struct RenderContext {
     double pixelScale = 1;  // output pixels per content unit
     bool software = false;  // the software renderer: faded pictures draw from pre-faded copies
     SDL_Surface* output = nullptr;  // its output, where the engine blends copies itself
+    // A frame of a run someone watches: held copies are made off the frame (render_held.hpp).
+    bool heldLater = false;
     Bounds target;          // the output, in pixels
     // Counters of the last frame, for benchmarks and tests.
     int copyCalls = 0, geometryCalls = 0;

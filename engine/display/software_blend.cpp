@@ -38,6 +38,24 @@ EMBERWAKE_ROW_LOOP void overRowOf(Uint32 s, Uint32* __restrict d, int n) {
     for (int i = 0; i < n; ++i) d[i] = over(s, d[i]);
 }
 
+// An opaque row faded over another as the renderer fades a picture without alpha: red and blue
+// side by side, then green, each d + (s - d) * alpha / 256; alpha 128 is the two averaged.
+EMBERWAKE_ROW_LOOP void fadedRow(const Uint32* __restrict s, Uint32* __restrict d, int n, Uint32 alpha) {
+    if (alpha == 128) {
+        for (int i = 0; i < n; ++i)
+            d[i] = ((((s[i] & 0xfefefeu) + (d[i] & 0xfefefeu)) >> 1) + (s[i] & d[i] & 0x010101u)) | 0xff000000u;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Uint32 sp = s[i], dp = d[i];
+        const Uint32 s1 = sp & 0xff00ffu, d1 = dp & 0xff00ffu;
+        const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ffu;
+        const Uint32 sg = sp & 0xff00u, dg = dp & 0xff00u;
+        const Uint32 g = (dg + ((sg - dg) * alpha >> 8)) & 0xff00u;
+        d[i] = rb | g | 0xff000000u;
+    }
+}
+
 // The copy's colour and alpha applied to a row, as the renderer modulates them.
 EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restrict out, int n, BlendMod m) {
     for (int i = 0; i < n; ++i) {
@@ -48,7 +66,26 @@ EMBERWAKE_ROW_LOOP void modulateRow(const Uint32* __restrict s, Uint32* __restri
     }
 }
 
+// A row faded by the copy's alpha alone and blended in the one pass: the same pixels as
+// modulating it first, without writing them out in between.
+EMBERWAKE_ROW_LOOP void overRowFaded(const Uint32* __restrict s, Uint32* __restrict d, int n, Uint32 alpha) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 p = s[i];
+        d[i] = over((p & 0xffffffu) | ((((p >> 24) * alpha) / 255) << 24), d[i]);
+    }
+}
+
+inline bool fadesOnly(BlendMod m) { return m.r == 255 && m.g == 255 && m.b == 255; }
+
 // Source pixels along a line through them, in 16.16 fixed point, every one on the source.
+// Likewise from pixels `stride` apart a row: worked out in 32 bits, a vector of them at a time.
+EMBERWAKE_ROW_LOOP void pickAlongStrided(const Uint32* __restrict base, int stride, std::int64_t fx, std::int64_t fy,
+                                         std::int64_t dfx, std::int64_t dfy, Uint32* __restrict out, int n) {
+    const std::int32_t x0 = static_cast<std::int32_t>(fx), y0 = static_cast<std::int32_t>(fy);
+    const std::int32_t dx = static_cast<std::int32_t>(dfx), dy = static_cast<std::int32_t>(dfy);
+    for (int i = 0; i < n; ++i) out[i] = base[((y0 + i * dy) >> 16) * stride + ((x0 + i * dx) >> 16)];
+}
+
 EMBERWAKE_ROW_LOOP void pickAlong(const Uint32* const* rows, std::int64_t fx, std::int64_t fy, std::int64_t dfx,
                                   std::int64_t dfy, Uint32* __restrict out, int n) {
     for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) out[i] = rows[fy >> 16][fx >> 16];
@@ -99,6 +136,10 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
                 for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
             from = picked.data();
         }
+        if (!plain && !src.rows && fadesOnly(mod)) {
+            overRowFaded(from, to, n, mod.a);
+            continue;
+        }
         if (!plain) {
             if (!again) modulateRow(from, tinted.data(), n, mod);
             from = tinted.data();
@@ -108,6 +149,19 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
         else
             overRow(from, to, n);
     }
+    if (locked) SDL_UnlockSurface(out);
+}
+
+void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
+                Uint8 alpha) {
+    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + std::min(d.w, s.w), clip.x + clip.w, out->w});
+    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + std::min(d.h, s.h), clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y)
+        fadedRow(src.row(s.y + (y - d.y)) + s.x + (x0 - d.x),
+                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0, alpha);
     if (locked) SDL_UnlockSurface(out);
 }
 
@@ -155,6 +209,10 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
     // Where each row of the source rectangle starts: one look-up a pixel.
     sourceRows.resize(s.h);
     for (int y = 0; y < s.h; ++y) sourceRows[y] = src.row(s.y + y) + s.x;
+    // Whole pixels a pitch apart, within what 32-bit steps reach: picked without the rows' table.
+    const int stride = src.pitch / 4;
+    const bool strided = !src.rows && src.pitch % 4 == 0 && std::int64_t(s.w) << 16 < (std::int64_t(1) << 31) &&
+                         std::int64_t(s.h) << 16 < (std::int64_t(1) << 31);
     if (!plain) tinted.resize(x1 - x0);
     // Where an output pixel's centre falls on the copy, as fractions of its width and height:
     // the turn undone, stepping along a row.
@@ -179,7 +237,10 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
         const bool within = (fx >> 16) >= 0 && (fx >> 16) < s.w && (fy >> 16) >= 0 && (fy >> 16) < s.h && lastX >= 0 &&
                             lastX < s.w && lastY >= 0 && lastY < s.h;
         if (within)
-            pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
+            if (strided)
+                pickAlongStrided(sourceRows[0], stride, fx, fy, dfx, dfy, picked.data(), n);
+            else
+                pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
         else
             for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
                 const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
@@ -187,11 +248,16 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
                 picked[i] = sourceRows[sy][sx];
             }
         const Uint32* row = picked.data();
+        Uint32* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from;
+        if (!plain && fadesOnly(mod)) {
+            overRowFaded(row, into, n, mod.a);
+            continue;
+        }
         if (!plain) {
             modulateRow(row, tinted.data(), n, mod);
             row = tinted.data();
         }
-        overRow(row, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from, n);
+        overRow(row, into, n);
     }
     if (locked) SDL_UnlockSurface(out);
 }

@@ -29,6 +29,11 @@ bool blendsOnto(const SDL_Surface* out);
 void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
                BlendMod mod, bool replace = false);
 
+// An opaque source (its alpha byte not read) copied the same size, faded to `alpha`, as the
+// renderer fades a picture without an alpha channel: every pixel a mix of the two by alpha / 256.
+void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, const SDL_Rect& s, const SDL_Rect& d,
+                Uint8 alpha);
+
 // A flat colour (ARGB8888, translucent) blended over `d` on `out`, within `clip`, as the
 // renderer blends a copy of pixels of that colour.
 void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb);

@@ -335,8 +335,15 @@ bool Files::saveJson(const std::string& name, Directory d, const nlohmann::json&
     if (d == Directory::Resource) return false;
     auto target = pathFor(name, d);
     if (!target) return false;
+    ++handedOver_[*target];
     writer_->queue(*target, jsonText(value));
     return true;
+}
+
+int Files::savesHandedOver(const std::string& name, Directory d) const {
+    const auto target = pathFor(name, d);
+    const auto it = target ? handedOver_.find(*target) : handedOver_.end();
+    return it == handedOver_.end() ? 0 : it->second;
 }
 
 bool Files::keepAside(const std::string& name, Directory d) {

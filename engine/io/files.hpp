@@ -69,6 +69,9 @@ public:
     // directory that can never be written. A write that fails there is skipped, and its fate
     // is kept for takeSaveChanges.
     bool saveJson(const std::string& name, Directory d, const nlohmann::json& value);
+    // How many saves of a file have been handed over so far (the writer keeps only the newest of
+    // those waiting, so the disk cannot tell how often a move saved).
+    int savesHandedOver(const std::string& name, Directory d) const;
 
     // A turn in the fate of a file's saves: the first of its saves to fail (with the system's
     // reason), or the first to succeed after failing. Saves that fail again in between make none.
@@ -120,6 +123,7 @@ private:
     mutable std::mutex fateMutex_;
     std::map<std::filesystem::path, std::optional<std::string>> unsaved_;
     std::vector<SaveChange> saveChanges_;
+    std::map<std::filesystem::path, int> handedOver_;
     std::unique_ptr<SaveWriter> writer_;
 };
 

@@ -18,7 +18,7 @@ int Native::showAlert(const std::string& title, const std::string& message, cons
     view->name = "alert";
     auto dim = display_.newRect(view.get(), 512, 384, 4096, 4096);
     dim->setFillColor(0, 0, 0, 0.5);
-    dim->addTouchListener([](TouchEvent&) { return true; });  // modal
+    dim->addTouchListener([](TouchEvent&) { return true; }, view);  // modal
 
     auto titleText = display_.newText(view.get(), title, 512, 0, {"systemBold", 24, 460, 0, Align::Center});
     titleText->setFillColor(0.1, 0.1, 0.1);
@@ -48,7 +48,7 @@ int Native::showAlert(const std::string& title, const std::string& message, cons
             if (e.phase == Phase::Began) b->setFillColor(0.7, 0.75, 0.9);
             if (e.phase == Phase::Ended) closeAlert(id, chosen);
             return true;
-        });
+        }, view);
     }
     alertViews_.emplace_back(id, view);
     return id;
@@ -103,7 +103,7 @@ std::shared_ptr<TextField> Native::newTextField(Group* parent, double x, double 
         platform_.setTextInput(true);
         if (f->onEvent) f->onEvent("began");
         return true;
-    });
+    }, field);
     return field;
 }
 

@@ -237,7 +237,7 @@ void SceneManager::showOverlay(const std::string& id, SceneOptions options) {
         blocker->alpha = 0;
         blocker->isHitTestable = true;
         blocker->name = "overlayBlocker";
-        blocker->addTouchListener([](TouchEvent&) { return true; });
+        blocker->addTouchListener([](TouchEvent&) { return true; }, blocker);
         blocker_ = blocker;
     }
     SceneEvent create{"", options.params, current_}, will{"will", options.params, current_},

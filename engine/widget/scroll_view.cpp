@@ -74,7 +74,7 @@ void ScrollView::init() {
     shield_->addTouchListener([weak](TouchEvent& e) {
         auto self = weak.lock();
         return self ? self->shieldTouched(e) : false;
-    });
+    }, shared_from_this());
     Engine* engine = &engine_;
     auto id = std::make_shared<ListenerId>(0);
     *id = engine_.events.on("mouse", [weak, engine, id](const RuntimeEvent& e) {

@@ -127,7 +127,7 @@ void TableView::render(size_t index) {
         bg->addTouchListener([weak, id](TouchEvent& e) {
             auto self = weak.lock();
             return self ? self->rowTouched(id, e) : false;
-        });
+        }, g);
     }
     r.view = g;
     r.background = bg;

@@ -34,10 +34,11 @@ void Core::load() {
         r->alpha = 0;
         r->name = name;
         std::weak_ptr<engine::Rect> weak = r;
+        // The curtain's own: it swallows the taps while it shows, for as long as it lives.
         r->addTouchListener([weak](engine::TouchEvent& e) {
             auto c = weak.lock();
             return c && c->alpha > 0 && e.phase == Phase::Began;
-        });
+        }, r);
         return r;
     };
     fadeRect = curtain("fadeRect", 0);

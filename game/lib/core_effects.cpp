@@ -31,7 +31,7 @@ bool Core::takePhoto(const std::string& photoId) {
     blocker->alpha = 0;
     blocker->isHitTestable = true;
     blocker->name = "cameraPreventTouch";
-    blocker->addTouchListener([](engine::TouchEvent& e) { return e.phase == Phase::Began; });
+    blocker->addTouchListener([](engine::TouchEvent& e) { return e.phase == Phase::Began; }, group);
     auto camera = d.newImage(group.get(), "images/camera/obj_camera.png");
     camera->name = "cameraTakePhotoAnimation";
     camera->x = 1280;

@@ -32,10 +32,6 @@ bool touchOn(const engine::DisplayObject& o, const engine::TouchEvent& e) {
 
 }  // namespace
 
-Hud::~Hud() {
-    if (keyListener_) g_.engine.events.off(keyListener_);
-}
-
 // ---------------------------------------------------------------- the bubble
 
 Bubble Hud::makeBubble(engine::Group& parent, const std::string& text, double x, double y, bool arrowAtRight) {
@@ -94,7 +90,7 @@ void Hud::buildDrawer() {
     };
     engine::Group* drawer = groupItemsHolder.get();
     itemsHolder = image(drawer, "itemsHolder", "images/hud/hud_items_holder.png", cx, 55);
-    itemsHolder->addTouchListener([](engine::TouchEvent&) { return true; });
+    listen(itemsHolder, [](engine::TouchEvent&) { return true; });
     btnItemsLeft = image(drawer, "btnItemsLeft", "images/hud/hud_btn_left.png", cx - 176, 59);
     btnItemsLeft->alpha = 0;
     btnItemsRight = image(drawer, "btnItemsRight", "images/hud/hud_btn_right.png", cx + 376, 59);
@@ -192,7 +188,7 @@ void Hud::buildHelpDialog() {
     helpDialogBg = d.newRect(groupHelpDialog.get(), cx, cy, 1024, 768);
     helpDialogBg->name = "helpDialogBg";
     helpDialogBg->setFillColor(0, 0, 0, 0.7);
-    helpDialogBg->addTouchListener([](engine::TouchEvent&) { return true; });
+    listen(helpDialogBg, [](engine::TouchEvent&) { return true; });
     helpDialogTextBg = d.newRoundedRect(groupHelpDialog.get(), cx, cy, 800, 400, 15);
     helpDialogTextBg->name = "helpDialogTextBg";
     helpDialogTextBg->setFillColor(0, 0, 0, 0.5);
@@ -228,7 +224,7 @@ void Hud::buildPostcardDialog() {
     postcardDialogBg = d.newRect(dlg, cx, cy, 1024, 768);
     postcardDialogBg->name = "postcardDialogBg";
     postcardDialogBg->setFillColor(0, 0, 0, 0.7);
-    postcardDialogBg->addTouchListener([](engine::TouchEvent&) { return true; });
+    listen(postcardDialogBg, [](engine::TouchEvent&) { return true; });
     postcardDialogTextBg = d.newRoundedRect(dlg, cx, cy, 800, 400, 15);
     postcardDialogTextBg->name = "postcardDialogTextBg";
     postcardDialogTextBg->setFillColor(0, 0, 0, 0.5);
@@ -292,16 +288,17 @@ void Hud::buildFastTravelTooltip() {
     fastTravelTooltipToucharea->name = "fastTravelTooltipToucharea";
     fastTravelTooltipToucharea->alpha = 0;
     fastTravelTooltipToucharea->isHitTestable = false;
-    fastTravelTooltipToucharea->addTouchListener([this](engine::TouchEvent& e) { return g_.core.touchFastTravelToucharea(e); });
+    listen(fastTravelTooltipToucharea, [this](engine::TouchEvent& e) { return g_.core.touchFastTravelToucharea(e); });
     fastTravelTooltip = d.newGroup();
     fastTravelTooltip->name = "fastTravelTooltip";
     fastTravelTooltip->alpha = 0;
     fastTravelBubble =
         makeBubble(*fastTravelTooltip, g_.core.getLangText("fastTravelPossible"), 820, g_.screen.screenBottom - 223, true);
-    fastTravelBubble.bg->addTouchListener([this](engine::TouchEvent& e) { return g_.core.touchFastTravelToucharea(e); });
+    listen(fastTravelBubble.bg, [this](engine::TouchEvent& e) { return g_.core.touchFastTravelToucharea(e); });
 }
 
 void Hud::create() {
+    life_.open();
     groupHUD = g_.engine.display.newGroup();
     groupHUD->name = "groupHUD";
     groupHUD->alpha = 0;
@@ -335,26 +332,26 @@ void Hud::addListeners() {
     auto began = [](const engine::TouchEvent& e) { return e.phase == Phase::Began; };
     auto click = [&core] { core.playSoundFX("menuButtonClick", 0, 1); };
 
-    satchelClosed->addTouchListener([&inv](engine::TouchEvent& e) { return inv.showItemsHolder(&e); });
-    btnItemsLeft->addTouchListener([&inv](engine::TouchEvent& e) { return inv.previousItems(e); });
-    btnItemsRight->addTouchListener([&inv](engine::TouchEvent& e) { return inv.nextItems(e); });
+    listen(satchelClosed, [&inv](engine::TouchEvent& e) { return inv.showItemsHolder(&e); });
+    listen(btnItemsLeft, [&inv](engine::TouchEvent& e) { return inv.previousItems(e); });
+    listen(btnItemsRight, [&inv](engine::TouchEvent& e) { return inv.nextItems(e); });
 
     // The camera button, the open satchel and the map button leave the touch unconsumed on the
     // button itself, so listeners that a scene adds to them still run; their groups consume it.
-    auto consumeOver = [](const engine::GroupRef& group, const std::shared_ptr<engine::Image>& button) {
+    auto consumeOver = [this](const engine::GroupRef& group, const std::shared_ptr<engine::Image>& button) {
         std::weak_ptr<engine::Image> weak = button;
-        group->addTouchListener([weak](engine::TouchEvent& e) {
+        listen(group, [weak](engine::TouchEvent& e) {
             auto b = weak.lock();
             return b && touchOn(*b, e);
         });
     };
-    satchelOpen->addTouchListener([this, &inv](engine::TouchEvent& e) {
+    listen(satchelOpen, [this, &inv](engine::TouchEvent& e) {
         g_.hints.hideCooldownTooltip();
         inv.hideItemsHolder(&e);
         return false;
     });
     consumeOver(groupHUDBtnSatchel, satchelOpen);
-    btnMap->addTouchListener([this, began, &core](engine::TouchEvent& e) {
+    listen(btnMap, [this, began, &core](engine::TouchEvent& e) {
         g_.hints.hideCooldownTooltip();
         if (!began(e) || btnMap->xScale != 1) return false;
         g_.engine.tweens.cancel(btnMap);
@@ -365,7 +362,7 @@ void Hud::addListeners() {
         return false;
     });
     consumeOver(groupHUDBtnMap, btnMap);
-    btnHUDCamera->addTouchListener([this, began, click, &core](engine::TouchEvent& e) {
+    listen(btnHUDCamera, [this, began, click, &core](engine::TouchEvent& e) {
         g_.hints.hideCooldownTooltip();
         if (!began(e)) return false;
         click();
@@ -375,7 +372,7 @@ void Hud::addListeners() {
     });
     consumeOver(groupHudCamera, btnHUDCamera);
 
-    btnSettings->addTouchListener([this, began, click, &core](engine::TouchEvent& e) {
+    listen(btnSettings, [this, began, click, &core](engine::TouchEvent& e) {
         if (!began(e)) return true;
         core.saveSettings();
         hide();
@@ -391,9 +388,9 @@ void Hud::addListeners() {
         if (began(e)) g_.hints.askForHint();
         return true;
     };
-    btnHUDHints->addTouchListener(askForHint);
-    btnHUDHintsTransparent->addTouchListener(askForHint);
-    btnHUDPostcard->addTouchListener([this, began, click](engine::TouchEvent& e) {
+    listen(btnHUDHints, askForHint);
+    listen(btnHUDHintsTransparent, askForHint);
+    listen(btnHUDPostcard, [this, began, click](engine::TouchEvent& e) {
         if (!began(e)) return true;
         g_.analytics.logEvent("Satchel", "Pressed postcard icon");
         click();
@@ -401,7 +398,7 @@ void Hud::addListeners() {
         fadeDialog(groupPostcardDialog, 1);
         return true;
     });
-    postcardBtnAdd->addTouchListener([this, began](engine::TouchEvent& e) {
+    listen(postcardBtnAdd, [this, began](engine::TouchEvent& e) {
         if (!began(e)) return true;
         hideDialogNow(groupPostcardDialog);
         // The editor draws over the scene the player is in; without its view there is nothing to draw on.
@@ -410,7 +407,7 @@ void Hud::addListeners() {
         if (scene && scene->hasView()) g_.postcard.open(scene->view());
         return true;
     });
-    postcardBtnAll1->addTouchListener([this, began, click, &core](engine::TouchEvent& e) {
+    listen(postcardBtnAll1, [this, began, click, &core](engine::TouchEvent& e) {
         if (!began(e)) return true;
         click();
         hide();
@@ -418,23 +415,23 @@ void Hud::addListeners() {
         hideDialogNow(groupPostcardDialog);
         return true;
     });
-    btnPostcardDialogClose->addTouchListener([this, began, click](engine::TouchEvent& e) {
+    listen(btnPostcardDialogClose, [this, began, click](engine::TouchEvent& e) {
         if (!began(e)) return true;
         click();
         fadeDialog(groupPostcardDialog, 0);
         return true;
     });
-    btnHelpClose->addTouchListener([began, &core](engine::TouchEvent& e) {
+    listen(btnHelpClose, [began, &core](engine::TouchEvent& e) {
         if (began(e)) core.closeHelpDialog();
         return true;
     });
     // The keys close the help dialog only once it is fully shown; otherwise they pass on.
-    keyListener_ = g_.engine.events.on("key", [this, &core](const engine::RuntimeEvent& e) {
+    g_.engine.events.on("key", [this, &core](const engine::RuntimeEvent& e) {
         if (!engine::isBackKeyDown(e)) return false;
         if (!groupHelpDialog || groupHelpDialog->alpha != 1) return false;
         core.closeHelpDialog();
         return true;
-    });
+    }, life_);
 }
 
 // ---------------------------------------------------------------- showing and placing

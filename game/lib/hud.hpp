@@ -26,7 +26,6 @@ struct Bubble {
 class Hud {
 public:
     explicit Hud(Game& g) : g_(g) {}
-    ~Hud();
     Hud(const Hud&) = delete;
     Hud& operator=(const Hud&) = delete;
 
@@ -97,8 +96,10 @@ private:
     void makeWatchVideoButton(engine::Group& parent, double x, double y);
     void fadeDialog(const engine::GroupRef& dialog, double alpha);
     void hideDialogNow(const engine::GroupRef& dialog);
+    // What the HUD's controls listen to, and its key listener, owned by the HUD.
+    void listen(const engine::ObjRef& object, engine::TouchListener fn) { object->addTouchListener(std::move(fn), life_); }
     Game& g_;
-    engine::ListenerId keyListener_ = 0;
+    engine::Scope life_;  // the HUD's own: opened as it is built, ended with it
 };
 
 }  // namespace game

@@ -81,7 +81,8 @@ bool Inventory::loadItems(bool jump) {
         thumb->name = "thumb_" + id;
         thumb->x = slotX(i);
         thumb->y = kThumbY;
-        thumb->addTouchListener([this, i, id](engine::TouchEvent& e) { return tapThumbnail(e, i, id); });
+        // Each page of thumbnails is made anew; a thumbnail's listener goes with it.
+        thumb->addTouchListener([this, i, id](engine::TouchEvent& e) { return tapThumbnail(e, i, id); }, thumb);
         previousItemsList.push_back(thumb);
     }
     if (jump) flashNewItem();

@@ -41,7 +41,7 @@ void Message::load(engine::Group& parent) {
         // Only the current bar answers; an older one left in a discarded view does nothing.
         if (bar.lock() == groupUserDisplayMessage) hide();
         return true;
-    });
+    }, groupUserDisplayMessage);
 }
 
 void Message::place() {

@@ -249,7 +249,7 @@ void NewGameNotification::loadNewGameNotification(engine::Group& parent, double 
     icon->addTouchListener([this, store](engine::TouchEvent& e) {
         if (e.phase == engine::Phase::Began && !store.empty()) g_.engine.native.openURL(store);
         return true;
-    });
+    }, badge_);
 
     const engine::Color darkGrey{0.2, 0.2, 0.2, 1};
     auto heading = d.newEmbossedText(badge_.get(), g_.core.getLangText("newGame"), 0, -72,

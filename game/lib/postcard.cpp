@@ -25,11 +25,9 @@ struct Postcard::Editor {
     std::shared_ptr<engine::Image> back, btnShare, title, logo;
     std::shared_ptr<engine::Text> tapText, shareLabel, greeting, greetingShadow;
     bool built = false, closing = false;
+    // Until the closing begins: the touches of the card and its blocker, and the resume listener.
+    engine::Scope open;
 };
-
-Postcard::~Postcard() {
-    if (resumeListener_) g_.engine.events.off(resumeListener_);
-}
 
 bool Postcard::isPostcardName(const std::string& name) {
     static const std::regex form(
@@ -78,7 +76,7 @@ void Postcard::open(engine::Group& sceneView) {
     ed->blocker->name = "postcardBlocker";
     ed->blocker->setFillColor(0, 0, 0);
     ed->blocker->alpha = 0.8;
-    ed->blocker->addTouchListener([](engine::TouchEvent&) { return true; });
+    ed->blocker->addTouchListener([](engine::TouchEvent&) { return true; }, ed->open);
 
     ed->card = d.newGroup(ed->root.get());
     ed->card->name = "groupPostcard";
@@ -98,7 +96,7 @@ void Postcard::open(engine::Group& sceneView) {
     ed->card->addTouchListener([this](engine::TouchEvent& e) {
         if (e.phase == Phase::Began) changeGreeting();
         return true;
-    });
+    }, ed->open);
 
     g_.hud.hide();
     g_.core.playSoundFX("bling1", 0, 1);
@@ -109,15 +107,15 @@ void Postcard::open(engine::Group& sceneView) {
                                   }});
 
     const int edition = g_.flags.publishForAppStore;
-    if ((edition == 2 || edition == 3 || edition == 4) && !resumeListener_) {
+    if (edition == 2 || edition == 3 || edition == 4) {
         // Coming back from the share sheet (or any resume) returns the player to the scene.
-        resumeListener_ = g_.engine.events.on("system", [this](const engine::RuntimeEvent& e) {
+        g_.engine.events.on("system", [this](const engine::RuntimeEvent& e) {
             if (e.type == "applicationResume" && editor_ && !editor_->closing) {
                 showLoading(false);
                 close(true);
             }
             return false;
-        });
+        }, ed->open);
     }
 }
 
@@ -141,10 +139,11 @@ void Postcard::buildControls(const std::shared_ptr<Editor>& ed) {
         ed->back->y = s.screenTop + 70;
         ed->back->setScale(0.7);
     }
+    // It keeps taking touches while the closing fades, with the editor's objects.
     ed->back->addTouchListener([this](engine::TouchEvent& e) {
         if (e.phase == Phase::Began) close(false);
         return true;
-    });
+    }, ed->root);
 
     ed->tapText = d.newEmbossedText(root, g_.core.getLangText("postcardTapToChangeGreeting"), c->x, top - 30,
                                     {g_.fontNameGeorgiaBold, 16, 710, 0, engine::Align::Center});
@@ -163,7 +162,7 @@ void Postcard::buildControls(const std::shared_ptr<Editor>& ed) {
     if (g_.flags.publishOnDesktop) {
         ed->btnShare->isVisible = false;
     } else {
-        ed->btnShare->addTouchListener([this](engine::TouchEvent& e) { return touchBtnShare(e); });
+        ed->btnShare->addTouchListener([this](engine::TouchEvent& e) { return touchBtnShare(e); }, ed->open);
     }
 
     const std::string greeting = g_.core.getLangText("postcardGreeting" + std::to_string(greetingNumber_));
@@ -204,7 +203,7 @@ void Postcard::buildLoadingIndicator() {
     bg->name = "postcardLoadingIndicatorBG";
     bg->setFillColor(0, 0, 0);
     bg->alpha = 0.8;
-    bg->addTouchListener([](engine::TouchEvent&) { return true; });
+    bg->addTouchListener([](engine::TouchEvent&) { return true; }, layer);
     auto text = d.newText(layer.get(), g_.core.getLangText("loading"), s.centerX, s.centerY,
                           {"Georgia", 30, 750, 0, engine::Align::Center});
     text->name = "postcardLoadingIndicatorText";
@@ -229,16 +228,10 @@ void Postcard::close(bool atOnce) {
     if (!ed || ed->closing) return;
     ed->closing = true;
     g_.core.playSoundFX("menuButtonClick", 0, 1);
+    ed->open.close();
     for (const engine::ObjRef& o : {engine::ObjRef(ed->blocker), engine::ObjRef(ed->card), ed->capture,
                                     engine::ObjRef(ed->btnShare)})
-        if (o) {
-            o->removeTouchListeners();
-            o->isHitTestable = false;
-        }
-    if (resumeListener_) {
-        g_.engine.events.off(resumeListener_);
-        resumeListener_ = 0;
-    }
+        if (o) o->isHitTestable = false;
     // Opened as a change to another screen began (the dialog lies outside the HUD), the player
     // may no longer be in the scene it was drawn over: that screen has no HUD.
     if (g_.engine.scenes.currentName() == g_.setting("currentScene")) g_.hud.show();
@@ -257,6 +250,7 @@ void Postcard::close(bool atOnce) {
 }
 
 void Postcard::removeEditor(const std::shared_ptr<Editor>& ed) {
+    ed->open.close();
     g_.engine.tweens.cancel(ed->capture);
     ed->root->removeSelf();
     if (ed->loading) ed->loading->removeSelf();

@@ -12,7 +12,6 @@ class Game;
 class Postcard {
 public:
     explicit Postcard(Game& g) : g_(g) {}
-    ~Postcard();
     // Takes the back keys while the editor is open (loaded before any scene takes keys).
     void load();
     Postcard(const Postcard&) = delete;
@@ -60,7 +59,6 @@ private:
     std::shared_ptr<Editor> editor_;
     int greetingNumber_ = 1;
     bool editorGateOpen_ = true, galleryGateOpen_ = true;
-    engine::ListenerId resumeListener_ = 0;
 };
 
 }  // namespace game

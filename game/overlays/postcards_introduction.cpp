@@ -24,7 +24,7 @@ public:
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         closed_ = false;
         auto bg = look::addDimmer(g_, view(), "postcardsIntroductionBg");
-        bg->addTouchListener([](engine::TouchEvent&) { return true; });
+        bg->addTouchListener([](engine::TouchEvent&) { return true; }, viewOwner());
 
         auto content = d.newGroup(&view());
         content->name = "postcardsIntroductionContent";

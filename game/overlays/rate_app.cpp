@@ -22,7 +22,7 @@ public:
         const double cx = g_.screen.centerX, cy = g_.screen.centerY;
         answered_ = false;
         auto bg = look::addDimmer(g_, view(), "rateAppBg");
-        bg->addTouchListener([](engine::TouchEvent&) { return true; });
+        bg->addTouchListener([](engine::TouchEvent&) { return true; }, viewOwner());
         look::addDialogTitle(g_, view(), g_.core.getLangText("rateAppTitle"), cy - 180, "rateAppTitle");
         look::addDialogText(g_, view(), g_.core.getLangText("rateAppText"), cy - 110, "rateAppText");
         for (int i = 0; i < 5; ++i) {
@@ -39,7 +39,7 @@ public:
         stars_->addTouchListener([this](engine::TouchEvent& e) {
             if (e.phase == Phase::Began) answer("Pressed stars image", true, true);
             return true;
-        });
+        }, viewOwner());
         button("btnRateApp", cx - 250, cy + 150, look::Tone::Blue, [this] { answer("Pressed Rate App button", true, true); });
         button("btnRemindMe", cx, cy + 150, look::Tone::Grey, [this] {
             g_.settings["overlayRateAppSceneCount"] = 0;

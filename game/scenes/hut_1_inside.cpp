@@ -106,10 +106,12 @@ private:
         }
         weight_->x = kRopeX[r - 1];
         weight_->alpha = 1;
+        std::vector<std::pair<Flag, bool>> ropes;
         for (int o = 1; o <= 3; ++o) {
-            setStep(ropeFlag(o, kRopeDownFlags), o == r);
-            setStep(ropeFlag(o, kRopeWeightFlags), o == r);
+            ropes.emplace_back(ropeFlag(o, kRopeDownFlags), o == r);
+            ropes.emplace_back(ropeFlag(o, kRopeWeightFlags), o == r);
         }
+        setSteps(ropes);
         if (opened) lowerTheCabinet();
     }
 
@@ -127,7 +129,7 @@ private:
         // Not while it falls, and it hangs for good once the cabinet is down.
         if (step(flag::hut1InsideCabinetPuzzleSolved) || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
         give("weight", weight_);
-        for (int r = 1; r <= 3; ++r) setStep(ropeFlag(r, kRopeWeightFlags), false);
+        setSteps({{ropeFlag(1, kRopeWeightFlags), false}, {ropeFlag(2, kRopeWeightFlags), false}, {ropeFlag(3, kRopeWeightFlags), false}});
     }
 
     void openTheCabinet() {

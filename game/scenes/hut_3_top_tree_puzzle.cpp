@@ -18,7 +18,7 @@ public:
 private:
     void build() override {
         background();
-        auto board = display().newGroup(&content());
+        auto board = group();
         board->name = "board";
         tiles_ = std::make_unique<kit::TileSwap>(*this, kit::TileSwapSpec{
             .tilePrefix = "images/puzzles/hut_3_top_tree/tile_",

@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<double, 8> kDefault{90, 135, 180, 225, 270, 315, 0, 45};
 constexpr std::array<double, 8> kTarget{270, 315, 180, 225, 90, 135, 0, 225};
 constexpr double kCentres[8][2] = {{512, 253}, {615, 297}, {657, 398}, {615, 501}, {512, 544}, {411, 501}, {366, 398}, {411, 297}};
-const char* const kKey = "puzzleHut4InsideChair";
 
 class Hut4InsideChairPuzzle : public kit::WorldScene {
 public:
@@ -25,14 +24,14 @@ private:
         background();
         key_ = pickup({.item = "brass_key", .x = 489, .y = 398,
                        .takeText = "takeBrassKey", .takenFlag = flag::itemBrassKeyTaken, .appearsWhen = flag::hut4InsidePuzzleSolved});
-        door_ = display().newGroup(&content());
+        door_ = group();
         door_->name = "door";
         picture("images/puzzles/hut_4_inside_chair/door.png", screen().centerX, screen().centerY, door_.get());
         // Each knob flips between its saved angle and the opposite one, which is the pair of its
         // default and other angle whichever of the two is saved.
-        const auto saved = savedAngles();
+        const auto start = saved(angles_);
         kit::TapToTurnSpec knobs{.tileName = "knob", .mode = kit::TurnMode::Flip, .step = 180, .sound = "keyInSlot",
-                                 .soundFactor = 0.5, .defaults = {saved.begin(), saved.end()},
+                                 .soundFactor = 0.5, .defaults = start,
                                  .solvedFlag = flag::hut4InsidePuzzleSolved, .liveAfterSolve = true,
                                  .live = [this] {
                                      duringVisit(0, [this] { store(); });
@@ -51,20 +50,9 @@ private:
         });
     }
 
-    // The saved angles; one that is neither the knob's default nor its other angle reads as the default.
-    std::array<double, 8> savedAngles() const {
-        std::array<double, 8> out = kDefault;
-        auto list = savedNumbers(kKey, {kDefault.begin(), kDefault.end()}, 8);
-        for (size_t i = 0; i < 8 && i < list.size(); ++i)
-            if (list[i] == kDefault[i] || list[i] == std::fmod(kDefault[i] + 180, 360)) out[i] = list[i];
-        return out;
-    }
-
+    // After each flip; the solving flip has stored them already by the time the step after it runs.
     void store() {
-        Json list = Json::array();
-        for (double a : knobs_->angles()) list.push_back(static_cast<long long>(a));
-        setSaved(kKey, list);
-        saveSettings();
+        if (saved(angles_) != knobs_->angles()) save(angles_, knobs_->angles());
     }
 
     void opened() {
@@ -77,6 +65,12 @@ private:
                     }});
     }
 
+    // The knobs' angles; one that is neither the knob's default nor its other angle reads as the default.
+    const Slot<std::vector<double>> angles_{"puzzleHut4InsideChair", {kDefault.begin(), kDefault.end()},
+                                            slots::numbers<double>(8, [](double a, double home) {
+                                                return a == home || a == std::fmod(home + 180, 360) ? a : home;
+                                            }),
+                                            slots::numbersOf};
     std::shared_ptr<engine::Image> key_;
     engine::GroupRef door_;
     std::unique_ptr<kit::TapToTurn> knobs_;

@@ -17,7 +17,7 @@ public:
 private:
     void build() override {
         background();
-        auto board = display().newGroup(&content());
+        auto board = group();
         board->name = "board";
         if (isWide()) {
             // 0.9 about the centre of the stage, to within half a unit.

@@ -37,7 +37,7 @@ private:
         reels_->advanceButton(3, kFolder1 + "btn_3.jpg", 439, 408, unsolved);
         reels_->advanceButton(4, kFolder1 + "btn_4.jpg", 580, 408, unsolved);
 
-        layer_ = display().newGroup(&content());
+        layer_ = group();
         layer_->name = "stage2";
         layer_->alpha = 0;
         picture(kFolder2 + "cabinet_open.jpg", screen().centerX, screen().centerY, layer_.get());

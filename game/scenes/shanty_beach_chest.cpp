@@ -37,10 +37,10 @@ private:
                           .takeText = "takeSilverAmulet", .takenFlag = flag::itemSilverAmuletTaken,
                           .appearsWhen = flag::shantyBeachChestPuzzleSolved});
         // The door groups stand at the stage's origin, so they scale about its top-left corner.
-        right_ = display().newGroup(&content());
+        right_ = group();
         right_->name = "doorRight";
         picture(dir + "door_right.png", 625, 318, right_.get());
-        left_ = display().newGroup(&content());
+        left_ = group();
         left_->name = "doorLeft";
         picture(dir + "door_left.png", 452, 345, left_.get());
         picture(scenePath("", ".png"), screen().centerX, screen().centerY)->name = "chestFrame";

@@ -21,7 +21,7 @@ private:
                           .zoomX = 378, .zoomY = 521, .name = "floorClue", .onlyWhen = flag::templeCourtPuzzle2Solved,
                           .first = [this] { switchMusicBack(); }});
 
-        board_ = display().newGroup(&content());
+        board_ = group();
         board_->name = "board";
         picture("images/puzzles/temple_court_floor/bg.png", screen().centerX, screen().centerY, board_.get());
         const std::string dir = "images/puzzles/temple_court_floor/";

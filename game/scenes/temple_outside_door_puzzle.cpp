@@ -1,5 +1,6 @@
 // The door puzzle beside the temple door: four shafts, each at one of four heights.
 #include <array>
+#include <vector>
 
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/world_scene.hpp"
@@ -20,16 +21,7 @@ public:
         : WorldScene(g, {.kind = kit::Kind::Puzzle, .place = "temple_outside_door_puzzle", .parent = "scenes.temple_outside"}) {}
 
 private:
-    // A damaged or foreign height reads as the highest.
-    std::array<int, 4> heights() const {
-        const auto saved = savedNumbers("puzzleTempleOutsideDoor", {4, 4, 4, 4}, 4);
-        std::array<int, 4> out{};
-        for (size_t i = 0; i < 4; ++i) {
-            const double v = saved[i];
-            out[i] = (v == 1 || v == 2 || v == 3 || v == 4) ? static_cast<int>(v) : 4;
-        }
-        return out;
-    }
+    std::vector<int> heights() const { return saved(heights_); }
 
     void build() override {
         background();
@@ -55,15 +47,14 @@ private:
         h[i] = h[i] == 1 ? 4 : h[i] - 1;
         stopTweens(shafts_[i]);
         tween(shafts_[i], {.time = 300, .y = shaftY(h[i])});
-        setSaved("puzzleTempleOutsideDoor", h);
+        save(heights_, h);
         sfx("grapplingOnBar", 1);
-        saveSettings();
         // The test lands also after a quick back: the winning heights are saved already.
         later(kTestAfterMs, {.tables = [this] { test(); }});
     }
 
     void test() {
-        if (heights() != kSolution || step(flag::templeOutsideDoorPuzzleSolved)) return;
+        if (heights() != std::vector<int>(kSolution.begin(), kSolution.end()) || step(flag::templeOutsideDoorPuzzleSolved)) return;
         solve({.solvedFlag = flag::templeOutsideDoorPuzzleSolved,
                .removePhotos = {"lagoon_2_stone"},
                .delay = 500,
@@ -73,6 +64,10 @@ private:
                }});
     }
 
+    // A damaged or foreign height reads as the highest.
+    const Slot<std::vector<int>> heights_{"puzzleTempleOutsideDoor", {4, 4, 4, 4}, slots::numbers<int>(4, [](double v, int) {
+                                              return v == 1 || v == 2 || v == 3 || v == 4 ? static_cast<int>(v) : 4;
+                                          })};
     std::array<std::shared_ptr<engine::Image>, 4> shafts_;
 };
 

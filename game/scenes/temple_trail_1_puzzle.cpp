@@ -40,7 +40,7 @@ private:
                 channel_);
         }
 
-        boardGroup_ = display().newGroup(&content());
+        boardGroup_ = group();
         boardGroup_->name = "board";
         picture("images/puzzles/temple_trail_1_puzzle_1/bg.jpg", screen().centerX, screen().centerY, boardGroup_.get());
         const auto start = tables::settings()["puzzleTempleTrail1Puzzle1"].get<std::vector<std::string>>();
@@ -70,16 +70,15 @@ private:
         bind([this] {
             if (step(flag::templeTrail1Puzzle1Solved))
                 for (auto& k : knobs_) k->alpha = 1;
-            const auto angles = savedNumbers("puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
+            const auto angles = saved(dialAngles_);
             for (int i = 0; i < 3; ++i) dials_[i]->setRotation(angles[i]);
         });
     }
 
     void released(int i, double rotation) {
-        auto angles = savedNumbers("puzzleTempleTrail1Puzzle2", {0, 0, 0}, 3);
+        auto angles = saved(dialAngles_);
         angles[i] = rotation;
-        setSaved("puzzleTempleTrail1Puzzle2", angles);
-        saveSettings();
+        save(dialAngles_, angles);
         for (int k = 0; k < 3; ++k)
             if (!(angles[k] > kWindows[k].first && angles[k] < kWindows[k].second)) return;
         for (auto& d : dials_) d->setEnabled(false);
@@ -92,6 +91,9 @@ private:
                }});
     }
 
+    // The dials' angles as they were let go, fractions and all.
+    const Slot<std::vector<double>> dialAngles_{"puzzleTempleTrail1Puzzle2", {0, 0, 0},
+                                                slots::numbers<double>(3, [](double a, double) { return a; })};
     std::unique_ptr<kit::SlidingTiles> tiles_;
     engine::GroupRef boardGroup_;
     std::unique_ptr<kit::BoardDrop> drop_;

@@ -122,7 +122,7 @@ private:
     }
 
     engine::GroupRef group(const std::string& name) {
-        auto grp = display().newGroup(&content());
+        auto grp = WorldScene::group();
         grp->name = name;
         return grp;
     }

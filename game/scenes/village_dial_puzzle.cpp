@@ -21,7 +21,7 @@ private:
         background();
         const double cx = screen().centerX, cy = screen().centerY;
 
-        tilesBoard_ = display().newGroup(&content());
+        tilesBoard_ = group();
         tilesBoard_->name = "tilesBoard";
         tilesBoard_->alpha = 0;
         picture("images/puzzles/village_dial_2/bg.jpg", cx, cy, tilesBoard_.get());
@@ -40,7 +40,7 @@ private:
             .goneWhen = flag::villageDialPuzzle2Solved, .delay = 1500, .sound = "slideWoodDoors", .giveX = 10, .giveY = 10,
             .endY = 768, .slideMs = 2000});
 
-        auto dialBoard = display().newGroup(&content());
+        auto dialBoard = group();
         dialBoard->name = "dialBoard";
         picture("images/puzzles/village_dial_1/bg.jpg", cx, cy, dialBoard.get());
         const std::vector<int> right[] = {{270}, {180}, {270}, {90}};

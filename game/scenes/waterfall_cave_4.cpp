@@ -2,7 +2,6 @@
 // Continue ends the game and leads to the closing letter.
 #include "game/scene_registry.hpp"
 #include "game/scenes/kit/world_scene.hpp"
-#include "game/ui/story_letter.hpp"
 
 namespace game {
 namespace {
@@ -18,14 +17,14 @@ private:
         background();
         // Far wider than the stage, so it spans the visible width on any screen shape.
         hotspot(535, 375, 10240, 560, [this] { say("waterfallCave4Treasure"); })->name = "chamber";
-        continue_ = newContinueButton(g, view(), 806);
+        continue_ = continueButton(806);
         onTouch(continue_, [this](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) finish();
             return true;
         });
         onResize([this] {
             stopTweens(continue_);
-            continue_->y = continueButtonRestY(g);
+            continue_->y = continueButtonRestY();
         });
     }
 
@@ -34,7 +33,7 @@ private:
     void onFirstDid() override {
         messageLineHere();
         duringVisit(kTextDelayMs, [this] { say("waterfallCave4Treasure"); });
-        duringVisit(kContinueDelayMs, [this] { slideContinueButtonIn(g, continue_); });
+        duringVisit(kContinueDelayMs, [this] { slideContinueButtonIn(continue_); });
     }
 
     void finish() {

@@ -33,19 +33,6 @@ std::string text(const Json& t, const std::string& key, const std::string& fallb
     return it != t.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-std::vector<double> numbers(const Json& t, const std::string& key, const std::vector<double>& fallback, size_t length) {
-    if (!t.is_object()) return fallback;
-    auto it = t.find(key);
-    if (it == t.end() || !it->is_array()) return fallback;
-    std::vector<double> out;
-    for (const auto& v : *it) {
-        if (!v.is_number()) return fallback;
-        out.push_back(v.get<double>());
-    }
-    if (length && out.size() != length) return fallback;
-    return out;
-}
-
 std::vector<std::string> stringList(const Json& list) {
     std::vector<std::string> out;
     if (!list.is_array()) return out;

@@ -15,9 +15,6 @@ bool flag(const Json& table, const std::string& key);
 bool boolean(const Json& table, const std::string& key, bool fallback);
 double number(const Json& table, const std::string& key, double fallback);
 std::string text(const Json& table, const std::string& key, const std::string& fallback = "");
-// A list of numbers (a puzzle state); anything else, or a list of another length when
-// `length` is given, reads as the fallback.
-std::vector<double> numbers(const Json& table, const std::string& key, const std::vector<double>& fallback, size_t length = 0);
 
 // Lists of ids (items, photos, postcards): the strings of an array, each once, in order.
 std::vector<std::string> stringList(const Json& list);

@@ -8,7 +8,7 @@
 #include "game/game.hpp"
 #include "game/lib/text_case.hpp"
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/ambience.hpp"
+#include "game/lib/ambience.hpp"
 #include "game/ui/dialog_look.hpp"
 #include "game/ui/maker_links.hpp"
 #include "game/ui/screen.hpp"
@@ -78,14 +78,14 @@ private:
         auto& d = g_.engine.display;
         bow_ = d.newGroup(&view());
         bow_->name = "bowView";
-        clouds_ = std::make_unique<kit::DriftingClouds>(g_, *bow_);
+        clouds_ = std::make_unique<DriftingClouds>(g_, *bow_);
         auto bow = d.newImage(bow_.get(), "images/scenes/scene_bow.png");
         bow->name = "scene_bow";
         bow->x = g_.screen.centerX;
         bow->y = g_.screen.centerY;
-        water_ = std::make_unique<kit::WaterLoop>(g_, *bow_, "images/objects/obj_bow_water", g_.screen.centerX, 508, 450);
-        boat_ = std::make_unique<kit::RockingBoat>(g_, *bow_, "images/objects/obj_bow_boat.png", 540, 630);
-        stream_ = std::make_unique<kit::AmbientLoop>(g_, "abmienceWaterStream", 0.08);
+        water_ = std::make_unique<WaterLoop>(g_, *bow_, "images/objects/obj_bow_water", g_.screen.centerX, 508, 450);
+        boat_ = std::make_unique<RockingBoat>(g_, *bow_, "images/objects/obj_bow_boat.png", 540, 630);
+        stream_ = std::make_unique<AmbientLoop>(g_, "abmienceWaterStream", 0.08);
         bow_->x = -150;
         bow_->setScale(1.3);
         if (wide()) bow_->y = 35;
@@ -314,10 +314,10 @@ private:
 
     bool gameReset_ = false;
     engine::GroupRef bow_, learnToPlay_;
-    std::unique_ptr<kit::WaterLoop> water_;
-    std::unique_ptr<kit::DriftingClouds> clouds_;
-    std::unique_ptr<kit::RockingBoat> boat_;
-    std::unique_ptr<kit::AmbientLoop> stream_;
+    std::unique_ptr<WaterLoop> water_;
+    std::unique_ptr<DriftingClouds> clouds_;
+    std::unique_ptr<RockingBoat> boat_;
+    std::unique_ptr<AmbientLoop> stream_;
     std::shared_ptr<engine::Text> btnStart_, btnContinue_, btnResetGame_, btnHowToPlay_, btnMoreGames_, btnSettings_;
     std::shared_ptr<engine::Button> btnExitGame_;
     std::shared_ptr<engine::Rect> learnToPlayBg_;

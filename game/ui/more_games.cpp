@@ -49,17 +49,15 @@ public:
                                       .scrollHeight = 768,
                                       .verticalScrollDisabled = true,
                                       .name = "moreGamesRow"});
-        pictures_.clear();
         for (size_t i = 0; i < kGames.size(); ++i) {
             const double x = kColumn * static_cast<double>(i / 2 + 1);
             auto picture = end_screens::addGamePicture(g_, row_->content(), kGames[i], x, i % 2 == 0 ? kTopRow : kBottomRow, 0.3);
             const std::string key = kGames[i];
             // A tap is a touch that ends on the picture; a drag of the row cancels it.
-            picture->addTouchListener([this, key](engine::TouchEvent& e) {
+            listeners_.onTouch(picture, [this, key](engine::TouchEvent& e) {
                 if (e.phase == Phase::Ended) openGame(key);
                 return true;
             });
-            pictures_.push_back(picture);
         }
 
         allGames_ = look::addPushButton(g_, view(),
@@ -108,8 +106,6 @@ public:
 
     void onWillHide(const engine::SceneEvent&) override {
         spinner_.stop();
-        for (auto& p : pictures_) p->removeTouchListeners();
-        pictures_.clear();
     }
 
 private:
@@ -122,7 +118,6 @@ private:
     end_screens::Spinner spinner_;
     std::shared_ptr<engine::Text> title_;
     std::shared_ptr<engine::ScrollView> row_;
-    std::vector<engine::GroupRef> pictures_;
     std::shared_ptr<engine::Button> allGames_;
     std::shared_ptr<engine::Image> back_;
     std::string cameFrom_;

@@ -171,7 +171,7 @@ private:
             if (!r || r->deleted) return false;
             if (e.phase == Phase::Ended) fn(r);
             return true;
-        });
+        }, viewOwner());
     }
 
     // ---------------------------------------------------------------- delete

@@ -5,7 +5,14 @@
 
 namespace game::ui {
 
-ScreenScene::ScreenScene(Game& g) : g_(g), listeners_(g.engine) {}
+void VisitListeners::onTap(const engine::ObjRef& object, std::function<void()> fn) {
+    onTouch(object, [fn = std::move(fn)](engine::TouchEvent& e) {
+        if (e.phase == engine::Phase::Began) fn();
+        return true;
+    });
+}
+
+ScreenScene::ScreenScene(Game& g) : g_(g), listeners_(g.engine, visit_) {}
 
 void ScreenScene::create(const engine::SceneEvent& e) {
     visit_.open();
@@ -29,7 +36,6 @@ void ScreenScene::show(const engine::SceneEvent& e) {
 void ScreenScene::hide(const engine::SceneEvent& e) {
     if (e.phase == "will") {
         onWillHide(e);
-        listeners_.clear();
         visit_.close();
         return;
     }
@@ -37,7 +43,6 @@ void ScreenScene::hide(const engine::SceneEvent& e) {
 }
 
 void ScreenScene::destroy(const engine::SceneEvent&) {
-    listeners_.clear();
     visit_.close();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The base of the menu screens and overlays, as world scenes have theirs: one visit from create
-// to hide "will", whose scope owns the visit's timers and chains and whose listeners all come off
-// at its end, and the keys "back" and "escape", handled once here.
+// to hide "will", whose scope owns the visit's timers, chains and listeners, and the keys "back"
+// and "escape", handled once here.
+#include <functional>
+#include <string>
+
 #include "engine/engine.hpp"
 #include "game/ui/settings_look.hpp"
 
@@ -10,6 +13,21 @@ namespace game {
 class Game;
 
 namespace ui {
+
+// What a screen listens to while a visit lasts: each listener is owned by the visit and ends with it.
+class VisitListeners {
+public:
+    VisitListeners(engine::Engine& engine, const engine::Scope& visit) : engine_(engine), visit_(visit) {}
+
+    void onTouch(const engine::ObjRef& object, engine::TouchListener fn) { object->addTouchListener(std::move(fn), visit_); }
+    // Acts when a touch begins on the object; every phase is consumed.
+    void onTap(const engine::ObjRef& object, std::function<void()> fn);
+    void onEvent(const std::string& name, engine::RuntimeListener fn) { engine_.events.on(name, std::move(fn), visit_); }
+
+private:
+    engine::Engine& engine_;
+    const engine::Scope& visit_;
+};
 
 class ScreenScene : public engine::Scene {
 public:
@@ -31,12 +49,16 @@ protected:
     virtual bool onBackKey() { return false; }
 
     engine::Owner visitOwner() const { return visit_; }
+    // The view, as the owner of what the screen builds and listens to until the view is discarded.
+    engine::Owner viewOwner() const { return viewRef(); }
 
     Game& g_;
-    settings_look::Listeners listeners_;
 
 private:
     engine::Scope visit_;
+
+protected:
+    VisitListeners listeners_;
 };
 
 }  // namespace ui

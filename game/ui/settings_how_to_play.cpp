@@ -9,7 +9,7 @@
 
 #include "game/game.hpp"
 #include "game/scene_registry.hpp"
-#include "game/scenes/kit/fire.hpp"
+#include "game/lib/flames.hpp"
 #include "game/ui/screen.hpp"
 #include "game/ui/settings_look.hpp"
 
@@ -141,7 +141,7 @@ private:
     struct SlideView {
         engine::GroupRef group;
         std::shared_ptr<engine::Image> after, after2, hand;
-        std::shared_ptr<kit::Flames> flames;
+        std::shared_ptr<Flames> flames;
     };
 
     bool wideOrDesktop() const { return g_.device.isWide || g_.flags.publishOnDesktop; }
@@ -166,7 +166,7 @@ private:
         sl.after->y = 384;
         sl.after->alpha = 0;
         if (n == kFlamesSlide) {
-            sl.flames = std::make_shared<kit::Flames>(g_, *sl.group, 560, 350, 1.2, 1);
+            sl.flames = std::make_shared<Flames>(g_, *sl.group, 560, 350, 1.2, 1);
             sl.flames->sprite()->name = "howToPlayFlames";
         }
         if (n == kPostcardSlide) {

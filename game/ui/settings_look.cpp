@@ -95,25 +95,4 @@ std::shared_ptr<engine::Button> addPushButton(Game& g, engine::Group& parent, Pu
                               .onRelease = std::move(spec.onRelease)});
 }
 
-void Listeners::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {
-    touches_.emplace_back(object, object->addTouchListener(std::move(fn)));
-}
-
-void Listeners::onTap(const engine::ObjRef& object, std::function<void()> fn) {
-    onTouch(object, [fn = std::move(fn)](engine::TouchEvent& e) {
-        if (e.phase == engine::Phase::Began) fn();
-        return true;
-    });
-}
-
-void Listeners::onEvent(const std::string& name, engine::RuntimeListener fn) { events_.push_back(engine_.events.on(name, std::move(fn))); }
-
-void Listeners::clear() {
-    for (auto& [object, id] : touches_)
-        if (auto o = object.lock()) o->removeTouchListener(id);
-    touches_.clear();
-    for (auto id : events_) engine_.events.off(id);
-    events_.clear();
-}
-
 }  // namespace game::settings_look

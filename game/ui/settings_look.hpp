@@ -1,7 +1,7 @@
 #pragma once
 // What the settings screens (settings, more settings, credits) share with the game's other
-// screens: the backgrounds, the embossed title, the back arrow, the push buttons, the way back
-// to the game, and the listeners a screen holds from show "did" to hide "will".
+// screens: the backgrounds, the embossed title, the back arrow, the push buttons, and the way back
+// to the game.
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,26 +79,6 @@ std::shared_ptr<engine::Button> addPushButton(Game& g, engine::Group& parent, Pu
 std::string sceneToReturnTo(const Game& g);
 // The click, then the fade back there.
 void returnToGame(Game& g);
-
-// The touch and event listeners of one visit; clear() takes every one of them off again.
-class Listeners {
-public:
-    explicit Listeners(engine::Engine& engine) : engine_(engine) {}
-    ~Listeners() { clear(); }
-    Listeners(const Listeners&) = delete;
-    Listeners& operator=(const Listeners&) = delete;
-
-    void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
-    // Acts when a touch begins on the object; every phase is consumed.
-    void onTap(const engine::ObjRef& object, std::function<void()> fn);
-    void onEvent(const std::string& name, engine::RuntimeListener fn);
-    void clear();
-
-private:
-    engine::Engine& engine_;
-    std::vector<std::pair<std::weak_ptr<engine::DisplayObject>, engine::ListenerId>> touches_;
-    std::vector<engine::ListenerId> events_;
-};
 
 }  // namespace settings_look
 }  // namespace game

@@ -16,13 +16,6 @@ namespace game {
 
 class Game;
 
-// The Continue button (the letters' and the final chamber's): the drop shadow under the
-// embossed "btnContinue" in upper case, waiting just below the visible bottom edge.
-engine::GroupRef newContinueButton(Game& g, engine::Group& parent, double x);
-// Its resting place, and the slide there: 1000 ms with an overshooting ease-out.
-double continueButtonRestY(const Game& g);
-void slideContinueButtonIn(Game& g, const engine::GroupRef& button);
-
 struct LetterLook {
     std::string sceneId;
     std::string background;

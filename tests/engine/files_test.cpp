@@ -376,6 +376,11 @@ TEST_F(FilesTest, SavesAreWrittenBehindAndEveryOtherUseOfTheFileWaitsForThem) {
     EXPECT_EQ(files->pendingSaves(), 0u);
     EXPECT_FALSE(files->saveJson("a.json", Directory::Resource, {}));
     EXPECT_FALSE(files->saveJson("../a.json", Directory::Documents, {}));
+    // Every save handed over counts, also one the writer dropped for a newer; a direct write and
+    // a refused save do not.
+    EXPECT_EQ(files->savesHandedOver("a.json", Directory::Documents), 6);
+    EXPECT_EQ(files->savesHandedOver("b.json", Directory::Documents), 2);
+    EXPECT_EQ(files->savesHandedOver("a.json", Directory::Resource), 0);
 }
 
 TEST(FilesSaveWriter, WaitingSavesAreWrittenWhenTheFilesGo) {

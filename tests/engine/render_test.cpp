@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/render_held.hpp"
 #include "engine/widget/clip_group.hpp"
 #include "tests/support/harness.hpp"
 
@@ -507,6 +508,37 @@ TEST_F(RenderTest, ImageTintAndAlphaModulateThePicture) {
     EXPECT_TRUE(near(at(475, 200), {0.5, 0, 0, 1}));
 }
 
+TEST_F(RenderTest, AnOpaquePictureFadingOverAnotherShowsThePixelsTheRendererWouldBlend) {
+    // Two photos of the stage's size, one fading in over the other (a viewfinder over a scene).
+    auto noise = [](unsigned seed) {
+        return [seed](int x, int y) {
+            const unsigned v = (x * 7919u + seed * 2654435761u) ^ (y * 104729u) ^ (x * y * 31u);
+            return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(v >> 16), 255};
+        };
+    };
+    writePng(h.documents() / "scene.png", 1024, 768, noise(1));
+    writePng(h.documents() / "photo.png", 1024, 768, noise(2));
+    auto scene = d.newImage(nullptr, "scene.png", Directory::Documents);
+    auto photo = d.newImage(nullptr, "photo.png", Directory::Documents);
+    scene->x = photo->x = 512;
+    scene->y = photo->y = 384;
+    auto rgb = [&] {
+        SDL_Surface* out = h.platform().surface();
+        std::vector<Uint32> px;
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x) px.push_back(pixelRef(out, x, y) & 0xffffffu);
+        return px;
+    };
+    for (double alpha : {0.01, 0.3, 0.5, 0.77, 0.99}) {
+        SCOPED_TRACE(alpha);
+        photo->alpha = alpha;
+        render();
+        const auto byEngine = rgb();
+        renderByTextures();
+        EXPECT_TRUE(byEngine == rgb());
+    }
+}
+
 TEST_F(RenderTest, FadedPicturesBlendTheirOwnAlphaTimesTheObjectsAlpha) {
     // Left half opaque, right half at alpha 128, both red, over white.
     writePng(h.documents() / "veil.png", 100, 50,
@@ -722,6 +754,71 @@ TEST_F(RenderTest, ScaledAndTurnedCopiesThatHoldStillAreTransformedOnceSmoothAnd
         frame();
         EXPECT_EQ(pic.heldCopiesMade(), before + 2);
     }
+}
+
+TEST_F(RenderTest, InARunOfFramesBigHeldCopiesAreMadeOffTheFrameAndShowTheSamePixelsAFixedNumberOfDrawsLater) {
+    // Grain in colour and alpha: a smooth copy differs from an unfiltered one at every pixel.
+    auto grain = [](int x, int y) { return (x * 7919u) ^ (y * 104729u) ^ (x * y * 31u); };
+    writePng(h.documents() / "grain.png", 1024, 768, [&](int x, int y) {
+        const unsigned v = grain(x, y);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
+    });
+    writePng(h.documents() / "solid.png", 1024, 768, [&](int x, int y) {
+        const unsigned v = grain(x, y);
+        return SDL_Color{Uint8(v), Uint8(y), Uint8(v >> 8), 255};
+    });
+    writePng(h.documents() / "small.png", 120, 90, [&](int x, int y) {
+        const unsigned v = grain(x, y);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
+    });
+    struct Case {
+        Placing placing;
+        bool offTheFrame;
+    };
+    const Case cases[] = {
+        {{"translucent, scaled down", "grain.png", 300.4, 200.7, 0.62, 0.57, 0, 1, kWhite}, true},
+        {{"translucent, zoomed far past the stage", "grain.png", 1400, 1100, 15, 15, 0, 1, kWhite}, true},
+        {{"translucent, faded and tinted", "grain.png", 500, 380, 1.3, 1.3, 0, 0.6, {1, 0.8, 0.5, 1}}, true},
+        {{"opaque, scaled down", "solid.png", 260.5, 300.25, 0.55, 0.55, 0, 1, kWhite}, true},
+        {{"translucent, turned and scaled", "grain.png", 600, 420, 0.9, 0.9, 33, 0.8, kWhite}, true},
+        {{"opaque, turned and mirrored", "solid.png", 512, 384, -0.8, 0.8, 12, 1, kWhite}, true},
+        {{"small: made in the frame", "small.png", 400, 300, 2.2, 2.2, 0, 1, kWhite}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placing.what);
+        d.stage().clear();
+        auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+        under->setFillColor(0.2, 0.7, 0.4);
+        auto img = d.newImage(nullptr, c.placing.file, Directory::Documents);
+        c.placing.on(*img);
+        // Frames at one moment: the copy is made in the second and drawn from then on.
+        const auto unheld = frame();
+        frame();
+        const auto madeInTheFrame = frame();
+        ASSERT_TRUE(unheld != madeInTheFrame);
+        // A run of frames: a big copy is asked for in the second, made off the frame, and shows
+        // in the same draw each time, however fast the workers were.
+        const int shownAt = c.offTheFrame ? 1 + kHeldDrawsOnTheWay : 1;
+        for (int draw = 1; draw <= 1 + kHeldDrawsOnTheWay; ++draw) {
+            SCOPED_TRACE(draw);
+            h.frame();
+            const auto shown = frame();
+            if (draw < shownAt)
+                EXPECT_TRUE(shown == unheld) << "drawn unheld while its copy is on its way";
+            else
+                EXPECT_TRUE(shown == madeInTheFrame) << "the copy made off the frame has the pixels of one made in it";
+        }
+        EXPECT_EQ(heldCopiesComing(), 0u);
+        // Changed, it is drawn unheld again until its new copy comes.
+        img->xScale *= 1.1;
+        h.frame();
+        EXPECT_FALSE(frame() == madeInTheFrame);
+    }
+    // Pictures no longer drawn let their copies go.
+    d.stage().clear();
+    h.frame();
+    render();
+    EXPECT_EQ(heldLaterBytes(), 0u);
 }
 
 TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {

@@ -90,6 +90,35 @@ TEST(SoftwareBlend, MatchesTheRenderersOwnBlendWithinALevel) {
     }
 }
 
+TEST(SoftwareBlend, AFadedOpaqueCopyHasTheRenderersPixelsAtEveryAlpha) {
+    // A picture without an alpha channel, faded by the renderer's own alpha: the same pixels,
+    // onto an output with or without alpha, whatever its alpha byte held.
+    for (Uint32 outFormat : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(outFormat == SDL_PIXELFORMAT_RGB888 ? "onto RGB" : "onto ARGB");
+        SDL_Surface* src = surface(96, 80, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* mine = surface(160, 120, outFormat);
+        SDL_Surface* theirs = surface(160, 120, outFormat);
+        fillRandom(src, 5);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+        for (int alpha : {1, 2, 37, 127, 128, 129, 200, 254}) {
+            SCOPED_TRACE(alpha);
+            fillRandom(mine, 6 + alpha);
+            std::memcpy(theirs->pixels, mine->pixels, size_t(mine->h) * mine->pitch);
+            const SDL_Rect s{4, 3, 90, 70}, d{100, -10, 90, 70};  // past the output's right and top
+            engine::blendFaded(mine, {0, 0, 160, 120}, {static_cast<const Uint32*>(src->pixels), src->pitch}, s, d,
+                               Uint8(alpha));
+            SDL_SetSurfaceAlphaMod(src, Uint8(alpha));
+            SDL_Rect sr = s, dr = d;
+            SDL_BlitSurface(src, &sr, theirs, &dr);
+            int differ = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) differ += (at(mine, x, y) & 0xffffffu) != (at(theirs, x, y) & 0xffffffu);
+            EXPECT_EQ(differ, 0);
+        }
+        for (SDL_Surface* x : {src, mine, theirs}) SDL_FreeSurface(x);
+    }
+}
+
 TEST(SoftwareBlend, EachScaledPixelComesFromTheSourcePixelUnderItsCentre) {
     struct Case {
         const char* what;

@@ -315,7 +315,7 @@ TEST_F(TweenFixture, FromJumpsThenReturns) {
     EXPECT_EQ(r->alpha, 0.8);
 }
 
-// What owns a timer, a listener or a chain decides how long it may run.
+// What owns a timer, a listener (of events or of touches) or a chain decides how long it may run.
 struct OwnedTimeCase {
     const char* name;
     std::function<void(Scope&, const std::shared_ptr<Rect>&)> end;  // ends the owner (or not)
@@ -340,9 +340,11 @@ TEST(OwnedTime, TimersListenersAndChainsEndSilentlyWithTheirOwner) {
         auto group = e.display.newGroup(nullptr);
         auto rect = e.display.newRect(group.get(), 0, 0, 10, 10);
         auto owner = [&]() -> Owner { return c.ownedByObject ? Owner(rect) : Owner(scope); };
-        int fired = 0, heard = 0, steps = 0;
+        int fired = 0, heard = 0, steps = 0, touched = 0;
         auto id = e.timers.performWithDelay(100, [&] { ++fired; }, -1, owner());
         e.events.on("custom", [&](const RuntimeEvent&) { ++heard; return false; }, owner());
+        auto pad = e.display.newRect(nullptr, 500, 500, 40, 40);
+        pad->addTouchListener([&](TouchEvent& t) { touched += t.phase == Phase::Began; return true; }, owner());
         auto mover = e.display.newRect(nullptr, 0, 0, 5, 5);
         e.tweens.chain(mover, [&](int i) -> std::optional<TweenSpec> {
             ++steps;
@@ -353,14 +355,17 @@ TEST(OwnedTime, TimersListenersAndChainsEndSilentlyWithTheirOwner) {
         c.end(scope, rect);
         h.advance(1000);
         e.events.dispatch({.name = "custom"});
+        h.tap(500, 500);
         EXPECT_EQ(fired > 1, c.runs);
         EXPECT_EQ(heard == 1, c.runs);
         EXPECT_EQ(steps == 11, c.runs);
+        EXPECT_EQ(touched == 1, c.runs);
         if (!c.runs) {
             EXPECT_EQ(fired, 1);
             EXPECT_LE(steps, stepsBefore + 1);
             EXPECT_FALSE(e.timers.isActive(id));
             EXPECT_EQ(e.events.count("custom"), 0u);
+            EXPECT_FALSE(pad->hasTouchListeners());
         }
     }
 }
@@ -372,6 +377,9 @@ TEST(OwnedTime, NothingCanBeGivenToAnOwnerThatHasEnded) {
     scope.close();
     EXPECT_EQ(e.timers.performWithDelay(10, [] {}, scope), 0u);
     EXPECT_EQ(e.events.on("custom", [](const RuntimeEvent&) { return false; }, scope), 0u);
+    auto pad = e.display.newRect(nullptr, 0, 0, 10, 10);
+    EXPECT_EQ(pad->addTouchListener([](TouchEvent&) { return true; }, scope), 0u);
+    EXPECT_FALSE(pad->hasTouchListeners());
     // A timer that ends its own owner's scope in its callback ends its later siblings too.
     scope.open();
     int later = 0;
@@ -379,6 +387,37 @@ TEST(OwnedTime, NothingCanBeGivenToAnOwnerThatHasEnded) {
     e.timers.performWithDelay(10, [&] { ++later; }, scope);
     h.advance(20);
     EXPECT_EQ(later, 0);
+}
+
+// A touch listener may end the owner of the listeners after it, or of its own object, while the
+// touch is being dispatched: what has ended does not run, and the touch goes on below.
+TEST(OwnedTime, AnOwnerThatEndsDuringATouchEndsItsListenersAtOnce) {
+    Harness h;
+    auto& e = h.engine();
+    std::vector<std::string> ran;
+    Scope visit;
+    auto below = e.display.newRect(nullptr, 100, 100, 50, 50);
+    below->addTouchListener([&](TouchEvent& t) { if (t.phase == Phase::Began) ran.push_back("below"); return true; });
+    auto top = e.display.newRect(nullptr, 100, 100, 50, 50);
+    top->addTouchListener([&](TouchEvent& t) {
+        if (t.phase == Phase::Began) ran.push_back("leaves");
+        visit.close();
+        return false;
+    }, visit);
+    top->addTouchListener([&](TouchEvent&) { ran.push_back("same visit"); return true; }, visit);
+    top->addTouchListener([&](TouchEvent& t) { if (t.phase == Phase::Began) ran.push_back("unowned"); return false; });
+    h.tap(100, 100);
+    EXPECT_EQ(ran, (std::vector<std::string>{"leaves", "unowned", "below"}));
+    EXPECT_EQ(top->touchListenerCount(), 1u);
+
+    // A listener owned by a group that removes the group (its own object inside it) on the touch.
+    ran.clear();
+    auto view = e.display.newGroup(nullptr);
+    auto spot = e.display.newRect(view.get(), 300, 300, 50, 50);
+    spot->addTouchListener([&](TouchEvent&) { ran.push_back("discards"); view->removeSelf(); return false; }, view);
+    spot->addTouchListener([&](TouchEvent&) { ran.push_back("after the discard"); return false; }, view);
+    h.tap(300, 300);
+    EXPECT_EQ(ran, (std::vector<std::string>{"discards"}));
 }
 
 // The live counts are what a leak check compares: what belongs to an ended owner no longer counts.
@@ -392,11 +431,17 @@ TEST(OwnedTime, LiveCountsLeaveOutWhatBelongsToAnEndedOwner) {
     e.events.on("key", [](const RuntimeEvent&) { return false; }, visit);
     e.events.on("resize", [](const RuntimeEvent&) { return false; }, visit);
     const auto keep = e.events.on("custom", [](const RuntimeEvent&) { return false; });
+    // A long-lived object that one visit after another listens to.
+    auto button = e.display.newRect(nullptr, 0, 0, 10, 10);
+    button->addTouchListener([](TouchEvent&) { return false; });
+    button->addTouchListener([](TouchEvent&) { return false; }, visit);
     EXPECT_EQ(e.timers.count(), timers + 2);
     EXPECT_EQ(e.events.count(), listeners + 3);
+    EXPECT_EQ(button->touchListenerCount(), 2u);
     visit.close();
     EXPECT_EQ(e.timers.count(), timers + 1);
     EXPECT_EQ(e.events.count(), listeners + 1);
+    EXPECT_EQ(button->touchListenerCount(), 1u);
     e.events.off(keep);
     EXPECT_EQ(e.events.count(), listeners);
 }

@@ -9,7 +9,7 @@
 
 #include "game/app/patchfile.hpp"
 #include "game/tables/defaults.hpp"
-#include "game/tables/state.hpp"
+#include "game/tables/slot.hpp"
 #include "tests/fuzz/table_checks.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)game::number(g.settings, key, 0);
         (void)game::text(g.settings, key);
         (void)game::boolean(g.settings, key, false);
-        (void)game::numbers(g.settings, key, {}, 3);
+        (void)game::Slot<std::vector<double>>(key, {}, game::slots::numbers<double>(3, [](double v, double) { return v; })).read(g.settings);
     }
 
     // The next save of the table is sound and reads back as it was.

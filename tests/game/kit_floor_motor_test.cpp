@@ -98,8 +98,8 @@ TEST(KitFloorMotor, DamagedSavedStateReadsAsItsDefault) {
     };
     for (const auto& c : cases) {
         const Json saved = Json::parse(c.saved);
-        EXPECT_EQ(FloorMotor::readAngles(saved, "a", 3), c.angles) << c.saved;
-        EXPECT_EQ(FloorMotor::readLast(saved, "l", 3), c.last) << c.saved;
+        EXPECT_EQ(FloorMotor::angles("a", 3).read(saved), c.angles) << c.saved;
+        EXPECT_EQ(FloorMotor::last("l", 3).read(saved), c.last) << c.saved;
     }
 }
 

@@ -98,7 +98,7 @@ TEST(KitSlidingTiles, OnlyAWholeSavedBoardIsRead) {
     for (const auto& c : cases) {
         Json settings = Json::object();
         if (!c.saved.is_null()) settings["board"] = c.saved;
-        EXPECT_EQ(SlidingBoard::read(kTrail, settings, "board").cells(), c.read ? moved : kTrail.start) << c.what;
+        EXPECT_EQ(SlidingBoard::state(kTrail, "board").read(settings), c.read ? moved : kTrail.start) << c.what;
     }
 }
 

@@ -163,7 +163,7 @@ TEST(KitTabletPuzzle, ADamagedSavedEntryReadsAsBlankCells) {
     for (const Json& bad : {Json("left"), Json::array({"left", 3, "up", nullptr}), Json::array()}) {
         SCOPED_TRACE(bad.dump());
         GameHarness h(tablets(withState({}, {}, {{m.stateKey, bad}})));
-        const auto read = game::kit::TabletPuzzle::stored(h.game(), m);
+        const auto read = game::kit::TabletPuzzle::state(m).read(h.game().settings);
         ASSERT_EQ(read.size(), 16u);
         EXPECT_EQ(read[0], bad.is_array() && !bad.empty() ? "left" : "blank");
         for (int i = 1; i < 16; ++i) { EXPECT_EQ(read[i], "blank"); }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "tests/game/framework_fixtures.hpp"
 
@@ -187,6 +189,34 @@ TEST(Migration, AnUpToDateSaveIsLeftAsItWas) {
     EXPECT_EQ(h.game().slideshow, tables.at("table_slideshow.json"));
     EXPECT_EQ(h.game().postcards, tables.at("table_postcards.json"));
     EXPECT_EQ(h.settings(), settings);
+}
+
+// A game saved by play (steps, the satchel, photos, the map, puzzle states part way through and
+// the settings), each file as the game writes it today.
+std::map<std::string, std::string> savedByPlay() {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(EMBERWAKE_TEST_DATA) / "saved_game")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST(Migration, AGameSavedByPlayIsSavedBackByteForByte) {
+    const auto files = savedByPlay();
+    ASSERT_EQ(files.size(), 5u);
+    GameOptions o;
+    o.documents = files;
+    GameHarness h(o);
+    h.advance(1000);
+    auto& g = h.game();
+    g.core.saveSettings();
+    g.core.saveSteps();
+    g.core.saveTable(g.items, "table_items.json");
+    g.core.saveTable(g.slideshow, "table_slideshow.json");
+    g.core.saveTable(g.mapScenes, "table_map.json");
+    for (const auto& [file, bytes] : files) EXPECT_EQ(h.readDocument(file), bytes) << file;
+    EXPECT_FALSE(h.savedExists("table_postcards.json"));
 }
 
 // ---------------------------------------------------------------- damaged saves

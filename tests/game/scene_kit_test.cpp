@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/scenes/kit/reach.hpp"
 #include "game/scenes/kit/world_scene.hpp"
 #include "tests/game/kit_fixture.hpp"
 #include "tests/support/play.hpp"
@@ -685,7 +690,7 @@ TEST(SceneKitHud, ShowsUnlessTheSceneOrTheVisitGoesWithoutIt) {
 TEST(SceneKitHud, AHudHandlerRunsOncePerTouchWhileTheSceneIsShownAndOnEveryVisit) {
     int touched = 0;
     GameHarness h(withFixture({}, {.build = [&touched](Fixture& s) {
-                                      s.onHudTouch(s.g.hud.satchelOpen, [&touched](engine::TouchEvent& e) {
+                                      s.onHudTouch(kit::reach(s).hud.satchelOpen, [&touched](engine::TouchEvent& e) {
                                           if (e.phase == engine::Phase::Began) ++touched;
                                       });
                                   }}));
@@ -877,6 +882,27 @@ TEST(SceneKitVerbs, AOneTimeNoticeComesOnceAndIsSavedBeforeItShows) {
 }
 
 // ---------------------------------------------------------------- the built scenes on the kit
+
+// A scene file is a declaration over the kit's verbs: the kit's own way to the game stays
+// inside the kit.
+TEST(SceneKitHouse, NoSceneFileIncludesTheKitsWayToTheGame) {
+    namespace fs = std::filesystem;
+    const fs::path scenes = fs::path(EMBERWAKE_SOURCE_DIR) / "game" / "scenes";
+    auto text = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    const std::string include = "kit/reach.hpp\"";
+    int sceneFiles = 0;
+    for (const auto& e : fs::directory_iterator(scenes)) {
+        if (!e.is_regular_file()) continue;
+        ++sceneFiles;
+        EXPECT_EQ(text(e.path()).find(include), std::string::npos) << e.path().filename();
+    }
+    EXPECT_GE(sceneFiles, 140);
+}
 
 TEST(ShantyCourtyard, DoorOpensOnTheFirstTapAndLeadsInOnTheSecond) {
     GameHarness h;

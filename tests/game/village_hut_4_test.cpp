@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "tests/support/play.hpp"
@@ -72,6 +73,15 @@ namespace {
 
 const int kTarget[] = {270, 315, 180, 225, 90, 135, 0, 225};
 
+// Every knob at its mark but the eighth, which a tap flips onto it.
+void enterOneFlipFromSolved(GameHarness& h) {
+    Json almost = Json::array();
+    for (int a : kTarget) almost.push_back(a);
+    almost[7] = 45;
+    h.settings()["puzzleHut4InsideChair"] = almost;
+    enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
+}
+
 TEST(Hut4InsideChairPuzzle, AKnobFlipsBetweenItsTwoAnglesAndIsStoredAtTheTap) {
     GameHarness h(seeded());
     enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
@@ -85,6 +95,19 @@ TEST(Hut4InsideChairPuzzle, AKnobFlipsBetweenItsTwoAnglesAndIsStoredAtTheTap) {
     h.advance(350);
     EXPECT_EQ(h.find("knob2")->rotation, 135);
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut4InsideChair"][1], 135);
+}
+
+TEST(Hut4InsideChairPuzzle, TheSolvingTapSavesTheKnobsTheFlagAndTheSatchelOnceEach) {
+    GameHarness h(seeded({}, {"clue_trail_1_wood_tablet"}));
+    enterOneFlipFromSolved(h);
+    const auto saves = [&h](const char* file) { return h.engine().files.savesHandedOver(file, engine::Directory::Documents); };
+    const char* const files[] = {"table_settings.json", "table_steps.json", "table_items.json"};
+    std::map<std::string, int> before;
+    for (const char* f : files) before[f] = saves(f);
+    ASSERT_TRUE(h.tap("knob8"));
+    h.advance(100);
+    for (const char* f : files) EXPECT_EQ(saves(f) - before[f], 1) << f;
+    EXPECT_EQ(h.saved("table_settings.json")["puzzleHut4InsideChair"][7], 225);
 }
 
 TEST(Hut4InsideChairPuzzle, KnobsKeepTheirAnglesOverARestart) {
@@ -104,11 +127,7 @@ TEST(Hut4InsideChairPuzzle, KnobsKeepTheirAnglesOverARestart) {
 
 TEST(Hut4InsideChairPuzzle, ThePatternSlidesTheDoorUpAtOnceAndTheKeyCanBeTaken) {
     GameHarness h(seeded({}, {"clue_trail_1_wood_tablet"}));
-    Json almost = Json::array();
-    for (int a : kTarget) almost.push_back(a);
-    almost[7] = 45;
-    h.settings()["puzzleHut4InsideChair"] = almost;
-    enterSettled(h, "scenes.hut_4_inside_chair_puzzle");
+    enterOneFlipFromSolved(h);
     ASSERT_TRUE(h.tap("knob8"));
     // Solved at the tap, while the knob still turns.
     EXPECT_TRUE(savedFlag(h, "hut4InsidePuzzleSolved"));

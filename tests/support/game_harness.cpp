@@ -1,5 +1,7 @@
 #include "tests/support/game_harness.hpp"
 
+#include "game/app/start_up.hpp"
+
 #include <filesystem>
 
 namespace testing_support {
@@ -11,7 +13,7 @@ GameHarness::GameHarness(GameOptions options) : Harness(options) {
     game_->rng.seed(options.seed);
     game_->newGameNotification.noticeURL = options.noticeURL;
     if (options.beforeStartUp) options.beforeStartUp(*game_);
-    if (options.startUp) game_->startUp();
+    if (options.startUp) game::startUp(*game_);
 }
 
 GameHarness::~GameHarness() {

@@ -3,8 +3,8 @@
 namespace game::kit {
 
 AmuletDoor::AmuletDoor(WorldScene& s, AmuletDoorSpec spec) {
-    const double cx = s.g.screen.centerX, cy = s.g.screen.centerY;
-    auto door = s.display().newGroup(&s.content());
+    const double cx = s.screen().centerX, cy = s.screen().centerY;
+    auto door = s.group();
     door->name = "door";
     door->x = cx;
     door->y = cy;

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/bird_flock.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 BirdFlock::BirdFlock(WorldScene& s, BirdFlockSpec spec, bool& flown, engine::Group* parent)
@@ -12,14 +14,14 @@ BirdFlock::BirdFlock(WorldScene& s, BirdFlockSpec spec, bool& flown, engine::Gro
         auto sheet = d.newImageSheet(b.sheet.empty() ? spec_.sheet : b.sheet, 138, 102, 14);
         auto sprite = d.newSprite(into, sheet, {{.name = "flying", .start = 1, .count = 14, .time = 300, .loopCount = 0}});
         sprite->name = "birdFlying" + std::to_string(i + 1);
-        sprite->x = s.g.randomInt(b.xMin, b.xMax);
-        sprite->y = s.g.randomInt(b.yMin, b.yMax);
+        sprite->x = reach(s).randomInt(b.xMin, b.xMax);
+        sprite->y = reach(s).randomInt(b.yMin, b.yMax);
         sprite->setScale(b.scale);
         sprite->alpha = 0;
         flying_[i] = sprite;
     }
     for (int i = 0; i < 3; ++i) {
-        auto pic = s.picture("images/objects_core/obj_bird_" + std::to_string(s.g.randomInt(1, 3)) + ".png", flying_[i]->x,
+        auto pic = s.picture("images/objects_core/obj_bird_" + std::to_string(reach(s).randomInt(1, 3)) + ".png", flying_[i]->x,
                              flying_[i]->y, into);
         pic->name = "birdPerched" + std::to_string(i + 1);
         pic->setScale(spec_.birds[i].scale);
@@ -39,15 +41,15 @@ int BirdFlock::perchedCount() const {
 }
 
 void BirdFlock::start() {
-    const int draw = s_.g.randomInt(1, 3);
+    const int draw = reach(s_).randomInt(1, 3);
     if (draw >= 2)
         for (auto& p : perched_) p->alpha = 0;
     if (draw == 2) {
         // Two independent draws: the same bird twice leaves it alone on its perch.
-        perched_[s_.g.randomInt(0, 2)]->alpha = 1;
-        perched_[s_.g.randomInt(0, 2)]->alpha = 1;
+        perched_[reach(s_).randomInt(0, 2)]->alpha = 1;
+        perched_[reach(s_).randomInt(0, 2)]->alpha = 1;
     }
-    if (draw <= 2) timers_[0] = s_.duringVisit(s_.g.randomInt(1600, 4000), [this] { fly(); });
+    if (draw <= 2) timers_[0] = s_.duringVisit(reach(s_).randomInt(1600, 4000), [this] { fly(); });
 }
 
 void BirdFlock::fly() {

@@ -20,7 +20,7 @@ void BoardDrop::start() {
     started_ = true;
     auto go = [this] {
         const double endY = spec_.endY, slideMs = spec_.slideMs;
-        s_.g.engine.tweens.chain(board_, [this, endY, slideMs](int step) -> std::optional<engine::TweenSpec> {
+        s_.tweenSteps(board_, [this, endY, slideMs](int step) -> std::optional<engine::TweenSpec> {
             if (step == 0) {
                 engine::TweenSpec give{.time = spec_.giveMs, .x = spec_.giveX, .y = spec_.giveY, .xScale = spec_.giveScale,
                                        .yScale = spec_.giveScale};
@@ -32,7 +32,7 @@ void BoardDrop::start() {
             }
             if (step == 2 && spec_.followUp) spec_.followUp();
             return std::nullopt;
-        }, s_.visitOwner());
+        }, true);
     };
     // The drop is heard also by a player who has left during its delay.
     WorldScene& s = s_;
@@ -49,11 +49,9 @@ void BoardDrop::start() {
 
 void BoardDrop::jolt(WorldScene& s, const engine::ObjRef& board, double dx, double dy, double ms) {
     const double x = board->x, y = board->y, sx = board->xScale, sy = board->yScale;
-    s.g.engine.tweens.chain(board, [=](int step) -> std::optional<engine::TweenSpec> {
-        if (step == 0) return engine::TweenSpec{.time = ms, .x = x + dx, .y = y + dy, .xScale = sx * 0.98, .yScale = sy * 0.98};
-        if (step == 1) return engine::TweenSpec{.time = ms, .x = x, .y = y, .xScale = sx, .yScale = sy};
-        return std::nullopt;
-    }, s.visitOwner());
+    s.tweenSteps(board, {{.time = ms, .x = x + dx, .y = y + dy, .xScale = sx * 0.98, .yScale = sy * 0.98},
+                         {.time = ms, .x = x, .y = y, .xScale = sx, .yScale = sy}},
+                 true);
 }
 
 }  // namespace game::kit

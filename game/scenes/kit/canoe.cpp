@@ -1,9 +1,11 @@
 #include "game/scenes/kit/canoe.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 Canoe::Canoe(WorldScene& s, ShoreSpec spec) : s_(s), spec_(std::move(spec)) {
-    group_ = s.display().newGroup(&s.content());
+    group_ = s.group();
     group_->name = "canoe";
     group_->x = spec_.restX;
     group_->y = spec_.restY;
@@ -21,7 +23,7 @@ void Canoe::rock(double tilt, double delay) {
 void Canoe::cross(double x, double y, double scale, double ms) {
     if (!resting()) return;
     crossing_ = true;
-    s_.g.hud.hide();
+    reach(s_).hud.hide();
     s_.setStep(spec_.movingFlag);
     s_.sfx("boatEnterWater", 0.5);
     rock(3, 0);

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/clue_view.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 namespace {
@@ -15,15 +17,15 @@ void ClueView::build() {
     background(clue_.picture);
     bubble_ = {};
     if (clue_.cameraBubble) {
-        bubble_ = makeBubble("touchCameraImage", kBubbleX, g.screen.screenBottom - kBubbleAboveBottom);
+        bubble_ = makeBubble("touchCameraImage", kBubbleX, screen().screenBottom - kBubbleAboveBottom);
         bubble_.group->name = "cameraBubble";
-        hideBubbleOnHudTouch(bubble_, {g.hud.btnHUDCamera, g.hud.satchelOpen, g.hud.btnMap});
+        hideBubbleOnHudTouch(bubble_, {reach(*this).hud.btnHUDCamera, reach(*this).hud.satchelOpen, reach(*this).hud.btnMap});
         onResize([this] { placeBubble(); });
     }
     if (!step(clue_.foundFlag)) {
         // The album entry is written even when the player leaves at once.
         const std::string photo = clue_.photo;
-        later(kPhotoDelayMs, {.tables = [&game = g, photo] { game.core.showCameraAnimation(photo); }});
+        later(kPhotoDelayMs, {.tables = [&game = reach(*this), photo] { game.core.showCameraAnimation(photo); }});
         setStep(clue_.foundFlag);
         if (clue_.cameraBubble && oneTime("showTooltipTouchCamera", true))
             showBubbleAfter(bubble_, kBubbleDelayMs, [this] { showBubble(); });
@@ -41,14 +43,14 @@ void ClueView::onWillHide() {
 
 void ClueView::showBubble() {
     if (!bubble_.group) return;
-    g.inventory.startItemNumber = 1;
-    g.inventory.loadItems();
-    g.inventory.showItemsHolder();
+    reach(*this).inventory.startItemNumber = 1;
+    reach(*this).inventory.loadItems();
+    reach(*this).inventory.showItemsHolder();
     bringBubbleIn(bubble_, {.y = 30});
 }
 
 void ClueView::placeBubble() {
-    g.hud.placeBubble(bubble_, kBubbleX, g.screen.screenBottom - kBubbleAboveBottom, false);
+    reach(*this).hud.placeBubble(bubble_, kBubbleX, screen().screenBottom - kBubbleAboveBottom, false);
 }
 
 }  // namespace game::kit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/scenes/kit/tablet.hpp"
+#include "game/scenes/kit/reach.hpp"
 
 namespace game::kit {
 
@@ -35,14 +36,21 @@ const CutSceneProtocol& altarLightCutScene() {
     return p;
 }
 
-std::string returnScene(const Game& g, const CutSceneProtocol& p) {
-    const auto it = g.settings.find(p.returnKey);
-    if (it != g.settings.end() && it->is_string()) {
-        const std::string id = it->get<std::string>();
-        if (std::find(p.senders.begin(), p.senders.end(), id) != p.senders.end()) return id;
-    }
-    return p.fallback;
+namespace {
+
+// The sender's scene id; one that is no sender of the protocol reads as its fallback.
+Slot<std::string> sender(const CutSceneProtocol& p) {
+    return {p.returnKey, p.fallback, [senders = p.senders](const Json& saved, const std::string&) -> std::optional<std::string> {
+                if (!saved.is_string()) return std::nullopt;
+                std::string id = saved.get<std::string>();
+                if (std::find(senders.begin(), senders.end(), id) == senders.end()) return std::nullopt;
+                return id;
+            }};
 }
+
+}  // namespace
+
+std::string returnScene(const Game& g, const CutSceneProtocol& p) { return sender(p).read(g.settings); }
 
 SenderSpec tabletSlotSender() { return {.protocol = &streamCutScene(), .stage = "scenes.village_stream"}; }
 
@@ -83,8 +91,7 @@ bool CutSceneSender::sendIfComplete() {
     sent_ = true;
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
-    s_.g.settings[p.returnKey] = s_.sceneId();
-    s_.saveSettings();
+    s_.save(sender(p), s_.sceneId());
     s_.setStep(p.pendingFlag);
     s_.hideHud();
     if (s_.backButton()) s_.backButton()->alpha = 0;
@@ -93,7 +100,7 @@ bool CutSceneSender::sendIfComplete() {
     WorldScene* s = &s_;
     const SenderSpec spec = spec_;
     s_.later(spec_.pause, {.tables = [s, spec] {
-                 if (spec.direct) s->g.engine.scenes.gotoScene(spec.stage);
+                 if (spec.direct) reach(*s).engine.scenes.gotoScene(spec.stage);
                  else s->fadeTo(spec.stage, spec.fadeMs);
              }});
     return true;
@@ -116,11 +123,13 @@ void CutSceneStage::play() {
     for (auto& o : spec_.off)
         if (o) o->isHitTestable = false;
     const CutSceneProtocol& p = *spec_.protocol;
-    if (spec_.clearsPending) s_.setStep(p.pendingFlag, false);
-    if (!spec_.doneFlag.empty()) s_.setStep(spec_.doneFlag);
+    std::vector<std::pair<Flag, bool>> steps;
+    if (spec_.clearsPending) steps.emplace_back(p.pendingFlag, false);
+    if (!spec_.doneFlag.empty()) steps.emplace_back(spec_.doneFlag, true);
+    if (!steps.empty()) s_.setSteps(steps);
     s_.withoutHud();
     WorldScene* s = &s_;
-    const std::string next = spec_.next.empty() ? returnScene(s_.g, p) : spec_.next;
+    const std::string next = spec_.next.empty() ? returnScene(reach(s_), p) : spec_.next;
     const double fadeMs = spec_.fadeMs;
     s_.later(spec_.endMs, {.tables = [s, next, fadeMs] { s->fadeTo(next, fadeMs); }});
 }

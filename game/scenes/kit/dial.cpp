@@ -1,5 +1,7 @@
 #include "game/scenes/kit/dial.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -34,7 +36,7 @@ engine::Point Dial::pivot() const {
 }
 
 bool Dial::touch(engine::TouchEvent& e) {
-    auto& input = s_.g.engine.touch;
+    auto& input = reach(s_).engine.touch;
     if (!enabled_ && !focused_) return false;
     switch (e.phase) {
     case Phase::Began:
@@ -46,9 +48,9 @@ bool Dial::touch(engine::TouchEvent& e) {
     case Phase::Moved: {
         if (!focused_) break;
         if (channel_) {
-            auto& audio = *s_.g.engine.audio;
-            audio.setVolume(channel_, number(s_.g.settings, "soundVolume", 0.75) * spec_.soundFactor);
-            if (!audio.isChannelPlaying(channel_)) audio.play(s_.g.core.soundFX(spec_.sound), {.channel = channel_, .loops = 0});
+            auto& audio = *reach(s_).engine.audio;
+            audio.setVolume(channel_, number(reach(s_).settings, "soundVolume", 0.75) * spec_.soundFactor);
+            if (!audio.isChannelPlaying(channel_)) audio.play(reach(s_).core.soundFX(spec_.sound), {.channel = channel_, .loops = 0});
         }
         const auto p = pivot();
         // Not wrapped: crossing the line left of the pivot jumps a whole turn, which looks the same.

@@ -8,11 +8,14 @@ namespace game::kit {
 int nextDigit(int d) { return d >= 9 ? 0 : d + 1; }
 
 DigitReels::DigitReels(WorldScene& s, DigitReelsSpec spec, engine::Group* parent)
-    : s_(s), spec_(std::move(spec)), parent_(parent) {
+    : s_(s),
+      spec_(std::move(spec)),
+      // A damaged digit is kept within 0..9 so the strip never leaves its window.
+      state_(spec_.stateKey, std::vector<int>(spec_.reels.size(), 0),
+             slots::numbers<int>(spec_.reels.size(), [](double v, int) { return std::clamp(static_cast<int>(std::lround(v)), 0, 9); })),
+      parent_(parent) {
     const size_t n = spec_.reels.size();
-    // A damaged digit is kept within 0..9 so the strip never leaves its window.
-    for (double v : numbers(s_.g.settings, spec_.stateKey, std::vector<double>(n, 0), n))
-        digits_.push_back(std::clamp(static_cast<int>(std::lround(v)), 0, 9));
+    digits_ = s_.saved(state_);
     for (size_t i = 0; i < n; ++i) {
         auto strip = s_.picture(spec_.strip, spec_.reels[i].x, spec_.reels[i].baseY, parent_);
         strip->name = "reelStrip" + std::to_string(i + 1);
@@ -49,8 +52,7 @@ void DigitReels::set(int reel, int d, bool animate) {
 }
 
 void DigitReels::store() {
-    s_.g.settings[spec_.stateKey] = digits_;
-    s_.g.core.saveSettings();
+    s_.save(state_, digits_);
 }
 
 std::shared_ptr<engine::Image> DigitReels::advanceButton(int reel, const std::string& picture, double x, double y,

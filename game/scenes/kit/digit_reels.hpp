@@ -86,6 +86,7 @@ private:
     void store();
     WorldScene& s_;
     DigitReelsSpec spec_;
+    const Slot<std::vector<int>> state_;  // one digit per reel
     std::vector<int> digits_;
     std::vector<std::shared_ptr<engine::Image>> strips_, buttons_;
     struct Arrows {

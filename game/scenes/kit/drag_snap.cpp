@@ -1,5 +1,7 @@
 #include "game/scenes/kit/drag_snap.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <cmath>
 
 namespace game::kit {
@@ -7,18 +9,12 @@ namespace game::kit {
 using engine::Phase;
 using engine::Point;
 
-namespace {
-
-Json coordinate(double v) {
-    // Whole numbers stay whole in the saved file.
-    if (v == std::floor(v) && std::abs(v) < 1e9) return static_cast<long long>(v);
-    return v;
-}
-
-}  // namespace
-
 DragSnap::DragSnap(WorldScene& s, DragSnapSpec spec, engine::Group* parent)
-    : s_(s), spec_(std::move(spec)), parent_(parent ? parent : &s.content()) {
+    : s_(s),
+      spec_(std::move(spec)),
+      // A damaged or foreign entry reads as the homes, whole.
+      state_(spec_.stateKey, spec_.homes, slots::points(spec_.homes.size()), slots::pointsOf),
+      parent_(parent ? parent : &s.content()) {
     marks_.resize(spec_.pictures.size());
     for (size_t i = 0; i < spec_.pictures.size(); ++i) {
         const Point home = i < spec_.homes.size() ? spec_.homes[i] : Point{};
@@ -60,18 +56,7 @@ int DragSnap::catchingPoint(const std::vector<Point>& points, double half, doubl
     return -1;
 }
 
-std::vector<Point> DragSnap::stored() const {
-    // A damaged or foreign entry reads as the homes, whole.
-    const Json* list = nullptr;
-    if (auto it = s_.g.settings.find(spec_.stateKey); it != s_.g.settings.end()) list = &*it;
-    if (!list || !list->is_array() || list->size() != spec_.homes.size()) return spec_.homes;
-    std::vector<Point> out;
-    for (const auto& p : *list) {
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return spec_.homes;
-        out.push_back({p[0].get<double>(), p[1].get<double>()});
-    }
-    return out;
-}
+std::vector<Point> DragSnap::stored() const { return s_.saved(state_); }
 
 bool DragSnap::isSolved() const {
     const auto at = stored();
@@ -90,24 +75,19 @@ void DragSnap::layOut() {
 }
 
 void DragSnap::store(int i, Point p) {
-    Json list = Json::array();
-    for (const auto& q : stored()) list.push_back({coordinate(q.x), coordinate(q.y)});
-    list[i] = {coordinate(p.x), coordinate(p.y)};
-    s_.g.settings[spec_.stateKey] = list;
-    s_.saveSettings();
+    auto at = stored();
+    at.at(static_cast<size_t>(i)) = p;
+    s_.save(state_, at);
 }
 
 void DragSnap::reset() {
-    Json list = Json::array();
-    for (const auto& h : spec_.homes) list.push_back({coordinate(h.x), coordinate(h.y)});
-    s_.g.settings[spec_.stateKey] = list;
-    s_.saveSettings();
+    s_.save(state_, spec_.homes);
     layOut();
 }
 
 bool DragSnap::drag(int i, engine::TouchEvent& e) {
     auto& piece = pieces_[i];
-    auto& touch = s_.g.engine.touch;
+    auto& touch = reach(s_).engine.touch;
     // A solved board's pieces take no more part: the touch goes on to what lies below.
     const bool over = solved_ || (!spec_.solvedFlag.empty() && s_.step(spec_.solvedFlag));
     if (over && !spec_.liveAfterSolve) return false;
@@ -171,12 +151,12 @@ void DragSnap::release(int i) {
 std::shared_ptr<engine::Image> resetButton(WorldScene& s, std::function<void()> reset) {
     auto btn = s.display().newImage(&s.view(), "images/hud/hud_btn_reset.png");
     btn->name = "btnReset";
-    btn->setScale(s.g.device.isWide ? 0.7 : 0.8);
+    btn->setScale(s.isWide() ? 0.7 : 0.8);
     std::weak_ptr<engine::Image> weak = btn;
     auto place = [&s, weak] {
         if (auto b = weak.lock()) {
-            b->x = s.g.screen.screenRight - (s.g.device.isWide ? 85 : 70);
-            b->y = s.g.screen.screenTop + 70;
+            b->x = s.screen().screenRight - (s.isWide() ? 85 : 70);
+            b->y = s.screen().screenTop + 70;
         }
     };
     place();

@@ -58,6 +58,7 @@ private:
     void store(int i, engine::Point p);
     WorldScene& s_;
     DragSnapSpec spec_;
+    const Slot<std::vector<engine::Point>> state_;  // the pieces' places
     engine::Group* parent_;
     void place(int i, engine::Point p);
     void restack();

@@ -1,48 +1,16 @@
 #include "game/scenes/kit/fire.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 // ---------------------------------------------------------------- flames and fire loop
 
 Flames::Flames(WorldScene& s, double x, double y, double scale, engine::Group* parent)
-    : Flames(s.g, parent ? *parent : s.content(), x, y, scale, scale) {}
+    : game::Flames(reach(s), parent ? *parent : s.content(), x, y, scale, scale) {}
 
 Flames::Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent)
-    : Flames(s.g, parent ? *parent : s.content(), x, y, xScale, yScale) {}
-
-Flames::Flames(Game& g, engine::Group& parent, double x, double y, double xScale, double yScale) : g_(g) {
-    auto& d = g.engine.display;
-    auto sheet = d.newImageSheet("images/animations/flames.png", 100, 180, 15);
-    sprite_ = d.newSprite(&parent, sheet, {{.name = "flames", .start = 1, .count = 14, .time = 2000, .loopCount = 0}});
-    sprite_->name = "flames";
-    sprite_->x = x;
-    sprite_->y = y;
-    sprite_->xScale = xScale;
-    sprite_->yScale = yScale;
-    sprite_->alpha = 0;
-}
-
-void Flames::show() {
-    g_.engine.tweens.cancel(sprite_);
-    sprite_->alpha = 1;
-    sprite_->play();
-}
-
-void Flames::fadeIn(double ms) {
-    sprite_->play();
-    g_.engine.tweens.to(sprite_, {.time = ms, .alpha = 1});
-}
-
-void Flames::fadeOut(double ms) {
-    auto sprite = sprite_;
-    g_.engine.tweens.to(sprite_, {.time = ms, .alpha = 0, .onComplete = [sprite] { sprite->pause(); }});
-}
-
-void Flames::hide() {
-    g_.engine.tweens.cancel(sprite_);
-    sprite_->alpha = 0;
-    sprite_->pause();
-}
+    : game::Flames(reach(s), parent ? *parent : s.content(), x, y, xScale, yScale) {}
 
 FireLoop::FireLoop(WorldScene& s, double factor, int from, double fadeOutMs)
     : s_(s), factor_(factor), fadeOutMs_(fadeOutMs), from_(from), channel_(s.takeChannel(from)) {}
@@ -54,14 +22,14 @@ void FireLoop::start(double factor) {
     started_ = true;
     // A sound played since the view was built may have landed on the channel: it is not cut
     // off, the loop takes the next free one instead.
-    if (channel_ && s_.g.engine.audio->isChannelPlaying(channel_)) channel_ = s_.takeChannel(from_);
+    if (channel_ && reach(s_).engine.audio->isChannelPlaying(channel_)) channel_ = s_.takeChannel(from_);
     s_.playOnChannel(channel_, "fire", factor, fadeOutMs_);
 }
 
 void FireLoop::stop() {
     if (!started_) return;
     started_ = false;
-    if (channel_) s_.g.engine.audio->stop(channel_);
+    if (channel_) reach(s_).engine.audio->stop(channel_);
 }
 
 // ---------------------------------------------------------------- torch holder
@@ -113,7 +81,7 @@ void TorchHolder::tap() {
     const bool placed = s_.step(spec_.placedFlag);
     if (burning()) return;
     if (!placed && spec_.takesUnlitTorch && item == "unlit_torch") {
-        s_.g.inventory.removeItemFromInventory(item);
+        reach(s_).inventory.removeItemFromInventory(item);
         s_.sfx("placeWood", 0.5);
         torch_->alpha = 1;
         s_.setStep(spec_.placedFlag);
@@ -121,23 +89,23 @@ void TorchHolder::tap() {
     }
     if (!placed && item == "lit_torch") {
         torch_->alpha = 1;
-        s_.g.inventory.clearSelectedItem();
+        reach(s_).inventory.clearSelectedItem();
         flames_.show();
         fire_.start();
         s_.sfx("placeWood", 0.5);
         s_.sfx("flashSound1", 1);
         s_.tween(dark_, {.time = spec_.darkFadeMs, .alpha = 0});
-        s_.g.steps[spec_.placedFlag.name()] = true;
-        if (!spec_.litFlag.empty()) s_.g.steps[spec_.litFlag.name()] = true;
-        s_.g.core.saveSteps();
+        reach(s_).steps[spec_.placedFlag.name()] = true;
+        if (!spec_.litFlag.empty()) reach(s_).steps[spec_.litFlag.name()] = true;
+        reach(s_).core.saveSteps();
         if (spec_.onLit) spec_.onLit();
         return;
     }
     if (placed && spec_.takesUnlitTorch && item == "flint") {
         s_.sfx("strikeMatch", 0.5);
-        s_.g.inventory.clearSelectedItem();
+        reach(s_).inventory.clearSelectedItem();
         // The burning torch comes back to the satchel; nothing is added when one is held already.
-        s_.g.inventory.addItemToInventory(giver_, "lit_torch");
+        reach(s_).inventory.addItemToInventory(giver_, "lit_torch");
         light();
         s_.sfx("flashSound1", 1);
         s_.setStep(spec_.litFlag);
@@ -170,7 +138,7 @@ void SparksLoop::goOut() {
     s_.callOff(repeat_);
     const int ch = channel_;
     s_.duringVisit(spec_.soundOutAfterMs, [this, ch] {
-        if (ch) s_.g.core.fadeOutAudioChannel(ch);
+        if (ch) reach(s_).core.fadeOutAudioChannel(ch);
     });
     s_.duringVisit(spec_.framesOutAfterMs, [this] {
         for (auto& f : frames_) {

@@ -6,27 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "game/lib/flames.hpp"
 #include "game/scenes/kit/world_scene.hpp"
 
 namespace game::kit {
 
-// The flames of a torch or a fire: frames 1 to 14 of the flames sheet over 2000 ms, looping;
-// made at opacity 0 and paused. Built in any view of the game (the tutorial shows them too) or
-// in a world scene, in its content group unless another parent is given.
-class Flames {
+// The flames in a world scene, in its content group unless another parent is given.
+class Flames : public game::Flames {
 public:
-    Flames(Game& g, engine::Group& parent, double x, double y, double xScale, double yScale);
     Flames(WorldScene& s, double x, double y, double scale = 0.6, engine::Group* parent = nullptr);
     Flames(WorldScene& s, double x, double y, double xScale, double yScale, engine::Group* parent);
-    void show();                 // opacity 1 and playing
-    void fadeIn(double ms);      // playing, fading in
-    void fadeOut(double ms);     // fading out, then paused
-    void hide();                 // opacity 0 and paused
-    const std::shared_ptr<engine::Sprite>& sprite() const { return sprite_; }
-
-private:
-    Game& g_;
-    std::shared_ptr<engine::Sprite> sprite_;
 };
 
 // "fire" looping on a channel of the scene's own at the sound volume times the factor; hide

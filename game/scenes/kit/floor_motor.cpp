@@ -22,27 +22,29 @@ void FloorMotor::stop() {
     ++run_;
 }
 
-std::vector<int> FloorMotor::readAngles(const Json& settings, const std::string& key, int arrows) {
+Slot<std::vector<int>> FloorMotor::angles(const std::string& key, int arrows) {
     const auto n = static_cast<size_t>(arrows);
-    const auto saved = numbers(settings, key, std::vector<double>(n, 0), n);
-    std::vector<int> out(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        const double a = saved[i];
-        if (a >= 0 && a < 360 && std::fmod(a, kNotch) == 0) out[i] = static_cast<int>(a);
-    }
-    return out;
+    return {key, std::vector<int>(n, 0), slots::numbers<int>(n, [](double a, int) {
+                return a >= 0 && a < 360 && std::fmod(a, kNotch) == 0 ? static_cast<int>(a) : 0;
+            })};
 }
 
-int FloorMotor::readLast(const Json& settings, const std::string& key, int arrows) {
-    const double last = number(settings, key, arrows);
-    return (last >= 1 && last <= arrows && std::floor(last) == last) ? static_cast<int>(last) : arrows;
+Slot<int> FloorMotor::last(const std::string& key, int arrows) {
+    return {key, arrows, [arrows](const Json& saved, int) -> std::optional<int> {
+                if (!saved.is_number()) return std::nullopt;
+                const double last = saved.get<double>();
+                if (!(last >= 1 && last <= arrows && std::floor(last) == last)) return std::nullopt;
+                return static_cast<int>(last);
+            }};
 }
 
 namespace {
 
-std::vector<int> storedAngles(const WorldScene& s, const FloorMotorSpec& spec) {
-    return FloorMotor::readAngles(s.g.settings, spec.stateKey, static_cast<int>(spec.arrows.size()));
+Slot<std::vector<int>> anglesOf(const FloorMotorSpec& spec) {
+    return FloorMotor::angles(spec.stateKey, static_cast<int>(spec.arrows.size()));
 }
+
+std::vector<int> storedAngles(const WorldScene& s, const FloorMotorSpec& spec) { return s.saved(anglesOf(spec)); }
 
 // The solve counts also when the player has left right after the stop.
 bool test(WorldScene& s, const FloorMotorSpec& spec) {
@@ -78,14 +80,14 @@ FloorMotorView::FloorMotorView(WorldScene& s, FloorMotorSpec spec, engine::Group
 void FloorMotorView::press() {
     if (s_.step(spec_->solvedFlag)) return;
     const int arrows = static_cast<int>(spec_->arrows.size());
-    const auto pressed = motor_->press(FloorMotor::readLast(s_.g.settings, spec_->lastKey, arrows));
+    const auto last = FloorMotor::last(spec_->lastKey, arrows);
+    const auto pressed = motor_->press(s_.saved(last));
     if (pressed == FloorMotor::Press::None) return;
     s_.sfx("buttonPress", 1);
     const bool start = pressed == FloorMotor::Press::Start;
     s_.tween(button_, {.time = 300, .alpha = start ? 1.0 : 0.0, .onComplete = [motor = motor_] { motor->settled(); }});
     if (start) {
-        s_.g.settings[spec_->lastKey] = motor_->turning();
-        s_.saveSettings();
+        s_.save(last, motor_->turning());
         return turn(motor_->turning(), motor_->run());
     }
     auto solved = std::make_shared<bool>(false);
@@ -107,10 +109,10 @@ void FloorMotorView::turn(int arrow, int run) {
     // The tables half may land after this view is gone: it holds only the scene and the member table.
     *storeTimer_ = s_.later(spec_->turnMs, {.tables = [s = &s_, spec = spec_, timer = storeTimer_, i, to] {
                                               *timer = 0;
-                                              auto a = storedAngles(*s, *spec);
+                                              const auto slot = anglesOf(*spec);
+                                              auto a = s->saved(slot);
                                               a[i] = to;
-                                              s->g.settings[spec->stateKey] = a;
-                                              s->saveSettings();
+                                              s->save(slot, a);
                                           },
                                           .view = [this, i, arrow, run, to] {
                                               arrows_[i]->rotation = to;
@@ -121,8 +123,7 @@ void FloorMotorView::turn(int arrow, int run) {
 }
 
 void FloorMotorView::reset() {
-    s_.g.settings[spec_->stateKey] = std::vector<int>(spec_->arrows.size(), 0);
-    s_.saveSettings();
+    s_.save(anglesOf(*spec_), std::vector<int>(spec_->arrows.size(), 0));
     motor_->stop();
     s_.callOff(*storeTimer_);
     s_.stopTweens(button_);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/scenes/kit/world_scene.hpp"
-#include "game/tables/state.hpp"
 
 namespace game::kit {
 
@@ -37,10 +36,10 @@ public:
     bool due(int arrow, int run) const { return on_ && run == run_ && arrow == turning_; }
 
     static int notchAfter(int angle) { return (angle + kNotch) % 360; }
-    // Saved angles, each a whole notch below a turn; anything else reads as 0.
-    static std::vector<int> readAngles(const Json& settings, const std::string& key, int arrows);
+    // The saved angles, each a whole notch below a turn; anything else reads as 0.
+    static Slot<std::vector<int>> angles(const std::string& key, int arrows);
     // The arrow that moved last, 1..arrows; anything else reads as the last arrow.
-    static int readLast(const Json& settings, const std::string& key, int arrows);
+    static Slot<int> last(const std::string& key, int arrows);
     static bool atMarks(const std::vector<int>& angles, const std::vector<int>& marks) { return angles == marks; }
 
 private:

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/glowing_socket.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 GlowingSocket::GlowingSocket(WorldScene& s, engine::ObjRef object, engine::ObjRef glow, SocketSpec spec)
@@ -13,7 +15,7 @@ GlowingSocket::GlowingSocket(WorldScene& s, engine::ObjRef object, engine::ObjRe
 void GlowingSocket::showLaid() {
     if (object_) object_->alpha = 1;
     glow_->alpha = 0.5;
-    s_.g.core.glow(glow_);
+    reach(s_).core.glow(glow_);
 }
 
 void GlowingSocket::lay() {
@@ -25,7 +27,7 @@ void GlowingSocket::lay() {
     auto start = [s, weak] {
         if (auto glow = weak.lock()) {
             glow->alpha = 0;
-            s->g.core.glow(glow);
+            reach(*s).core.glow(glow);
         }
     };
     if (spec_.glowDelay <= 0) {

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/lift.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 const LiftMember& waterfallBasketLift() {
@@ -167,11 +169,11 @@ void Lift::play(const LiftSound& sound) {
 }
 
 void Lift::setFlags(bool up, bool down, bool movingUp, bool movingDown) {
-    s_.g.steps[m_.up().name()] = up;
-    s_.g.steps[m_.down().name()] = down;
-    s_.g.steps[m_.movingUp().name()] = movingUp;
-    s_.g.steps[m_.movingDown().name()] = movingDown;
-    s_.g.core.saveSteps();
+    reach(s_).steps[m_.up().name()] = up;
+    reach(s_).steps[m_.down().name()] = down;
+    reach(s_).steps[m_.movingUp().name()] = movingUp;
+    reach(s_).steps[m_.movingDown().name()] = movingDown;
+    reach(s_).core.saveSteps();
 }
 
 }  // namespace game::kit

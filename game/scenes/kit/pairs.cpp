@@ -1,5 +1,7 @@
 #include "game/scenes/kit/pairs.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <algorithm>
 
 namespace game::kit {
@@ -7,15 +9,10 @@ namespace game::kit {
 namespace {
 constexpr double kStep = 300;  // each half of a cell's turn
 
-std::vector<int> readMarks(const Json& settings, const std::string& key, int n) {
-    std::vector<int> out;
-    for (double v : numbers(settings, key, std::vector<double>(static_cast<size_t>(n), 0), static_cast<size_t>(n)))
-        out.push_back(v == 1 ? 1 : 0);
-    return out;
-}
 }  // namespace
 
-Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
+Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), state_(spec_.stateKey, std::vector<int>(static_cast<size_t>(symbols()), 0), slots::marks(static_cast<size_t>(symbols()))) {
     const auto found = marks();
     auto isFound = [&](size_t i) {
         const int sym = spec_.symbols.at(i);
@@ -33,7 +30,7 @@ Pairs::Pairs(WorldScene& s, PairsSpec spec, engine::Group* parent) : s_(s), spec
         shadow->alpha = 0;
         shadow->isHitTestable = !isFound(i);
         const int cell = static_cast<int>(i + 1);
-        shadow->addTouchListener([this, cell](engine::TouchEvent& e) {
+        s_.listen(shadow, [this, cell](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) tap(cell);
             return true;
         });
@@ -51,7 +48,7 @@ void Pairs::useBlocker(std::shared_ptr<engine::Rect> blocker) { blocker_ = std::
 
 int Pairs::symbols() const { return spec_.symbols.empty() ? 0 : *std::max_element(spec_.symbols.begin(), spec_.symbols.end()); }
 
-std::vector<int> Pairs::marks() const { return readMarks(s_.g.settings, spec_.stateKey, symbols()); }
+std::vector<int> Pairs::marks() const { return s_.saved(state_); }
 
 void Pairs::setBlocker(bool on) {
     if (blocker_) blocker_->isHitTestable = on;
@@ -88,8 +85,7 @@ void Pairs::tap(int cell) {
         shadows_[static_cast<size_t>(cell - 1)]->isHitTestable = false;
         shadows_[static_cast<size_t>(other - 1)]->isHitTestable = false;
         found[static_cast<size_t>(sym - 1)] = 1;
-        s_.g.settings[spec_.stateKey] = found;
-        s_.saveSettings();
+        s_.save(state_, found);
         first_ = 0;
         s_.duringVisit(2 * kStep, [this] { setBlocker(false); });
         scheduleTest();
@@ -117,13 +113,13 @@ void Pairs::scheduleTest() {
     // test: the table half holds nothing of the view.
     WorldScene* scene = &s_;
     const engine::Owner visit = s_.visitOwner();
-    const std::string key = spec_.stateKey;
+    const Slot<std::vector<int>> state = state_;
     const int n = symbols();
     const SolveExit exit = spec_.exit;
     const bool exitAfterLeaving = spec_.exitAfterLeaving;
-    s_.later(spec_.testAfter, {.tables = [scene, visit, key, n, exit, exitAfterLeaving] {
-        Game& g = scene->g;
-        const auto found = readMarks(g.settings, key, n);
+    s_.later(spec_.testAfter, {.tables = [scene, visit, state, n, exit, exitAfterLeaving] {
+        Game& g = reach(*scene);
+        const auto found = scene->saved(state);
         if (std::count(found.begin(), found.end(), 1) != n) return;
         if (visit.alive()) {
             scene->solve(exit);

@@ -50,6 +50,7 @@ private:
     int symbols() const;
     WorldScene& s_;
     PairsSpec spec_;
+    const Slot<std::vector<int>> state_;  // one mark per symbol
     std::vector<std::shared_ptr<engine::Image>> faces_, shadows_;
     std::shared_ptr<engine::Rect> blocker_;
     int first_ = 0;

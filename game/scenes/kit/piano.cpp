@@ -1,9 +1,11 @@
 #include "game/scenes/kit/piano.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 Piano::Piano(WorldScene& s, PianoSpec spec, engine::Group* parent)
-    : s_(s), spec_(std::move(spec)), lock_(s.g, spec_.lock) {
+    : s_(s), spec_(std::move(spec)), lock_(reach(s), spec_.lock) {
     for (int n : spec_.order) {
         auto k = s_.picture(spec_.keysFolder + "/key_" + std::to_string(n) + ".png", spec_.keyX[static_cast<size_t>(n - 1)],
                             spec_.keyY, parent);

@@ -13,7 +13,7 @@ void PoolDoor::build() {
     leftBar_->name = "leftBar";
     rightBar_ = picture("images/objects/obj_temple_pool_room_2_door_bar.jpg", 795, 384);
     rightBar_->name = "rightBar";
-    dialGroup_ = display().newGroup(&content());
+    dialGroup_ = group();
     dialGroup_->name = "dial";
     dialGroup_->x = kPivotX;
     dialGroup_->y = kPivotY;

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/ring_lock.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 namespace game::kit {
 
 RingLock::RingLock(WorldScene& s, RingLockSpec spec, bool& window)
@@ -48,7 +50,7 @@ bool RingLock::tap(int i) {
     }
     stones_->toggle(i);
     // A stone pressed while drifting home keeps drifting: its press only scales it.
-    const double elapsed = s_.g.engine.clock.now() - driftStart_;
+    const double elapsed = reach(s_).engine.clock.now() - driftStart_;
     if (driftStart_ >= 0 && elapsed < spec_.driftMs) drift(i - 1, spec_.driftMs - elapsed);
     return true;
 }
@@ -78,10 +80,10 @@ void RingLock::slideOut() {
 
 void RingLock::driftHome() {
     stones_->setValues(std::vector<int>(spec_.stones.size(), 0));
-    driftStart_ = s_.g.engine.clock.now();
+    driftStart_ = reach(s_).engine.clock.now();
     for (size_t i = 0; i < spec_.stones.size(); ++i) drift(static_cast<int>(i), spec_.driftMs);
     if (!channel_) return;
-    auto& g = s_.g;
+    auto& g = reach(s_);
     g.engine.audio->setVolume(channel_, number(g.settings, "soundVolume", 0.75) * spec_.driftFactor);
     g.engine.audio->play(g.core.soundFX(spec_.driftSound), {.channel = channel_, .loops = spec_.driftRepeats});
 }
@@ -95,7 +97,7 @@ void RingLock::drift(int i, double ms) {
 void RingLock::stop() {
     for (int i = 1; i <= static_cast<int>(spec_.stones.size()); ++i) s_.stopTweens(stones_->cell(i));
     driftStart_ = -1;
-    if (channel_) s_.g.core.fadeOutAudioChannel(channel_, 400);
+    if (channel_) reach(s_).core.fadeOutAudioChannel(channel_, 400);
 }
 
 }  // namespace game::kit

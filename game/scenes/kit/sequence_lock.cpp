@@ -15,17 +15,18 @@ bool recordInput(std::vector<int>& latest, int input, const std::vector<int>& co
     return std::equal(code.begin(), code.end(), latest.end() - static_cast<std::ptrdiff_t>(n));
 }
 
-std::vector<int> SequenceLock::inputs() const {
-    std::vector<int> out;
-    for (double v : numbers(g_.settings, spec_.stateKey, {})) out.push_back(static_cast<int>(std::lround(v)));
-    return out;
-}
+SequenceLock::SequenceLock(Game& g, SequenceLockSpec spec)
+    : g_(g),
+      spec_(std::move(spec)),
+      state_(spec_.stateKey, {}, slots::numbers<int>(0, [](double v, int) { return static_cast<int>(std::lround(v)); })) {}
+
+std::vector<int> SequenceLock::inputs() const { return state_.read(g_.settings); }
 
 bool SequenceLock::record(int input) {
     const bool wasSolved = solved();
     auto latest = inputs();
     const bool opened = recordInput(latest, input, spec_.code);
-    g_.settings[spec_.stateKey] = latest;
+    state_.write(g_.settings, latest);
     g_.core.saveSettings();
     return opened && !wasSolved;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "game/tables/slot.hpp"
 
 namespace game::kit {
 
@@ -26,7 +27,7 @@ const std::vector<std::pair<std::string, SequenceLockSpec>>& sequenceLockMembers
 
 class SequenceLock {
 public:
-    SequenceLock(Game& g, SequenceLockSpec spec) : g_(g), spec_(std::move(spec)) {}
+    SequenceLock(Game& g, SequenceLockSpec spec);
 
     // The saved inputs, oldest first (a damaged entry reads as none).
     std::vector<int> inputs() const;
@@ -39,6 +40,7 @@ public:
 private:
     Game& g_;
     SequenceLockSpec spec_;
+    const Slot<std::vector<int>> state_;
 };
 
 }  // namespace game::kit

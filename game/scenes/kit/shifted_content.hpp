@@ -8,7 +8,7 @@ namespace game::kit {
 inline engine::Group* shiftedContent(WorldScene& s, double wideDy, double wideScale = 1, double wideDx = 0) {
     auto group = s.display().newGroup(&s.view());
     group->name = "content";
-    if (s.g.device.isWide) {
+    if (s.isWide()) {
         group->x = wideDx;
         group->y = wideDy;
         group->setScale(wideScale);

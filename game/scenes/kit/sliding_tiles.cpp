@@ -4,23 +4,20 @@
 
 namespace game::kit {
 
-SlidingBoard SlidingBoard::read(const SlidingRules& rules, const Json& settings, const std::string& key) {
-    const Json* saved = settings.contains(key) ? &settings[key] : nullptr;
-    if (!saved || !saved->is_array() || saved->size() != rules.start.size()) return {rules, rules.start};
-    std::vector<std::string> cells;
-    for (const auto& v : *saved) {
-        if (!v.is_string()) return {rules, rules.start};
-        cells.push_back(v.get<std::string>());
-    }
-    const auto plain = [&rules](const std::string& t) {
-        return std::find(rules.plain.begin(), rules.plain.end(), t) != rules.plain.end();
+Slot<std::vector<std::string>> SlidingBoard::state(const SlidingRules& rules, const std::string& key) {
+    using Cells = std::vector<std::string>;
+    const auto whole = [start = rules.start, plainTypes = rules.plain](const Cells& cells) {
+        const auto plain = [&plainTypes](const std::string& t) {
+            return std::find(plainTypes.begin(), plainTypes.end(), t) != plainTypes.end();
+        };
+        const auto count = [](const Cells& b, const std::string& t) { return std::count(b.begin(), b.end(), t); };
+        for (const auto& t : cells)
+            if (!plain(t) && count(start, t) == 0) return false;
+        for (const auto& t : start)
+            if (!plain(t) && count(cells, t) != 1) return false;
+        return true;
     };
-    const auto count = [](const std::vector<std::string>& b, const std::string& t) { return std::count(b.begin(), b.end(), t); };
-    for (const auto& t : cells)
-        if (!plain(t) && count(rules.start, t) == 0) return {rules, rules.start};
-    for (const auto& t : rules.start)
-        if (!plain(t) && count(cells, t) != 1) return {rules, rules.start};
-    return {rules, cells};
+    return {key, rules.start, slots::onlyIf<Cells>(slots::strings(rules.start.size()), whole)};
 }
 
 int SlidingBoard::slide(int cell) {
@@ -45,7 +42,8 @@ bool SlidingBoard::home() const {
 
 SlidingTiles::SlidingTiles(WorldScene& s, SlidingTilesSpec spec, engine::Group* parent)
     : s_(s), spec_(std::make_shared<const SlidingTilesSpec>(std::move(spec))),
-      board_(SlidingBoard::read(spec_->rules, s.g.settings, spec_->stateKey)) {
+      state_(SlidingBoard::state(spec_->rules, spec_->stateKey)),
+      board_(spec_->rules, s.saved(state_)) {
     const auto& cells = board_.cells();
     for (int cell = 1; cell <= static_cast<int>(cells.size()); ++cell) {
         const auto& type = cells[cell - 1];
@@ -74,14 +72,13 @@ void SlidingTiles::tap(size_t index) {
     s_.sfx("tileChange", 0.8);
     const auto at = centre(target);
     s_.tween(tile.picture, {.time = spec_->slideMs, .x = at.x, .y = at.y});
-    s_.g.settings[spec_->stateKey] = board_.cells();
-    s_.saveSettings();
+    s_.save(state_, board_.cells());
     tile.cell = target;
     // The tiles home: the stage counts also when the player has just left. The test reads the
-    // board as saved when it falls due, and holds only the scene and the member table.
+    // board as saved when it falls due, and holds only the scene, the member table and its slot.
     auto won = std::make_shared<bool>(false);
-    s_.later(spec_->testMs, {.tables = [s = &s_, spec = spec_, won] {
-                                 if (s->step(spec->solvedFlag) || !SlidingBoard::read(spec->rules, s->g.settings, spec->stateKey).home())
+    s_.later(spec_->testMs, {.tables = [s = &s_, spec = spec_, state = state_, won] {
+                                 if (s->step(spec->solvedFlag) || !SlidingBoard(spec->rules, s->saved(state)).home())
                                      return;
                                  s->setStep(spec->solvedFlag);
                                  *won = true;

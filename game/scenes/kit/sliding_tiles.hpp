@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/scenes/kit/world_scene.hpp"
-#include "game/tables/state.hpp"
 
 namespace game::kit {
 
@@ -27,9 +26,9 @@ struct SlidingRules {
 class SlidingBoard {
 public:
     SlidingBoard(const SlidingRules& rules, std::vector<std::string> cells) : rules_(rules), cells_(std::move(cells)) {}
-    // The saved board when it is a whole one (as many cells as the start, known types, each
-    // single type and the empty cell once); anything else reads as the start board.
-    static SlidingBoard read(const SlidingRules& rules, const Json& settings, const std::string& key);
+    // The saved board under `key`, when it is a whole one (as many cells as the start, known
+    // types, each single type and the empty cell once); anything else reads as the start board.
+    static Slot<std::vector<std::string>> state(const SlidingRules& rules, const std::string& key);
 
     // The tile in `cell` (1-based) moves into the empty cell beside it, trying up, right, down,
     // left; the cell it moved to, or 0 when none beside it is empty.
@@ -63,6 +62,7 @@ private:
     void tap(size_t tile);
     WorldScene& s_;
     std::shared_ptr<const SlidingTilesSpec> spec_;
+    const Slot<std::vector<std::string>> state_;
     SlidingBoard board_;
     struct Tile {
         std::shared_ptr<engine::Image> picture;

@@ -47,15 +47,15 @@ const TabletMember& tabletMember(const std::string& name) {
 
 // ---------------------------------------------------------------- the puzzle
 
-std::vector<std::string> TabletPuzzle::stored(const Game& g, const TabletMember& m) {
-    std::vector<std::string> cells(kCells, "blank");
-    const auto it = g.settings.find(m.stateKey);
-    if (it == g.settings.end() || !it->is_array()) return cells;
-    for (size_t i = 0; i < cells.size() && i < it->size(); ++i) {
-        const Json& v = (*it)[i];
-        if (v == "left" || v == "right") cells[i] = v.get<std::string>();
-    }
-    return cells;
+Slot<std::vector<std::string>> TabletPuzzle::state(const TabletMember& m) {
+    using Cells = std::vector<std::string>;
+    return {m.stateKey, Cells(kCells, "blank"), [](const Json& saved, const Cells& blank) -> std::optional<Cells> {
+                if (!saved.is_array()) return std::nullopt;
+                Cells cells = blank;
+                for (size_t i = 0; i < cells.size() && i < saved.size(); ++i)
+                    if (saved[i] == "left" || saved[i] == "right") cells[i] = saved[i].get<std::string>();
+                return cells;
+            }};
 }
 
 bool TabletPuzzle::matches(const std::vector<std::string>& cells, const TabletMember& m) {
@@ -65,7 +65,7 @@ bool TabletPuzzle::matches(const std::vector<std::string>& cells, const TabletMe
 }
 
 TabletPuzzle::TabletPuzzle(WorldScene& s, const TabletMember& m) : s_(s), m_(m) {
-    const auto cells = stored(s.g, m);
+    const auto cells = s.saved(state(m));
     const auto centre = [](int i) { return engine::Point{kColumns[i % 4], kRows[i / 4]}; };
     // One layer of sixteen pictures; a cell shows its mark when its state names that layer.
     const auto layer = [&](const std::string& look, const std::string& file, std::vector<engine::ObjRef>& into) {
@@ -107,17 +107,17 @@ void TabletPuzzle::tap(int i) {
     const TabletMember* m = &m_;
     s_.later(kStepMs, {.tables = [s, m, i] {
                            if (s->step(m->solvedFlag)) return;
-                           auto cells = stored(s->g, *m);
+                           const auto slot = state(*m);
+                           auto cells = s->saved(slot);
                            cells[i] = nextState(cells[i]);
-                           s->g.settings[m->stateKey] = cells;
-                           s->saveSettings();
+                           s->save(slot, cells);
                        },
                        .view = [this, i] {
-                           showMark(i, stored(s_.g, m_)[i], kStepMs);
+                           showMark(i, s_.saved(state(m_))[i], kStepMs);
                            s_.tween(shadow_[i], {.time = kStepMs, .alpha = 0});
                        }});
     s_.later(2 * kStepMs, {.tables = [s, m] {
-                               if (s->step(m->solvedFlag) || !matches(stored(s->g, *m), *m)) return;
+                               if (s->step(m->solvedFlag) || !matches(s->saved(state(*m)), *m)) return;
                                s->solve({.solvedFlag = m->solvedFlag,
                                          .removePhotos = {m->photo},
                                          .delay = 0,

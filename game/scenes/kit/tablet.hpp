@@ -44,8 +44,8 @@ public:
     // tablet was not solved when the view was built.
     TabletPuzzle(WorldScene& s, const TabletMember& m);
 
-    // "blank", "left" or "right" per cell; a damaged entry reads as "blank".
-    static std::vector<std::string> stored(const Game& g, const TabletMember& m);
+    // The member's saved cells: "blank", "left" or "right" each; a damaged entry reads as "blank".
+    static Slot<std::vector<std::string>> state(const TabletMember& m);
     static bool matches(const std::vector<std::string>& cells, const TabletMember& m);
     // What a tap on cell i (0-based) does.
     void tap(int i);

@@ -10,15 +10,33 @@ double wrap(double a) {
     a = std::fmod(a, 360.0);
     return a < 0 ? a + 360 : a;
 }
+
+// An angle the tile cannot reach would leave it stuck: it reads as the default. A flipping
+// tile has two angles, its default and the default plus the step, whatever the default is.
+Slot<std::vector<double>> angleSlot(const TapToTurnSpec& spec) {
+    const size_t n = spec.tiles.size();
+    std::vector<double> defaults = spec.defaults;
+    defaults.resize(n, 0);
+    const bool flip = spec.mode == TurnMode::Flip;
+    const double step = spec.step;
+    return {spec.stateKey, defaults, slots::numbers<double>(n, [flip, step](double a, double fallback) {
+                const bool reachable = flip ? std::abs(a - fallback) < 1e-6 || std::abs(a - wrap(fallback + step)) < 1e-6
+                                            : std::fmod(a, step) == 0;
+                return a < 0 || a >= 360 || !reachable ? fallback : a;
+            }),
+            slots::numbersOf};
+}
+
 }  // namespace
 
-TapToTurn::TapToTurn(WorldScene& s, TapToTurnSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
+TapToTurn::TapToTurn(WorldScene& s, TapToTurnSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), state_(angleSlot(spec_)) {
     engine::Group* into = parent ? parent : &s.content();
     angles_ = stored();
     targets_ = angles_;
     turning_.assign(spec_.tiles.size(), false);
     auto listen = [this](const engine::ObjRef& o, size_t i) {
-        o->addTouchListener([this, i](engine::TouchEvent& e) {
+        s_.listen(o, [this, i](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) turn(static_cast<int>(i));
             return true;
         });
@@ -72,21 +90,9 @@ bool TapToTurn::accepts(const std::vector<int>& accepted, double angle) {
 }
 
 std::vector<double> TapToTurn::stored() const {
-    const size_t n = spec_.tiles.size();
-    std::vector<double> defaults = spec_.defaults;
-    defaults.resize(n, 0);
-    if (spec_.stateKey.empty()) return defaults;
-    auto angles = numbers(s_.g.settings, spec_.stateKey, defaults, n);
-    angles.resize(n, 0);
-    // An angle the tile cannot reach would leave it stuck: it reads as the default. A flipping
-    // tile has two angles, its default and the default plus the step, whatever the default is.
-    for (size_t i = 0; i < n; ++i) {
-        const double a = angles[i];
-        const bool reachable = spec_.mode == TurnMode::Flip
-                                   ? std::abs(a - defaults[i]) < 1e-6 || std::abs(a - wrap(defaults[i] + spec_.step)) < 1e-6
-                                   : std::fmod(a, spec_.step) == 0;
-        if (a < 0 || a >= 360 || !reachable) angles[i] = defaults[i];
-    }
+    if (spec_.stateKey.empty()) return state_.fallback();
+    auto angles = s_.saved(state_);
+    angles.resize(spec_.tiles.size(), 0);
     return angles;
 }
 
@@ -168,10 +174,7 @@ void TapToTurn::endTurn(int i) {
 
 void TapToTurn::store() {
     if (spec_.stateKey.empty()) return;
-    Json list = Json::array();
-    for (double v : angles_) list.push_back(v == std::floor(v) ? Json(static_cast<long long>(v)) : Json(v));
-    s_.g.settings[spec_.stateKey] = list;
-    s_.saveSettings();
+    s_.save(state_, angles_);
 }
 
 void TapToTurn::test() {

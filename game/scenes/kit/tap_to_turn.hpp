@@ -85,6 +85,7 @@ private:
     void setRotation(int i, double r);
     WorldScene& s_;
     TapToTurnSpec spec_;
+    const Slot<std::vector<double>> state_;  // one angle per tile
     std::vector<std::shared_ptr<engine::Image>> tiles_, seconds_;
     std::vector<engine::GroupRef> areas_;
     std::vector<double> angles_;

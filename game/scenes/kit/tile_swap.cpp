@@ -5,16 +5,45 @@
 namespace game::kit {
 
 namespace {
+
 bool same(const engine::Point& a, const engine::Point& b) { return a.x == b.x && a.y == b.y; }
+
+bool isPermutation(const std::vector<engine::Point>& centres, const std::vector<engine::Point>& home) {
+    if (centres.size() != home.size()) return false;
+    std::vector<bool> taken(home.size(), false);
+    for (const auto& c : centres) {
+        bool placed = false;
+        for (size_t k = 0; k < home.size() && !placed; ++k)
+            if (!taken[k] && same(c, home[k])) placed = taken[k] = true;
+        if (!placed) return false;
+    }
+    return true;
+}
+
+// A damaged list (two tiles in one cell, a cell off the grid, a tile missing) would leave the
+// board unsolvable: it starts from the scramble instead. The centres are written as they are
+// held, fractions and all.
+Slot<std::vector<engine::Point>> centres(const TileSwapSpec& spec) {
+    return {spec.stateKey, isPermutation(spec.defaults, spec.home) ? spec.defaults : spec.home,
+            slots::onlyIf<std::vector<engine::Point>>(slots::points(spec.home.size()),
+                                                      [home = spec.home](const auto& c) { return isPermutation(c, home); }),
+            [](const std::vector<engine::Point>& at) {
+                Json list = Json::array();
+                for (const auto& p : at) list.push_back(Json::array({p.x, p.y}));
+                return list;
+            }};
+}
+
 }  // namespace
 
-TileSwap::TileSwap(WorldScene& s, TileSwapSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
+TileSwap::TileSwap(WorldScene& s, TileSwapSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), state_(centres(spec_)) {
     at_ = stored();
     for (size_t i = 0; i < at_.size(); ++i) {
         auto tile = s.picture(spec_.tilePrefix + std::to_string(i + 1) + ".jpg", at_[i].x, at_[i].y, parent);
         tile->name = "tile" + std::to_string(i + 1);
         const int index = static_cast<int>(i + 1);
-        tile->addTouchListener([this, index](engine::TouchEvent& e) {
+        s_.listen(tile, [this, index](engine::TouchEvent& e) {
             if (e.phase == engine::Phase::Began) tap(index);
             return true;
         });
@@ -26,37 +55,7 @@ TileSwap::TileSwap(WorldScene& s, TileSwapSpec spec, engine::Group* parent) : s_
     glow_->alpha = 0;
 }
 
-bool TileSwap::isPermutation(const std::vector<engine::Point>& centres) const {
-    if (centres.size() != spec_.home.size()) return false;
-    std::vector<bool> taken(spec_.home.size(), false);
-    for (const auto& c : centres) {
-        bool placed = false;
-        for (size_t k = 0; k < spec_.home.size() && !placed; ++k)
-            if (!taken[k] && same(c, spec_.home[k])) placed = taken[k] = true;
-        if (!placed) return false;
-    }
-    return true;
-}
-
-std::vector<engine::Point> TileSwap::stored() const {
-    std::vector<engine::Point> out;
-    const Json& settings = s_.g.settings;
-    auto it = settings.is_object() ? settings.find(spec_.stateKey) : settings.end();
-    if (settings.is_object() && it != settings.end() && it->is_array()) {
-        for (const auto& pair : *it) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
-                out.clear();
-                break;
-            }
-            out.push_back({pair[0].get<double>(), pair[1].get<double>()});
-        }
-    }
-    // A damaged list (two tiles in one cell, a cell off the grid, a tile missing) would leave the
-    // board unsolvable: it starts from the scramble instead.
-    if (isPermutation(out)) return out;
-    if (isPermutation(spec_.defaults)) return spec_.defaults;
-    return spec_.home;
-}
+std::vector<engine::Point> TileSwap::stored() const { return s_.saved(state_); }
 
 int TileSwap::homeTiles() const {
     int n = 0;
@@ -65,10 +64,7 @@ int TileSwap::homeTiles() const {
 }
 
 void TileSwap::save() {
-    Json list = Json::array();
-    for (const auto& p : at_) list.push_back(Json::array({p.x, p.y}));
-    s_.g.settings[spec_.stateKey] = list;
-    s_.saveSettings();
+    s_.save(state_, at_);
 }
 
 void TileSwap::tap(int tile) {

@@ -41,10 +41,10 @@ public:
 
 private:
     void tap(int tile);
-    bool isPermutation(const std::vector<engine::Point>& centres) const;
     void save();
     WorldScene& s_;
     TileSwapSpec spec_;
+    const Slot<std::vector<engine::Point>> state_;
     std::vector<std::shared_ptr<engine::Image>> tiles_;
     std::vector<engine::Point> at_;
     std::shared_ptr<engine::Image> glow_;

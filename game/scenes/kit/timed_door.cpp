@@ -6,7 +6,7 @@
 namespace game::kit {
 
 TimedDoor::TimedDoor(WorldScene& s, TimedDoorSpec spec) : s_(s), spec_(std::move(spec)) {
-    disc_ = s_.display().newGroup(&s_.content());
+    disc_ = s_.group();
     disc_->name = "disc";
     disc_->x = spec_.x;
     disc_->y = spec_.y;

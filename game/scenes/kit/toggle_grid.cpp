@@ -4,10 +4,10 @@
 
 namespace game::kit {
 
-ToggleGrid::ToggleGrid(WorldScene& s, ToggleGridSpec spec, engine::Group* parent) : s_(s), spec_(std::move(spec)) {
+ToggleGrid::ToggleGrid(WorldScene& s, ToggleGridSpec spec, engine::Group* parent)
+    : s_(s), spec_(std::move(spec)), state_(spec_.stateKey, std::vector<int>(spec_.cells.size(), 0), slots::marks(spec_.cells.size())) {
     const size_t n = spec_.cells.size();
-    // Anything but a stored 1 reads as off, so a damaged list never lights a cell by mistake.
-    for (double v : numbers(s_.g.settings, spec_.stateKey, std::vector<double>(n, 0), n)) values_.push_back(v == 1 ? 1 : 0);
+    values_ = s_.saved(state_);
     values_.resize(n, 0);
     cellOpen_.assign(n, true);
     const bool withCircles = spec_.circles.size() == n && n > 0;
@@ -31,7 +31,7 @@ ToggleGrid::ToggleGrid(WorldScene& s, ToggleGridSpec spec, engine::Group* parent
     if (spec_.ownTouches)
         for (size_t i = 0; i < n; ++i) {
             const int index = static_cast<int>(i + 1);
-            target(index).addTouchListener([this, index](engine::TouchEvent& e) {
+            s_.listen(target(index).shared_from_this(), [this, index](engine::TouchEvent& e) {
                 if (!open_ || !cellOpen_[static_cast<size_t>(index - 1)]) return false;
                 if (e.phase == engine::Phase::Began) tapped(index);
                 return true;
@@ -86,8 +86,7 @@ void ToggleGrid::show(int i, bool animate) {
 }
 
 void ToggleGrid::save() {
-    s_.g.settings[spec_.stateKey] = values_;
-    s_.saveSettings();
+    s_.save(state_, values_);
 }
 
 void ToggleGrid::tapped(int i) {

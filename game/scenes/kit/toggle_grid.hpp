@@ -100,6 +100,7 @@ private:
     engine::DisplayObject& target(int i) const;
     WorldScene& s_;
     ToggleGridSpec spec_;
+    const Slot<std::vector<int>> state_;  // one mark per cell
     std::vector<int> values_;
     std::vector<std::shared_ptr<engine::Image>> cells_;
     std::vector<std::shared_ptr<engine::Circle>> circles_;

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/tools.hpp"
 
+#include "game/scenes/kit/reach.hpp"
+
 #include <algorithm>
 
 namespace game::kit {
@@ -40,14 +42,14 @@ bool lastUse(const Game& g, const std::string& tool, Flag siteFlag) {
 ItemUse toolUse(WorldScene& s, const std::string& tool, Flag siteFlag, ItemUse u) {
     u.wants = {tool};
     if (u.doneFlag.empty()) u.doneFlag = siteFlag;
-    u.usedUp = [&s, tool, siteFlag] { return lastUse(s.g, tool, siteFlag); };
+    u.usedUp = [&s, tool, siteFlag] { return lastUse(reach(s), tool, siteFlag); };
     const ToolSet* set = toolSet(tool);
     u.staysSelected = set && set->between == BetweenUses::StaySelected;
     return u;
 }
 
 bool applyToolRule(WorldScene& s, const std::string& tool, Flag siteFlag) {
-    if (lastUse(s.g, tool, siteFlag)) {
+    if (lastUse(reach(s), tool, siteFlag)) {
         s.take(tool);
         return true;
     }

@@ -50,7 +50,8 @@ void WorldScene::create(const engine::SceneEvent&) {
     exits_.clear();
     doorWays_.clear();
     resizeFns_.clear();
-    armed_.clear();
+    touches_.clear();
+    listening_ = false;
     ownChannels_.clear();
     takenChannels_.clear();
     backButton_.reset();
@@ -87,7 +88,7 @@ void WorldScene::show(const engine::SceneEvent& e) {
             for (auto& fn : resizeFns_) fn();
             return false;
         }, visit_);
-    arm();
+    listenForTheVisit();
     for (auto& b : didBindings_) b();
     onDidShow();
     if (hasBackButton())
@@ -108,9 +109,9 @@ void WorldScene::hide(const engine::SceneEvent& e) {
     shown_ = false;
     // The visit ends: its timers, loops and listeners go with it.
     visit_.close();
+    listening_ = false;
     for (auto [ch, ms] : ownChannels_) g.core.fadeOutAudioChannel(ch, ms);
     ownChannels_.clear();
-    disarm();
     if (spec_.kind != Kind::CutScene && spec_.hidesMessage) g.message.hide();
 }
 
@@ -119,17 +120,10 @@ void WorldScene::destroy(const engine::SceneEvent&) {
     shown_ = false;
 }
 
-void WorldScene::arm() {
-    for (auto& a : armed_)
-        if (!a.id && !a.object->isRemoved()) a.id = a.object->addTouchListener(a.fn);
-}
-
-void WorldScene::disarm() {
-    for (auto& a : armed_)
-        if (a.id) {
-            a.object->removeTouchListener(a.id);
-            a.id = 0;
-        }
+void WorldScene::listenForTheVisit() {
+    if (listening_) return;
+    listening_ = true;
+    for (auto& t : touches_) t.object->addTouchListener(t.fn, visit_);
 }
 
 // ---------------------------------------------------------------- objects
@@ -300,14 +294,13 @@ void WorldScene::land(const std::weak_ptr<engine::DisplayObject>& spot, const It
 }
 
 void WorldScene::onTouch(const engine::ObjRef& object, engine::TouchListener fn) {
-    armed_.push_back({object, std::move(fn), 0, false});
-    if (shown_) arm();
+    touches_.push_back({object, std::move(fn)});
+    if (listening_) object->addTouchListener(touches_.back().fn, visit_);
 }
 
 void WorldScene::onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn) {
     if (!hudObject) return;
-    armed_.push_back({hudObject, [fn](engine::TouchEvent& e) { fn(e); return false; }, 0, true});
-    if (shown_) arm();
+    onTouch(hudObject, [fn](engine::TouchEvent& e) { fn(e); return false; });
 }
 
 void WorldScene::reveal(Reveal r) {
@@ -567,13 +560,17 @@ void WorldScene::hideBubbleOnHudTouch(Bubble& b, const std::vector<engine::ObjRe
 }
 
 void WorldScene::tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit) {
-    g.engine.tweens.chain(
+    tweenSteps(
         object,
         [steps = std::move(steps)](int i) -> std::optional<engine::TweenSpec> {
             if (i >= static_cast<int>(steps.size())) return std::nullopt;
             return steps[i];
         },
-        withTheVisit ? visitOwner() : engine::Owner{});
+        withTheVisit);
+}
+
+void WorldScene::tweenSteps(const engine::ObjRef& object, engine::Tweens::ChainStep next, bool withTheVisit) {
+    g.engine.tweens.chain(object, std::move(next), withTheVisit ? visitOwner() : engine::Owner{});
 }
 
 void WorldScene::callOff(engine::TimerId& id) {
@@ -604,6 +601,11 @@ void WorldScene::setStep(Flag f, bool value) {
 
 void WorldScene::setSteps(const std::vector<Flag>& flags) {
     for (Flag f : flags) g.steps[f.name()] = true;
+    g.core.saveSteps();
+}
+
+void WorldScene::setSteps(const std::vector<std::pair<Flag, bool>>& values) {
+    for (const auto& [f, value] : values) g.steps[f.name()] = value;
     g.core.saveSteps();
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/engine.hpp"
 #include "game/game.hpp"
+#include "game/lib/continue_button.hpp"
+#include "game/tables/slot.hpp"
 
 namespace game::kit {
 
@@ -151,6 +153,8 @@ struct Reveal {
     RevealAt at = RevealAt::WillShow;
 };
 
+class Reach;  // the kit's way to the game (kit/reach.hpp), which scene files never include
+
 class WorldScene : public engine::Scene {
 public:
     WorldScene(Game& g, SceneSpec spec);
@@ -176,7 +180,6 @@ protected:
 
 public:
     // The toolkit below serves the scene itself and the families of the kit.
-    Game& g;
     engine::Display& display() { return g.engine.display; }
     engine::Group& content() { return content_ ? *content_ : view(); }
     engine::GroupRef contentRef() { return content_ ? content_ : viewRef(); }
@@ -197,6 +200,9 @@ public:
     // Drawn until `flag` is set (at opacity 0 from then on).
     std::shared_ptr<engine::Image> shownUntil(const std::string& path, double x, double y, Flag flag,
                                               engine::Group* parent = nullptr);
+    // A group of the scene's own (a board, a door that moves as one), in the content group unless
+    // another parent is given.
+    engine::GroupRef group(engine::Group* parent = nullptr) { return display().newGroup(parent ? parent : &content()); }
     std::shared_ptr<engine::Image> pickup(const Pickup& p);
     // A rectangle at opacity 0 that takes touches; `tap` runs on "began" and the touch is consumed.
     // With `offWhen`, it stops taking touches once that flag is set.
@@ -206,8 +212,12 @@ public:
                                            engine::Group* parent = nullptr);
     // The same rules on an object that is its own hotspot (a screw, a bar).
     void itemUse(const engine::ObjRef& object, ItemUse use);
-    // Any object's own touch handler, on from show "did" to hide "will".
+    // Any object's own touch handler, on from show "did" to hide "will": declared with the view,
+    // it listens for each visit, owned by it.
     void onTouch(const engine::ObjRef& object, engine::TouchListener fn);
+    // A handler that listens from now until the view is discarded, hide or not (the pieces a
+    // family makes and listens to from its construction).
+    void listen(const engine::ObjRef& object, engine::TouchListener fn) { object->addTouchListener(std::move(fn), viewRef()); }
     // A handler on a HUD object while the scene is shown (declared with the view, it is taken
     // off the HUD at every hide and put back at every show); it never consumes the touch.
     void onHudTouch(const engine::ObjRef& hudObject, std::function<void(engine::TouchEvent&)> fn);
@@ -232,6 +242,11 @@ public:
     // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
     static constexpr double kBottomBand = 200;
     void reveal(Reveal r);
+    // The Continue button of the game's end (the letters' own) in the view, waiting below the
+    // visible bottom edge; its resting place, and its slide there.
+    engine::GroupRef continueButton(double x) { return newContinueButton(g, view(), x); }
+    double continueButtonRestY() const { return game::continueButtonRestY(g); }
+    void slideContinueButtonIn(const engine::GroupRef& button) { game::slideContinueButtonIn(g, button); }
     // The wide-screen layout of the content group: shift, then scale.
     void wide(double dy, double scale = 1, double dx = 0);
 
@@ -285,12 +300,16 @@ public:
     void setStep(Flag f, bool value = true);
     // Several flags set and saved together, in one save.
     void setSteps(const std::vector<Flag>& flags);
-    // A puzzle's saved numbers (see numbers()), and its saved state replaced (saved with
-    // saveSettings()).
-    std::vector<double> savedNumbers(const std::string& key, const std::vector<double>& fallback, size_t length) const {
-        return numbers(g.settings, key, fallback, length);
+    // Flags set to their own values (some on, some off), saved once.
+    void setSteps(const std::vector<std::pair<Flag, bool>>& values);
+    // A puzzle's saved state through its slot, and a new state written and saved at once.
+    template <class T>
+    T saved(const Slot<T>& slot) const { return slot.read(g.settings); }
+    template <class T>
+    void save(const Slot<T>& slot, const T& value) {
+        slot.write(g.settings, value);
+        saveSettings();
     }
-    void setSaved(const std::string& key, Json value) { g.settings[key] = std::move(value); }
     std::string selected() const { return g.currentSelectedItem; }
     void say(const std::string& textKey) { g.message.show(g.core.getLangText(textKey)); }
     int sfx(const std::string& key, double factor = 1, int loops = 0) { return g.core.playSoundFX(key, loops, factor); }
@@ -348,6 +367,9 @@ public:
     // onComplete runs first). They end with the object, as a tween does, and with the visit
     // too where `withTheVisit`.
     void tweenSteps(const engine::ObjRef& object, std::vector<engine::TweenSpec> steps, bool withTheVisit = false);
+    // The same with each step asked for as the one before ends (`next(i)`, nullopt ends them), so
+    // a step may act as it begins; nothing is asked for once the steps have ended.
+    void tweenSteps(const engine::ObjRef& object, engine::Tweens::ChainStep next, bool withTheVisit = false);
     // The object's alpha goes to `to` and then back to `back`, `ms` each way (a flash, a blink).
     void blink(const engine::ObjRef& object, double to, double back, double ms) {
         tweenSteps(object, {{.time = ms, .alpha = to}, {.time = ms, .alpha = back}});
@@ -385,19 +407,19 @@ public:
     void onResize(std::function<void()> fn) { resizeFns_.push_back(std::move(fn)); }
 
 private:
-    struct Armed {
+    friend class Reach;
+    Game& g;  // the kit's own way to the game (kit/reach.hpp)
+    struct DeclaredTouch {
         engine::ObjRef object;
         engine::TouchListener fn;
-        engine::ListenerId id = 0;
-        bool hud = false;
     };
     std::shared_ptr<engine::Rect> spot(double x, double y, double w, double h, Flag offWhen,
                                        engine::Group* parent);
     void land(const std::weak_ptr<engine::DisplayObject>& spot, const ItemUse& u, const std::string& item);
     void makeBackButton();
     void placeBackButton(bool atCreate);
-    void arm();
-    void disarm();
+    // The declared touches start listening, owned by the present visit.
+    void listenForTheVisit();
 
     SceneSpec spec_;
     engine::GroupRef content_;
@@ -405,7 +427,8 @@ private:
     std::vector<std::function<void()>> bindings_, didBindings_;
     std::vector<Exit> exits_;
     std::vector<DoorWay> doorWays_;
-    std::vector<Armed> armed_;
+    std::vector<DeclaredTouch> touches_;
+    bool listening_ = false;  // the declared touches listen for the present visit
     std::vector<std::pair<int, double>> ownChannels_;
     std::vector<int> takenChannels_;  // handed out for this view
     std::vector<std::function<void()>> resizeFns_;

@@ -1,0 +1,332 @@
+#include "engine/display/render_held.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Source bytes the workers copy out in one frame, past the first copy: the visible parts of a
+// few map quadrants, copied while the frame draws the rest.
+constexpr size_t kCopiedPerFrame = size_t(12) << 20;
+// Buffers of source pixels kept for the next copies: fresh memory costs more than copying into it.
+constexpr size_t kSpareSources = 2;
+// A copy whose frame and source are both smaller is made in the frame: it costs little there.
+constexpr long kMadeLaterFrom = 1024L * 768 / 4;
+
+struct Job {
+    HeldDrawing drawing;
+    Uint32 format = 0;                // of the source pixels
+    const Uint32* from = nullptr;     // the source texture's pixels, read until `copied`
+    int fromPitch = 0;
+    std::vector<Uint32> source;       // the part the copy reads, row by row
+    std::vector<Uint32> pixels;       // the copy, w x h, made by the worker
+    bool copied = false, done = false, made = false;  // under the lock
+};
+using JobRef = std::shared_ptr<Job>;
+
+// A copy asked for: seen once, on its way, or made.
+struct Copy {
+    SDL_Renderer* renderer = nullptr;
+    const Picture* picture = nullptr;
+    Picture::Placement placement;
+    std::uint64_t sampled = 0;  // a sum over the source's pixels, to tell a picture changed
+    std::uint64_t lastFrame = 0;
+    int asked = 1;
+    JobRef job;                   // on its way
+    std::vector<Uint32> pixels;   // made
+    int w = 0, h = 0;
+    size_t bytes() const { return size_t(w) * h * 4; }
+};
+
+// Two workers: one copies sources out of their textures, at once, since the frame waits for
+// that before anything may change them; the other makes the copies, taking its time.
+struct Workers {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<JobRef> toCopy, toMake;
+    int copying = 0;
+    std::vector<std::vector<Uint32>> spareSources;
+    bool started = false;
+    // Main thread only.
+    std::vector<Copy> copies;
+    std::uint64_t frame = 0;
+    size_t copiedThisFrame = 0;
+};
+
+Workers& workers() {
+    static Workers& w = *new Workers;  // the workers outlive every static
+    return w;
+}
+
+// The copy drawn as the window's renderer would draw it into a texture of its own: the same
+// renderer code, on a surface over the copy's pixels.
+bool drawCopy(Job& j) {
+    const HeldDrawing& d = j.drawing;
+    j.pixels.assign(size_t(d.w) * d.h, 0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
+        j.pixels.data(), d.w, d.h, 32, d.w * 4, d.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return false;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* from = r ? SDL_CreateTexture(r, j.format, SDL_TEXTUREACCESS_STATIC, d.s.w, d.s.h) : nullptr;
+    bool made = from && SDL_UpdateTexture(from, nullptr, j.source.data(), d.s.w * 4) == 0;
+    if (made) {
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+        const SDL_Rect s{0, 0, d.s.w, d.s.h};
+        made = (d.straight ? SDL_RenderCopyF(r, from, &s, &d.at)
+                           : SDL_RenderCopyExF(r, from, &s, &d.at, d.angle, nullptr,
+                                               d.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE)) == 0;
+        SDL_RenderFlush(r);
+    }
+    if (from) SDL_DestroyTexture(from);
+    if (r) SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    return made;
+}
+
+void copySource(Job& j, std::vector<Uint32> buffer) {
+    const SDL_Rect& s = j.drawing.s;
+    buffer.resize(size_t(s.w) * s.h);
+    for (int y = 0; y < s.h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(j.from) + std::ptrdiff_t(s.y + y) * j.fromPitch);
+        std::copy(row + s.x, row + s.x + s.w, buffer.begin() + std::ptrdiff_t(y) * s.w);
+    }
+    j.source = std::move(buffer);
+}
+
+void copyWork() {
+    Workers& w = workers();
+    for (;;) {
+        JobRef j;
+        std::vector<Uint32> buffer;
+        {
+            std::unique_lock<std::mutex> hold(w.lock);
+            w.changed.wait(hold, [&] { return !w.toCopy.empty(); });
+            j = std::move(w.toCopy.front());
+            w.toCopy.pop_front();
+            ++w.copying;
+            if (!w.spareSources.empty()) {
+                buffer = std::move(w.spareSources.back());
+                w.spareSources.pop_back();
+            }
+        }
+        copySource(*j, std::move(buffer));
+        {
+            std::lock_guard<std::mutex> hold(w.lock);
+            j->copied = true;
+            j->from = nullptr;
+            --w.copying;
+            w.toMake.push_back(std::move(j));
+        }
+        w.changed.notify_all();
+    }
+}
+
+void makeWork() {
+    Workers& w = workers();
+    for (;;) {
+        JobRef j;
+        {
+            std::unique_lock<std::mutex> hold(w.lock);
+            w.changed.wait(hold, [&] { return !w.toMake.empty(); });
+            j = std::move(w.toMake.front());
+            w.toMake.pop_front();
+        }
+        const bool made = drawCopy(*j);
+        {
+            std::lock_guard<std::mutex> hold(w.lock);
+            if (w.spareSources.size() < kSpareSources) w.spareSources.push_back(std::move(j->source));
+            j->source = {};
+            j->done = true;
+            j->made = made;
+        }
+        w.changed.notify_all();
+    }
+}
+
+// Takes a job off the workers' queues where no worker has it yet.
+void unqueue(const JobRef& j) {
+    Workers& w = workers();
+    std::lock_guard<std::mutex> hold(w.lock);
+    if (!j->copied) return;  // its source is copied before the frame ends, whatever comes
+    std::erase(w.toMake, j);
+}
+
+// The source texture's pixels, locked; false where they cannot be read (not streaming, or not
+// in a layout the workers take).
+struct Locked {
+    SDL_Texture* texture = nullptr;
+    Uint32 format = 0;
+    const Uint32* pixels = nullptr;
+    int pitch = 0;
+    const Uint32* row(int y) const {
+        return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + std::ptrdiff_t(y) * pitch);
+    }
+    ~Locked() {
+        if (pixels) SDL_UnlockTexture(texture);
+    }
+};
+
+bool lockSource(SDL_Texture* tex, Locked& l) {
+    int access = 0;
+    if (SDL_QueryTexture(tex, &l.format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        (l.format != SDL_PIXELFORMAT_ARGB8888 && l.format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    void* p = nullptr;
+    if (SDL_LockTexture(tex, nullptr, &p, &l.pitch) != 0) return false;
+    l.texture = tex;
+    l.pixels = static_cast<const Uint32*>(p);
+    return true;
+}
+
+// A sum over a grid of the source's pixels (every pixel of a small one).
+std::uint64_t sample(const Locked& l, const SDL_Rect& s) {
+    std::uint64_t sum = 0;
+    const int stepX = std::max(1, s.w / 16), stepY = std::max(1, s.h / 16);
+    for (int y = 0; y < s.h; y += stepY) {
+        const Uint32* row = l.row(s.y + y);
+        for (int x = 0; x < s.w; x += stepX) sum = sum * 1000003u + row[s.x + x];
+    }
+    return sum;
+}
+
+void start(Copy& c, const HeldDrawing& d, const Locked& source) {
+    Workers& w = workers();
+    auto j = std::make_shared<Job>();
+    j->drawing = d;
+    j->format = source.format;
+    // The software renderer's texture pixels stay where they are; the frame waits for the copy
+    // before it ends, so that nothing changes them meanwhile.
+    j->from = source.pixels;
+    j->fromPitch = source.pitch;
+    w.copiedThisFrame += size_t(d.s.w) * d.s.h * 4;
+    c.job = j;
+    c.w = d.w;
+    c.h = d.h;
+    if (!w.started) {
+        std::thread(copyWork).detach();
+        std::thread(makeWork).detach();
+        w.started = true;
+    }
+    {
+        std::lock_guard<std::mutex> hold(w.lock);
+        w.toCopy.push_back(std::move(j));
+    }
+    w.changed.notify_all();
+}
+
+// Waits for the copy's worker and takes what it made; false when it made nothing.
+bool arrive(Copy& c) {
+    Workers& w = workers();
+    {
+        std::unique_lock<std::mutex> hold(w.lock);
+        w.changed.wait(hold, [&] { return c.job->done; });
+    }
+    const bool made = c.job->made;
+    if (made) c.pixels = std::move(c.job->pixels);
+    c.job.reset();
+    return made;
+}
+
+void letGo(Copy& c) {
+    if (c.job) unqueue(c.job);  // one a worker has goes on to its end, and is let go then
+}
+
+size_t bytesKept(const Workers& w) {
+    size_t n = 0;
+    for (const Copy& c : w.copies)
+        if (c.job || !c.pixels.empty()) n += c.bytes();
+    return n;
+}
+
+}  // namespace
+
+HeldLater drawHeldLater(RenderContext& rc, const SDL_Rect& clip, const Picture& pic, const Picture::Placement& p,
+                        const HeldDrawing& d, const SDL_Rect& to, BlendMod mod, bool replace) {
+    Workers& w = workers();
+    if (long(d.w) * d.h < kMadeLaterFrom && long(d.s.w) * d.s.h < kMadeLaterFrom) return HeldLater::Cannot;
+    Locked source;
+    if (!rc.output || !lockSource(d.from, source)) return HeldLater::Cannot;
+    auto it = std::find_if(w.copies.begin(), w.copies.end(),
+                           [&](const Copy& c) { return c.renderer == rc.renderer && c.picture == &pic; });
+    if (it == w.copies.end() || !(it->placement == p)) {
+        // A picture new to a placement: seen once, its copy asked for if it holds there.
+        if (it != w.copies.end()) {
+            letGo(*it);
+            w.copies.erase(it);
+        }
+        Copy c;
+        c.renderer = rc.renderer;
+        c.picture = &pic;
+        c.placement = p;
+        c.sampled = sample(source, d.s);
+        c.lastFrame = w.frame;
+        w.copies.push_back(std::move(c));
+        return HeldLater::Unheld;
+    }
+    Copy& c = *it;
+    if (sample(source, d.s) != c.sampled) {  // its pixels changed (or it is another picture now)
+        letGo(c);
+        w.copies.erase(it);
+        return HeldLater::Unheld;
+    }
+    if (c.lastFrame != w.frame) {
+        ++c.asked;
+        c.lastFrame = w.frame;
+    }
+    if (c.asked == 2 && !c.job && c.pixels.empty()) {
+        const size_t bytes = size_t(d.s.w) * d.s.h * 4;
+        const bool room = bytesKept(w) + c.bytes() + size_t(d.w) * d.h * 4 <= kHeldLaterBudget;
+        if (!room || (w.copiedThisFrame > 0 && w.copiedThisFrame + bytes > kCopiedPerFrame)) {
+            c.asked = 1;  // asked again in the next frame
+            return HeldLater::Unheld;
+        }
+        start(c, d, source);
+        return HeldLater::Unheld;
+    }
+    if (c.job && c.asked < 1 + kHeldDrawsOnTheWay) return HeldLater::Unheld;
+    if (c.job && !arrive(c)) {
+        w.copies.erase(it);
+        return HeldLater::Cannot;
+    }
+    if (c.pixels.empty()) return HeldLater::Unheld;
+    blendCopy(rc.output, clip, {c.pixels.data(), c.w * 4}, {0, 0, c.w, c.h}, to, mod, replace);
+    return HeldLater::Drawn;
+}
+
+void nextHeldFrame() {
+    Workers& w = workers();
+    ++w.frame;
+    w.copiedThisFrame = 0;
+    // A copy not drawn in the last frame is let go: its picture may be gone.
+    std::erase_if(w.copies, [&](Copy& c) {
+        if (c.lastFrame + 1 >= w.frame) return false;
+        letGo(c);
+        return true;
+    });
+}
+
+void finishHeldCopying() {
+    Workers& w = workers();
+    std::unique_lock<std::mutex> hold(w.lock);
+    w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
+}
+
+size_t heldCopiesComing() {
+    Workers& w = workers();
+    std::lock_guard<std::mutex> hold(w.lock);
+    return static_cast<size_t>(
+        std::count_if(w.copies.begin(), w.copies.end(), [](const Copy& c) { return c.job && !c.job->done; }));
+}
+
+size_t heldLaterBytes() { return bytesKept(workers()); }
+
+}  // namespace engine
