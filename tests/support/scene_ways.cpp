@@ -58,10 +58,6 @@ const std::vector<DoorCondition>& modelConditions() {
             // Taps that lead out because they are steps of the game: never taken to walk.
             {"scenes.temple_court_wall_hole", "scenes.temple_court", {}, {"templeCourtWallHoleButtonPressed"},
              "pressing the button sends the player back", "button", false},
-            {"scenes.temple_pool_room_1_puzzle", "scenes.temple_pool_room_1", {"templePoolRoom1PuzzleSolved"}, {},
-             "pushing the solved puzzle's button", "pushButton", false},
-            {"scenes.waterfall_cave_1_wall_puzzle", "scenes.waterfall_cave_1", {"waterfallCave1WallPuzzleSolved"}, {},
-             "pushing the solved puzzle's button", "pushButton", false},
         };
         addLiftRides(t);
         addHookClimbs(t);
@@ -381,7 +377,7 @@ private:
                 }
                 // The doors, with the flags that open and close them.
                 for (const auto& d : scene->doorWays()) {
-                    Way w{.from = id, .to = d.way.target, .kind = WayKind::Exit, .declaredDoor = true};
+                    Way w{.from = id, .to = d.way.target, .kind = WayKind::Exit, .walks = !d.step, .declaredDoor = true};
                     for (const auto f : d.way.openWhen) w.onlyWhen.push_back(f.name());
                     for (const auto f : d.way.closedWhen) w.offWhen.push_back(f.name());
                     if (auto o = d.hotspot.lock()) {
@@ -545,7 +541,7 @@ const std::vector<DoorCondition>& doorConditions() {
     static const std::vector<DoorCondition> all = [] {
         std::vector<DoorCondition> out = modelConditions();
         for (const auto& w : sceneWays())
-            if (w.declaredDoor) out.push_back({w.from, w.to, w.onlyWhen, w.offWhen, "declared by the scene", w.name});
+            if (w.declaredDoor) out.push_back({w.from, w.to, w.onlyWhen, w.offWhen, "declared by the scene", w.name, w.walks});
         return out;
     }();
     return all;

@@ -235,8 +235,12 @@ public:
     struct DoorWay {
         Exit way;
         std::weak_ptr<engine::DisplayObject> hotspot;
+        bool step = false;  // its tap is also a step of the game: a walk never takes it
     };
     const std::vector<DoorWay>& doorWays() const { return doorWays_; }
+    // A way out that a family's own tap takes as a step of the game (the push that ends a
+    // puzzle), declared with its flags for the same checks; the family checks them at the tap.
+    void declareStep(Exit way, const engine::ObjRef& hotspot) { doorWays_.push_back({std::move(way), hotspot, true}); }
     // Whether a way's flags let it lead on now.
     bool opens(const Exit& e) const;
     // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
