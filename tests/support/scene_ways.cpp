@@ -55,9 +55,6 @@ const std::vector<DoorCondition>& modelConditions() {
             {"scenes.lagoon_1", "scenes.lagoon_1_canoe", {}, {"lagoon1CorkPlaced"}, "the canoe's hole, until corked"},
             {"scenes.lagoon_1", "scenes.lagoon_2", {"lagoon1PaddlePlaced", "lagoon1CorkPlaced"}, {}, "the canoe is ready"},
             {"scenes.lagoon_2", "scenes.lagoon_1", {}, {}, "the canoe crosses back whenever it rests here", "canoeSpot"},
-            // Taps that lead out because they are steps of the game: never taken to walk.
-            {"scenes.temple_court_wall_hole", "scenes.temple_court", {}, {"templeCourtWallHoleButtonPressed"},
-             "pressing the button sends the player back", "button", false},
         };
         addLiftRides(t);
         addHookClimbs(t);
