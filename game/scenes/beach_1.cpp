@@ -25,14 +25,11 @@ private:
                       birdsFlown_);
 
         hotspot(100, 350, 200, 400, [this] { say("beach1Rocks"); })->name = "rocks";
-        hotspot(706, 350, 170, 110, [this] {
-            if (step(flag::beach1DoorOpen)) {
-                sfx("stepsFootsteps", 0.3);
-                slideUp("scenes.beach_1_tunnel_1");
-            } else {
-                enterPuzzle("scenes.beach_1_tunnel_entrance_puzzle", 702, 338);
-            }
-        })->name = "tunnelDoor";
+        doorway({.x = 706, .y = 350, .w = 170, .h = 110, .name = "tunnelDoor",
+                 .ways = {{.move = kit::Move::SlideUp, .target = "scenes.beach_1_tunnel_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
+                           .soundFirst = true, .openWhen = {flag::beach1DoorOpen}},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.beach_1_tunnel_entrance_puzzle", .zoomX = 702, .zoomY = 338,
+                           .closedWhen = {flag::beach1DoorOpen}}}});
         exit({.x = 924, .y = 350, .w = 200, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.beach_2", .name = "toBeach2"});
         exit({.x = 480, .y = 300, .w = 210, .h = 300, .move = kit::Move::Zoom, .target = "scenes.trail_11", .zoomX = 479,
               .zoomY = 316, .footsteps = true, .name = "toTrail"});

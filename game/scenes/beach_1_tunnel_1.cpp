@@ -43,11 +43,12 @@ private:
                 },
                 .at = kit::RevealAt::DidShow});
 
-        hotspot(850, 350, 220, 550, [this] {
-            if (!step(flag::beach1Tunnel1TorchPlaced)) return;  // too dark to find the door
-            if (step(flag::beach1Tunnel1DoorOpen)) slideLeft("scenes.beach_1_tunnel_2");
-            else enterPuzzle("scenes.beach_1_tunnel_1_door_puzzle", 825, 336);
-        })->name = "toTunnel2";
+        // Too dark to find the door until the torch is placed.
+        doorway({.x = 850, .y = 350, .w = 220, .h = 550, .name = "toTunnel2",
+                 .ways = {{.move = kit::Move::SlideLeft, .target = "scenes.beach_1_tunnel_2",
+                           .openWhen = {flag::beach1Tunnel1TorchPlaced, flag::beach1Tunnel1DoorOpen}},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.beach_1_tunnel_1_door_puzzle", .zoomX = 825, .zoomY = 336,
+                           .openWhen = {flag::beach1Tunnel1TorchPlaced}, .closedWhen = {flag::beach1Tunnel1DoorOpen}}}});
         exit({.x = 160, .y = 350, .w = 280, .h = 550, .move = kit::Move::SlideDown, .target = "scenes.beach_1",
               .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true, .name = "wayBack"});
         holder_->hotspot(448, 286, 84, 146);

@@ -23,10 +23,10 @@ private:
         for (auto [x, y, w, h] : {std::array<double, 4>{240, 405, 200, 350}, std::array<double, 4>{210, 115, 420, 230}})
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.hut_altar",
                   .sound = "stepsFootsteps", .soundFactor = 0.5, .soundFirst = true});
-        hotspot(830, 390, 390, 350, [this] {
-            if (!step(flag::hut2OutsideBridgeDown)) return say("hut2OutsideBridgeUp");
-            go({.move = kit::Move::SlideLeft, .target = "scenes.hut_3_outside", .sound = "ladderFootsteps", .soundFactor = 0.5});
-        })->name = "bridge";
+        doorway({.x = 830, .y = 390, .w = 390, .h = 350, .name = "bridge",
+                 .ways = {{.move = kit::Move::SlideLeft, .target = "scenes.hut_3_outside", .sound = "ladderFootsteps", .soundFactor = 0.5,
+                           .openWhen = {flag::hut2OutsideBridgeDown}}},
+                 .whenShut = [this] { say("hut2OutsideBridgeUp"); }});
         exit({.x = 660, .y = 680, .w = 460, .h = 180, .target = "scenes.hut_1_outside", .sound = "ladderFootsteps",
               .soundFactor = 0.5});
         wide(-30);

@@ -16,11 +16,11 @@ private:
         auto table = overlay(objectPath("table"), 627, 206, flag::hut3Inside1TableLifted);
         exit({.x = 920, .y = 350, .w = 190, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.hut_3_inside_2"});
         exit({.x = 110, .y = 350, .w = 220, .h = 520, .target = "scenes.hut_3_outside"});
-        hotspot(620, 200, 360, 260, [this] {
-            if (step(flag::hut3Inside1TableLifted))
-                go({.move = kit::Move::Zoom, .target = "scenes.hut_3_inside_1_table_clue", .zoomX = 636, .zoomY = 191});
-            else go({.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_1_table_puzzle", .zoomX = 567, .zoomY = 185});
-        })->name = "table";
+        doorway({.x = 620, .y = 200, .w = 360, .h = 260, .name = "table",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.hut_3_inside_1_table_clue", .zoomX = 636, .zoomY = 191,
+                           .openWhen = {flag::hut3Inside1TableLifted}},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_1_table_puzzle", .zoomX = 567, .zoomY = 185,
+                           .closedWhen = {flag::hut3Inside1TableLifted}}}});
         pickup({.item = "mirror_2", .x = 418, .y = 372,
                 .takeText = "takeMirror", .takenFlag = flag::itemMirror2Taken});
         reveal({.flagA = flag::hut3Inside1PuzzleSolved, .flagB = flag::hut3Inside1TableLifted, .sounds = {{"metalHandleUp", 0.5}}, .play = [this, table] {

@@ -20,7 +20,13 @@ private:
         overlay(objectPath("puzzle_completed"), 454, 275, flag::hut3Inside2PuzzleSolved);
         // The trunk stands between the platform's back and front pictures.
         lift_->cabin().back()->toFront();
-        hotspot(454, 270, 94, 110, [this] { tree(); })->name = "tree";
+        // The way into the tree puzzle until it is solved; from then on the basket's call.
+        doorway({.x = 454, .y = 270, .w = 94, .h = 110, .name = "tree",
+                 .ways = {{.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_2_tree_puzzle", .zoomX = 440, .zoomY = 277,
+                           .closedWhen = {flag::hut3Inside2PuzzleSolved}}},
+                 .whenShut = [this] {
+                     if (lift_->canCall()) lift_->call();
+                 }});
         auto back = exit({.x = 90, .y = 350, .w = 180, .h = 520, .move = kit::Move::SlideRight, .target = "scenes.hut_3_inside_1"});
         lift_->offDuringRide({back});
         lift_->hotspot()->toFront();
@@ -28,11 +34,6 @@ private:
                 .takenFlag = flag::itemMalletTaken});
     }
 
-    void tree() {
-        if (!step(flag::hut3Inside2PuzzleSolved))
-            return go({.move = kit::Move::IntoPuzzle, .target = "scenes.hut_3_inside_2_tree_puzzle", .zoomX = 440, .zoomY = 277});
-        if (lift_->canCall()) lift_->call();
-    }
 
     std::unique_ptr<kit::Lift> lift_;
 };

@@ -36,11 +36,10 @@ private:
             const auto& r = gongAt[k - 1];
             hotspot(r[0], r[1], r[2], r[3], [this, k] { strike(k); })->name = "gong" + std::to_string(k);
         }
-        hotspot(350, 500, 250, 110, [this] {
-            if (step(flag::hutAltarGongPuzzleSolved))
-                go({.move = kit::Move::Zoom, .target = "scenes.hut_altar_floor_clue", .zoomX = 346, .zoomY = 502});
-            else say("hutAltarFloorCover");
-        })->name = "floor";
+        doorway({.x = 350, .y = 500, .w = 250, .h = 110, .name = "floor",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.hut_altar_floor_clue", .zoomX = 346, .zoomY = 502,
+                           .openWhen = {flag::hutAltarGongPuzzleSolved}}},
+                 .whenShut = [this] { say("hutAltarFloorCover"); }});
         bind([this] {
             if (step(flag::hutAltarGongPuzzleSolved)) cover_->alpha = 0;
         });

@@ -34,21 +34,19 @@ private:
 
         exit({.x = 950, .y = 370, .w = 150, .h = 500, .target = "scenes.hut_outside", .sound = "ladderFootsteps", .soundFactor = 0.5,
               .name = "exit"});
-        hotspot(305, 296, 200, 90, [this] {
-            if (!step(flag::hutInside1PuzzleSolved)) enterPuzzle("scenes.hut_inside_1_table_puzzle", 312, 290);
-        })->name = "table";
-        hotspot(660, 450, 300, 120, [this, rug] {
-            if (step(flag::hutInside1HatchOpen)) {
-                sfx("ladderFootsteps", 0.2);
-                slideUp("scenes.hut_inside_2");
-            } else if (!step(flag::hutInside1RugLifted)) {
-                sfx("moveCloth", 1);
-                tween(rug, {.time = 400, .alpha = 1});
-                setStep(flag::hutInside1RugLifted);
-            } else {
-                zoomTo("scenes.hut_inside_1_hatch", 695, 455, 4);
-            }
-        })->name = "rug";
+        exit({.x = 305, .y = 296, .w = 200, .h = 90, .move = kit::Move::IntoPuzzle, .target = "scenes.hut_inside_1_table_puzzle",
+              .zoomX = 312, .zoomY = 290, .name = "table", .closedWhen = {flag::hutInside1PuzzleSolved}});
+        // The rug's first tap lifts it.
+        doorway({.x = 660, .y = 450, .w = 300, .h = 120, .name = "rug",
+                 .ways = {{.move = kit::Move::SlideUp, .target = "scenes.hut_inside_2", .sound = "ladderFootsteps", .soundFactor = 0.2,
+                           .soundFirst = true, .openWhen = {flag::hutInside1HatchOpen}},
+                          {.move = kit::Move::Zoom, .target = "scenes.hut_inside_1_hatch", .zoomX = 695, .zoomY = 455,
+                           .openWhen = {flag::hutInside1RugLifted}, .closedWhen = {flag::hutInside1HatchOpen}}},
+                 .whenShut = [this, rug] {
+                     sfx("moveCloth", 1);
+                     tween(rug, {.time = 400, .alpha = 1});
+                     setStep(flag::hutInside1RugLifted);
+                 }});
 
         reveal({.flagA = flag::hutInside1PuzzleSolved, .flagB = flag::hutInside1HookClueShown,
                 .sounds = {{"crankAndSlide", 1}},

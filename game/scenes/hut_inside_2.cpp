@@ -17,10 +17,11 @@ private:
                 .takeText = "takePewterKey", .takenFlag = flag::itemPewterKeyTaken});
         exit({.x = 670, .y = 240, .w = 190, .h = 450, .move = kit::Move::SlideDown, .target = "scenes.hut_inside_1",
               .sound = "ladderFootsteps", .soundFactor = 0.2, .soundFirst = true, .name = "hatch"});
-        hotspot(915, 370, 200, 130, [this] {
-            if (step(flag::hutInside2CrateOpen)) zoomTo("scenes.hut_inside_2_crate", 890, 374, 4);
-            else enterPuzzle("scenes.hut_inside_2_crate_puzzle", 890, 354);
-        })->name = "crate";
+        doorway({.x = 915, .y = 370, .w = 200, .h = 130, .name = "crate",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.hut_inside_2_crate", .zoomX = 890, .zoomY = 374,
+                           .openWhen = {flag::hutInside2CrateOpen}},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.hut_inside_2_crate_puzzle", .zoomX = 890, .zoomY = 354,
+                           .closedWhen = {flag::hutInside2CrateOpen}}}});
         exit({.x = 270, .y = 387, .w = 100, .h = 70, .move = kit::Move::Zoom, .target = "scenes.hut_inside_2_clue", .zoomX = 281,
               .zoomY = 394, .name = "barrel"});
         reveal({.flagA = flag::hutInside2CratePuzzleSolved, .flagB = flag::hutInside2CrateOpen,

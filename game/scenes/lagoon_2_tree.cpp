@@ -51,14 +51,14 @@ private:
         itemSpot(368, 386, 270, 230,
                  {.wants = {"gold_key"},
                   .doneFlag = flag::lagoon2TreeCabinetOpen,
-                  .whenDone = [this] { zoomTo("scenes.lagoon_2_tree_trunk_inside", 347, 285); },
                   .use = [this, open, amulet, mirror] {
                       sfx("chestOpen", 0.2);
                       for (const auto& p : {open, amulet, mirror}) tween(p, {.time = 400, .alpha = 1});
                   },
                   .describe = "lagoon2TreeCabinet",
                   .lockedSound = "hatchLockedShut",
-                  .lockedFactor = 0.2},
+                  .lockedFactor = 0.2,
+                  .through = {.move = kit::Move::Zoom, .target = "scenes.lagoon_2_tree_trunk_inside", .zoomX = 347, .zoomY = 285}},
                  c)
             ->name = "cabinet";
     }

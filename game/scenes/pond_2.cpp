@@ -27,9 +27,8 @@ private:
         exit({.x = 100, .y = 400, .w = 200, .h = 550, .move = kit::Move::SlideRight, .target = "scenes.pond_1", .name = "toPond1"});
         exit({.x = 740, .y = 220, .w = 320, .h = 270, .move = kit::Move::Zoom, .target = "scenes.pond_2_cave", .zoomX = 713,
               .zoomY = 170, .footsteps = true, .name = "toCave"});
-        hotspot(400, 400, 200, 80, [this] {
-            if (!step(flag::pond2PuzzleSolved)) enterPuzzle("scenes.pond_2_puzzle", 410, 384);
-        })->name = "jigsaw";
+        exit({.x = 400, .y = 400, .w = 200, .h = 80, .move = kit::Move::IntoPuzzle, .target = "scenes.pond_2_puzzle", .zoomX = 410,
+              .zoomY = 384, .name = "jigsaw", .closedWhen = {flag::pond2PuzzleSolved}});
         clue_ = exit({.x = 360, .y = 320, .w = 170, .h = 100, .move = kit::Move::Zoom, .target = "scenes.pond_2_clue", .zoomX = 366,
                       .zoomY = 310, .name = "slabClue", .onlyWhen = flag::pond2PuzzleClueShown});
 

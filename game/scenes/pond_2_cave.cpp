@@ -25,20 +25,23 @@ private:
 
         exit({.x = 512, .w = 790, .move = kit::Move::Fade, .target = "scenes.pond_2", .footsteps = true, .name = "wayOut",
               .alongBottom = true});
-        hotspot(310, 350, 185, 380, [this, drawer] {
-            if (step(flag::pond2CaveTrunkDrawerOpen)) return zoomTo("scenes.pond_2_cave_drawer", 342, 310);
-            if (!step(flag::pond2CaveTrunkOpen)) return toLock();
-            sfx("woodDoorSlide", 0.5);
-            tween(drawer, {.time = 200, .alpha = 1});
-            setStep(flag::pond2CaveTrunkDrawerOpen);
-        })->name = "trunkLeft";
-        hotspot(495, 350, 185, 380, [this] {
-            if (step(flag::pond2CaveTrunkOpen)) say("pond2CaveClothes");
-            else toLock();
-        })->name = "trunkRight";
+        const kit::Exit toLock = {.move = kit::Move::Zoom, .target = "scenes.pond_2_cave_trunk_lock", .zoomX = 455, .zoomY = 305,
+                                  .closedWhen = {flag::pond2CaveTrunkOpen}};
+        kit::Exit toLockUntilTheDrawer = toLock;
+        toLockUntilTheDrawer.closedWhen.push_back(flag::pond2CaveTrunkDrawerOpen);
+        // Once the trunk is open, its first tap opens the drawer.
+        doorway({.x = 310, .y = 350, .w = 185, .h = 380, .name = "trunkLeft",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.pond_2_cave_drawer", .zoomX = 342, .zoomY = 310,
+                           .openWhen = {flag::pond2CaveTrunkDrawerOpen}},
+                          toLockUntilTheDrawer},
+                 .whenShut = [this, drawer] {
+                     sfx("woodDoorSlide", 0.5);
+                     tween(drawer, {.time = 200, .alpha = 1});
+                     setStep(flag::pond2CaveTrunkDrawerOpen);
+                 }});
+        doorway({.x = 495, .y = 350, .w = 185, .h = 380, .name = "trunkRight", .ways = {toLock},
+                 .whenShut = [this] { say("pond2CaveClothes"); }});
     }
-
-    void toLock() { zoomTo("scenes.pond_2_cave_trunk_lock", 455, 305); }
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ private:
         exit({.x = 110, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideRight,
               .target = "scenes.shanty_3_outside"});
         kit::openThenEnterDoor(*this, {.flag = flag::shanty1DoorOpen, .open = door, .x = 530, .y = 370, .w = 150, .h = 230,
-                                       .goThrough = [this] { fadeTo("scenes.shanty_1_floor_1"); }});
+                                       .through = {.target = "scenes.shanty_1_floor_1"}});
         exit({.x = 910, .y = 400, .w = 220, .h = 500, .move = kit::Move::SlideLeft,
               .target = "scenes.shanty_2_outside"});
         exit({.x = 512, .y = 670, .w = 570, .h = 200, .target = "scenes.shanty_courtyard"});

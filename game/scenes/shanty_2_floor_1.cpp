@@ -31,7 +31,7 @@ private:
                            .offWhen = flag::shanty2Floor1PianoOpen});
         pianoSpot_->name = "piano";
         kit::openThenEnterDoor(*this, {.flag = flag::shanty2DoorOpen, .open = door, .x = 945, .y = 324, .w = 150, .h = 330,
-                                       .goThrough = [this] { fadeTo("scenes.shanty_2_outside"); }});
+                                       .through = {.target = "scenes.shanty_2_outside"}});
         // Also once both stages are done: the cabinet can always be looked into again.
         exit({.x = 679, .y = 315, .w = 200, .h = 260, .move = kit::Move::IntoPuzzle,
               .target = "scenes.shanty_2_floor_1_cabinet", .name = "cabinet"});

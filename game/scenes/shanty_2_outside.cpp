@@ -21,14 +21,12 @@ private:
         exit({.x = 512, .w = 1024, .target = "scenes.shanty_courtyard", .name = "bottomEdge", .alongBottom = true});
         exit({.x = 962, .y = 300, .w = 124, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.shanty_beach"});
         // Locked from outside whatever is selected, until it is opened from inside.
-        hotspot(594, 320, 140, 240, [this] {
-            if (step(flag::shanty2DoorOpen)) {
-                zoomTo("scenes.shanty_2_floor_1", 594, 320);
-                return;
-            }
-            sfx("chestLocked", 0.2);
-            say("shanty2DoorLocked");
-        });
+        doorway({.x = 594, .y = 320, .w = 140, .h = 240,
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.shanty_2_floor_1", .openWhen = {flag::shanty2DoorOpen}}},
+                 .whenShut = [this] {
+                     sfx("chestLocked", 0.2);
+                     say("shanty2DoorLocked");
+                 }});
         // The window: a look at its bars, or in through it once they are cut.
         exit({.x = 397, .y = 318, .w = 160, .h = 140, .move = kit::Move::Zoom, .target = "scenes.shanty_2_window",
               .offWhen = flag::shanty2WindowOpen});

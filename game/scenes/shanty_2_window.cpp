@@ -30,9 +30,8 @@ private:
                 if (step(barFlag(n))) bars_[n - 1]->alpha = 0;
             });
         }
-        opening_ = exit({.x = 512, .y = 380, .w = 400, .h = 460, .target = "scenes.shanty_2_floor_1"});
-        opening_->name = "windowOpening";
-        opening_->isHitTestable = false;
+        opening_ = exit({.x = 512, .y = 380, .w = 400, .h = 460, .target = "scenes.shanty_2_floor_1", .name = "windowOpening",
+                         .onlyWhen = flag::shanty2WindowOpen});
         for (int n = 1; n <= 4; ++n) {
             // The saw serves the next bar too: it stays selected until the last cut.
             barSpots_[n - 1] = itemSpot(kBarX[n - 1], kBarBottom - kBarHeight / 2, 70, kBarHeight,

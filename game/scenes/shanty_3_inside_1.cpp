@@ -37,10 +37,7 @@ private:
         // Placing the bar completes its use here; the lift is a later tap that needs no item.
         itemSpot(550, 270, 380, 340,
                  kit::toolUse(*this, "large_pry_bar", flag::shanty3Inside1PryBarPlaced,
-                              {.whenDone = [this] {
-                                   if (step(flag::shanty3Inside1DoorLifted)) zoomTo("scenes.shanty_3_inside_2", 559, 261, 3);
-                                   else liftDoor();
-                               },
+                              {.whenDone = [this] { liftDoor(); },
                                .use = [this] {
                                    sfx("placePryBar", 1);
                                    bar_->alpha = 1;
@@ -48,7 +45,9 @@ private:
                                .describe = "shanty3Inside1DoorSecured",
                                .lockedSound = "tilesLock",
                                .lockedFactor = 0.5,
-                               .onDescribe = [this] { jolt(); }}));
+                               .onDescribe = [this] { jolt(); },
+                               .through = {.move = kit::Move::Zoom, .target = "scenes.shanty_3_inside_2", .zoomX = 559, .zoomY = 261,
+                                           .factor = 3, .openWhen = {flag::shanty3Inside1DoorLifted}}}));
         exit({.x = 820, .y = 440, .w = 130, .h = 110, .move = kit::Move::Zoom,
               .target = "scenes.shanty_3_inside_1_shoes", .zoomX = 799, .zoomY = 403});
         hotspot(930, 250, 190, 260, [this] { say("clothes"); });

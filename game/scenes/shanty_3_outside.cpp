@@ -17,7 +17,7 @@ private:
 
         exit({.x = 125, .y = 350, .w = 250, .h = 500, .target = "scenes.trail_1"});
         kit::openThenEnterDoor(*this, {.flag = flag::shanty3DoorOpen, .open = door, .x = 490, .y = 350, .w = 120, .h = 240,
-                                       .goThrough = [this] { fadeTo("scenes.shanty_3_inside_1"); }});
+                                       .through = {.target = "scenes.shanty_3_inside_1"}});
         exit({.x = 900, .y = 350, .w = 250, .h = 500, .target = "scenes.shanty_courtyard"});
         exit({.x = 500, .y = 670, .w = 530, .h = 200, .target = "scenes.shanty_courtyard"});
     }

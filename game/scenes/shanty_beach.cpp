@@ -29,28 +29,25 @@ private:
                  {.wants = {"pewter_key"},
                   .doneFlag = flag::shantyBeachChestOpen,
                   // The chest puzzle runs under the main soundtrack: no music switch.
-                  .whenDone = [this] { zoomTo("scenes.shanty_beach_chest", 419, 316, 4); },
                   .use = [this, chestOpen] {
                       sfx("chestOpen", 0.2);
                       tween(chestOpen, {.time = 400, .alpha = 1});
                   },
                   .describe = "shantyBeachChestLocked",
                   .lockedSound = "hatchLockedShut",
-                  .lockedFactor = 0.2},
+                  .lockedFactor = 0.2,
+                  .through = {.move = kit::Move::Zoom, .target = "scenes.shanty_beach_chest", .zoomX = 419, .zoomY = 316}},
                  c);
         itemSpot(890, 330, 230, 380,
                  kit::toolUse(*this, "hatchet", flag::shantyBeachVinesCut,
-                              {.whenDone = [this] {
-                                   slideLeft("scenes.trail_11");
-                                   footsteps();
-                               },
-                               .use = [this, vines] {
+                              {.use = [this, vines] {
                                    sfx("woodChop", 1);
                                    tween(vines, {.time = 400, .alpha = 0});
                                },
                                .describe = "shantyBeachVines",
                                .lockedSound = "cutBush",
-                               .lockedFactor = 0.5}),
+                               .lockedFactor = 0.5,
+                               .through = {.move = kit::Move::SlideLeft, .target = "scenes.trail_11", .footsteps = true}}),
                  c);
         itemSpot(640, 580, 220, 120,
                  kit::toolUse(*this, "magnet", flag::itemHandCrankFound,

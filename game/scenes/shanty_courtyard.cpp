@@ -23,17 +23,13 @@ private:
         exit({.x = 75, .y = 240, .w = 150, .h = 350, .move = kit::Move::Zoom, .target = "scenes.trail_1", .zoomX = 130,
               .zoomY = 250, .footsteps = true});
         kit::openThenEnterDoor(*this, {.flag = flag::shanty1DoorOpen, .open = door1, .x = 680, .y = 293, .w = 230, .h = 230,
-                                       .goThrough = [this] {
-                                           zoomTo("scenes.shanty_1_floor_1", 694, 264, 4);
-                                           sfx("ladderFootsteps", 0.5);
-                                       }});
+                                       .through = {.move = kit::Move::Zoom, .target = "scenes.shanty_1_floor_1", .zoomX = 694,
+                                                   .zoomY = 264, .sound = "ladderFootsteps", .soundFactor = 0.5}});
         exit({.x = 928, .y = 300, .w = 180, .h = 420, .move = kit::Move::SlideLeft,
               .target = "scenes.shanty_2_outside"});
         kit::openThenEnterDoor(*this, {.flag = flag::shanty3DoorOpen, .open = door3, .x = 300, .y = 220, .w = 240, .h = 250,
-                                       .goThrough = [this] {
-                                           zoomTo("scenes.shanty_3_inside_1", 304, 236, 4);
-                                           sfx("ladderFootsteps", 0.5);
-                                       }});
+                                       .through = {.move = kit::Move::Zoom, .target = "scenes.shanty_3_inside_1", .zoomX = 304,
+                                                   .zoomY = 236, .sound = "ladderFootsteps", .soundFactor = 0.5}});
         exit({.x = 770, .y = 630, .w = 500, .h = 200, .target = "scenes.bow"});
         // The well: a look into it, or down its rope once the rope is tied.
         exit({.x = 336, .y = 455, .w = 270, .h = 160, .move = kit::Move::Zoom, .target = "scenes.well", .zoomX = 334,

@@ -54,12 +54,10 @@ private:
         for (auto [x, y, w, h] : {std::array{70.0, 365.0, 140.0, 460.0}, std::array{512.0, 670.0, 1024.0, 200.0}})
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideRight, .target = "scenes.temple_trail_2",
                   .sound = "footstepsStonePath", .soundFactor = 0.5});
-        hotspot(570, 508, 230, 100, [this] {
-            if (step(flag::templeCourtFloorDoorMoved)) enterPuzzle("scenes.temple_court_floor_puzzle", 572, 504);
-        })->name = "floor";
-        hotspot(200, 335, 130, 100, [this] {
-            if (step(flag::templeCourtPuzzle1Solved)) zoomTo("scenes.temple_court_wall_hole", 193, 333);
-        })->name = "wallHole";
+        exit({.x = 570, .y = 508, .w = 230, .h = 100, .move = kit::Move::IntoPuzzle, .target = "scenes.temple_court_floor_puzzle",
+              .zoomX = 572, .zoomY = 504, .name = "floor", .openWhen = {flag::templeCourtFloorDoorMoved}});
+        exit({.x = 200, .y = 335, .w = 130, .h = 100, .move = kit::Move::Zoom, .target = "scenes.temple_court_wall_hole", .zoomX = 193,
+              .zoomY = 333, .name = "wallHole", .openWhen = {flag::templeCourtPuzzle1Solved}});
     }
 
     // A pull only while the lock is shut and the hoop hangs at rest.

@@ -17,12 +17,9 @@ private:
         background();
         staff_ = pickup({.item = "staff", .picture = "images/items/item_staff.jpg", .x = 671, .y = 429, .takeText = "takeStaff",
                          .takenFlag = flag::itemStaffTaken, .appearsWhen = flag::templeCourtPuzzle2Solved});
-        clueSpot_ = hotspot(375, 506, 230, 150, [this] {
-            switchMusicBack();
-            zoomTo("scenes.temple_court_floor_clue", 378, 521);
-        });
-        clueSpot_->name = "floorClue";
-        clueSpot_->isHitTestable = false;
+        clueSpot_ = exit({.x = 375, .y = 506, .w = 230, .h = 150, .move = kit::Move::Zoom, .target = "scenes.temple_court_floor_clue",
+                          .zoomX = 378, .zoomY = 521, .name = "floorClue", .onlyWhen = flag::templeCourtPuzzle2Solved,
+                          .first = [this] { switchMusicBack(); }});
 
         board_ = group();
         board_->name = "board";
@@ -51,7 +48,6 @@ private:
 
         bind([this] {
             if (!step(flag::templeCourtPuzzle2Solved)) return;
-            clueSpot_->isHitTestable = true;
             board_->isVisible = false;
             motor_->setEnabled(false);
             reset_->alpha = 0;

@@ -34,6 +34,8 @@ private:
             });
             return true;
         });
+        // The press that sends the player back, until it has been pressed.
+        declareStep({.target = "scenes.temple_court", .closedWhen = {flag::templeCourtWallHoleButtonPressed}}, button);
         const kit::Exit clue{.x = 340, .y = 530, .w = 340, .h = 120, .move = kit::Move::Zoom,
                              .target = "scenes.temple_court_wall_hole_clue", .zoomX = 343, .zoomY = 529, .factor = 3};
         hotspot(clue.x, clue.y, clue.w, clue.h, [this, clue] {

@@ -29,11 +29,11 @@ private:
         hotspot(520, 217, 220, 220, [this] { tapPanel(); })->name = "panel";
         exit({.x = 940, .y = 350, .w = 150, .h = 560, .target = "scenes.temple_outside"});
         exit({.x = 85, .y = 350, .w = 150, .h = 560, .move = kit::Move::SlideRight, .target = "scenes.temple_inside_2"});
-        hotspot(518, 410, 300, 130, [this] {
-            if (!step(flag::templeInside1CarvingWaterGone)) return say("templeInside1Water");
-            play("stepsFootsteps", 0.3);
-            zoomTo("scenes.temple_pool_room_1", 519, 393);
-        })->name = "water";
+        doorway({.x = 518, .y = 410, .w = 300, .h = 130, .name = "water",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.temple_pool_room_1", .zoomX = 519, .zoomY = 393,
+                           .sound = "stepsFootsteps", .soundFactor = 0.3, .soundFirst = true,
+                           .openWhen = {flag::templeInside1CarvingWaterGone}}},
+                 .whenShut = [this] { say("templeInside1Water"); }});
     }
 
     void tapPanel() {

@@ -47,8 +47,11 @@ private:
         pickup({.item = "grappling", .x = 117, .y = 499, .takeText = "takeGrappling", .takenFlag = flag::itemGrapplingTaken, .parent = c});
 
         std::vector<engine::ObjRef> off;
-        off.push_back(hotspot(512, 460, 230, 100, [this] { tapSlot(); }, {}, c));
-        off.back()->name = "slot";
+        off.push_back(doorway({.x = 512, .y = 460, .w = 230, .h = 100, .name = "slot",
+                               .ways = {{.move = kit::Move::Zoom, .target = "scenes.temple_inside_2_platform_slot", .zoomX = 512,
+                                         .zoomY = 468, .openWhen = {flag::templeInside2PlatformLifted}}},
+                               .whenShut = [this] { tapSlot(); }},
+                              c));
         off.push_back(hotspot(514, 280, 120, 260, [this] {
             if (step(flag::templeInside2StaffPlaced) && !step(flag::templeInside2LightShown)) say("templeInside2Staff");
         }, {}, c));
@@ -114,8 +117,8 @@ private:
         say("templeInside2Bracket");
     }
 
+    // The slot before the platform has risen.
     void tapSlot() {
-        if (step(flag::templeInside2PlatformLifted)) return zoomTo("scenes.temple_inside_2_platform_slot", 512, 468);
         const std::string item = selected();
         if (item == "staff") {
             take(item);

@@ -31,17 +31,16 @@ private:
                 },
                 .endState = [door] { door->alpha = 0; }});
 
-        hotspot(180, 340, 140, 260, [this] {
-            if (!step(flag::templeOutsideDoorPuzzleSolved)) enterPuzzle("scenes.temple_outside_door_puzzle", 182, 320);
-        })->name = "doorPuzzle";
+        exit({.x = 180, .y = 340, .w = 140, .h = 260, .move = kit::Move::IntoPuzzle, .target = "scenes.temple_outside_door_puzzle",
+              .zoomX = 182, .zoomY = 320, .name = "doorPuzzle", .closedWhen = {flag::templeOutsideDoorPuzzleSolved}});
         for (auto [x, y, w, h] : {std::array{460.0, 230.0, 330.0, 450.0}, std::array{700.0, 110.0, 150.0, 200.0}})
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::SlideDown, .target = "scenes.temple_top", .sound = "ladderFootsteps",
                   .soundFactor = 0.5, .soundFirst = true, .name = "ladder"});
-        hotspot(730, 330, 140, 170, [this] {
-            if (step(flag::templeOutsideDoorOpen)) return zoomTo("scenes.temple_inside_1", 732, 329);
-            zoomTo("scenes.temple_outside_door", 732, 329);
-            footsteps();
-        })->name = "doorway";
+        doorway({.x = 730, .y = 330, .w = 140, .h = 170, .name = "doorway",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.temple_inside_1", .zoomX = 732, .zoomY = 329,
+                           .openWhen = {flag::templeOutsideDoorOpen}},
+                          {.move = kit::Move::Zoom, .target = "scenes.temple_outside_door", .zoomX = 732, .zoomY = 329, .footsteps = true,
+                           .closedWhen = {flag::templeOutsideDoorOpen}}}});
         exit({.x = 480, .y = 675, .w = 600, .h = 180, .target = "scenes.temple_trail_1", .footsteps = true});
         for (auto [x, y, w, h] : {std::array{930.0, 400.0, 180.0, 440.0}, std::array{750.0, 510.0, 180.0, 120.0}})
             exit({.x = x, .y = y, .w = w, .h = h, .move = kit::Move::Zoom, .target = "scenes.temple_trail_2", .zoomX = 890, .zoomY = 367,

@@ -45,16 +45,17 @@ private:
                     for (auto& b : boulders_) b->alpha = 0;
                 }});
 
-        hotspot(200, 337, 120, 130, [this] {
-            if (!step(flag::templePoolRoom1PuzzleButtonPushed)) enterPuzzle("scenes.temple_pool_room_1_puzzle", 212, 340);
-        })->name = "panel";
+        exit({.x = 200, .y = 337, .w = 120, .h = 130, .move = kit::Move::IntoPuzzle, .target = "scenes.temple_pool_room_1_puzzle",
+              .zoomX = 212, .zoomY = 340, .name = "panel", .closedWhen = {flag::templePoolRoom1PuzzleButtonPushed}});
         exit({.x = 920, .y = 350, .w = 230, .h = 600, .target = "scenes.temple_inside_1", .sound = "stepsFootsteps", .soundFactor = 0.3,
               .soundFirst = true});
         falling_ = false;
-        hotspot(512, 300, 360, 500, [this] {
-            if (step(flag::templePoolRoom1PuzzleButtonPushed)) return zoomTo("scenes.temple_pool_room_2", 513, 332);
-            if (!falling_ && boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
-        })->name = "passage";
+        doorway({.x = 512, .y = 300, .w = 360, .h = 500, .name = "passage",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.temple_pool_room_2", .zoomX = 513, .zoomY = 332,
+                           .openWhen = {flag::templePoolRoom1PuzzleButtonPushed}}},
+                 .whenShut = [this] {
+                     if (!falling_ && boulders_[0]->y == kBoulders[0].restY && boulders_[1]->y == kBoulders[1].restY) trap();
+                 }});
     }
 
     // Both boulders drop with a thud and a jolt, and are hauled back up; at rest after 3800 ms,

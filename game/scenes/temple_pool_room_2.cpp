@@ -52,10 +52,10 @@ private:
                     .endState = [door, emblem] { door->alpha = emblem->alpha = 0; }});
             const std::string cell = "scenes.temple_pool_cell_" + std::to_string(i + 1);
             const std::string closeUp = "scenes.temple_pool_room_2_" + d.door;
-            hotspot(d.spotX, d.spotY, d.spotW, d.spotH, [this, d, cell, closeUp] {
-                if (step(d.liftedFlag)) zoomTo(cell, d.cellZoomX, d.cellZoomY);
-                else enterPuzzle(closeUp, d.doorZoomX, d.doorZoomY);
-            })->name = d.door;
+            doorway({.x = d.spotX, .y = d.spotY, .w = d.spotW, .h = d.spotH, .name = d.door,
+                     .ways = {{.move = kit::Move::Zoom, .target = cell, .zoomX = d.cellZoomX, .zoomY = d.cellZoomY, .openWhen = {d.liftedFlag}},
+                              {.move = kit::Move::IntoPuzzle, .target = closeUp, .zoomX = d.doorZoomX, .zoomY = d.doorZoomY,
+                               .closedWhen = {d.liftedFlag}}}});
         }
         exit({.x = 512, .y = 650, .w = 1024, .h = 220, .target = "scenes.temple_pool_room_1"});
         exit({.x = 980, .y = 290, .w = 78, .h = 100, .move = kit::Move::Zoom, .target = "scenes.temple_pool_room_2_clue", .zoomX = 890,

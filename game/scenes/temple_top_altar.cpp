@@ -33,8 +33,12 @@ private:
         picture(objectPath("mask", ".png"), 518, 467);
         pickup({.item = "gear", .x = 78, .y = 429, .takeText = "takeItemGear", .takenFlag = flag::itemGearTaken});
         pickup({.item = "iron_key", .x = 842, .y = 438, .takeText = "takeItemIronKey", .takenFlag = flag::itemIronKeyTaken});
-        auto altar = hotspot(515, 300, 280, 220, [this] { tapAltar(); });
-        altar->name = "altar";
+        // Its puzzle until solved, and before the diamond and its light.
+        auto altar = doorway({.x = 515, .y = 300, .w = 280, .h = 220, .name = "altar",
+                              .ways = {{.move = kit::Move::IntoPuzzle, .target = "scenes.temple_top_altar_puzzle", .zoomX = 515, .zoomY = 318,
+                                        .closedWhen = {flag::templeTopAltarPuzzleSolved, flag::templeTopAltarDiamondPlaced,
+                                                       flag::templeInside2LightShown, flag::templeInside2PlatformLifted}}},
+                              .whenShut = [this] { tapAltar(); }});
         auto away = exit({.x = 512, .y = 645, .w = 700, .h = 210, .target = "scenes.temple_top"});
 
         reveal({.flagA = flag::templeTopAltarPuzzleSolved,
@@ -80,7 +84,6 @@ private:
         if (step(flag::templeInside2PlatformLifted)) return;
         if (step(flag::templeInside2LightShown)) return say("templeTopAltarDiamondGlow");
         if (step(flag::templeTopAltarDiamondPlaced)) return say("templeTopAltarDiamond");
-        if (!step(flag::templeTopAltarPuzzleSolved)) return enterPuzzle("scenes.temple_top_altar_puzzle", 515, 318);
         const std::string item = selected();
         if (item == "diamond") return layDiamond();
         if (!item.empty()) return wrongItem();

@@ -22,14 +22,14 @@ private:
             c);
         overlay("images/objects/obj_temple_trail_1_puzzle_2.jpg", 300, 364, flag::templeTrail1Puzzle1Solved, c);
 
-        hotspot(300, 360, 150, 150, [this] {
-            if (!step(flag::templeTrail1SparksStopped)) enterPuzzle("scenes.temple_trail_1_puzzle", 306, 365);
-        }, {}, c)->name = "puzzle";
-        hotspot(650, 360, 350, 400, [this] {
-            if (!step(flag::templeTrail1SparksStopped)) return say("templeTrail1Sparks");
-            zoomTo("scenes.temple_outside", 612, 386);
-            footsteps();
-        }, {}, c)->name = "path";
+        exit({.x = 300, .y = 360, .w = 150, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.temple_trail_1_puzzle",
+              .zoomX = 306, .zoomY = 365, .name = "puzzle", .closedWhen = {flag::templeTrail1SparksStopped}},
+             c);
+        doorway({.x = 650, .y = 360, .w = 350, .h = 400, .name = "path",
+                 .ways = {{.move = kit::Move::Zoom, .target = "scenes.temple_outside", .zoomX = 612, .zoomY = 386, .footsteps = true,
+                           .openWhen = {flag::templeTrail1SparksStopped}}},
+                 .whenShut = [this] { say("templeTrail1Sparks"); }},
+                c);
         exit({.x = 512, .y = 670, .w = 700, .h = 190, .target = "scenes.trail_8", .footsteps = true}, c);
     }
 

@@ -57,12 +57,10 @@ private:
         exit({.x = 560, .y = 650, .w = 900, .h = 210, .target = "scenes.shanty_courtyard", .footsteps = true, .name = "wayBack"});
         exit({.x = 890, .y = 370, .w = 250, .h = 450, .target = "scenes.shanty_courtyard", .footsteps = true, .name = "wayBackRight"});
         // A solved totem takes the tap and does nothing: its puzzle is not entered again.
-        hotspot(244, 408, 110, 150, [this] {
-            if (!step(flag::trail1Totem1PuzzleSolved)) enterPuzzle("scenes.trail_1_totem_1_puzzle", 244, 409);
-        })->name = "totem1";
-        hotspot(661, 408, 110, 150, [this] {
-            if (!step(flag::trail1Totem2PuzzleSolved)) enterPuzzle("scenes.trail_1_totem_2_puzzle", 660, 408);
-        })->name = "totem2";
+        exit({.x = 244, .y = 408, .w = 110, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.trail_1_totem_1_puzzle",
+              .zoomX = 244, .zoomY = 409, .name = "totem1", .closedWhen = {flag::trail1Totem1PuzzleSolved}});
+        exit({.x = 661, .y = 408, .w = 110, .h = 150, .move = kit::Move::IntoPuzzle, .target = "scenes.trail_1_totem_2_puzzle",
+              .zoomX = 660, .zoomY = 408, .name = "totem2", .closedWhen = {flag::trail1Totem2PuzzleSolved}});
 
         tablet_ = pickup({.item = "clue_trail_1_wood_tablet", .picture = "images/items/item_trail_1_wood_tablet.jpg", .x = 418, .y = 530,
                           .takeText = "takeWoodTablet", .takenFlag = flag::itemTrail1TabletTaken});

@@ -21,14 +21,14 @@ private:
         exit({.x = 870, .y = 300, .w = 300, .h = 400, .move = kit::Move::SlideLeft, .target = "scenes.village_trail", .name = "villagePath"});
         auto cut = itemSpot(170, 390, 240, 430,
                  kit::toolUse(*this, "hatchet", flag::trail10VinesCut,
-                              {.whenDone = [this] { slideRight("scenes.trail_10_cave"); },
-                               .use = [this, vines] {
+                              {.use = [this, vines] {
                                    sfx("woodChop", 1);
                                    tween(vines, {.time = 500, .alpha = 0});
                                },
                                .describe = "trail10Vines",
                                .lockedSound = "cutBush",
-                               .lockedFactor = 0.5}));
+                               .lockedFactor = 0.5,
+                               .through = {.move = kit::Move::SlideRight, .target = "scenes.trail_10_cave"}}));
         cut->name = "vines";
         cut->rotation = 20;
         exit({.x = 530, .y = 640, .w = 550, .h = 250, .target = "scenes.trail_11", .footsteps = true, .name = "pathOn"});

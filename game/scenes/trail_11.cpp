@@ -22,14 +22,14 @@ private:
         exit({.x = 900, .y = 350, .w = 240, .h = 520, .move = kit::Move::SlideLeft, .target = "scenes.pond_1", .name = "pondPath"});
         itemSpot(130, 350, 260, 430,
                  kit::toolUse(*this, "hatchet", flag::shantyBeachVinesCut,
-                              {.whenDone = [this] { go({.move = kit::Move::SlideRight, .target = "scenes.shanty_beach", .footsteps = true}); },
-                               .use = [this, vines] {
+                              {.use = [this, vines] {
                                    sfx("woodChop", 1);
                                    tween(vines, {.time = 500, .alpha = 0});
                                },
                                .describe = "shantyBeachVines",
                                .lockedSound = "cutBush",
-                               .lockedFactor = 0.5}))
+                               .lockedFactor = 0.5,
+                               .through = {.move = kit::Move::SlideRight, .target = "scenes.shanty_beach", .footsteps = true}}))
             ->name = "vines";
         exit({.x = 520, .y = 640, .w = 500, .h = 250, .target = "scenes.beach_1", .footsteps = true, .name = "beachPath"});
     }

@@ -34,10 +34,10 @@ private:
                     tween(door_, {.time = 400, .alpha = 0});
                 },
                 .at = kit::RevealAt::DidShow});
-        hotspot(608, 290, 200, 360, [this] {
-            if (step(flag::trail4DoorOpen)) slideLeft("scenes.trail_5");
-            else enterPuzzle("scenes.trail_4_door_puzzle", 606, 238);
-        })->name = "door";
+        doorway({.x = 608, .y = 290, .w = 200, .h = 360, .name = "door",
+                 .ways = {{.move = kit::Move::SlideLeft, .target = "scenes.trail_5", .openWhen = {flag::trail4DoorOpen}},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.trail_4_door_puzzle", .zoomX = 606, .zoomY = 238,
+                           .closedWhen = {flag::trail4DoorOpen}}}});
         exit({.x = 450, .y = 630, .w = 580, .h = 250, .target = "scenes.trail_3", .sound = "ladderFootsteps", .soundFactor = 0.4,
               .soundFirst = true, .name = "wayDown"});
     }

@@ -36,30 +36,28 @@ private:
         exit({.x = 65, .y = 420, .w = 130, .h = 420, .move = kit::Move::SlideRight, .target = "scenes.trail_5", .name = "wayBack"});
         exit({.x = 210, .y = 558, .w = 160, .h = 150, .move = kit::Move::SlideRight, .target = "scenes.trail_5", .name = "wayBackPath"});
         // The far side never takes the boards: only the bridge itself does.
-        hotspot(830, 280, 380, 270, [this] {
-            if (step(flag::bridgeBoardsPlaced)) cross();
-            else say("bridgeMissingBoards");
-        })->name = "farSide";
+        doorway({.x = 830, .y = 280, .w = 380, .h = 270, .name = "farSide", .ways = {across()},
+                 .whenShut = [this] { say("bridgeMissingBoards"); }});
         itemSpot(540, 420, 370, 260,
                  {.wants = {"boards"},
                   .doneFlag = flag::bridgeBoardsPlaced,
-                  .whenDone = [this] { cross(); },
                   .use = [this, boards] {
                       sfx("woodChop", 0.7);
                       boards->alpha = 1;
                   },
                   .wrongItemText = false,
-                  .describe = "bridgeMissingBoards"})
+                  .describe = "bridgeMissingBoards",
+                  .through = across()})
             ->name = "bridge";
         // Closed until the torch is taken, also when it is taken during this visit.
-        hotspot(193, 425, 88, 100, [this] {
-            if (step(flag::itemTorchTaken)) go({.move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192, .zoomY = 426});
-        })->name = "niche";
+        exit({.x = 193, .y = 425, .w = 88, .h = 100, .move = kit::Move::Zoom, .target = "scenes.trail_6_clue", .zoomX = 192, .zoomY = 426,
+              .name = "niche", .openWhen = {flag::itemTorchTaken}});
     }
 
-    void cross() {
-        go({.move = kit::Move::Zoom, .target = "scenes.trail_7", .zoomX = 740, .zoomY = 260, .factor = 3, .sound = "ladderFootsteps",
-            .soundFactor = 0.2, .soundFirst = true});
+    // Over the bridge, once its boards are placed.
+    static kit::Exit across() {
+        return {.move = kit::Move::Zoom, .target = "scenes.trail_7", .zoomX = 740, .zoomY = 260, .factor = 3, .sound = "ladderFootsteps",
+                .soundFactor = 0.2, .soundFirst = true, .openWhen = {flag::bridgeBoardsPlaced}};
     }
 
     void onWillShow() override {

@@ -20,12 +20,12 @@ private:
         itemSpot(520, 600, 650, 350,
                  {.wants = {"ladder"},
                   .doneFlag = flag::trail9LadderPlaced,
-                  .whenDone = [this] { go({.target = "scenes.trail_10", .footsteps = true}); },
                   .use = [this, ladder] {
                       sfx("placeWood", 1);
                       ladder->alpha = 1;
                   },
-                  .describe = "trail9Pit"},
+                  .describe = "trail9Pit",
+                  .through = {.target = "scenes.trail_10", .footsteps = true}},
                  c)
             ->name = "pit";
         exit({.x = 522, .y = 312, .w = 250, .h = 200, .move = kit::Move::Zoom, .target = "scenes.trail_8", .zoomX = 486,

@@ -31,16 +31,14 @@ private:
         overlay(objectPath("puzzle_2_completed"), 979, 175, flag::villageDialPuzzle2Solved);
         fallingLeaves();
 
-        auto rocks = hotspot(660, 470, 520, 270, [this] {
-            if (!step(flag::villageStreamRocksLifted)) return say("villageStream");
-            go({.target = "scenes.village_dial", .footsteps = true});
-        });
-        rocks->name = "rocks";
-        auto farBank = hotspot(930, 270, 170, 260, [this] {
-            if (!step(flag::villageStreamRocksLifted)) return say("villageStream");
-            go({.move = kit::Move::Zoom, .target = "scenes.village_dial", .zoomX = 890, .zoomY = 180});
-        });
-        farBank->name = "farBank";
+        const auto stream = [this] { say("villageStream"); };
+        auto rocks = doorway({.x = 660, .y = 470, .w = 520, .h = 270, .name = "rocks",
+                              .ways = {{.target = "scenes.village_dial", .footsteps = true, .openWhen = {flag::villageStreamRocksLifted}}},
+                              .whenShut = stream});
+        auto farBank = doorway({.x = 930, .y = 270, .w = 170, .h = 260, .name = "farBank",
+                                .ways = {{.move = kit::Move::Zoom, .target = "scenes.village_dial", .zoomX = 890, .zoomY = 180,
+                                          .openWhen = {flag::villageStreamRocksLifted}}},
+                                .whenShut = stream});
         auto back = exit({.x = 130, .y = 390, .w = 260, .h = 470, .move = kit::Move::SlideRight, .target = "scenes.village_trail"});
         ambient_ = std::make_unique<kit::AmbientLoop>(*this, "rushingWater", 0.2);
         stage_ = std::make_unique<kit::CutSceneStage>(*this, kit::StageSpec{

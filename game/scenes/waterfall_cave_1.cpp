@@ -28,17 +28,16 @@ private:
         overlay(objectPath("puzzle_completed"), 699, 358, flag::waterfallCave1WallPuzzleSolved);
         pickup({.item = "weight", .x = 872, .y = 486, .takeText = "takeWeight", .takenFlag = flag::itemWeightTaken});
         auto out = exit({.x = 100, .y = 384, .w = 200, .h = 480, .target = "scenes.waterfall_cave_outside", .name = "exit"});
-        auto panel = hotspot(700, 354, 100, 100, [this] { wallPanel(); });
-        panel->name = "wallPanel";
+        // The way into the ring puzzle until its button is pushed; from then on the basket's call.
+        auto panel = doorway({.x = 700, .y = 354, .w = 100, .h = 100, .name = "wallPanel",
+                              .ways = {{.move = kit::Move::IntoPuzzle, .target = "scenes.waterfall_cave_1_wall_puzzle", .zoomX = 699,
+                                        .zoomY = 360, .closedWhen = {flag::waterfallCave1WallPuzzleButtonPushed}}},
+                              .whenShut = [this] {
+                                  if (lift_->canCall()) lift_->call();
+                              }});
         auto clue = exit({.x = 294, .y = 160, .w = 150, .h = 80, .move = kit::Move::Zoom, .target = "scenes.waterfall_cave_1_clue",
                           .zoomX = 290, .zoomY = 160, .name = "clue"});
         lift_->offDuringRide({out, panel, clue});
-    }
-
-    // The way into the ring puzzle until its button is pushed; from then on the basket's call.
-    void wallPanel() {
-        if (!step(flag::waterfallCave1WallPuzzleButtonPushed)) return enterPuzzle("scenes.waterfall_cave_1_wall_puzzle", 699, 360);
-        if (lift_->canCall()) lift_->call();
     }
 
     void onWillHide() override { water_->stop(); }

@@ -15,13 +15,13 @@ private:
         overlay(objectPath("medallion"), 508, 295, flag::waterfallCave3PuzzleMedallionPlaced);
         auto door = overlay(objectPath("door_open"), 660, 289, flag::waterfallCave3DoorOpen);
         exit({.x = 100, .y = 384, .w = 200, .h = 480, .move = kit::Move::SlideRight, .target = "scenes.waterfall_cave_2", .name = "back"});
-        hotspot(510, 296, 360, 400, [this] {
-            if (!step(flag::waterfallCave3DoorOpen)) return enterPuzzle("scenes.waterfall_cave_3_door_puzzle", 507, 295);
-            // The HUD stays hidden through the final chamber.
-            hideHud();
-            go({.move = kit::Move::FadeWhite, .target = "scenes.waterfall_cave_4", .fadeMs = 1200, .sound = "findTreasure",
-                .soundFirst = true});
-        })->name = "door";
+        doorway({.x = 510, .y = 296, .w = 360, .h = 400, .name = "door",
+                 .ways = {{.move = kit::Move::FadeWhite, .target = "scenes.waterfall_cave_4", .fadeMs = 1200, .sound = "findTreasure",
+                           .soundFirst = true, .openWhen = {flag::waterfallCave3DoorOpen},
+                           // The HUD stays hidden through the final chamber.
+                           .first = [this] { hideHud(); }},
+                          {.move = kit::Move::IntoPuzzle, .target = "scenes.waterfall_cave_3_door_puzzle", .zoomX = 507, .zoomY = 295,
+                           .closedWhen = {flag::waterfallCave3DoorOpen}}}});
         hotspot(870, 540, 310, 250, [this] { say("waterfallCave3Coal"); })->name = "coalHeap";
         pickup({.item = "coal", .x = 820, .y = 540, .takeText = "takeCoal",
                 .takenFlag = flag::itemCoalTaken});

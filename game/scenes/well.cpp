@@ -17,23 +17,23 @@ private:
             if (sound) sfx("moveCloth", 1);
             tween(rope, {.time = 200, .alpha = 1});
         };
-        auto down = [this](double factor) {
-            sfx("downRope", factor);
-            slideUp("scenes.well_tunnel_1");
+        auto down = [](double factor) -> kit::Exit {
+            return {.move = kit::Move::SlideUp, .target = "scenes.well_tunnel_1", .sound = "downRope", .soundFactor = factor,
+                    .soundFirst = true};
         };
         itemSpot(512, 200, 220, 150,
                  {.wants = {"rope"},
                   .doneFlag = flag::wellRopePlaced,
-                  .whenDone = [down] { down(0.3); },
                   .use = [tie] { tie(true); },
-                  .describe = "wellHook"})
+                  .describe = "wellHook",
+                  .through = down(0.3)})
             ->name = "hook";
         itemSpot(512, 480, 420, 300,
                  {.wants = {"rope"},
                   .doneFlag = flag::wellRopePlaced,
-                  .whenDone = [down] { down(0.5); },
                   .use = [tie] { tie(false); },
-                  .describe = "wellHole"})
+                  .describe = "wellHole",
+                  .through = down(0.5)})
             ->name = "hole";
         wide(40);
     }

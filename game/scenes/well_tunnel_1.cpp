@@ -25,9 +25,8 @@ private:
                                         .litFlag = flag::wellTunnel1TorchLit});
         exit({.x = 512, .y = 300, .w = 160, .h = 460, .move = kit::Move::SlideDown, .target = "scenes.shanty_courtyard",
               .sound = "climbUpRope", .soundFactor = 0.5, .soundFirst = true, .name = "rope"});
-        hotspot(150, 420, 300, 460, [this] {
-            if (step(flag::wellTunnel1TorchLit)) slideRight("scenes.well_tunnel_2");
-        })->name = "hallway";
+        exit({.x = 150, .y = 420, .w = 300, .h = 460, .move = kit::Move::SlideRight, .target = "scenes.well_tunnel_2", .name = "hallway",
+              .openWhen = {flag::wellTunnel1TorchLit}});
         holder_->hotspot(770, 300, 96, 150);
     }
 

@@ -24,12 +24,12 @@ private:
         const std::weak_ptr<engine::Image> picture = boards;
         itemSpot(348, 251, 240, 280,
                  kit::toolUse(*this, "large_pry_bar", flag::wellTunnel2BoardsTaken,
-                              {.whenDone = [this] { zoomTo("scenes.well_cave_2", 348, 251, 4); },
-                               .use = [this] { sfx("moveHoop", 0.8); },
+                              {.use = [this] { sfx("moveHoop", 0.8); },
                                .describe = "wellTunnel2Boards",
                                .landsAfter = 400,
                                .landed = {.tables = [this, picture] { give("boards", picture); },
-                                          .view = [this] { say("takeBoards"); }}}))
+                                          .view = [this] { say("takeBoards"); }},
+                               .through = {.move = kit::Move::Zoom, .target = "scenes.well_cave_2", .zoomX = 348, .zoomY = 251}}))
             ->name = "opening";
     }
 };

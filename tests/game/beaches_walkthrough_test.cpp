@@ -8,14 +8,11 @@
 #include <memory>
 
 #include "tests/support/play.hpp"
+#include "tests/support/steps.hpp"
 
 using namespace testing_support;
 
 namespace {
-
-struct Spot {
-    double x, y;
-};
 
 class BeachesWalkthrough : public ::testing::Test {
 protected:
@@ -37,43 +34,6 @@ protected:
         enterSettled(*h, scene, 1500);
     }
 
-    void arrive(const std::string& scene) {
-        if (HasFatalFailure()) return;
-        for (double t = 0; h->currentScene() != scene && t < 5000; t += 1000.0 / 60) h->frame();
-        ASSERT_EQ(h->currentScene(), scene);
-        h->advance(1500);
-    }
-    void closeSatchel() {
-        if (h->game().inventory.itemsHolderOpen && h->tap("satchelOpen")) h->advance(300);
-    }
-    void go(Spot s, const std::string& scene) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        h->tap(s.x, s.y);
-        arrive(scene);
-    }
-    void back(const std::string& scene) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        h->key("back");
-        arrive(scene);
-    }
-    void tap(Spot s, double thenMs = 450) {
-        if (HasFatalFailure()) return;
-        h->tap(s.x, s.y);
-        h->advance(thenMs);
-    }
-    void take(const std::string& name, const std::string& item) {
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(h->tap(name)) << name;
-        EXPECT_TRUE(holds(*h, item)) << item;
-        h->advance(300);
-    }
-    void use(const std::string& item, Spot s, double thenMs = 450) {
-        if (HasFatalFailure()) return;
-        selectItem(*h, item);
-        tap(s, thenMs);
-    }
     void done(const std::string& goal) {
         if (HasFatalFailure()) return;
         ASSERT_TRUE(savedFlag(*h, goal)) << goal;
@@ -83,8 +43,8 @@ protected:
     void solveTablet(const std::string& pattern) {
         for (int i = 0; i < 16; ++i) {
             const Spot c{362.0 + 100 * (i % 4), 227.0 + 100 * (i / 4)};
-            tap(c, 0);
-            if (pattern[i] == 'R') tap(c, 0);
+            tapAt(*h, c, 0);
+            if (pattern[i] == 'R') tapAt(*h, c, 0);
         }
         h->advance(700);
     }
@@ -102,115 +62,115 @@ constexpr Spot kSlot{512, 420};
 TEST_F(BeachesWalkthrough, FromThePondCaveToTheDiamondAndTheSlabsClue) {
     // The pond cave, with the key of the well caves and the first clay tablet half of the huts.
     resumeAt("scenes.pond_1", {{"itemZKeyTaken", true}, {"clayTabletPart1Taken", true}}, {"z_key", "clue_clay_tablet_part_1"});
-    go(kPond1ToPond2, "scenes.pond_2");
-    go(kPond2ToCave, "scenes.pond_2_cave");
-    take("hatchet", "hatchet");
+    goAt(*h, kPond1ToPond2, "scenes.pond_2");
+    goAt(*h, kPond2ToCave, "scenes.pond_2_cave");
+    take(*h, "hatchet");
     done("itemHatchetTaken");
-    go(kCaveTrunkLeft, "scenes.pond_2_cave_trunk_lock");
-    use("z_key", kKeyhole, 0);
+    goAt(*h, kCaveTrunkLeft, "scenes.pond_2_cave_trunk_lock");
+    useAt(*h, "z_key", kKeyhole, 0);
     done("pond2CaveTrunkUnlocked");
-    arrive("scenes.pond_2_cave");
-    tap(kCaveTrunkLeft);
+    arrive(*h, "scenes.pond_2_cave");
+    tapAt(*h, kCaveTrunkLeft);
     done("pond2CaveTrunkDrawerOpen");
-    go(kCaveTrunkLeft, "scenes.pond_2_cave_drawer");
-    take("clue_clay_tablet_part_2", "clue_clay_tablet_both");
+    goAt(*h, kCaveTrunkLeft, "scenes.pond_2_cave_drawer");
+    take(*h, "clue_clay_tablet_both", "clue_clay_tablet_part_2");
     done("clayTabletPart2Taken");
     EXPECT_FALSE(holds(*h, "clue_clay_tablet_part_1"));
-    back("scenes.pond_2_cave");
+    back(*h, "scenes.pond_2_cave");
 
     // The first beach, down from the trail with a lit torch.
     resumeAt("scenes.beach_1", {{"itemLitTorchTaken", true}}, {"lit_torch"});
-    go(kBeach1Door, "scenes.beach_1_tunnel_entrance_puzzle");
+    goAt(*h, kBeach1Door, "scenes.beach_1_tunnel_entrance_puzzle");
     for (const auto& [reel, steps] : std::vector<std::pair<int, int>>{{1, 2}, {2, 6}, {3, 8}})
-        for (int i = 0; i < steps; ++i) tap({159.0 + 150 * reel, 290}, 0);
+        for (int i = 0; i < steps; ++i) tapAt(*h, {159.0 + 150 * reel, 290}, 0);
     h->advance(400);
     ASSERT_TRUE(h->tap("lever"));
     done("beach1DoorPuzzleSolved");
     EXPECT_FALSE(holds(*h, "clue_clay_tablet_both"));
-    arrive("scenes.beach_1");
+    arrive(*h, "scenes.beach_1");
     done("beach1DoorOpen");
-    go(kBeach1Door, "scenes.beach_1_tunnel_1");
-    use("lit_torch", kTunnel1Holder);
+    goAt(*h, kBeach1Door, "scenes.beach_1_tunnel_1");
+    useAt(*h, "lit_torch", kTunnel1Holder);
     done("beach1Tunnel1TorchPlaced");
-    take("cork", "cork");
+    take(*h, "cork");
     done("itemCorkTaken");
 
     // The ring door, with the photo of the third tree hut's table.
     resumeAt("scenes.beach_1_tunnel_1", {}, {}, {"hut_3_inside_1_table"});
-    go(kTunnel1Door, "scenes.beach_1_tunnel_1_door_puzzle");
+    goAt(*h, kTunnel1Door, "scenes.beach_1_tunnel_1_door_puzzle");
     const double radius[3] = {220, 140, 50}, side[3] = {0, 180, 0};
     const int turns[3] = {5, 6, 4};  // 225, 270 and 180 degrees
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < turns[r]; ++k) {
             const double a = (side[r] + 45 * k) * M_PI / 180;
-            tap({512 + radius[r] * std::cos(a), 385 + radius[r] * std::sin(a)}, 350);
+            tapAt(*h, {512 + radius[r] * std::cos(a), 385 + radius[r] * std::sin(a)}, 350);
         }
     done("beach1Tunnel1DoorPuzzleSolved");
-    arrive("scenes.beach_1_tunnel_1");
-    go(kTunnel1Door, "scenes.beach_1_tunnel_2");
-    take("clue_beach_1_tunnel_2_tablet", "clue_beach_1_tunnel_2_tablet");
-    go(kTunnel2Carving, "scenes.beach_1_tunnel_2_clue");
+    arrive(*h, "scenes.beach_1_tunnel_1");
+    goAt(*h, kTunnel1Door, "scenes.beach_1_tunnel_2");
+    take(*h, "clue_beach_1_tunnel_2_tablet");
+    goAt(*h, kTunnel2Carving, "scenes.beach_1_tunnel_2_clue");
     done("beach1Tunnel2ClueFound");
     h->advance(3000);
-    back("scenes.beach_1_tunnel_2");
-    go(kTunnel2Back, "scenes.beach_1_tunnel_1");
-    go(kTunnel1Back, "scenes.beach_1");
+    back(*h, "scenes.beach_1_tunnel_2");
+    goAt(*h, kTunnel2Back, "scenes.beach_1_tunnel_1");
+    goAt(*h, kTunnel1Back, "scenes.beach_1");
 
     // The second beach, with the magnet of the trails.
     resumeAt("scenes.beach_1", {{"itemMagnetTaken", true}}, {"magnet"}, {"temple_pool_room_2"});
-    go(kBeach1ToBeach2, "scenes.beach_2");
-    use("magnet", kBeach2Sand);
+    goAt(*h, kBeach1ToBeach2, "scenes.beach_2");
+    useAt(*h, "magnet", kBeach2Sand);
     done("itemScrewdriverFound");
-    take("screwdriver", "screwdriver");
-    go(kBeach2Tablet, "scenes.beach_2_tablet_puzzle");
+    take(*h, "screwdriver");
+    goAt(*h, kBeach2Tablet, "scenes.beach_2_tablet_puzzle");
     solveTablet("RLRLLRLRRLRLLRLR");
     done("beach2TabletPuzzleSolved");
-    arrive("scenes.beach_2");
+    arrive(*h, "scenes.beach_2");
     h->advance(3500);  // the tablet rises
     resumeAt("scenes.beach_2", {}, {"fire_stone"});
-    go(kBeach2Slot, "scenes.beach_2_tablet_slot");
-    use("fire_stone", kSlot);
+    goAt(*h, kBeach2Slot, "scenes.beach_2_tablet_slot");
+    useAt(*h, "fire_stone", kSlot);
     done("beach2TabletCubePlaced");
-    back("scenes.beach_2");
-    go(kBeach2ToBeach1, "scenes.beach_1");
+    back(*h, "scenes.beach_2");
+    goAt(*h, kBeach2ToBeach1, "scenes.beach_1");
 
     // The fireplace, with the firewood of the lagoon tree, the flint and the coal of the caves.
     resumeAt("scenes.beach_1_tunnel_2", {}, {"firewood", "flint", "coal"});
-    use("firewood", kTunnel2Fire);
+    useAt(*h, "firewood", kTunnel2Fire);
     done("beach1Tunnel2FirewoodPlaced");
-    use("coal", kTunnel2Grate);
+    useAt(*h, "coal", kTunnel2Grate);
     done("beach1Tunnel2CoalPlaced");
-    use("flint", kTunnel2Fire, 3100);
+    useAt(*h, "flint", kTunnel2Fire, 3100);
     done("beach1Tunnel2FireLit");
-    closeSatchel();
-    take("diamond", "diamond");
+    closeSatchel(*h);
+    take(*h, "diamond");
     done("itemDiamondTaken");
 
     // The first pond's tablet and stone, then the jigsaw, with the photos of the temple.
     resumeAt("scenes.pond_1", {}, {"water_stone"}, {"temple_inside_2", "temple_pool_cell_1"});
-    go(kPond1Tablet, "scenes.pond_1_tablet_puzzle");
+    goAt(*h, kPond1Tablet, "scenes.pond_1_tablet_puzzle");
     solveTablet("LLRRLLRRRRLLRRLL");
     done("pond1TabletPuzzleSolved");
-    arrive("scenes.pond_1");
+    arrive(*h, "scenes.pond_1");
     h->advance(3500);
-    go(kPond1Slot, "scenes.pond_1_tablet_slot");
-    use("water_stone", kSlot);
+    goAt(*h, kPond1Slot, "scenes.pond_1_tablet_slot");
+    useAt(*h, "water_stone", kSlot);
     done("pond1TabletCubePlaced");
-    back("scenes.pond_1");
-    go(kPond1ToPond2, "scenes.pond_2");
-    go(kPond2Jigsaw, "scenes.pond_2_puzzle");
+    back(*h, "scenes.pond_1");
+    goAt(*h, kPond1ToPond2, "scenes.pond_2");
+    goAt(*h, kPond2Jigsaw, "scenes.pond_2_puzzle");
     const Spot tray[7] = {{173, 238}, {130, 388}, {221, 533}, {754, 188}, {881, 308}, {906, 442}, {790, 501}};
     const Spot target[7] = {{455, 552}, {625, 495}, {625, 382}, {455, 325}, {511, 156}, {285, 382}, {342, 438}};
     for (int n = 0; n < 7; ++n) h->drag(tray[n].x, tray[n].y, target[n].x, target[n].y);
     done("pond2PuzzleSolved");
-    arrive("scenes.pond_2");
+    arrive(*h, "scenes.pond_2");
     done("pond2PuzzleClueShown");
     h->advance(3500);
-    go(kPond2Clue, "scenes.pond_2_clue");
+    goAt(*h, kPond2Clue, "scenes.pond_2_clue");
     done("pond2PuzzleClueFound");
     h->advance(3000);
-    back("scenes.pond_2");
-    go(kPond2ToPond1, "scenes.pond_1");
+    back(*h, "scenes.pond_2");
+    goAt(*h, kPond2ToPond1, "scenes.pond_1");
     EXPECT_EQ(h->saved("table_slideshow.json"), Json::array({"beach_1_tunnel_2", "pond_2"}));
 }
 

@@ -100,4 +100,23 @@ TEST(KitPushButton, BackBeforeThePushKeepsTheSolveAndTheButtonWaits) {
     EXPECT_TRUE(savedFlag(h, kPushed));
 }
 
+// The island's graph reads the push's way from the family: it leads back once solved, and is a
+// step of the game that a walk never takes.
+TEST(KitPushButton, DeclaresItsWayBackAsAStepOfTheGame) {
+    for (const std::string target : {"", "scenes.kit_away"}) {
+        SCOPED_TRACE(target);
+        GameHarness h(seeded());
+        Probe p;
+        PushButtonSpec spec = kMembers[0].spec;
+        spec.target = target;
+        enterWith(h, p, spec);
+        const auto& ways = shownFixture(h).doorWays();
+        ASSERT_EQ(ways.size(), 1u);
+        EXPECT_EQ(ways[0].way.target, target.empty() ? kFixtureParent : target);
+        EXPECT_EQ(ways[0].way.openWhen, std::vector<game::Flag>{kSolved});
+        EXPECT_TRUE(ways[0].step);
+        EXPECT_EQ(ways[0].hotspot.lock(), p.button->button());
+    }
+}
+
 }  // namespace

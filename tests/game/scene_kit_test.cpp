@@ -237,6 +237,110 @@ TEST(SceneKitExits, FlagsSwitchAnExitOnOrOff) {
     }
 }
 
+// A doorway's ways are chosen by the tables as they stand at the tap, the first open one first.
+TEST(SceneKitDoorways, TheTapTakesTheFirstOpenWayOrGivesTheShutAnswer) {
+    struct Case {
+        const char* name;
+        bool open, solved;     // beach1DoorOpen, beach1DoorPuzzleSolved
+        bool setAfterShow;     // the flags set during the visit, after the scene was built
+        std::string leadsTo;   // kScene: it stays
+        int shutAnswers;
+    };
+    const Case cases[] = {
+        {"nothing set: the lock", false, false, false, kHome, 0},
+        {"open: through the door", true, false, false, kAway, 0},
+        {"open and solved: the first way wins", true, true, false, kAway, 0},
+        {"solved, not open: every way shut", false, true, false, kScene, 1},
+        {"opened during the visit", true, false, true, kAway, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shut = 0, firsts = 0;
+        const Json steps = {{"beach1DoorOpen", c.open && !c.setAfterShow}, {"beach1DoorPuzzleSolved", c.solved && !c.setAfterShow}};
+        GameHarness h(withFixture(seeded(steps), {.build = [&shut, &firsts](Fixture& s) {
+                                      s.doorway({.x = 500, .y = 300, .w = 100, .h = 100, .name = "door",
+                                                 .ways = {{.target = kAway,
+                                                           .openWhen = {game::flag::beach1DoorOpen},
+                                                           .first = [&firsts] { ++firsts; }},
+                                                          {.target = kHome,
+                                                           .closedWhen = {game::flag::beach1DoorOpen, game::flag::beach1DoorPuzzleSolved}}},
+                                                 .whenShut = [&shut] { ++shut; }});
+                                  }}));
+        enterSettled(h, kScene);
+        if (c.setAfterShow) h.steps()["beach1DoorOpen"] = c.open, h.steps()["beach1DoorPuzzleSolved"] = c.solved;
+        ASSERT_TRUE(h.tap("door"));
+        h.advance(900);
+        EXPECT_EQ(h.currentScene(), c.leadsTo);
+        EXPECT_EQ(shut, c.shutAnswers);
+        EXPECT_EQ(firsts, c.leadsTo == kAway ? 1 : 0) << "the way's own lines run with its move only";
+    }
+}
+
+// What the graph of the island reads: each way with its flags and the one hotspot they share; an
+// exit with flags of its own is a doorway, and an item's way on once done adds the done flag.
+TEST(SceneKitDoorways, TheDeclaredWaysKeepTheirFlagsAndTheirHotspot) {
+    GameHarness h(withFixture({}, {.build = [](Fixture& s) {
+                                  s.doorway({.x = 500, .y = 300, .w = 100, .h = 100, .name = "door",
+                                             .ways = {{.target = kAway, .openWhen = {game::flag::beach1DoorOpen}},
+                                                      {.target = kHome, .closedWhen = {game::flag::beach1DoorOpen}}}});
+                                  s.exit({.x = 100, .y = 100, .w = 50, .h = 50, .target = kAway, .name = "hall",
+                                          .openWhen = {game::flag::wellTunnel1TorchLit}});
+                                  s.itemSpot(800, 300, 100, 100,
+                                             {.wants = {"rope"}, .doneFlag = game::flag::wellRopePlaced,
+                                              .through = {.target = kAway, .openWhen = {game::flag::shanty2DoorOpen}}})
+                                      ->name = "hole";
+                              }}));
+    enterSettled(h, kScene);
+    const auto& ways = fixture(h)->doorWays();
+    ASSERT_EQ(ways.size(), 4u);
+    EXPECT_TRUE(fixture(h)->exits().empty());
+    using game::Flag;
+    using Flags = std::vector<Flag>;
+    EXPECT_EQ(ways[0].way.openWhen, Flags{game::flag::beach1DoorOpen});
+    EXPECT_EQ(ways[1].way.closedWhen, Flags{game::flag::beach1DoorOpen});
+    EXPECT_EQ(ways[0].hotspot.lock(), ways[1].hotspot.lock());
+    EXPECT_EQ(ways[0].hotspot.lock()->name, "door");
+    EXPECT_EQ(ways[2].hotspot.lock()->name, "hall");
+    EXPECT_EQ(ways[3].way.openWhen, (Flags{game::flag::wellRopePlaced, game::flag::shanty2DoorOpen}));
+    EXPECT_EQ(ways[3].hotspot.lock()->name, "hole");
+}
+
+// Once an item's work is done, its tap takes the way on while the way's own flags let it, and
+// otherwise answers as a done hotspot does.
+TEST(SceneKitDoorways, AnItemsWayOnOpensOnceDoneAndItsOwnFlagsAllow) {
+    struct Case {
+        const char* name;
+        bool done, lifted;  // wellRopePlaced, shanty3Inside1DoorLifted
+        std::string leadsTo;
+        int whenDone;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"not done: described", false, true, kScene, 0, kDescribe},
+        {"done, its way shut: the done answer", true, false, kScene, 1, ""},
+        {"done and open: through", true, true, kAway, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int done = 0;
+        GameHarness h(withFixture(seeded({{"wellRopePlaced", c.done}, {"shanty3Inside1DoorLifted", c.lifted}}),
+                                  {.build = [&done](Fixture& s) {
+                                      s.itemSpot(kSpotX, kSpotY, 200, 200,
+                                                 {.wants = {"rope"},
+                                                  .doneFlag = game::flag::wellRopePlaced,
+                                                  .whenDone = [&done] { ++done; },
+                                                  .describe = kDescribe,
+                                                  .through = {.target = kAway, .openWhen = {game::flag::shanty3Inside1DoorLifted}}});
+                                  }}));
+        enterSettled(h, kScene);
+        h.tap(kSpotX, kSpotY);
+        h.advance(900);
+        EXPECT_EQ(h.currentScene(), c.leadsTo);
+        EXPECT_EQ(done, c.whenDone);
+        if (!c.message.empty()) EXPECT_EQ(messageText(h), langText(h, c.message));
+    }
+}
+
 TEST(SceneKitExits, ABottomExitIsReachableAboveTheOpenSatchel) {
     struct Case {
         const char* name;

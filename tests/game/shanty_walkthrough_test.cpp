@@ -9,6 +9,7 @@
 
 #include "game/lib/walkthrough.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/steps.hpp"
 
 using namespace testing_support;
 
@@ -56,9 +57,6 @@ struct Arrival {
 };
 
 // Hotspots without a name, by their centres.
-struct Spot {
-    double x, y;
-};
 constexpr Spot kBowPath{250, 290};
 constexpr Spot kCourtyardShanty1Door{680, 293}, kCourtyardShanty3Door{300, 220}, kCourtyardToShanty2{928, 300},
     kCourtyardWell{336, 455};
@@ -97,10 +95,10 @@ protected:
         ASSERT_TRUE(tapIn("ui.main_menu", "btnStart"));
         h->advance(520);
         ASSERT_TRUE(tapIn("ui.main_menu", "btnNoThanks"));
-        arrive("ui.story_intro");
+        arrive(*h, "ui.story_intro");
         h->advance(7100);  // the letter unfolds
         ASSERT_TRUE(tapIn("ui.story_intro", "btnContinue"));
-        arrive("scenes.bow");
+        arrive(*h, "scenes.bow");
     }
 
     // The app closed and opened again, with what the other areas have given meanwhile.
@@ -120,7 +118,7 @@ protected:
         h = std::make_unique<GameHarness>(o);
         toMenu();
         ASSERT_TRUE(tapIn("ui.main_menu", "btnContinue"));
-        arrive(resume);
+        arrive(*h, resume);
     }
 
     void toMenu() {
@@ -130,70 +128,6 @@ protected:
     }
 
     bool tapIn(const std::string& scene, const std::string& name) { return tapInScene(*h, scene, name); }
-
-    // ---- moving about (each step does nothing once the walk has failed) ----
-
-    // Waits for the scene change, then for its curtain or slide; the promotional overlays that
-    // fall due on the way are answered the way a player closes them.
-    void arrive(const std::string& scene) {
-        if (HasFatalFailure()) return;
-        for (double t = 0; h->currentScene() != scene && t < 5000; t += 1000.0 / 60) h->frame();
-        ASSERT_EQ(h->currentScene(), scene);
-        h->advance(1500);
-        const std::string overlay = h->engine().scenes.overlayName();
-        if (overlay.empty()) return;
-        const std::string answer = overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay";
-        ASSERT_TRUE(tapIn(overlay, answer)) << overlay;
-        h->advance(600);
-    }
-
-    // The satchel lies over the bottom of the stage while it is open: close it to walk on.
-    void closeSatchel() {
-        if (HasFatalFailure()) return;
-        if (!h->game().inventory.itemsHolderOpen) return;
-        ASSERT_TRUE(h->tap("satchelOpen"));
-        h->advance(300);
-    }
-
-    void go(Spot s, const std::string& scene) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        h->tap(s.x, s.y);
-        arrive(scene);
-    }
-    void go(const std::string& name, const std::string& scene) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        ASSERT_TRUE(h->tap(name)) << name;
-        arrive(scene);
-    }
-    void back(const std::string& scene) { go("btnBack", scene); }
-
-    void tap(Spot s, double thenMs = 450) {
-        if (HasFatalFailure()) return;
-        h->tap(s.x, s.y);
-        h->advance(thenMs);
-    }
-
-    // ---- items ----
-
-    void take(const std::string& item) {
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(h->tap(item)) << item;
-        EXPECT_TRUE(holds(*h, item)) << item;
-        h->advance(300);
-    }
-    void use(const std::string& item, Spot s) {
-        if (HasFatalFailure()) return;
-        selectItem(*h, item);
-        tap(s, 100);
-    }
-    void use(const std::string& item, const std::string& name) {
-        if (HasFatalFailure()) return;
-        selectItem(*h, item);
-        ASSERT_TRUE(h->tap(name)) << name;
-        h->advance(100);
-    }
 
     // ---- checks ----
 
@@ -217,62 +151,62 @@ protected:
     // All the area gives with nothing from elsewhere.
     void onOurOwn() {
         newGame();
-        go(kBowPath, "scenes.shanty_courtyard");
-        tap(kCourtyardShanty1Door);
-        tap(kCourtyardShanty3Door);
+        goAt(*h, kBowPath, "scenes.shanty_courtyard");
+        tapAt(*h, kCourtyardShanty1Door);
+        tapAt(*h, kCourtyardShanty3Door);
         EXPECT_TRUE(done("shanty1DoorOpen"));
         EXPECT_TRUE(done("shanty3DoorOpen"));
 
         // The rope from the beach, tied in the well.
-        go(kCourtyardToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToBeach, "scenes.shanty_beach");
-        take("rope");
-        go(kBeachToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
-        go(kCourtyardWell, "scenes.well");
-        use("rope", "hook");
+        goAt(*h, kCourtyardToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToBeach, "scenes.shanty_beach");
+        take(*h, "rope");
+        goAt(*h, kBeachToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardWell, "scenes.well");
+        useOn(*h, "rope", "hook");
         EXPECT_TRUE(done("wellRopePlaced"));
         EXPECT_FALSE(holds(*h, "rope"));
-        go("hook", "scenes.well_tunnel_1");
+        go(*h, "hook", "scenes.well_tunnel_1");
         // The hallway stays dark without a torch.
         ASSERT_TRUE(h->tap("hallway"));
         h->advance(1500);
         EXPECT_EQ(h->currentScene(), "scenes.well_tunnel_1");
-        go("rope", "scenes.shanty_courtyard");
+        go(*h, "rope", "scenes.shanty_courtyard");
 
         // The first shanty: the drawer's rusty key downstairs, the black flag upstairs.
-        go(kCourtyardShanty1Door, "scenes.shanty_1_floor_1");
-        go(kShanty1Floor1Cabinet, "scenes.shanty_1_floor_1_cabinet");
-        tap(kShanty1CabinetDrawer);
+        goAt(*h, kCourtyardShanty1Door, "scenes.shanty_1_floor_1");
+        goAt(*h, kShanty1Floor1Cabinet, "scenes.shanty_1_floor_1_cabinet");
+        tapAt(*h, kShanty1CabinetDrawer);
         EXPECT_TRUE(done("shanty1Floor1DrawerOpen"));
-        take("rusty_key");
-        back("scenes.shanty_1_floor_1");
-        go(kShanty1Floor1StairsUp, "scenes.shanty_1_floor_2");
-        take("flag");
-        go(kShanty1Floor2StairsDown, "scenes.shanty_1_floor_1");
-        go(kShanty1Floor1Door, "scenes.shanty_courtyard");
+        take(*h, "rusty_key");
+        back(*h, "scenes.shanty_1_floor_1");
+        goAt(*h, kShanty1Floor1StairsUp, "scenes.shanty_1_floor_2");
+        take(*h, "flag");
+        goAt(*h, kShanty1Floor2StairsDown, "scenes.shanty_1_floor_1");
+        goAt(*h, kShanty1Floor1Door, "scenes.shanty_courtyard");
 
         // The third shanty: the flint in the shoes.
-        go(kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
-        go(kShanty3Shoes, "scenes.shanty_3_inside_1_shoes");
-        take("flint");
-        back("scenes.shanty_3_inside_1");
-        go(kShanty3Inside1Out, "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
+        goAt(*h, kShanty3Shoes, "scenes.shanty_3_inside_1_shoes");
+        take(*h, "flint");
+        back(*h, "scenes.shanty_3_inside_1");
+        goAt(*h, kShanty3Inside1Out, "scenes.shanty_courtyard");
         expectNextHintIsRow(7);
     }
 
     // Back from the trail hut with the pewter key and the hacksaw.
     void withThePewterKeyAndTheHacksaw() {
         comeBackWith({14, {"pewter_key", "hacksaw"}});
-        go(kCourtyardToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToBeach, "scenes.shanty_beach");
-        use("pewter_key", kBeachChest);
+        goAt(*h, kCourtyardToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToBeach, "scenes.shanty_beach");
+        useAt(*h, "pewter_key", kBeachChest);
         EXPECT_TRUE(done("shantyBeachChestOpen"));
         EXPECT_FALSE(holds(*h, "pewter_key"));
-        go(kBeachToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kBeachToShanty2, "scenes.shanty_2_outside");
 
         // Four bars, the saw selected from the first cut to the last.
-        go(kShanty2Window, "scenes.shanty_2_window");
+        goAt(*h, kShanty2Window, "scenes.shanty_2_window");
         selectItem(*h, "hacksaw");
         for (int bar = 1; bar <= 4; ++bar) {
             ASSERT_TRUE(h->tap("bar" + std::to_string(bar)));
@@ -283,25 +217,25 @@ protected:
     EXPECT_TRUE(done("shanty2WindowOpen"));
     EXPECT_FALSE(holds(*h, "hacksaw"));
     h->advance(1500);  // the last bar falls
-    go("windowOpening", "scenes.shanty_2_floor_1");
-    tap(kShanty2Floor1FrontDoor);  // opened from inside
+    go(*h, "windowOpening", "scenes.shanty_2_floor_1");
+    tapAt(*h, kShanty2Floor1FrontDoor);  // opened from inside
     EXPECT_TRUE(done("shanty2DoorOpen"));
 
     // Upstairs: the clue on the wall and the wood disc.
-    go("stairs", "scenes.shanty_2_floor_2");
-    go(kShanty2Floor2Clue, "scenes.shanty_2_floor_2_clue");
+    go(*h, "stairs", "scenes.shanty_2_floor_2");
+    goAt(*h, kShanty2Floor2Clue, "scenes.shanty_2_floor_2_clue");
     h->advance(8000);  // the photo is filed, the camera bubble comes
     EXPECT_EQ(h->saved("table_slideshow.json"), Json::array({"shanty_2_floor_2"}));
-    back("scenes.shanty_2_floor_2");
-    go(kShanty2Floor2Table, "scenes.shanty_2_floor_2_table");
-    take("clue_wood_disc");
-    back("scenes.shanty_2_floor_2");
-    go(kShanty2Floor2StairsDown, "scenes.shanty_2_floor_1");
+    back(*h, "scenes.shanty_2_floor_2");
+    goAt(*h, kShanty2Floor2Table, "scenes.shanty_2_floor_2_table");
+    take(*h, "clue_wood_disc");
+    back(*h, "scenes.shanty_2_floor_2");
+    goAt(*h, kShanty2Floor2StairsDown, "scenes.shanty_2_floor_1");
 
     // Out by the front door to the chest, and its balls on the places of the photo.
-    go(kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
-    go(kShanty2OutsideToBeach, "scenes.shanty_beach");
-    go(kBeachChest, "scenes.shanty_beach_chest");
+    goAt(*h, kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
+    goAt(*h, kShanty2OutsideToBeach, "scenes.shanty_beach");
+    goAt(*h, kBeachChest, "scenes.shanty_beach_chest");
     for (int ball = 0; ball < 4; ++ball) {
         h->drag(kBallHomes[ball].x, kBallHomes[ball].y, kBallPlaces[ball].x, kBallPlaces[ball].y);
         h->frame();
@@ -309,17 +243,17 @@ protected:
     EXPECT_TRUE(done("shantyBeachChestPuzzleSolved"));
     EXPECT_EQ(h->saved("table_slideshow.json"), Json::array());
     h->advance(2600);  // the amulet fades in as the doors slide apart
-    take("silver_amulet");
-    back("scenes.shanty_beach");
+    take(*h, "silver_amulet");
+    back(*h, "scenes.shanty_beach");
     expectNextHintIsRow(21);
     }
 
     // Back with the torch and the photo of the reels.
     void withTheTorchAndTheFirstPhoto() {
         comeBackWith({26, {"unlit_torch"}, {"trail_6"}, {"clue_wood_disc"}});
-        go(kBeachToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2FrontDoor, "scenes.shanty_2_floor_1");
-        go("cabinet", "scenes.shanty_2_floor_1_cabinet");
+        goAt(*h, kBeachToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2FrontDoor, "scenes.shanty_2_floor_1");
+        go(*h, "cabinet", "scenes.shanty_2_floor_1_cabinet");
         for (int reel = 1; reel <= 4; ++reel)
             for (int i = 0; i < kReelPresses[reel - 1]; ++i) {
                 ASSERT_TRUE(h->tap("reelButton" + std::to_string(reel)));
@@ -328,57 +262,57 @@ protected:
         EXPECT_TRUE(done("shanty2Floor1CabinetPuzzle1Solved"));
         EXPECT_EQ(h->saved("table_slideshow.json"), Json::array());
         h->advance(1700);  // the grid comes in behind the outer door
-        back("scenes.shanty_2_floor_1");
+        back(*h, "scenes.shanty_2_floor_1");
 
         // Down the well: the torch laid in and lit with the flint.
-        go(kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
-        go(kCourtyardWell, "scenes.well_tunnel_1");
-        use("unlit_torch", "torchHolder");
+        goAt(*h, kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardWell, "scenes.well_tunnel_1");
+        useOn(*h, "unlit_torch", "torchHolder");
         EXPECT_TRUE(done("wellTunnel1TorchPlaced"));
         EXPECT_FALSE(holds(*h, "unlit_torch"));
-        use("flint", "torchHolder");
+        useOn(*h, "flint", "torchHolder");
         EXPECT_TRUE(done("wellTunnel1TorchLit"));
         EXPECT_TRUE(holds(*h, "lit_torch"));
         EXPECT_TRUE(holds(*h, "flint"));
         h->advance(700);  // the dark lifts
-        go("hallway", "scenes.well_tunnel_2");
-        go("leftEdge", "scenes.well_cave_1");
-        take("large_pry_bar");
-        go("rightEdge", "scenes.well_tunnel_2");
+        go(*h, "hallway", "scenes.well_tunnel_2");
+        go(*h, "leftEdge", "scenes.well_cave_1");
+        take(*h, "large_pry_bar");
+        go(*h, "rightEdge", "scenes.well_tunnel_2");
         // Its first use: the bar stays for the cell door.
-        use("large_pry_bar", "opening");
+        useOn(*h, "large_pry_bar", "opening");
         h->advance(450);
         EXPECT_TRUE(done("wellTunnel2BoardsTaken"));
         EXPECT_TRUE(holds(*h, "boards"));
         EXPECT_TRUE(holds(*h, "large_pry_bar"));
-        go("opening", "scenes.well_cave_2");
-        take("gaff");
-        take("mirror_1");
-        go("bottomEdge", "scenes.well_tunnel_2");
-        go("rightEdge", "scenes.well_tunnel_1");
-        go("rope", "scenes.shanty_courtyard");
+        go(*h, "opening", "scenes.well_cave_2");
+        take(*h, "gaff");
+        take(*h, "mirror_1");
+        go(*h, "bottomEdge", "scenes.well_tunnel_2");
+        go(*h, "rightEdge", "scenes.well_tunnel_1");
+        go(*h, "rope", "scenes.shanty_courtyard");
 
         // Its second use: under the cell door, then the door lifted, and the ladder behind it.
-        go(kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
-        use("large_pry_bar", kShanty3CellDoor);
+        goAt(*h, kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
+        useAt(*h, "large_pry_bar", kShanty3CellDoor);
         EXPECT_TRUE(done("shanty3Inside1PryBarPlaced"));
         EXPECT_FALSE(holds(*h, "large_pry_bar"));
-        tap(kShanty3CellDoor, 2400);
+        tapAt(*h, kShanty3CellDoor, 2400);
         EXPECT_TRUE(done("shanty3Inside1DoorLifted"));
-        go(kShanty3CellDoor, "scenes.shanty_3_inside_2");
-        take("ladder");
-        go(kShanty3Inside2Back, "scenes.shanty_3_inside_1");
-        go(kShanty3Inside1Out, "scenes.shanty_courtyard");
+        goAt(*h, kShanty3CellDoor, "scenes.shanty_3_inside_2");
+        take(*h, "ladder");
+        goAt(*h, kShanty3Inside2Back, "scenes.shanty_3_inside_1");
+        goAt(*h, kShanty3Inside1Out, "scenes.shanty_courtyard");
         expectNextHintIsRow(35);  // another area's, between the mirror and the pry bar at the door
     }
 
     // Back with the hatchet.
     void withTheHatchet() {
         comeBackWith({41, {"hatchet"}});
-        go(kCourtyardToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToBeach, "scenes.shanty_beach");
-        use("hatchet", kBeachVines);
+        goAt(*h, kCourtyardToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToBeach, "scenes.shanty_beach");
+        useAt(*h, "hatchet", kBeachVines);
         EXPECT_TRUE(done("shantyBeachVinesCut"));
         EXPECT_TRUE(holds(*h, "hatchet"));  // the other vines and the limb still want it
         EXPECT_EQ(h->game().currentSelectedItem, "");
@@ -388,14 +322,14 @@ protected:
     // Back with the magnet and the photo of the grid.
     void withTheMagnetAndTheSecondPhoto() {
         comeBackWith({45, {"magnet"}, {"trail_10_cave"}});
-        use("magnet", kBeachSandPile);
+        useAt(*h, "magnet", kBeachSandPile);
         EXPECT_TRUE(done("itemHandCrankFound"));
         EXPECT_TRUE(holds(*h, "magnet"));  // the sand of the second beach still wants it
         h->advance(350);
-        take("crank");
-        go(kBeachToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2FrontDoor, "scenes.shanty_2_floor_1");
-        go("cabinet", "scenes.shanty_2_floor_1_cabinet");
+        take(*h, "crank");
+        goAt(*h, kBeachToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2FrontDoor, "scenes.shanty_2_floor_1");
+        go(*h, "cabinet", "scenes.shanty_2_floor_1_cabinet");
         for (int cell : kLitCells) {
             ASSERT_TRUE(h->tap("cell" + std::to_string(cell)));
             h->advance(250);
@@ -403,22 +337,22 @@ protected:
     EXPECT_TRUE(done("shanty2Floor1CabinetPuzzle2Solved"));
     EXPECT_EQ(h->saved("table_slideshow.json"), Json::array());
     h->advance(600);
-    take("small_carved_tile");
-    back("scenes.shanty_2_floor_1");
+    take(*h, "small_carved_tile");
+    back(*h, "scenes.shanty_2_floor_1");
     expectNextHintIsRow(50);
     }
 
     // Back with the second carved tile.
     void withTheSecondCarvedTile() {
         comeBackWith({59, {"small_carved_tile_2"}});
-        go(kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
-        go(kCourtyardWell, "scenes.well_tunnel_1");
-        go("hallway", "scenes.well_tunnel_2");
-        go("opening", "scenes.well_cave_2");
-        go("box", "scenes.well_cave_2_box_puzzle");
-        use("small_carved_tile", "slot1");
-        use("small_carved_tile_2", "slot2");
+        goAt(*h, kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardWell, "scenes.well_tunnel_1");
+        go(*h, "hallway", "scenes.well_tunnel_2");
+        go(*h, "opening", "scenes.well_cave_2");
+        go(*h, "box", "scenes.well_cave_2_box_puzzle");
+        useOn(*h, "small_carved_tile", "slot1");
+        useOn(*h, "small_carved_tile_2", "slot2");
         EXPECT_TRUE(done("wellCave2BoxPuzzleTile1Placed"));
         EXPECT_TRUE(done("wellCave2BoxPuzzleTile2Placed"));
         for (int tile = 1; tile <= 18; ++tile)
@@ -427,7 +361,7 @@ protected:
                 h->advance(350);  // one quarter turn
             }
         EXPECT_TRUE(done("wellCave2PuzzleSolved"));
-        arrive("scenes.well_cave_2");  // after the ball's run
+        arrive(*h, "scenes.well_cave_2");  // after the ball's run
         h->advance(800);               // the box opens
         EXPECT_TRUE(done("wellCave2BoxOpen"));
         ASSERT_TRUE(h->tap("z_keySpot"));
@@ -440,47 +374,47 @@ protected:
     // Back with the iron key; the parchment has served elsewhere.
     void withTheIronKey() {
         comeBackWith({74, {"iron_key"}, {}, {"clue_well_cave_2_parchment"}});
-        go("bottomEdge", "scenes.well_tunnel_2");
-        go("rightEdge", "scenes.well_tunnel_1");
-        go("rope", "scenes.shanty_courtyard");
-        go(kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
-        go(kShanty3CellDoor, "scenes.shanty_3_inside_2");
-        use("iron_key", kShanty3Inside2Cabinet);
+        go(*h, "bottomEdge", "scenes.well_tunnel_2");
+        go(*h, "rightEdge", "scenes.well_tunnel_1");
+        go(*h, "rope", "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardShanty3Door, "scenes.shanty_3_inside_1");
+        goAt(*h, kShanty3CellDoor, "scenes.shanty_3_inside_2");
+        useAt(*h, "iron_key", kShanty3Inside2Cabinet);
         EXPECT_TRUE(done("shanty3Inside2CabinetOpen"));
         h->advance(450);
-        take("paddle");
-        go(kShanty3Inside2Back, "scenes.shanty_3_inside_1");
-        go(kShanty3Inside1Out, "scenes.shanty_courtyard");
+        take(*h, "paddle");
+        goAt(*h, kShanty3Inside2Back, "scenes.shanty_3_inside_1");
+        goAt(*h, kShanty3Inside1Out, "scenes.shanty_courtyard");
         expectNextHintIsRow(77);
     }
 
     // Back with the photo of the tune.
     void withThePhotoOfTheTune() {
         comeBackWith({86, {}, {"waterfall_cave_1"}});
-        go(kCourtyardToShanty2, "scenes.shanty_2_outside");
-        go(kShanty2FrontDoor, "scenes.shanty_2_floor_1");
-        go("piano", "scenes.shanty_2_floor_1_piano_puzzle");
+        goAt(*h, kCourtyardToShanty2, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2FrontDoor, "scenes.shanty_2_floor_1");
+        go(*h, "piano", "scenes.shanty_2_floor_1_piano_puzzle");
         for (int key : kTune) {
             ASSERT_TRUE(h->tap("pianoKey" + std::to_string(key)));
             h->advance(100);
     }
     EXPECT_TRUE(done("shanty2Floor1PianoPuzzleSolved"));
     EXPECT_EQ(h->saved("table_slideshow.json"), Json::array());
-    arrive("scenes.shanty_2_floor_1");
+    arrive(*h, "scenes.shanty_2_floor_1");
     h->advance(2500);  // the piano's door slides down
-    take("stone_carving_3");
+    take(*h, "stone_carving_3");
     expectNextHintIsRow(90);
     }
 
     // Back with the screwdriver; the magnet has served its last sand pile.
     void withTheScrewdriver() {
         comeBackWith({106, {"screwdriver"}, {}, {"magnet"}});
-        go(kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
-        go(kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
-        go(kCourtyardShanty1Door, "scenes.shanty_1_floor_1");
-        go(kShanty1Floor1StairsUp, "scenes.shanty_1_floor_2");
-        go(kShanty1Floor2Hooks, "scenes.shanty_1_floor_2_hooks");
-        use("screwdriver", "screwLeft");
+        goAt(*h, kShanty2Floor1FrontDoor, "scenes.shanty_2_outside");
+        goAt(*h, kShanty2OutsideToCourtyard, "scenes.shanty_courtyard");
+        goAt(*h, kCourtyardShanty1Door, "scenes.shanty_1_floor_1");
+        goAt(*h, kShanty1Floor1StairsUp, "scenes.shanty_1_floor_2");
+        goAt(*h, kShanty1Floor2Hooks, "scenes.shanty_1_floor_2_hooks");
+        useOn(*h, "screwdriver", "screwLeft");
         EXPECT_TRUE(done("shanty1Floor2HooksScrew1Removed"));
         EXPECT_EQ(h->game().currentSelectedItem, "screwdriver");  // on to the other screw
         h->advance(1200);
@@ -488,21 +422,21 @@ protected:
         EXPECT_TRUE(done("shanty1Floor2HooksScrew2Removed"));
         EXPECT_FALSE(holds(*h, "screwdriver"));
         h->advance(2500);  // the board falls
-        take("stone_carving_2");
-        back("scenes.shanty_1_floor_2");
+        take(*h, "stone_carving_2");
+        back(*h, "scenes.shanty_1_floor_2");
         expectNextHintIsRow(110);
     }
 
     // Back with the brass key; the hatchet has cut its last limb.
     void withTheBrassKey() {
         comeBackWith({177, {"brass_key"}, {}, {"hatchet"}});
-        go(kShanty1Floor2StairsDown, "scenes.shanty_1_floor_1");
-        go(kShanty1Floor1Cabinet, "scenes.shanty_1_floor_1_cabinet");
-        use("brass_key", kShanty1CabinetLock);
+        goAt(*h, kShanty1Floor2StairsDown, "scenes.shanty_1_floor_1");
+        goAt(*h, kShanty1Floor1Cabinet, "scenes.shanty_1_floor_1_cabinet");
+        useAt(*h, "brass_key", kShanty1CabinetLock);
         EXPECT_TRUE(done("shanty1Floor1CabinetOpen"));
         h->advance(450);
-        take("clue_shanty_1_floor_1_cabinet_tablet");
-        back("scenes.shanty_1_floor_1");
+        take(*h, "clue_shanty_1_floor_1_cabinet_tablet");
+        back(*h, "scenes.shanty_1_floor_1");
     }
 
     // Where the area leaves the player.

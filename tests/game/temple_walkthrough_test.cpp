@@ -8,48 +8,24 @@
 
 #include "tests/support/answers.hpp"
 #include "tests/support/play.hpp"
+#include "tests/support/steps.hpp"
 
 using namespace testing_support;
 
 namespace {
 
+// A look round each scene on arrival: what it brings in on the way in has come to rest.
+constexpr double kLookMs = 900;
+
 class TempleWalkthrough : public ::testing::Test {
 protected:
     std::unique_ptr<GameHarness> h;
 
-    // A way on, once the curtain of the last change has gone, with the satchel closed; the
-    // promotional overlays that fall due on the way are closed the way a player closes them.
-    void go(double x, double y, const std::string& to, double ms = 2200) {
-        settle();
-        if (h->game().inventory.itemsHolderOpen) {
-            h->tap("satchelOpen");
-            h->advance(300);
-        }
-        h->tap(x, y);
-        h->advance(ms);
-        ASSERT_EQ(h->currentScene(), to);
-        settle();
-    }
-    void settle() {
-        h->advance(900);
-        const std::string overlay = h->engine().scenes.overlayName();
-        if (overlay.empty()) return;
-        auto* s = h->engine().scenes.getScene(overlay);
-        ASSERT_TRUE(s && s->hasView() && h->tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay")));
-        h->advance(600);
-    }
-    void use(const std::string& item, double x, double y) {
-        settle();
-        selectItem(*h, item);
-        h->tap(x, y);
-        h->advance(300);
+    // An item used, and used up.
+    void useUp(const std::string& item, Spot at) {
+        useAt(*h, item, at);
+        if (failed()) return;
         ASSERT_FALSE(holds(*h, item)) << item;
-    }
-    void back(const std::string& to) {
-        h->key("escape");
-        h->advance(1000);
-        ASSERT_EQ(h->currentScene(), to);
-        settle();
     }
     void turnKnob(engine::Point p, double by) {
         h->press(p.x + 10, p.y);
@@ -89,7 +65,7 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
     enterSettled(*h, "scenes.temple_trail_1", 600);
 
     // The trail puzzle: the tiles, then the knobs; the sparks go out.
-    go(300, 360, "scenes.temple_trail_1_puzzle");
+    goAt(*h, {300, 360}, "scenes.temple_trail_1_puzzle", kLookMs);
     const auto taps = slidingTileTaps();
     ASSERT_FALSE(taps.empty());
     for (int cell : taps) {
@@ -104,69 +80,70 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
     h->advance(1500);
     ASSERT_EQ(h->currentScene(), "scenes.temple_trail_1");
     ASSERT_TRUE(savedFlag(*h, "templeTrail1SparksStopped"));
+    arrive(*h, "scenes.temple_trail_1", kLookMs);
 
     // The door puzzle opens the temple front.
-    go(650, 360, "scenes.temple_outside");
-    go(180, 340, "scenes.temple_outside_door_puzzle");
+    goAt(*h, {650, 360}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {180, 340}, "scenes.temple_outside_door_puzzle", kLookMs);
     for (int shaft : {2, 2, 2, 3, 4, 4}) {
         h->tap(209.0 + (shaft - 1) * 200, h->find("shaft" + std::to_string(shaft))->y);
         h->advance(350);
     }
     h->advance(1500);
     ASSERT_EQ(h->currentScene(), "scenes.temple_outside");
-    h->advance(1000);
+    arrive(*h, "scenes.temple_outside", 1000);
 
     // Across the lagoon, for its stone.
-    go(930, 400, "scenes.temple_trail_2");
-    go(500, 340, "scenes.lagoon_1");
-    use("paddle", 240, 430);
-    go(240, 430, "scenes.lagoon_1_canoe");
-    use("cork", 670, 400);
-    back("scenes.lagoon_1");
-    go(500, 160, "scenes.lagoon_2", 3500);
+    goAt(*h, {930, 400}, "scenes.temple_trail_2", kLookMs);
+    goAt(*h, {500, 340}, "scenes.lagoon_1", kLookMs);
+    useUp("paddle", {240, 430});
+    goAt(*h, {240, 430}, "scenes.lagoon_1_canoe", kLookMs);
+    useUp("cork", {670, 400});
+    back(*h, "scenes.lagoon_1", kLookMs);
+    goAt(*h, {500, 160}, "scenes.lagoon_2", kLookMs);
     h->advance(3000);
-    go(640, 450, "scenes.lagoon_2_clue");
+    goAt(*h, {640, 450}, "scenes.lagoon_2_clue", kLookMs);
     h->advance(5000);
-    back("scenes.lagoon_2");
+    back(*h, "scenes.lagoon_2", kLookMs);
     EXPECT_TRUE(savedFlag(*h, "lagoon2ClueFound"));
 
     // Into the temple: the carvings drain the first hall; the second hall gives the hook.
-    go(350, 650, "scenes.lagoon_1", 3500);
+    goAt(*h, {350, 650}, "scenes.lagoon_1", kLookMs);
     h->advance(1000);
-    go(512, 660, "scenes.temple_trail_2");
-    go(320, 640, "scenes.temple_outside");
-    go(730, 330, "scenes.temple_inside_1");
-    for (int k = 1; k <= 5; ++k) use("stone_carving_" + std::to_string(k), 520, 217);
+    goAt(*h, {512, 660}, "scenes.temple_trail_2", kLookMs);
+    goAt(*h, {320, 640}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {730, 330}, "scenes.temple_inside_1", kLookMs);
+    for (int k = 1; k <= 5; ++k) useUp("stone_carving_" + std::to_string(k), {520, 217});
     h->advance(6500);
     ASSERT_TRUE(savedFlag(*h, "templeInside1CarvingWaterGone"));
-    go(85, 350, "scenes.temple_inside_2");
+    goAt(*h, {85, 350}, "scenes.temple_inside_2", kLookMs);
     h->tap(117, 499);
     ASSERT_TRUE(holds(*h, "grappling"));
     for (auto [mirror, bracket] : {std::pair{"mirror_1", 3}, std::pair{"mirror_2", 4}, std::pair{"mirror_4", 1}}) {
         const engine::Point at[] = {{0, 0}, {200, 148}, {825, 148}, {200, 388}, {825, 388}};
-        use(mirror, at[bracket].x, at[bracket].y);
+        useUp(mirror, {at[bracket].x, at[bracket].y});
     }
 
     // Up the hollow tree with the hook: the limb, the cabinet needs the court's gold key.
-    go(960, 350, "scenes.temple_inside_1");
-    go(940, 350, "scenes.temple_outside");
-    go(930, 400, "scenes.temple_trail_2");
-    go(860, 350, "scenes.temple_court");
+    goAt(*h, {960, 350}, "scenes.temple_inside_1", kLookMs);
+    goAt(*h, {940, 350}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {930, 400}, "scenes.temple_trail_2", kLookMs);
+    goAt(*h, {860, 350}, "scenes.temple_court", kLookMs);
     for (double x : {792, 792, 352, 792, 792}) {
         h->tap(x, 201);
         h->advance(1050);
     }
     ASSERT_TRUE(savedFlag(*h, "templeCourtPuzzle1Solved"));
     h->advance(3000);
-    go(200, 335, "scenes.temple_court_wall_hole");
+    goAt(*h, {200, 335}, "scenes.temple_court_wall_hole", kLookMs);
     h->advance(800);
     h->tap(676, 509);
     h->tap(853, 326);
     h->tap(525, 291);
     h->advance(2000);
     ASSERT_EQ(h->currentScene(), "scenes.temple_court");
-    h->advance(5000);
-    go(570, 508, "scenes.temple_court_floor_puzzle");
+    arrive(*h, "scenes.temple_court", 5000);
+    goAt(*h, {570, 508}, "scenes.temple_court_floor_puzzle", kLookMs);
     for (int steps : {5, 2, 7}) {
         h->tap(511, 392);
         h->advance(600.0 * steps - 150);
@@ -177,80 +154,80 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
     h->advance(4500);
     h->tap(671, 429);
     ASSERT_TRUE(holds(*h, "staff"));
-    back("scenes.temple_court");
+    back(*h, "scenes.temple_court", kLookMs);
     h->advance(1000);
-    go(70, 365, "scenes.temple_trail_2");
-    go(500, 340, "scenes.lagoon_1");
-    go(500, 160, "scenes.lagoon_2", 3500);
+    goAt(*h, {70, 365}, "scenes.temple_trail_2", kLookMs);
+    goAt(*h, {500, 340}, "scenes.lagoon_1", kLookMs);
+    goAt(*h, {500, 160}, "scenes.lagoon_2", kLookMs);
     h->advance(3000);
-    use("grappling", 290, 200);
-    go(290, 200, "scenes.lagoon_2_tree");
-    use("gold_key", 368, 386);
-    go(368, 386, "scenes.lagoon_2_tree_trunk_inside");
+    useUp("grappling", {290, 200});
+    goAt(*h, {290, 200}, "scenes.lagoon_2_tree", kLookMs);
+    useUp("gold_key", {368, 386});
+    goAt(*h, {368, 386}, "scenes.lagoon_2_tree_trunk_inside", kLookMs);
     h->tap(227, 481);
     h->tap(610, 503);
     ASSERT_TRUE(holds(*h, "mirror_3"));
-    back("scenes.lagoon_2_tree");
+    back(*h, "scenes.lagoon_2_tree", kLookMs);
     selectItem(*h, "hatchet");
     h->tap(190, 185);
     ASSERT_TRUE(holds(*h, "firewood"));
 
     // The pool rooms: the panel, the three doors, the figures in their cells.
-    go(800, 390, "scenes.lagoon_2");
-    go(350, 650, "scenes.lagoon_1", 3500);
+    goAt(*h, {800, 390}, "scenes.lagoon_2", kLookMs);
+    goAt(*h, {350, 650}, "scenes.lagoon_1", kLookMs);
     h->advance(1000);
-    go(512, 660, "scenes.temple_trail_2");
-    go(320, 640, "scenes.temple_outside");
-    go(730, 330, "scenes.temple_inside_1");
-    go(518, 410, "scenes.temple_pool_room_1");
-    go(200, 337, "scenes.temple_pool_room_1_puzzle");
+    goAt(*h, {512, 660}, "scenes.temple_trail_2", kLookMs);
+    goAt(*h, {320, 640}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {730, 330}, "scenes.temple_inside_1", kLookMs);
+    goAt(*h, {518, 410}, "scenes.temple_pool_room_1", kLookMs);
+    goAt(*h, {200, 337}, "scenes.temple_pool_room_1_puzzle", kLookMs);
     for (int b : {4, 4, 1, 3}) {
         const engine::Point at[] = {{0, 0}, {272, 240}, {518, 240}, {272, 486}, {518, 486}};
         h->tap(at[b].x, at[b].y);
         h->advance(100);
     }
     h->advance(400);
-    go(758, 365, "scenes.temple_pool_room_1", 1500);
+    goAt(*h, {758, 365}, "scenes.temple_pool_room_1", kLookMs);
     h->advance(1600);
-    go(512, 300, "scenes.temple_pool_room_2");
+    goAt(*h, {512, 300}, "scenes.temple_pool_room_2", kLookMs);
     const char* emblems[] = {"brass_cube", "brass_star", "brass_hexagon"};
     const engine::Point doors[] = {{170, 310}, {500, 300}, {825, 310}};
     for (int d = 0; d < 3; ++d) {
-        go(doors[d].x, doors[d].y, "scenes.temple_pool_room_2_door_" + std::to_string(d + 1));
-        use(emblems[d], 511, 384);
+        goAt(*h, {doors[d].x, doors[d].y}, "scenes.temple_pool_room_2_door_" + std::to_string(d + 1), kLookMs);
+        useUp(emblems[d], {511, 384});
         turnDial(-90);  // 270
         turnDial(180);  // 450: 90
         h->advance(1800);
         ASSERT_EQ(h->currentScene(), "scenes.temple_pool_room_2");
-        h->advance(4000);
+        arrive(*h, "scenes.temple_pool_room_2", 4000 + kLookMs);
     }
     for (int d = 1; d <= 3; ++d) {
         EXPECT_TRUE(savedFlag(*h, "templePoolRoom2Door" + std::to_string(d) + "PuzzleSolved")) << d;
         EXPECT_TRUE(savedFlag(*h, "templePoolRoom2Door" + std::to_string(d) + "Lifted")) << d;
     }
-    go(doors[0].x, doors[0].y, "scenes.temple_pool_cell_1");
-    use("gold_figure", 512, 395);
+    goAt(*h, {doors[0].x, doors[0].y}, "scenes.temple_pool_cell_1", kLookMs);
+    useUp("gold_figure", {512, 395});
     h->tap(841, 530);
-    go(512, 650, "scenes.temple_pool_room_2");
-    go(doors[1].x, doors[1].y, "scenes.temple_pool_cell_2");
-    use("obsidian_figure", 512, 395);
+    goAt(*h, {512, 650}, "scenes.temple_pool_room_2", kLookMs);
+    goAt(*h, {doors[1].x, doors[1].y}, "scenes.temple_pool_cell_2", kLookMs);
+    useUp("obsidian_figure", {512, 395});
     h->tap(661, 516);
     h->tap(173, 537);
-    go(512, 650, "scenes.temple_pool_room_2");
-    go(doors[2].x, doors[2].y, "scenes.temple_pool_cell_3");
+    goAt(*h, {512, 650}, "scenes.temple_pool_room_2", kLookMs);
+    goAt(*h, {doors[2].x, doors[2].y}, "scenes.temple_pool_cell_3", kLookMs);
     h->tap(170, 537);
     ASSERT_TRUE(holds(*h, "fire_stone"));
 
     // The silver figure completes the figures; the diamond, laid last on the altar, sends the light.
-    use("silver_figure", 512, 395);
+    useUp("silver_figure", {512, 395});
     EXPECT_FALSE(savedFlag(*h, "templeTopAltarShowingCutScene"));
-    go(512, 650, "scenes.temple_pool_room_2");
-    go(512, 650, "scenes.temple_pool_room_1");
-    go(920, 350, "scenes.temple_inside_1");
-    go(940, 350, "scenes.temple_outside");
-    go(460, 230, "scenes.temple_top");
-    go(680, 320, "scenes.temple_top_altar");
-    go(515, 300, "scenes.temple_top_altar_puzzle");
+    goAt(*h, {512, 650}, "scenes.temple_pool_room_2", kLookMs);
+    goAt(*h, {512, 650}, "scenes.temple_pool_room_1", kLookMs);
+    goAt(*h, {920, 350}, "scenes.temple_inside_1", kLookMs);
+    goAt(*h, {940, 350}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {460, 230}, "scenes.temple_top", kLookMs);
+    goAt(*h, {680, 320}, "scenes.temple_top_altar", kLookMs);
+    goAt(*h, {515, 300}, "scenes.temple_top_altar_puzzle", kLookMs);
     const std::vector<int> pairs = {1, 4, 2, 3, 5, 3, 1, 8, 2, 8, 6, 7, 6, 4, 5, 7};
     for (int sym = 1; sym <= 8; ++sym)
         for (int c = 1, found = 0; c <= 16 && found < 2; ++c)
@@ -261,8 +238,8 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
             }
     h->advance(2000);
     ASSERT_EQ(h->currentScene(), "scenes.temple_top_altar");
-    h->advance(6000);
-    use("diamond", 515, 300);
+    arrive(*h, "scenes.temple_top_altar", 6000);
+    useUp("diamond", {515, 300});
     h->advance(5200);
     ASSERT_EQ(h->currentScene(), "scenes.temple_top_altar");
     h->advance(4800);
@@ -272,16 +249,16 @@ TEST_F(TempleWalkthrough, FromTheTempleTrailToTheRisenPlatform) {
     EXPECT_TRUE(savedFlag(*h, "templeInside2LightShown"));
 
     // Back in the second hall the last mirror and the staff carry the light: the platform rises.
-    h->advance(1000);
-    go(512, 645, "scenes.temple_top");
-    go(450, 620, "scenes.temple_outside");
-    go(730, 330, "scenes.temple_inside_1");
-    go(85, 350, "scenes.temple_inside_2");
-    use("mirror_3", 825, 148);
-    use("staff", 512, 460);
+    arrive(*h, "scenes.temple_top_altar", 1000);
+    goAt(*h, {512, 645}, "scenes.temple_top", kLookMs);
+    goAt(*h, {450, 620}, "scenes.temple_outside", kLookMs);
+    goAt(*h, {730, 330}, "scenes.temple_inside_1", kLookMs);
+    goAt(*h, {85, 350}, "scenes.temple_inside_2", kLookMs);
+    useUp("mirror_3", {825, 148});
+    useUp("staff", {512, 460});
     EXPECT_TRUE(savedFlag(*h, "templeInside2PlatformLifted"));
     h->advance(4500);
-    go(512, 460, "scenes.temple_inside_2_platform_slot");
+    goAt(*h, {512, 460}, "scenes.temple_inside_2_platform_slot", kLookMs);
     h->advance(800);
     h->tap(515, 451);
     EXPECT_TRUE(holds(*h, "skull_medallion"));

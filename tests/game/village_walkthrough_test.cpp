@@ -8,14 +8,12 @@
 #include <memory>
 
 #include "tests/support/play.hpp"
+#include "tests/support/steps.hpp"
 
 using namespace testing_support;
 
 namespace {
 
-struct Spot {
-    double x, y;
-};
 constexpr Spot kTrailCrankSlot{390, 340}, kTrailBasket{640, 360}, kTrailToStream{890, 360};
 constexpr Spot kHut1OutsideDoor{540, 460}, kHut1OutsidePath{240, 320};
 constexpr Spot kHut1InsideOut{942, 440}, kHut1InsidePiano{160, 320};
@@ -51,7 +49,7 @@ protected:
         o.save("table_slideshow.json", a.photos);
         h = std::make_unique<GameHarness>(o);
         h->enter("scenes.village_trail");
-        arrive("scenes.village_trail");
+        arrive(*h, "scenes.village_trail");
     }
 
     // The app closed and opened again where it was left, with what the other areas gave meanwhile.
@@ -72,64 +70,9 @@ protected:
         h.reset();
         h = std::make_unique<GameHarness>(o);
         h->enter(resume);
-        arrive(resume);
+        arrive(*h, resume);
     }
 
-    void arrive(const std::string& scene, double settleMs = 1500) {
-        if (HasFatalFailure()) return;
-        for (double t = 0; h->currentScene() != scene && t < 8000; t += 1000.0 / 60) h->frame();
-        ASSERT_EQ(h->currentScene(), scene);
-        h->advance(settleMs);
-        // A promotional overlay that falls due on the way is closed the way a player closes it.
-        const std::string overlay = h->engine().scenes.overlayName();
-        if (overlay.empty()) return;
-        h->advance(600);
-        auto* s = h->engine().scenes.getScene(overlay);
-        ASSERT_TRUE(s && s->hasView() && h->tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay")))
-            << overlay;
-        h->advance(600);
-    }
-
-    void closeSatchel() {
-        if (!h->game().inventory.itemsHolderOpen) return;
-        ASSERT_TRUE(h->tap("satchelOpen"));
-        h->advance(300);
-    }
-
-    void go(Spot s, const std::string& scene, double settleMs = 1500) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        h->tap(s.x, s.y);
-        arrive(scene, settleMs);
-    }
-    void back(const std::string& scene) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        ASSERT_TRUE(h->tap("btnBack"));
-        arrive(scene);
-    }
-    void tap(Spot s, double thenMs = 450) {
-        if (HasFatalFailure()) return;
-        h->tap(s.x, s.y);
-        h->advance(thenMs);
-    }
-    void tapNamed(const std::string& name, double thenMs = 100) {
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(h->tap(name)) << name;
-        h->advance(thenMs);
-    }
-    void take(const std::string& item) {
-        if (HasFatalFailure()) return;
-        closeSatchel();
-        ASSERT_TRUE(h->tap(item)) << item;
-        EXPECT_TRUE(holds(*h, item)) << item;
-        h->advance(300);
-    }
-    void use(const std::string& item, Spot s, double thenMs = 100) {
-        if (HasFatalFailure()) return;
-        selectItem(*h, item);
-        tap(s, thenMs);
-    }
     bool done(const std::string& goal) const { return savedFlag(*h, goal); }
 
     // Swaps every tile of a tile-swap puzzle into its home, one swap per misplaced tile.
@@ -140,8 +83,8 @@ protected:
             size_t q = 0;
             while (q < home.size() && !(at[q][0] == home[p].x && at[q][1] == home[p].y)) ++q;
             ASSERT_LT(q, home.size());
-            tapNamed("tile" + std::to_string(p + 1));
-            tapNamed("tile" + std::to_string(q + 1));
+            tap(*h, "tile" + std::to_string(p + 1), 100);
+            tap(*h, "tile" + std::to_string(q + 1), 100);
         }
     }
 
@@ -157,156 +100,156 @@ protected:
     // With the hand crank from the shanty beach: the lift, the second hut and the altar hut.
     void withTheCrank() {
         start({.brings = {"crank"}, .steps = {{"hut1OutsideFastTravelClosed", false}}});
-        use("crank", kTrailCrankSlot);
+        useAt(*h, "crank", kTrailCrankSlot);
         EXPECT_TRUE(done("villageTrailHandCrankPlaced"));
-        closeSatchel();
-        tap(kTrailCrankSlot, 3200);
+        closeSatchel(*h);
+        tapAt(*h, kTrailCrankSlot, 3200);
         EXPECT_TRUE(done("villageTrailHandCrankTurned"));
-        go(kTrailBasket, "scenes.hut_1_outside", 2500);
-        tap({600, 700});  // the fast-travel notice goes, with a tap where nothing lies
-        go(kHut1OutsidePath, "scenes.hut_2_outside");
-        go(kHut2OutsideDoor, "scenes.hut_2_inside");
-        take("clue_clay_tablet_part_1");
-        go(kHut2InsideTable, "scenes.hut_2_inside_table_puzzle");
+        goAt(*h, kTrailBasket, "scenes.hut_1_outside", 2500);
+        tapAt(*h, {600, 700});  // the fast-travel notice goes, with a tap where nothing lies
+        goAt(*h, kHut1OutsidePath, "scenes.hut_2_outside");
+        goAt(*h, kHut2OutsideDoor, "scenes.hut_2_inside");
+        take(*h, "clue_clay_tablet_part_1");
+        goAt(*h, kHut2InsideTable, "scenes.hut_2_inside_table_puzzle");
         for (int n = 1; n <= 7 && !HasFatalFailure(); ++n) {
             auto piece = h->find("piece" + std::to_string(n));
             h->drag(piece->x + 10, piece->y, kTangramTargets[n - 1].x + 10, kTangramTargets[n - 1].y);
             h->advance(50);
         }
         EXPECT_TRUE(done("hut2InsidePuzzleSolved"));
-        arrive("scenes.hut_2_inside", 1300);
-        go(kHut2InsideDrawer, "scenes.hut_2_inside_drawer");
-        take("valve_handle");
-        back("scenes.hut_2_inside");
-        go(kHut2InsideOut, "scenes.hut_2_outside");
-        go(kHut2OutsideToAltar, "scenes.hut_altar");
-        take("small_carved_tile_2");
+        arrive(*h, "scenes.hut_2_inside", 1300);
+        goAt(*h, kHut2InsideDrawer, "scenes.hut_2_inside_drawer");
+        take(*h, "valve_handle");
+        back(*h, "scenes.hut_2_inside");
+        goAt(*h, kHut2InsideOut, "scenes.hut_2_outside");
+        goAt(*h, kHut2OutsideToAltar, "scenes.hut_altar");
+        take(*h, "small_carved_tile_2");
     }
 
     // With the gear, the T-handle, the flag with holes and the shanty cabinet's tablet: the bridge,
     // the third hut with its two grids, the lift to the tree top, and the fourth hut.
     void withTheBridgeParts() {
         comeBackWith({.brings = {"gear", "t_handle", "flag", "clue_shanty_1_floor_1_cabinet_tablet", "clue_trail_1_wood_tablet"}});
-        go(kAltarUp, "scenes.hut_2_outside");
-        go(kHut2OutsideDoor, "scenes.hut_2_inside");
-        use("gear", kHut2InsideGear);
-        use("t_handle", kHut2InsideCrank);
-        closeSatchel();
-        tap(kHut2InsideCrank, 100);
+        goAt(*h, kAltarUp, "scenes.hut_2_outside");
+        goAt(*h, kHut2OutsideDoor, "scenes.hut_2_inside");
+        useAt(*h, "gear", kHut2InsideGear);
+        useAt(*h, "t_handle", kHut2InsideCrank);
+        closeSatchel(*h);
+        tapAt(*h, kHut2InsideCrank, 100);
         EXPECT_TRUE(done("hut2OutsideBridgeDown"));
-        arrive("scenes.hut_2_outside_bridge_cut_scene", 100);
-        arrive("scenes.hut_2_inside");
-        go(kHut2InsideOut, "scenes.hut_2_outside");
-        go(kHut2OutsideBridge, "scenes.hut_3_outside", 2800);  // the slide, then the fast-travel notice
-        tap({650, 700});
-        go(kHut3OutsideDoor, "scenes.hut_3_inside_1");
-        take("mirror_2");
-        go(kHut3Inside1Table, "scenes.hut_3_inside_1_table_puzzle");
+        arrive(*h, "scenes.hut_2_outside_bridge_cut_scene", 100);
+        arrive(*h, "scenes.hut_2_inside");
+        goAt(*h, kHut2InsideOut, "scenes.hut_2_outside");
+        goAt(*h, kHut2OutsideBridge, "scenes.hut_3_outside", 2800);  // the slide, then the fast-travel notice
+        tapAt(*h, {650, 700});
+        goAt(*h, kHut3OutsideDoor, "scenes.hut_3_inside_1");
+        take(*h, "mirror_2");
+        goAt(*h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_puzzle");
         selectItem(*h, "flag");
-        tapNamed("cell1", 700);
+        tap(*h, "cell1", 700);
         EXPECT_TRUE(done("hut3Inside1FlagPlaced"));
-        for (int c : {1, 3, 8, 11}) tapNamed("cell" + std::to_string(c), 350);
+        for (int c : {1, 3, 8, 11}) tap(*h, "cell" + std::to_string(c), 350);
         EXPECT_TRUE(done("hut3Inside1PuzzleSolved"));
-        arrive("scenes.hut_3_inside_1");
+        arrive(*h, "scenes.hut_3_inside_1");
         EXPECT_TRUE(done("hut3Inside1TableLifted"));
-        go(kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", 5000);
+        goAt(*h, kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", 5000);
         EXPECT_TRUE(done("hut3Inside1ClueFound"));
-        back("scenes.hut_3_inside_1");
-        go(kHut3Inside1ToRoom2, "scenes.hut_3_inside_2");
-        take("mallet");
-        go(kHut3Inside2Tree, "scenes.hut_3_inside_2_tree_puzzle");
-        for (int c : {1, 2, 4, 5, 7}) tapNamed("cell" + std::to_string(c), 50);
+        back(*h, "scenes.hut_3_inside_1");
+        goAt(*h, kHut3Inside1ToRoom2, "scenes.hut_3_inside_2");
+        take(*h, "mallet");
+        goAt(*h, kHut3Inside2Tree, "scenes.hut_3_inside_2_tree_puzzle");
+        for (int c : {1, 2, 4, 5, 7}) tap(*h, "cell" + std::to_string(c), 50);
         EXPECT_TRUE(done("hut3Inside2PuzzleSolved"));
-        arrive("scenes.hut_3_inside_2", 3200);  // the platform's first descent
+        arrive(*h, "scenes.hut_3_inside_2", 3200);  // the platform's first descent
         EXPECT_TRUE(done("hut3Inside2BasketShown"));
-        go(kHut3Inside2Platform, "scenes.hut_3_top", 3200);
-        go(kHut3TopTree, "scenes.hut_3_top_tree_puzzle");
+        goAt(*h, kHut3Inside2Platform, "scenes.hut_3_top", 3200);
+        goAt(*h, kHut3TopTree, "scenes.hut_3_top_tree_puzzle");
         swapHome("puzzleHut3TopTree", grid({361, 461, 561, 661}, {238, 338, 438, 538}));
         EXPECT_TRUE(done("hut3TopTreePuzzleSolved"));
         h->advance(9000);  // the drop, then the photo and its animation
         EXPECT_TRUE(done("hut3TopTreeClueFound"));
-        back("scenes.hut_3_top");
-        go(kHut3TopPlatform, "scenes.hut_3_inside_2", 3200);
-        go(kHut3Inside2ToRoom1, "scenes.hut_3_inside_1");
-        go(kHut3Inside1Out, "scenes.hut_3_outside");
-        go(kHut3OutsideToHut4, "scenes.hut_4_outside");
-        go(kHut4OutsideClue, "scenes.hut_4_outside_clue", 5000);
+        back(*h, "scenes.hut_3_top");
+        goAt(*h, kHut3TopPlatform, "scenes.hut_3_inside_2", 3200);
+        goAt(*h, kHut3Inside2ToRoom1, "scenes.hut_3_inside_1");
+        goAt(*h, kHut3Inside1Out, "scenes.hut_3_outside");
+        goAt(*h, kHut3OutsideToHut4, "scenes.hut_4_outside");
+        goAt(*h, kHut4OutsideClue, "scenes.hut_4_outside_clue", 5000);
         EXPECT_TRUE(done("hut4OutsideClueFound"));
-        back("scenes.hut_4_outside");
-        take("gold_figure");
-        go(kHut4OutsideDoor, "scenes.hut_4_inside");
-        take("stone_carving_4");
-        go(kHut4InsideChair, "scenes.hut_4_inside_chair_puzzle");
-        for (int k : {1, 2, 5, 6, 8}) tapNamed("knob" + std::to_string(k), 50);
+        back(*h, "scenes.hut_4_outside");
+        take(*h, "gold_figure");
+        goAt(*h, kHut4OutsideDoor, "scenes.hut_4_inside");
+        take(*h, "stone_carving_4");
+        goAt(*h, kHut4InsideChair, "scenes.hut_4_inside_chair_puzzle");
+        for (int k : {1, 2, 5, 6, 8}) tap(*h, "knob" + std::to_string(k), 50);
         EXPECT_TRUE(done("hut4InsidePuzzleSolved"));
         h->advance(2700);
-        take("brass_key");
-        back("scenes.hut_4_inside");
-        go(kHut4InsideOut, "scenes.hut_4_outside");
-        go(kHut4OutsideBack, "scenes.hut_3_outside");
-        go(kHut3OutsideToHut2, "scenes.hut_2_outside");
+        take(*h, "brass_key");
+        back(*h, "scenes.hut_4_inside");
+        goAt(*h, kHut4InsideOut, "scenes.hut_4_outside");
+        goAt(*h, kHut4OutsideBack, "scenes.hut_3_outside");
+        goAt(*h, kHut3OutsideToHut2, "scenes.hut_2_outside");
     }
 
     // With the photo of the gongs, the weight and the rope tablet, and later the photo of the tune.
     void withTheGongsRopesAndTune() {
         comeBackWith({.brings = {"weight", "clue_beach_1_tunnel_2_tablet"},
                       .photos = {"beach_1_tunnel_2", "temple_court_wall_hole"}});
-        go(kHut2OutsideToAltar, "scenes.hut_altar");
+        goAt(*h, kHut2OutsideToAltar, "scenes.hut_altar");
         selectItem(*h, "mallet");
-        for (int k : {1, 1, 2, 3, 2, 3}) tap(kAltarGongs[k - 1], 1150);
+        for (int k : {1, 1, 2, 3, 2, 3}) tapAt(*h, kAltarGongs[k - 1], 1150);
         EXPECT_TRUE(done("hutAltarGongPuzzleSolved"));
         h->advance(2000);
-        go(kAltarFloor, "scenes.hut_altar_floor_clue", 5000);
+        goAt(*h, kAltarFloor, "scenes.hut_altar_floor_clue", 5000);
         EXPECT_TRUE(done("hutAltarFloorClueFound"));
-        back("scenes.hut_altar");
-        go(kAltarUp, "scenes.hut_2_outside");
-        go({660, 700}, "scenes.hut_1_outside");
-        go(kHut1OutsideDoor, "scenes.hut_1_inside");
+        back(*h, "scenes.hut_altar");
+        goAt(*h, kAltarUp, "scenes.hut_2_outside");
+        goAt(*h, {660, 700}, "scenes.hut_1_outside");
+        goAt(*h, kHut1OutsideDoor, "scenes.hut_1_inside");
         for (int r : {1, 3, 2, 1}) {
             if (HasFatalFailure()) break;
             selectItem(*h, "weight");
             auto rope = h->find("rope" + std::to_string(r));
-            tap({rope->x, rope->y + 50}, 1100);
-            if (!done("hut1InsideCabinetPuzzleSolved")) tapNamed("weight", 600);
+            tapAt(*h, {rope->x, rope->y + 50}, 1100);
+            if (!done("hut1InsideCabinetPuzzleSolved")) tap(*h, "weight", 600);
         }
         EXPECT_TRUE(done("hut1InsideCabinetPuzzleSolved"));
         h->advance(2200);
-        closeSatchel();
-        tapNamed("cabinetOpen", 500);
+        closeSatchel(*h);
+        tap(*h, "cabinetOpen", 500);
         EXPECT_TRUE(done("hut1InsideCabinetOpen"));
-        take("brass_hexagon");
-        take("stone_carving_5");
-        go(kHut1InsidePiano, "scenes.hut_1_inside_piano_puzzle");
-        for (int k : {6, 7, 8, 8, 3, 2}) tapNamed("pianoKey" + std::to_string(k), 50);
+        take(*h, "brass_hexagon");
+        take(*h, "stone_carving_5");
+        goAt(*h, kHut1InsidePiano, "scenes.hut_1_inside_piano_puzzle");
+        for (int k : {6, 7, 8, 8, 3, 2}) tap(*h, "pianoKey" + std::to_string(k), 50);
         EXPECT_TRUE(done("hut1InsidePianoPuzzleSolved"));
-        arrive("scenes.hut_1_inside", 1300);
-        take("brass_star");
-        go(kHut1InsideOut, "scenes.hut_1_outside");
-        go({800, 460}, "scenes.village_trail", 2500);
+        arrive(*h, "scenes.hut_1_inside", 1300);
+        take(*h, "brass_star");
+        goAt(*h, kHut1InsideOut, "scenes.hut_1_outside");
+        goAt(*h, {800, 460}, "scenes.village_trail", 2500);
     }
 
     // The third tablet stone laid elsewhere: the stream's stage, then the dial.
     void withTheStones() {
         comeBackWith({.steps = {{"villageStreamLiftingRocks", true}},
                       .settings = {{"villageStreamCutSceneCurrentScene", "scenes.pond_1_tablet_slot"}}});
-        go(kTrailToStream, "scenes.village_stream", 1400);  // the stage begins as the slide ends
+        goAt(*h, kTrailToStream, "scenes.village_stream", 1400);  // the stage begins as the slide ends
         EXPECT_TRUE(done("villageStreamRocksLifted"));
-        arrive("scenes.pond_1_tablet_slot");
+        arrive(*h, "scenes.pond_1_tablet_slot");
         h->enter("scenes.village_trail");
-        arrive("scenes.village_trail");
-        go(kTrailToStream, "scenes.village_stream");
-        go(kStreamRocks, "scenes.village_dial");
-        take("mirror_4");
-        go(kDialDial, "scenes.village_dial_puzzle");
+        arrive(*h, "scenes.village_trail");
+        goAt(*h, kTrailToStream, "scenes.village_stream");
+        goAt(*h, kStreamRocks, "scenes.village_dial");
+        take(*h, "mirror_4");
+        goAt(*h, kDialDial, "scenes.village_dial_puzzle");
         for (auto [dial, turns] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 1}})
-            for (int t = 0; t < turns; ++t) tapNamed("dial" + std::to_string(dial), 550);
+            for (int t = 0; t < turns; ++t) tap(*h, "dial" + std::to_string(dial), 550);
         EXPECT_TRUE(done("villageDialPuzzle1Solved"));
         h->advance(3000);
         swapHome("puzzleVillageDialPuzzle2", grid({311, 411, 511, 611, 711}, {285, 385, 485}));
         EXPECT_TRUE(done("villageDialPuzzle2Solved"));
         h->advance(11000);  // the glow, the drop, then the photo and its animation
         EXPECT_TRUE(done("villageDialClueFound"));
-        back("scenes.village_dial");
+        back(*h, "scenes.village_dial");
     }
 };
 

@@ -17,10 +17,6 @@ struct Row {
     std::function<void(testing_support::GameHarness&)> play;
 };
 
-// The walk's answer to a promotional overlay that comes up on an arrival (for setOverlayAnswer):
-// the rating declined for good, the postcards introduction acknowledged.
-void answerOverlay(testing_support::GameHarness& h, const std::string& overlay);
-
 // From the first rope to the second clay tablet's way (rows 1 to 66).
 std::vector<Row> openingRows();
 // From the second clay tablet to the fire stone's cube (rows 67 to 130).

@@ -274,7 +274,7 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
             [](GameHarness& h) {
                 for (int tile = 1; tile <= 18; ++tile)
                     for (int turn = 0; turn < kTileTurns[tile - 1]; ++turn) tap(h, "tile" + std::to_string(tile), 350);
-                arrive(h, "scenes.well_cave_2", 8000);  // after the ball's run
+                arrive(h, "scenes.well_cave_2");  // after the ball's run
                 h.advance(800);                   // the box opens
             }),
         row(63, "itemCanBeFound", "4", "itemZKeyTaken", [](GameHarness& h) { tap(h, "z_keySpot", 300); }),
@@ -298,16 +298,6 @@ std::vector<Row> theCrankTheVillageAndTheBox() {
 }
 
 }  // namespace
-
-void answerOverlay(GameHarness& h, const std::string& overlay) {
-    h.advance(600);  // it fades in
-    auto* s = h.engine().scenes.getScene(overlay);
-    ASSERT_TRUE(s && s->hasView()) << overlay;
-    // The rating is declined for good; the postcards introduction has only its okay.
-    ASSERT_TRUE(h.tap(s->view().find(overlay == "overlays.rate_app" ? "btnNoThanks" : "btnOkay"))) << overlay;
-    h.advance(600);
-    EXPECT_EQ(h.engine().scenes.overlayName(), "") << overlay;
-}
 
 std::vector<Row> openingRows() {
     std::vector<Row> rows;

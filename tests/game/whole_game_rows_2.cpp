@@ -44,7 +44,7 @@ Row walkAndSolveTablet(int number, const std::string& location, const std::strin
             for (int i = 0; i < (pattern[c] == 'R' ? 2 : 1); ++i) tapAt(h, cell, 350);
         }
         h.advance(700);  // the last mark turns, then the tablet is tested
-        reach(h, place, outMs);
+        arrive(h, place, outMs);
     });
 }
 
@@ -119,7 +119,7 @@ std::vector<Row> middleRows() {
                     for (int i = 0; i < presses; ++i) tapAt(h, {159.0 + 150 * reel, 290}, 0);
                 h.advance(400);
                 tap(h, "lever", 100);
-                reach(h, "scenes.beach_1", 1500);
+                arrive(h, "scenes.beach_1", 1500);
             }),
         row(69, "itemCanBeUsed", "5", "beach1Tunnel1TorchPlaced",
             [](GameHarness& h) {
@@ -146,7 +146,7 @@ std::vector<Row> middleRows() {
                 turnKnob(h, {753, 272}, 90);
                 turnKnob(h, {509, 485}, -135);
                 reached(h, "templeTrail1Puzzle2Solved");
-                reach(h, "scenes.temple_trail_1", 1500);
+                arrive(h, "scenes.temple_trail_1", 1500);
             }),
 
         // ---- the temple top's altar gives the iron key and the gear
@@ -187,7 +187,7 @@ std::vector<Row> middleRows() {
                     if (failed()) return;
                     tapAt(h, {209.0 + (shaft - 1) * 200, h.find("shaft" + std::to_string(shaft))->y}, 350);
                 }
-                reach(h, "scenes.temple_outside", 1500);
+                arrive(h, "scenes.temple_outside", 1500);
             }),
         walkAndTake(81, "60", "scenes.temple_inside_1", "t_handle", "itemTHandleTaken"),
         walkAndTake(82, "59", "scenes.temple_inside_2", "grappling", "itemGrapplingTaken"),
@@ -211,7 +211,7 @@ std::vector<Row> middleRows() {
                 walkTo(h, "scenes.shanty_2_floor_1");
                 go(h, "piano", "scenes.shanty_2_floor_1_piano_puzzle", 1500);
                 for (int key : {2, 1, 3, 4, 7, 7, 8}) tap(h, "pianoKey" + std::to_string(key), 100);
-                reach(h, "scenes.shanty_2_floor_1", 2500);  // the piano's door slides down
+                arrive(h, "scenes.shanty_2_floor_1", 2500);  // the piano's door slides down
             }),
         walkAndTake(88, "22", "scenes.shanty_2_floor_1", "stone_carving_3", "itemStoneCarving3Taken"),
         walkAndTake(89, "31", "scenes.shanty_1_floor_2", "flag", "itemFlagTaken"),
@@ -224,8 +224,8 @@ std::vector<Row> middleRows() {
                 walkTo(h, "scenes.hut_2_inside");
                 closeSatchel(h);
                 tapAt(h, kHut2InsideCrank, 100);
-                reach(h, "scenes.hut_2_outside_bridge_cut_scene", 100);
-                reach(h, "scenes.hut_2_inside", 1500);
+                arrive(h, "scenes.hut_2_outside_bridge_cut_scene", 100);
+                arrive(h, "scenes.hut_2_inside", 1500);
             }),
 
         // ---- the third and fourth tree huts
@@ -240,7 +240,7 @@ std::vector<Row> middleRows() {
             [](GameHarness& h) {
                 ASSERT_EQ(h.currentScene(), "scenes.hut_3_inside_1_table_puzzle");
                 for (int c : {1, 3, 8, 11}) tap(h, "cell" + std::to_string(c), 350);
-                reach(h, "scenes.hut_3_inside_1", 1500);
+                arrive(h, "scenes.hut_3_inside_1", 1500);
             }),
         walkAndFileClue(96, "56", "scenes.hut_3_inside_1", kHut3Inside1Table, "scenes.hut_3_inside_1_table_clue", "hut3Inside1ClueFound"),
         walkAndTake(97, "57", "scenes.hut_3_inside_2", "mallet", "itemMalletTaken"),
@@ -263,7 +263,7 @@ std::vector<Row> middleRows() {
                         const double a = (side[r] + 45 * k) * std::numbers::pi / 180;
                         tapAt(h, {512 + radius[r] * std::cos(a), 385 + radius[r] * std::sin(a)}, 350);
                     }
-                reach(h, "scenes.beach_1_tunnel_1", 1500);
+                arrive(h, "scenes.beach_1_tunnel_1", 1500);
             }),
         walkAndTake(103, "6", "scenes.beach_1_tunnel_2", "clue_beach_1_tunnel_2_tablet", "itemBeach1Tunnel2StoneTabletTaken"),
         walkAndFileClue(104, "6", "scenes.beach_1_tunnel_2", kTunnel2Carving, "scenes.beach_1_tunnel_2_clue", "beach1Tunnel2ClueFound"),
@@ -355,7 +355,7 @@ std::vector<Row> middleRows() {
                 ASSERT_EQ(h.currentScene(), "scenes.temple_pool_room_2_door_3");
                 turnPoolDoorDial(h, -90);  // to 270
                 turnPoolDoorDial(h, 180);  // on to 90
-                reach(h, "scenes.temple_pool_room_2", 4000);  // the door lifts
+                arrive(h, "scenes.temple_pool_room_2", 4000);  // the door lifts
             }),
         walkAndTake(128, "67", "scenes.temple_pool_cell_3", "fire_stone", "itemFireStoneTaken"),
 

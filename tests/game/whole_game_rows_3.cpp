@@ -74,7 +74,7 @@ std::vector<Row> lateRows() {
                     h.advance(650);
                     ++found;
                 }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar"));
         h.advance(5000);  // the cover slides and the pipe rises
     });
     add(141, "itemCanBeUsed", "68", "templeTopAltarDiamondPlaced", [](GameHarness& h) {
@@ -108,7 +108,7 @@ std::vector<Row> lateRows() {
         return [=](GameHarness& h) {
             turnPoolDoorDial(h, -90);  // 270
             turnPoolDoorDial(h, 180);  // 450: 90
-            ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_room_2", 4000));
+            ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_room_2"));
             h.advance(4000);  // the door lifts
             reached(h, "templePoolRoom2Door" + std::to_string(door) + "Lifted");
         };
@@ -136,7 +136,7 @@ std::vector<Row> lateRows() {
         const engine::Point tray[7] = {{173, 238}, {130, 388}, {221, 533}, {754, 188}, {881, 308}, {906, 442}, {790, 501}};
         const engine::Point target[7] = {{455, 552}, {625, 495}, {625, 382}, {455, 325}, {511, 156}, {285, 382}, {342, 438}};
         for (int n = 0; n < 7; ++n) h.drag(tray[n].x, tray[n].y, target[n].x, target[n].y);
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.pond_2", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.pond_2"));
         h.advance(3500);  // the clue comes up out of the water
     });
     add(152, "clueCanBeFound", "16", "pond2PuzzleClueFound", [](GameHarness& h) {
@@ -166,7 +166,7 @@ std::vector<Row> lateRows() {
     });
     add(157, "interactWithObject", "63", "templeCourtWallHoleButtonPressed", [](GameHarness& h) {
         h.tap(525, 291);
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_court", 3000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_court"));
         h.advance(5000);  // the floor's door slides away
     });
 
@@ -178,7 +178,7 @@ std::vector<Row> lateRows() {
             ASSERT_TRUE(h.tap("pianoKey" + std::to_string(k)));
             h.advance(50);
         }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_1_inside", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_1_inside"));
         h.advance(1500);  // the piano opens on the star
     });
     add(159, "itemCanBeFound", "41", "itemBrassStarTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "brass_star")); });
@@ -193,9 +193,9 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.temple_pool_cell_3"));
         useAt(h, "silver_figure", {512, 395});
         // The last figure sends the light: the altar, the second hall, then back to the cell.
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar", 4000));
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_inside_2", 12000));
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_cell_3", 12000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_top_altar"));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_inside_2"));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.temple_pool_cell_3"));
         reached(h, "templeInside2LightShown");
     });
 
@@ -204,8 +204,8 @@ std::vector<Row> lateRows() {
         ASSERT_NO_FATAL_FAILURE(walkTo(h, "scenes.trail_3"));
         ASSERT_NO_FATAL_FAILURE(goAt(h, {284, 460}, "scenes.trail_3_tablet_slot"));
         useAt(h, "wind_stone", {512, 420});
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.village_stream", 5000));
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_3_tablet_slot", 20000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.village_stream"));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_3_tablet_slot"));
         reached(h, "villageStreamRocksLifted");
     });
 
@@ -233,7 +233,7 @@ std::vector<Row> lateRows() {
             h.tap(cols[(b - 1) % 4], rowsY[(b - 1) / 4]);
             h.advance(650);
         }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1"));
     });
     add(172, "itemCanBeUsed", "10", "trail1Totem2AmuletPlaced", [](GameHarness& h) {
         ASSERT_NO_FATAL_FAILURE(goAt(h, {661, 408}, "scenes.trail_1_totem_2_puzzle"));
@@ -246,7 +246,7 @@ std::vector<Row> lateRows() {
                 h.tap(cols[t % 4], rowsY[t / 4]);
                 h.advance(320);
             }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.trail_1"));
         h.advance(4600);  // the second wing rises, the totem breaks, the tablet falls
     });
     add(174, "itemCanBeFound", "10", "itemTrail1TabletTaken", [](GameHarness& h) { ASSERT_NO_FATAL_FAILURE(take(h, "clue_trail_1_wood_tablet")); });
@@ -278,7 +278,7 @@ std::vector<Row> lateRows() {
             ASSERT_TRUE(h.tap("cell" + std::to_string(c)));
             h.advance(50);
         }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_3_inside_2", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.hut_3_inside_2"));
         h.advance(2000);  // the platform's first descent
     });
     add(181, "puzzleToBeSolved", "64", "hut3TopTreePuzzleSolved", [](GameHarness& h) {
@@ -361,7 +361,7 @@ std::vector<Row> lateRows() {
                 ASSERT_TRUE(h.tap("dial" + std::to_string(dial)));
                 h.advance(520);
             }
-        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.waterfall_cave_3", 4000));
+        ASSERT_NO_FATAL_FAILURE(arrive(h, "scenes.waterfall_cave_3"));
         reached(h, "waterfallCave3DoorOpen");
     });
     rows.push_back({197, "interactWithObject", "43", [](GameHarness& h) {

@@ -32,18 +32,13 @@ void newGame(GameHarness& h) {
     arrive(h, "ui.story_intro");
     h.advance(7100);  // the letter unfolds
     ASSERT_TRUE(tapIn(h, "ui.story_intro", "btnContinue"));
-    arrive(h, "scenes.bow", 8000);
+    arrive(h, "scenes.bow");
 }
 
 }  // namespace
 
 TEST(WholeGame, FromANewGameToTheThankYouScreenInTheOrderOfTheHints) {
     GameHarness h;
-    const OverlayAnswer before = setOverlayAnswer(whole_game::answerOverlay);
-    struct Restore {
-        OverlayAnswer answer;
-        ~Restore() { setOverlayAnswer(answer); }
-    } restore{before};
     ASSERT_NO_FATAL_FAILURE(newGame(h));
     std::vector<Row> rows;
     for (auto part : {whole_game::openingRows(), whole_game::middleRows(), whole_game::lateRows()})

@@ -47,103 +47,14 @@ void addHookClimbs(std::vector<DoorCondition>& out) {
 
 }  // namespace
 
-const std::vector<DoorCondition>& doorConditions() {
+const std::vector<DoorCondition>& modelConditions() {
     static const std::vector<DoorCondition> table = [] {
         std::vector<DoorCondition> t = {
-            // Doors that open on a first tap and are walked through once open.
-            {"scenes.shanty_courtyard", "scenes.shanty_1_floor_1", {"shanty1DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_courtyard", "scenes.shanty_3_inside_1", {"shanty3DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_1_outside", "scenes.shanty_1_floor_1", {"shanty1DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_2_floor_1", "scenes.shanty_2_outside", {"shanty2DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_2_outside", "scenes.shanty_2_floor_1", {"shanty2DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_3_outside", "scenes.shanty_3_inside_1", {"shanty3DoorOpen"}, {}, "the door stands open"},
-            {"scenes.shanty_3_inside_1", "scenes.shanty_3_inside_2", {"shanty3Inside1PryBarPlaced", "shanty3Inside1DoorLifted"}, {},
-             "the door is pried up"},
-            // A locked door is a puzzle until it opens, then the way on.
-            {"scenes.beach_1", "scenes.beach_1_tunnel_1", {"beach1DoorOpen"}, {}, "the tunnel door is open"},
-            {"scenes.beach_1", "scenes.beach_1_tunnel_entrance_puzzle", {}, {"beach1DoorOpen"}, "its lock, until the door opens"},
-            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_2", {"beach1Tunnel1TorchPlaced", "beach1Tunnel1DoorOpen"}, {},
-             "lit by the torch, and the door open"},
-            {"scenes.beach_1_tunnel_1", "scenes.beach_1_tunnel_1_door_puzzle", {"beach1Tunnel1TorchPlaced"},
-             {"beach1Tunnel1DoorOpen"}, "lit by the torch, its lock until the door opens"},
-            {"scenes.trail_4", "scenes.trail_5", {"trail4DoorOpen"}, {}, "the door is open"},
-            {"scenes.trail_4", "scenes.trail_4_door_puzzle", {}, {"trail4DoorOpen"}, "its lock, until the door opens"},
-            {"scenes.temple_outside", "scenes.temple_inside_1", {"templeOutsideDoorOpen"}, {}, "the temple door is open"},
-            {"scenes.temple_outside", "scenes.temple_outside_door", {}, {"templeOutsideDoorOpen"}, "the shut door, close up"},
-            {"scenes.temple_outside", "scenes.temple_outside_door_puzzle", {}, {"templeOutsideDoorPuzzleSolved"},
-             "the door's puzzle, until solved"},
-            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_4", {"waterfallCave3DoorOpen"}, {}, "the door is open"},
-            {"scenes.waterfall_cave_3", "scenes.waterfall_cave_3_door_puzzle", {}, {"waterfallCave3DoorOpen"},
-             "its lock, until the door opens"},
-            {"scenes.hut_inside_2", "scenes.hut_inside_2_crate", {"hutInside2CrateOpen"}, {}, "the crate is open"},
-            {"scenes.hut_inside_2", "scenes.hut_inside_2_crate_puzzle", {}, {"hutInside2CrateOpen"}, "its lock, until it opens"},
-            {"scenes.hut_inside_1", "scenes.hut_inside_2", {"hutInside1HatchOpen"}, {}, "the hatch is open"},
-            {"scenes.hut_inside_1", "scenes.hut_inside_1_hatch", {"hutInside1RugLifted"}, {"hutInside1HatchOpen"},
-             "the rug lifted, the hatch still shut"},
-            {"scenes.hut_3_inside_1", "scenes.hut_3_inside_1_table_clue", {"hut3Inside1TableLifted"}, {}, "the table top is lifted"},
-            {"scenes.hut_3_inside_1", "scenes.hut_3_inside_1_table_puzzle", {}, {"hut3Inside1TableLifted"},
-             "the table's puzzle, until its top is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_1", {"templePoolRoom2Door1Lifted"}, {}, "its door is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_2", {"templePoolRoom2Door2Lifted"}, {}, "its door is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_cell_3", {"templePoolRoom2Door3Lifted"}, {}, "its door is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_1", {}, {"templePoolRoom2Door1Lifted"}, "until it is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_2", {}, {"templePoolRoom2Door2Lifted"}, "until it is lifted"},
-            {"scenes.temple_pool_room_2", "scenes.temple_pool_room_2_door_3", {}, {"templePoolRoom2Door3Lifted"}, "until it is lifted"},
-            // Puzzle close-ups that are entered only until they are solved.
-            {"scenes.hut_inside_1", "scenes.hut_inside_1_table_puzzle", {}, {"hutInside1PuzzleSolved"}, "until solved"},
-            {"scenes.hut_3_inside_2", "scenes.hut_3_inside_2_tree_puzzle", {}, {"hut3Inside2PuzzleSolved"}, "until solved"},
-            {"scenes.pond_2", "scenes.pond_2_puzzle", {}, {"pond2PuzzleSolved"}, "until solved"},
-            {"scenes.trail_1", "scenes.trail_1_totem_1_puzzle", {}, {"trail1Totem1PuzzleSolved"}, "until solved"},
-            {"scenes.trail_1", "scenes.trail_1_totem_2_puzzle", {}, {"trail1Totem2PuzzleSolved"}, "until solved"},
-            {"scenes.temple_trail_1", "scenes.temple_trail_1_puzzle", {}, {"templeTrail1SparksStopped"}, "until the sparks stop"},
-            {"scenes.temple_pool_room_1", "scenes.temple_pool_room_1_puzzle", {}, {"templePoolRoom1PuzzleButtonPushed"},
-             "until its button is pushed"},
-            {"scenes.waterfall_cave_1", "scenes.waterfall_cave_1_wall_puzzle", {}, {"waterfallCave1WallPuzzleButtonPushed"},
-             "until its button is pushed"},
-            {"scenes.temple_top_altar", "scenes.temple_top_altar_puzzle", {},
-             {"templeTopAltarPuzzleSolved", "templeTopAltarDiamondPlaced", "templeInside2LightShown", "templeInside2PlatformLifted"},
-             "until solved, and before the diamond and the light"},
-            {"scenes.temple_court", "scenes.temple_court_floor_puzzle", {"templeCourtFloorDoorMoved"}, {}, "the floor door has moved"},
-            // Ways that open with the game's progress.
-            {"scenes.shanty_2_window", "scenes.shanty_2_floor_1", {"shanty2WindowOpen"}, {}, "every bar is cut", "windowOpening"},
-            {"scenes.hut_2_outside", "scenes.hut_3_outside", {"hut2OutsideBridgeDown"}, {}, "the bridge is down"},
-            {"scenes.hut_altar", "scenes.hut_altar_floor_clue", {"hutAltarGongPuzzleSolved"}, {}, "the gongs have opened the floor"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_drawer", {"pond2CaveTrunkDrawerOpen"}, {}, "the drawer is open"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen", "pond2CaveTrunkDrawerOpen"},
-             "the trunk's lock, until it opens", "trunkLeft"},
-            {"scenes.pond_2_cave", "scenes.pond_2_cave_trunk_lock", {}, {"pond2CaveTrunkOpen"}, "the trunk's lock, until it opens",
-             "trunkRight"},
-            {"scenes.temple_court", "scenes.temple_court_wall_hole", {"templeCourtPuzzle1Solved"}, {}, "the wall door has risen"},
-            {"scenes.temple_court_floor_puzzle", "scenes.temple_court_floor_clue", {"templeCourtPuzzle2Solved"}, {},
-             "the floor puzzle is solved"},
-            {"scenes.temple_inside_1", "scenes.temple_pool_room_1", {"templeInside1CarvingWaterGone"}, {}, "the water is gone"},
-            {"scenes.temple_inside_2", "scenes.temple_inside_2_platform_slot", {"templeInside2PlatformLifted"}, {},
-             "the platform is lifted"},
-            {"scenes.temple_pool_room_1", "scenes.temple_pool_room_2", {"templePoolRoom1PuzzleButtonPushed"}, {},
-             "its button is pushed"},
-            {"scenes.temple_trail_1", "scenes.temple_outside", {"templeTrail1SparksStopped"}, {}, "the sparks have stopped"},
-            {"scenes.trail_6", "scenes.trail_6_clue", {"itemTorchTaken"}, {}, "the torch no longer hides it"},
-            {"scenes.trail_6", "scenes.trail_7", {"bridgeBoardsPlaced"}, {}, "the boards bridge the gap"},
-            {"scenes.trail_9", "scenes.trail_10", {"trail9LadderPlaced"}, {}, "the ladder is placed"},
-            {"scenes.village_stream", "scenes.village_dial", {"villageStreamRocksLifted"}, {}, "the stepping stones are up"},
-            {"scenes.well", "scenes.well_tunnel_1", {"wellRopePlaced"}, {}, "the rope is tied"},
-            {"scenes.well_tunnel_1", "scenes.well_tunnel_2", {"wellTunnel1TorchLit"}, {}, "the torch lights the way"},
-            {"scenes.shanty_beach", "scenes.trail_11", {"shantyBeachVinesCut"}, {}, "the vines are cut"},
-            {"scenes.trail_11", "scenes.shanty_beach", {"shantyBeachVinesCut"}, {}, "the vines are cut"},
-            {"scenes.trail_10", "scenes.trail_10_cave", {"trail10VinesCut"}, {}, "the vines are cut"},
-            {"scenes.well_tunnel_2", "scenes.well_cave_2", {"wellTunnel2BoardsTaken"}, {}, "the boards are off"},
-            {"scenes.shanty_beach", "scenes.shanty_beach_chest", {"shantyBeachChestOpen"}, {}, "the chest is open"},
-            {"scenes.lagoon_2_tree", "scenes.lagoon_2_tree_trunk_inside", {"lagoon2TreeCabinetOpen"}, {}, "the cabinet is open"},
+            // The canoe: it crosses from its shore once it is ready, and back whenever it rests
+            // there; its hole is looked at close up until it is corked.
             {"scenes.lagoon_1", "scenes.lagoon_1_canoe", {}, {"lagoon1CorkPlaced"}, "the canoe's hole, until corked"},
             {"scenes.lagoon_1", "scenes.lagoon_2", {"lagoon1PaddlePlaced", "lagoon1CorkPlaced"}, {}, "the canoe is ready"},
             {"scenes.lagoon_2", "scenes.lagoon_1", {}, {}, "the canoe crosses back whenever it rests here", "canoeSpot"},
-            // Taps that lead out because they are steps of the game: never taken to walk.
-            {"scenes.temple_court_wall_hole", "scenes.temple_court", {}, {"templeCourtWallHoleButtonPressed"},
-             "pressing the button sends the player back", "button", false},
-            {"scenes.temple_pool_room_1_puzzle", "scenes.temple_pool_room_1", {"templePoolRoom1PuzzleSolved"}, {},
-             "pushing the solved puzzle's button", "pushButton", false},
-            {"scenes.waterfall_cave_1_wall_puzzle", "scenes.waterfall_cave_1", {"waterfallCave1WallPuzzleSolved"}, {},
-             "pushing the solved puzzle's button", "pushButton", false},
         };
         addLiftRides(t);
         addHookClimbs(t);
@@ -382,11 +293,18 @@ public:
             for (const auto& id : worldSceneIds()) explore(id, profiles_[p], static_cast<int>(p));
         // A door open only between the two (a lock that is lit but not yet opened) is found in a
         // new game with just the flags its condition names.
-        for (const auto& c : doorConditions()) {
+        std::set<std::pair<std::string, Flags>> probed;
+        auto probe = [&](const std::string& from, const Flags& flags) {
+            if (flags.empty() || !probed.insert({from, flags}).second) return;
             Profile named{"a new game with its condition's flags", game::tables::steps()};
-            for (const auto& f : c.onlyWhen) named.steps[f] = true;
-            explore(c.from, named, 2);
-        }
+            for (const auto& f : flags) named.steps[f] = true;
+            explore(from, named, 2);
+        };
+        for (const auto& c : modelConditions()) probe(c.from, c.onlyWhen);
+        std::vector<std::pair<std::string, Flags>> doors;
+        for (const auto& f : found_)
+            if (f.way.declaredDoor) doors.push_back({f.way.from, f.way.onlyWhen});
+        for (const auto& [from, flags] : doors) probe(from, flags);
         return finish();
     }
 
@@ -454,6 +372,19 @@ private:
                     }
                     add(w, pi, false);
                 }
+                // The doors, with the flags that open and close them.
+                for (const auto& d : scene->doorWays()) {
+                    Way w{.from = id, .to = d.way.target, .kind = WayKind::Exit, .walks = !d.step, .declaredDoor = true};
+                    for (const auto f : d.way.openWhen) w.onlyWhen.push_back(f.name());
+                    for (const auto f : d.way.closedWhen) w.offWhen.push_back(f.name());
+                    if (auto o = d.hotspot.lock()) {
+                        w.name = o->name;
+                        pathOf(view, o.get(), w.path);
+                        w.area = o->contentBounds();
+                        declared.push_back(o.get());
+                    }
+                    add(w, pi, false);
+                }
             }
             // A scene that moves on by itself.
             if (const std::string by = scene && scene->spec().kind == game::kit::Kind::CutScene ? watch(id, kCutSceneMs) : "";
@@ -502,18 +433,19 @@ private:
         noteCaught(errors, id + " in " + p.name + ", a tap on " +
                                (object && !object->name.empty() ? object->name : "the hotspot at " + pointText(at)));
         if (r.to.empty()) return;
-        // A declared way: the tap found it.
+        // A declared way: the tap found it (a doorway's hotspot has a way for each place it leads).
+        const Found* declaredHere = nullptr;
         for (auto& f : found_)
             if (f.way.from == id && f.way.path == path && (f.way.kind == WayKind::Exit || f.way.kind == WayKind::Back)) {
                 if (f.way.to == r.to) {
                     f.way.tapAt = at;
                     tapped_.insert(key(f.way));
                     f.tappedIn |= 1 << pi;
-                } else {
-                    failures_.push_back(describe(f.way) + " led to " + r.to + " in " + p.name);
+                    return;
                 }
-                return;
+                if (!declaredHere) declaredHere = &f;
             }
+        if (declaredHere) return failures_.push_back(describe(declaredHere->way) + " led to " + r.to + " in " + p.name);
         Way w{.from = id, .to = r.to, .kind = WayKind::Door, .name = object->name, .path = path,
               .area = object->contentBounds(), .tapAt = at};
         add(w, pi, r.acts);
@@ -551,7 +483,7 @@ private:
     // A door's entry may leave out the hotspot's name; an exit's names it (a scene's door and its
     // exit may lead to the same place).
     static const DoorCondition* conditionOf(const Way& w) {
-        for (const auto& c : doorConditions())
+        for (const auto& c : modelConditions())
             if (c.from == w.from && c.to == w.to && (c.name == w.name || (c.name.empty() && w.kind == WayKind::Door))) return &c;
         return nullptr;
     }
@@ -601,6 +533,16 @@ const Island& island() {
 }
 
 const std::vector<Way>& sceneWays() { return island().ways; }
+
+const std::vector<DoorCondition>& doorConditions() {
+    static const std::vector<DoorCondition> all = [] {
+        std::vector<DoorCondition> out = modelConditions();
+        for (const auto& w : sceneWays())
+            if (w.declaredDoor) out.push_back({w.from, w.to, w.onlyWhen, w.offWhen, "declared by the scene", w.name, w.walks});
+        return out;
+    }();
+    return all;
+}
 
 std::vector<const Way*> waysFrom(const std::string& scene) {
     std::vector<const Way*> out;

@@ -1,10 +1,12 @@
 #pragma once
-// The ways of the island as data: for every world scene, its ways out. The back button and the
-// declared exits are read from the scene; the doors that lead elsewhere by hand are found the
-// player's way, by tapping what a scene shows in a new game, in a late game and, for each door
-// of the table, in a new game with the flags that open it, and watching for the scene change.
-// What opens a door is kept in that small table (doorConditions), checked against the game in
-// the graph test.
+// The ways of the island as data: for every world scene, its ways out. The back button, the
+// declared exits and the doorways (with the flags that open and close each of their ways) are
+// read from the scene; the lifts' and the hook's rides from the kit's models; the doors that lead
+// elsewhere by hand are found the player's way, by tapping what a scene shows in a new game, in a
+// late game and, for each way with flags that open it, in a new game with those flags, and
+// watching for the scene change. The canoe's rides, which its shores still decide by hand, keep
+// their conditions in a small list (modelConditions); all are checked against the game in the
+// graph test.
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct Way {
     bool known = true;             // false: it opens with the game, and the table does not say how
     bool walks = true;             // false: its tap is also a step of the game (it sets a flag)
     bool tappedTo = false;         // a back button or exit: a tap where it shows led to its target
+    bool declaredDoor = false;     // a scene's doorway: its flags are the scene's declaration
 };
 
 // A door's condition, by the scene it is in and where it leads (and its hotspot's name, when
@@ -48,6 +51,10 @@ struct DoorCondition {
     std::string name;  // "" : any hotspot of `from` that leads to `to`
     bool walks = true; // false: the tap is a step of the game that also leads out
 };
+// The conditions of the rides the kit's models describe (the lifts, the hook), and of the
+// canoe's, which its shores still decide by their own lines.
+const std::vector<DoorCondition>& modelConditions();
+// Those and every doorway's ways as the scenes declare them.
 const std::vector<DoorCondition>& doorConditions();
 
 // Every world scene's id, in the registry's order.

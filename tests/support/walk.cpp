@@ -13,32 +13,10 @@ namespace testing_support {
 
 namespace {
 
-OverlayAnswer& overlayAnswer() {
-    static OverlayAnswer answer;
-    return answer;
-}
-
-// Once a scene change has landed, a promotional overlay is called up this long after its curtain
-// has cleared (at most), so an arrival waits this much more before it counts.
-constexpr double kOverlayCallUpMs = 150;
-constexpr double kSatchelCloseMs = 400;
 // A way whose tap has not begun a move by then is tapped again (a cabin or canoe still settling).
 constexpr double kRetapMs = 1500;
 constexpr double kStartWithinMs = 10000;  // a cabin that rests after 3 s, then rides 3 s
 constexpr int kMaxReplans = 3;
-constexpr double kCameraMs = 6000;
-constexpr double kTipInMs = 3000;
-
-bool curtainsClear(GameHarness& h) {
-    auto& core = h.game().core;
-    return (!core.fadeRect || core.fadeRect->alpha == 0) && (!core.fadeWhiteRect || core.fadeWhiteRect->alpha == 0);
-}
-
-bool settled(GameHarness& h, const std::string& scene) {
-    if (h.currentScene() != scene || h.engine().scenes.isTransitioning() || !curtainsClear(h)) return false;
-    auto* s = dynamic_cast<game::kit::WorldScene*>(h.engine().scenes.getScene(scene));
-    return !s || s->shown();
-}
 
 // A move has begun: a curtain is rising, a slide runs, or the scene has changed.
 bool moving(GameHarness& h, const std::string& from) {
@@ -86,37 +64,6 @@ std::vector<const Way*> search(const std::string& from, const std::string& to, U
     return {};
 }
 
-void answerOverlay(GameHarness& h) {
-    const std::string overlay = h.engine().scenes.overlayName();
-    if (overlay.empty() || !overlayAnswer()) return;
-    overlayAnswer()(h, overlay);
-}
-
-// The camera takes every touch while it takes a photo: the player waits for it.
-void waitForCamera(GameHarness& h) {
-    auto& core = h.game().core;
-    for (double t = 0; t < kCameraMs && core.cameraPreventTouch && core.cameraPreventTouch->isHitTestable;
-         t += h.engine().frameMs())
-        h.frame();
-}
-
-// A first visit to a fast-travel point brings its notice in, which swallows touches until it
-// rests (a tap then dismisses it and goes on to the scene).
-void waitForFastTravelTip(GameHarness& h) {
-    auto& hud = h.game().hud;
-    auto resting = [&] { return hud.fastTravelTooltip->alpha == 1 && hud.fastTravelTooltip->y == 30; };
-    for (double t = 0; t < kTipInMs && hud.fastTravelTooltipToucharea->isHitTestable && !resting();
-         t += h.engine().frameMs())
-        h.frame();
-}
-
-void closeSatchel(GameHarness& h) {
-    if (!h.game().inventory.itemsHolderOpen) return;
-    ASSERT_TRUE(h.tap("satchelOpen")) << "the open satchel's button is not on the stage";
-    h.advance(kSatchelCloseMs);
-    ASSERT_FALSE(h.game().inventory.itemsHolderOpen) << "the satchel did not close";
-}
-
 // The tap (or key) of one way, then its arrival.
 void take(GameHarness& h, const Way& w, bool& tapMissed) {
     tapMissed = false;
@@ -151,22 +98,6 @@ void take(GameHarness& h, const Way& w, bool& tapMissed) {
 }
 
 }  // namespace
-
-OverlayAnswer setOverlayAnswer(OverlayAnswer answer) {
-    std::swap(overlayAnswer(), answer);
-    return answer;
-}
-
-void arrive(GameHarness& h, const std::string& scene, double maxMs) {
-    double t = 0;
-    for (; t < maxMs && !settled(h, scene); t += h.engine().frameMs()) h.frame();
-    ASSERT_TRUE(settled(h, scene)) << "did not arrive at " << scene << " within " << maxMs << " ms; showing "
-                                   << h.currentScene();
-    h.advance(kOverlayCallUpMs);
-    answerOverlay(h);
-    waitForCamera(h);
-    waitForFastTravelTip(h);
-}
 
 std::vector<const Way*> routeTo(const std::string& from, const std::string& to, const nlohmann::json& steps,
                                 const std::vector<const Way*>& avoid) {

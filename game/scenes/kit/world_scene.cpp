@@ -48,6 +48,7 @@ void WorldScene::create(const engine::SceneEvent&) {
     bindings_.clear();
     didBindings_.clear();
     exits_.clear();
+    doorWays_.clear();
     resizeFns_.clear();
     touches_.clear();
     listening_ = false;
@@ -230,13 +231,23 @@ std::shared_ptr<engine::Rect> WorldScene::itemSpot(double x, double y, double w,
 
 void WorldScene::itemUse(const engine::ObjRef& object, ItemUse u) {
     std::weak_ptr<engine::DisplayObject> weak = object;
+    if (!u.through.target.empty()) {
+        Exit& t = u.through;
+        t.x = object->x, t.y = object->y, t.w = object->width, t.h = object->height;
+        if (t.zoomX == 0 && t.zoomY == 0) t.zoomX = t.x, t.zoomY = t.y;
+        Exit declared = t;
+        if (!u.doneFlag.empty() && std::find(t.openWhen.begin(), t.openWhen.end(), u.doneFlag) == t.openWhen.end())
+            declared.openWhen.insert(declared.openWhen.begin(), u.doneFlag);
+        doorWays_.push_back({std::move(declared), object});
+    }
     // A landing on its way counts as done work for the rest of this view.
     auto landing = std::make_shared<bool>(false);
     onTouch(object, [this, weak, u, landing](engine::TouchEvent& e) {
         if (e.phase != Phase::Began) return true;
         const std::string item = selected();
         if (*landing || (!u.doneFlag.empty() && step(u.doneFlag))) {
-            if (u.whenDone) u.whenDone();
+            if (!u.through.target.empty() && opens(u.through)) go(u.through);
+            else if (u.whenDone) u.whenDone();
             else if (!u.doneText.empty()) say(u.doneText);
             return true;
         }
@@ -323,6 +334,10 @@ void WorldScene::reveal(Reveal r) {
 }
 
 std::shared_ptr<engine::Rect> WorldScene::exit(Exit e, engine::Group* parent) {
+    if (!e.openWhen.empty() || !e.closedWhen.empty()) {
+        const std::string name = e.name;
+        return doorway({.x = e.x, .y = e.y, .w = e.w, .h = e.h, .name = name, .ways = {std::move(e)}}, parent);
+    }
     if (e.zoomX == 0 && e.zoomY == 0) {
         e.zoomX = e.x;
         e.zoomY = e.y;
@@ -353,6 +368,30 @@ std::shared_ptr<engine::Rect> WorldScene::exit(Exit e, engine::Group* parent) {
     });
     exits_.push_back(std::move(e));
     return r;
+}
+
+std::shared_ptr<engine::Rect> WorldScene::doorway(Doorway d, engine::Group* parent) {
+    auto r = spot(d.x, d.y, d.w, d.h, {}, parent);
+    r->name = d.name;
+    for (auto& w : d.ways) {
+        w.x = d.x, w.y = d.y, w.w = d.w, w.h = d.h;
+        if (w.zoomX == 0 && w.zoomY == 0) w.zoomX = d.x, w.zoomY = d.y;
+        w.name = d.name;
+    }
+    onTouch(r, [this, ways = d.ways, shut = d.whenShut](engine::TouchEvent& t) {
+        if (t.phase != Phase::Began) return true;
+        const auto open = std::find_if(ways.begin(), ways.end(), [this](const Exit& w) { return opens(w); });
+        if (open != ways.end()) go(*open);
+        else if (shut) shut();
+        return true;
+    });
+    for (auto& w : d.ways) doorWays_.push_back({std::move(w), r});
+    return r;
+}
+
+bool WorldScene::opens(const Exit& e) const {
+    return std::all_of(e.openWhen.begin(), e.openWhen.end(), [this](Flag f) { return step(f); }) &&
+           std::none_of(e.closedWhen.begin(), e.closedWhen.end(), [this](Flag f) { return step(f); });
 }
 
 void WorldScene::wide(double dy, double scale, double dx) {
@@ -465,6 +504,7 @@ std::string WorldScene::objectPath(const std::string& thing, const std::string& 
 std::string WorldScene::itemPath(const std::string& item, const std::string& ext) { return "images/items/item_" + item + ext; }
 
 void WorldScene::go(const Exit& e) {
+    if (e.first) e.first();
     if (!e.sound.empty() && e.soundFirst) sfx(e.sound, e.soundFactor);
     switch (e.move) {
         case Move::Fade: fadeTo(e.target, e.fadeMs); break;

@@ -57,10 +57,25 @@ struct Exit {
     std::string name;                   // the hotspot's name ("" : "to " and the target's place)
     Flag offWhen;                       // the hotspot stops taking touches once this flag is set
     Flag onlyWhen;                      // it takes touches only once this flag is set
+    // A door the game's progress opens and closes, checked at the tap (the hotspot takes every
+    // touch either way): it leads on only while every flag of `openWhen` is set and none of
+    // `closedWhen`.
+    std::vector<Flag> openWhen, closedWhen;
     // A way out along the bottom edge: its band (y and h are the kit's) reaches from the visible
     // bottom edge to above the open satchel, so it is reachable with the satchel open, and it
     // follows that edge on a resize.
     bool alongBottom = false;
+    std::function<void()> first;  // the scene's own lines at the tap, before the move
+};
+
+// One hotspot with ways the tables choose between at the tap: the first open way is taken, and
+// with every way shut the tap does `whenShut`. Each way declares its whole condition (openWhen,
+// closedWhen); its place is the doorway's.
+struct Doorway {
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string name;
+    std::vector<Exit> ways;
+    std::function<void()> whenShut;  // default: nothing
 };
 
 struct Pickup {
@@ -97,6 +112,10 @@ struct ItemUse {
     // tap on, the hotspot answers by rule 1.
     double landsAfter = 0;
     LateStep landed;
+    // Rule 1 as a way on: once done, a tap takes this way while its own flags let it (its
+    // openWhen and closedWhen, besides doneFlag), else whenDone or doneText; its place is the
+    // hotspot's. No target: none.
+    Exit through;
 };
 
 struct SolveExit {
@@ -210,7 +229,22 @@ public:
     void bindDid(std::function<void()> fn) { didBindings_.push_back(std::move(fn)); }
     // A hotspot that leads to `e.target`; the declared exits are kept for the registry's checks.
     std::shared_ptr<engine::Rect> exit(Exit e, engine::Group* parent = nullptr);
+    // (An exit with openWhen or closedWhen is a doorway of that one way.)
     const std::vector<Exit>& exits() const { return exits_; }
+    // The hotspot of ways that the game's progress opens and closes; the declared ways are kept,
+    // each with its hotspot, for the checks of the island's ways.
+    std::shared_ptr<engine::Rect> doorway(Doorway d, engine::Group* parent = nullptr);
+    struct DoorWay {
+        Exit way;
+        std::weak_ptr<engine::DisplayObject> hotspot;
+        bool step = false;  // its tap is also a step of the game: a walk never takes it
+    };
+    const std::vector<DoorWay>& doorWays() const { return doorWays_; }
+    // A way out that a family's own tap takes as a step of the game (the push that ends a
+    // puzzle), declared with its flags for the same checks; the family checks them at the tap.
+    void declareStep(Exit way, const engine::ObjRef& hotspot) { doorWays_.push_back({std::move(way), hotspot, true}); }
+    // Whether a way's flags let it lead on now.
+    bool opens(const Exit& e) const;
     // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
     static constexpr double kBottomBand = 200;
     void reveal(Reveal r);
@@ -400,6 +434,7 @@ private:
     std::shared_ptr<engine::Image> backButton_;
     std::vector<std::function<void()>> bindings_, didBindings_;
     std::vector<Exit> exits_;
+    std::vector<DoorWay> doorWays_;
     std::vector<DeclaredTouch> touches_;
     bool listening_ = false;  // the declared touches listen for the present visit
     std::vector<std::pair<int, double>> ownChannels_;
