@@ -5,6 +5,7 @@
 // the same list, with the same keys as ever.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -313,8 +314,12 @@ struct flag {
     EMBERWAKE_STEP_FLAGS(EMBERWAKE_FLAG)
 #undef EMBERWAKE_FLAG
 
+#define EMBERWAKE_FLAG(name) +1
+    static constexpr size_t count = 0 EMBERWAKE_STEP_FLAGS(EMBERWAKE_FLAG);
+#undef EMBERWAKE_FLAG
+    // Sized by hand: deducing the size of so long a list passes some compilers' nesting limit.
 #define EMBERWAKE_FLAG(name) Flag{#name},
-    static constexpr std::array all = {EMBERWAKE_STEP_FLAGS(EMBERWAKE_FLAG)};
+    static constexpr std::array<Flag, count> all = {EMBERWAKE_STEP_FLAGS(EMBERWAKE_FLAG)};
 #undef EMBERWAKE_FLAG
 
     // The declared flag of that name, for a name that comes as data (a saved key, a table row);
