@@ -18,11 +18,16 @@ private:
                                                                     .arrivingFlag = flag::movingToLagoon1,
                                                                     .otherShore = "scenes.lagoon_2"});
         canoe_->paddle()->alpha = 0;
-        hotspot(500, 160, 380, 170, [this] {
+        auto farShore = hotspot(500, 160, 380, 170, [this] {
             if (ready()) cross();
             else say("lagoon1OtherSide");
-        })->name = "farShore";
-        hotspot(240, 430, 240, 230, [this] { tapCanoe(); })->name = "canoeSpot";
+        });
+        farShore->name = "farShore";
+        auto canoeSpot = hotspot(240, 430, 240, 230, [this] { tapCanoe(); });
+        canoeSpot->name = "canoeSpot";
+        const kit::Exit crossing{.target = "scenes.lagoon_2", .openWhen = {flag::lagoon1PaddlePlaced, flag::lagoon1CorkPlaced}};
+        for (const auto& spot : {farShore, canoeSpot}) declareWay(crossing, spot);
+        declareWay({.target = "scenes.lagoon_1_canoe", .closedWhen = {flag::lagoon1CorkPlaced}}, canoeSpot);
         exit({.x = 512, .y = 660, .w = 500, .h = 220, .target = "scenes.temple_trail_2", .footsteps = true});
     }
 

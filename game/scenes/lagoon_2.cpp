@@ -22,7 +22,9 @@ private:
         hook_ = std::make_unique<kit::GrapplingHook>(*this, kit::lagoon2Hook());
         exit({.x = 640, .y = 450, .w = 160, .h = 90, .move = kit::Move::Zoom, .target = "scenes.lagoon_2_clue", .zoomX = 636,
               .zoomY = 435, .name = "stone"});
-        hotspot(350, 620, 290, 250, [this] { canoe_->cross(200, 800, 1, 3000); })->name = "canoeSpot";
+        auto canoeSpot = hotspot(350, 620, 290, 250, [this] { canoe_->cross(200, 800, 1, 3000); });
+        canoeSpot->name = "canoeSpot";
+        declareWay({.target = "scenes.lagoon_1"}, canoeSpot);
     }
 
     void onWillShow() override {

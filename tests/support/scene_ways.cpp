@@ -49,13 +49,7 @@ void addHookClimbs(std::vector<DoorCondition>& out) {
 
 const std::vector<DoorCondition>& modelConditions() {
     static const std::vector<DoorCondition> table = [] {
-        std::vector<DoorCondition> t = {
-            // The canoe: it crosses from its shore once it is ready, and back whenever it rests
-            // there; its hole is looked at close up until it is corked.
-            {"scenes.lagoon_1", "scenes.lagoon_1_canoe", {}, {"lagoon1CorkPlaced"}, "the canoe's hole, until corked"},
-            {"scenes.lagoon_1", "scenes.lagoon_2", {"lagoon1PaddlePlaced", "lagoon1CorkPlaced"}, {}, "the canoe is ready"},
-            {"scenes.lagoon_2", "scenes.lagoon_1", {}, {}, "the canoe crosses back whenever it rests here", "canoeSpot"},
-        };
+        std::vector<DoorCondition> t;
         addLiftRides(t);
         addHookClimbs(t);
         return t;

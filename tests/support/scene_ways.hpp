@@ -4,9 +4,8 @@
 // read from the scene; the lifts' and the hook's rides from the kit's models; the doors that lead
 // elsewhere by hand are found the player's way, by tapping what a scene shows in a new game, in a
 // late game and, for each way with flags that open it, in a new game with those flags, and
-// watching for the scene change. The canoe's rides, which its shores still decide by hand, keep
-// their conditions in a small list (modelConditions); all are checked against the game in the
-// graph test.
+// watching for the scene change (the canoe's rides, which its shores take by their own lines,
+// are declared ways of their hotspot); all are checked against the game in the graph test.
 #include <string>
 #include <vector>
 
@@ -51,8 +50,7 @@ struct DoorCondition {
     std::string name;  // "" : any hotspot of `from` that leads to `to`
     bool walks = true; // false: the tap is a step of the game that also leads out
 };
-// The conditions of the rides the kit's models describe (the lifts, the hook), and of the
-// canoe's, which its shores still decide by their own lines.
+// The conditions of the rides the kit's models describe (the lifts, the hook).
 const std::vector<DoorCondition>& modelConditions();
 // Those and every doorway's ways as the scenes declare them.
 const std::vector<DoorCondition>& doorConditions();

@@ -12,7 +12,8 @@ PushButton::PushButton(WorldScene& s, PushButtonSpec spec, engine::Group* parent
     s.onTouch(button_, [this](engine::TouchEvent& e) {
         if (e.phase == engine::Phase::Began) push();
         return true;
-    });    s.declareStep({.target = spec_.target.empty() ? s.spec().parent : spec_.target, .openWhen = {spec_.solvedFlag}}, button_);
+    });
+    s.declareStep({.target = spec_.target.empty() ? s.spec().parent : spec_.target, .openWhen = {spec_.solvedFlag}}, button_);
 }
 
 void PushButton::bringIn() {

@@ -243,6 +243,9 @@ public:
     // A way out that a family's own tap takes as a step of the game (the push that ends a
     // puzzle), declared with its flags for the same checks; the family checks them at the tap.
     void declareStep(Exit way, const engine::ObjRef& hotspot) { doorWays_.push_back({std::move(way), hotspot, true}); }
+    // A way out that a family's ride takes on the scene's own tap (the canoe's crossing),
+    // declared with its flags for the same checks; the scene checks them at the tap.
+    void declareWay(Exit way, const engine::ObjRef& hotspot) { doorWays_.push_back({std::move(way), hotspot, false}); }
     // Whether a way's flags let it lead on now.
     bool opens(const Exit& e) const;
     // The band of a bottom exit: the open satchel's height, and as much again that it leaves free.
