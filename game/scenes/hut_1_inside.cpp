@@ -12,10 +12,11 @@ constexpr std::array<double, 3> kRopeX{630, 719, 805};
 constexpr double kRopeUp = 40, kRopeDown = 163;
 constexpr double kWeightHangs = 360, kWeightDrops = 237;
 
-// Rope r (1..3) pulled down, and its weight hanging.
-constexpr Flag kRopeDownFlags[] = {flag::hut1InsideCabinetPuzzleRope1Down, flag::hut1InsideCabinetPuzzleRope2Down, flag::hut1InsideCabinetPuzzleRope3Down};
-constexpr Flag kRopeWeightFlags[] = {flag::hut1InsideCabinetPuzzleRope1Weight, flag::hut1InsideCabinetPuzzleRope2Weight, flag::hut1InsideCabinetPuzzleRope3Weight};
-Flag ropeFlag(int r, const Flag (&which)[3]) { return which[r - 1]; }
+// Rope r (1..3) pulled down (kPulled[r - 1]), and its weight hanging on it (kHolding[r - 1]).
+constexpr Flag kPulled[] = {flag::hut1InsideCabinetPuzzleRope1Down, flag::hut1InsideCabinetPuzzleRope2Down,
+                            flag::hut1InsideCabinetPuzzleRope3Down};
+constexpr Flag kHolding[] = {flag::hut1InsideCabinetPuzzleRope1Weight, flag::hut1InsideCabinetPuzzleRope2Weight,
+                             flag::hut1InsideCabinetPuzzleRope3Weight};
 
 class Hut1Inside : public kit::WorldScene {
 public:
@@ -68,11 +69,11 @@ private:
         bind([this] {
             openCabinet_->isHitTestable = false;
             for (int r = 1; r <= 3; ++r) {
-                if (step(ropeFlag(r, kRopeWeightFlags))) {
+                if (step(kHolding[r - 1])) {
                     weight_->x = kRopeX[r - 1];
                     weight_->alpha = 1;
                 }
-                if (step(ropeFlag(r, kRopeDownFlags))) ropes_[r - 1]->y = kRopeDown;
+                if (step(kPulled[r - 1])) ropes_[r - 1]->y = kRopeDown;
             }
             if (step(flag::hut1InsideCabinetPuzzleSolved)) {
                 openCabinet_->isHitTestable = true;
@@ -92,7 +93,7 @@ private:
         stopTweens(weight_);
         sfx("placeWeight", 0.5);
         bool opened = false;
-        if (step(ropeFlag(r, kRopeDownFlags))) {
+        if (step(kPulled[r - 1])) {
             weight_->y = kWeightHangs;
         } else {
             weight_->y = kWeightDrops;
@@ -108,8 +109,8 @@ private:
         weight_->alpha = 1;
         std::vector<std::pair<Flag, bool>> ropes;
         for (int o = 1; o <= 3; ++o) {
-            ropes.emplace_back(ropeFlag(o, kRopeDownFlags), o == r);
-            ropes.emplace_back(ropeFlag(o, kRopeWeightFlags), o == r);
+            ropes.emplace_back(kPulled[o - 1], o == r);
+            ropes.emplace_back(kHolding[o - 1], o == r);
         }
         setSteps(ropes);
         if (opened) lowerTheCabinet();
@@ -129,7 +130,7 @@ private:
         // Not while it falls, and it hangs for good once the cabinet is down.
         if (step(flag::hut1InsideCabinetPuzzleSolved) || weight_->alpha == 0 || weight_->y != kWeightHangs) return;
         give("weight", weight_);
-        setSteps({{ropeFlag(1, kRopeWeightFlags), false}, {ropeFlag(2, kRopeWeightFlags), false}, {ropeFlag(3, kRopeWeightFlags), false}});
+        setSteps({{kHolding[0], false}, {kHolding[1], false}, {kHolding[2], false}});
     }
 
     void openTheCabinet() {

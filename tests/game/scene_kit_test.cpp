@@ -498,13 +498,12 @@ TEST(SceneKitSolve, ASolvingTapSavesEachTableOnceWithWhatItSetLast) {
                               }}));
     h.game().slideshow = {"kit_photo"};
     enterSettled(h, kScene, 400);
-    const auto saves = [&h](const char* file) { return h.engine().files.savesHandedOver(file, engine::Directory::Documents); };
     const char* const files[] = {"table_settings.json", "table_steps.json", "table_items.json", "table_slideshow.json"};
     std::map<std::string, int> before;
-    for (const char* f : files) before[f] = saves(f);
+    for (const char* f : files) before[f] = h.timesSaved(f);
     ASSERT_TRUE(h.tap("solving"));
     h.frame();
-    for (const char* f : files) EXPECT_EQ(saves(f) - before[f], 1) << f;
+    for (const char* f : files) EXPECT_EQ(h.timesSaved(f) - before[f], 1) << f;
     EXPECT_TRUE(savedFlag(h, "beach1DoorOpen"));
     EXPECT_TRUE(savedFlag(h, "beach1DoorPuzzleSolved"));
     EXPECT_EQ(h.saved("table_settings.json")["cameraSlideNumber"], "");

@@ -100,13 +100,12 @@ TEST(Hut4InsideChairPuzzle, AKnobFlipsBetweenItsTwoAnglesAndIsStoredAtTheTap) {
 TEST(Hut4InsideChairPuzzle, TheSolvingTapSavesTheKnobsTheFlagAndTheSatchelOnceEach) {
     GameHarness h(seeded({}, {"clue_trail_1_wood_tablet"}));
     enterOneFlipFromSolved(h);
-    const auto saves = [&h](const char* file) { return h.engine().files.savesHandedOver(file, engine::Directory::Documents); };
     const char* const files[] = {"table_settings.json", "table_steps.json", "table_items.json"};
     std::map<std::string, int> before;
-    for (const char* f : files) before[f] = saves(f);
+    for (const char* f : files) before[f] = h.timesSaved(f);
     ASSERT_TRUE(h.tap("knob8"));
     h.advance(100);
-    for (const char* f : files) EXPECT_EQ(saves(f) - before[f], 1) << f;
+    for (const char* f : files) EXPECT_EQ(h.timesSaved(f) - before[f], 1) << f;
     EXPECT_EQ(h.saved("table_settings.json")["puzzleHut4InsideChair"][7], 225);
 }
 

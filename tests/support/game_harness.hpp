@@ -39,6 +39,10 @@ public:
     // A saved table as it is on disk (null when missing or unreadable).
     nlohmann::json saved(const std::string& file) const;
     bool savedExists(const std::string& file) const;
+    // How many saves of a table the game has handed over since start.
+    int timesSaved(const std::string& file) const {
+        return engine_->files.savesHandedOver(file, engine::Directory::Documents);
+    }
     // Console lines printed since start (or since the last clearConsole).
     const std::vector<std::string>& console() const { return engine_->console; }
     void clearConsole() { engine_->console.clear(); }
