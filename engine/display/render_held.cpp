@@ -1,6 +1,7 @@
 #include "engine/display/render_held.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -8,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/display/frame_work.hpp"
 
 namespace engine {
 namespace {
@@ -227,8 +230,10 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
 bool arrive(Copy& c) {
     Workers& w = workers();
     {
+        const auto from = std::chrono::steady_clock::now();
         std::unique_lock<std::mutex> hold(w.lock);
         w.changed.wait(hold, [&] { return c.job->done; });
+        frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
     }
     const bool made = c.job->made;
     if (made) c.pixels = std::move(c.job->pixels);
@@ -316,8 +321,10 @@ void nextHeldFrame() {
 
 void finishHeldCopying() {
     Workers& w = workers();
+    const auto from = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(w.lock);
     w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
+    frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
 }
 
 size_t heldCopiesComing() {
