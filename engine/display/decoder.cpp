@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
@@ -173,6 +174,16 @@ void PictureDecoder::work() {
             std::unique_lock lock(m_);
             wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
             if (stop_) return;
+            // A picture that is to show now goes before those asked for ahead.
+            const auto urgent = std::find_if(queue_.begin(), queue_.end(), [](const std::weak_ptr<Job>& w) {
+                auto j = w.lock();
+                return j && j->urgent_.load();
+            });
+            if (urgent != queue_.end()) {
+                job = urgent->lock();
+                queue_.erase(urgent);
+                if (job && !job->claim()) job.reset();
+            }
             // Jobs nobody wants any more, or that the main thread finished itself, are passed over.
             while (!queue_.empty() && !job) {
                 job = queue_.front().lock();

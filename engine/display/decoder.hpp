@@ -36,6 +36,8 @@ public:
         // The pixels once done (the caller owns them), null when the file would not decode.
         SDL_Surface* take();
         bool opaque() const { return opaque_; }
+        // It is to show now: workers take it before the others still queued.
+        void hurry() { urgent_ = true; }
         // The texture's memory, asked of the worker that faults it in as the decode ended (a big
         // picture's, where there was room); null once taken or where none was asked for.
         std::shared_ptr<BlockOnItsWay> takeBlock();
@@ -47,6 +49,7 @@ public:
         enum : int { kQueued, kRunning, kDone };
         std::string file_;
         std::atomic<int> state_{kQueued};
+        std::atomic<bool> urgent_{false};
         SDL_Surface* pixels_ = nullptr;
         bool opaque_ = false;
         std::shared_ptr<BlockOnItsWay> block_;

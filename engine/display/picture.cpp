@@ -186,6 +186,7 @@ Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source so
 bool Picture::drawableNow() const {
     if (job_) {
         const bool coming = !job_->done();
+        if (coming) job_->hurry();
         if (!arrive(frames >= askedAtFrame_ + kFramesAwaited)) return false;
         if (coming) return true;  // its decode was this frame's already
     }
@@ -433,15 +434,16 @@ bool Picture::memoryFaultedIn(SDL_Renderer* r, bool withAlpha) const {
     if (block_ || pixelBytes() < kFaultedFrom || readableAccess(r) != SDL_TEXTUREACCESS_STREAMING ||
         hasSpare(r, withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_))
         return true;
-    if (!blockAskedAt_) blockAskedAt_ = frames;
-    if (!blockComing_) blockComing_ = faultInAhead(pixelBytes());
-    if (blockComing_ && blockComing_->arrived()) {
+    if (!blockComing_ && (blockComing_ = faultInAhead(pixelBytes()))) blockAskedAt_ = frames;
+    // No room yet: those asked for first are taken first (or made without it at the deadline).
+    if (!blockComing_) return false;
+    if (blockComing_->arrived()) {
         block_ = blockComing_->take();
         blockComing_.reset();
         return true;
     }
     // Waited for a frame: made then, whether or not it came (faulting in a map's texture takes
-    // a worker a few milliseconds), so that when a picture shows never depends on the worker.
+    // a worker a few milliseconds), so that it is never waited for in the frame.
     if (frames < blockAskedAt_ + kFramesFaulted) return false;
     blockComing_.reset();
     return true;

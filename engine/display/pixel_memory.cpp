@@ -46,8 +46,8 @@ constexpr size_t kAlignSlack = 256;
 thread_local FaultedBlock* offered = nullptr;
 std::atomic<size_t> ahead{0};  // bytes of blocks made and not yet taken or freed
 std::atomic<size_t> asked{0};  // bytes of blocks asked of the worker and not yet taken from it
-// A map's texture: what waits beside the decoded pixels adds to the memory's peak.
-constexpr size_t kMostAhead = size_t(12) << 20;
+// Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
+constexpr size_t kMostAhead = size_t(24) << 20;
 
 struct FaultingWork {
     std::mutex lock;

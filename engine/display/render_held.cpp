@@ -48,8 +48,10 @@ struct Copy {
     size_t bytes() const { return size_t(w) * h * 4; }
 };
 
-// Two workers: one copies sources out of their textures, at once, since the frame waits for
-// that before anything may change them; the other makes the copies, taking its time.
+// The workers: one copies sources out of their textures, at once, since the frame waits for
+// that before anything may change them; the others make the copies, taking their time (the
+// map's four quarters are asked for together, and shown together).
+constexpr int kMakers = 4;
 struct Workers {
     std::mutex lock;
     std::condition_variable changed;
@@ -216,7 +218,7 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     c.h = d.h;
     if (!w.started) {
         std::thread(copyWork).detach();
-        std::thread(makeWork).detach();
+        for (int i = 0; i < kMakers; ++i) std::thread(makeWork).detach();
         w.started = true;
     }
     {
