@@ -50,19 +50,19 @@ struct FrameWork {
     const char* part = "";
     int index = 0;
     double stepMs = 0, renderMs = 0;
-    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0, reused = 0, decoded = 0;
+    std::uint64_t placeholders = 0, textures = 0, textureBytes = 0, texts = 0, reused = 0, decoded = 0, waited = 0;
     int copies = 0;
     long fontsOpened = 0;
     double ms() const { return stepMs + renderMs; }
 };
 
 struct WorkCounts {
-    std::uint64_t placeholders, textures, textureBytes, texts, reused, decoded;
+    std::uint64_t placeholders, textures, textureBytes, texts, reused, decoded, waited;
     long fonts;
     static WorkCounts now() {
         namespace w = engine::frame_work;
         return {w::placeholdersPainted, w::texturesMade, w::textureBytesMade, w::textsRendered,
-                w::texturesReused,      w::picturesDecoded, static_cast<long>(w::fontsOpened)};
+                w::texturesReused,      w::picturesDecoded, w::microsWaited, static_cast<long>(w::fontsOpened)};
     }
 };
 
@@ -119,6 +119,7 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     std::chrono::duration<double, std::milli>(t2 - t1).count(), after.placeholders - before.placeholders,
                     after.textures - before.textures, after.textureBytes - before.textureBytes,
                     after.texts - before.texts, after.reused - before.reused, after.decoded - before.decoded,
+                    after.waited - before.waited,
                     e.display.lastCopyCalls(), after.fonts - before.fonts};
         if (watch) watch();
         hg.paceWhilePicturesCome(t0);
@@ -221,11 +222,11 @@ void BM_TourOfEveryScene(benchmark::State& state) {
                     c.entering.median(), c.entering.worst(), c.settled.median(), c.settled.worst(), c.busy.median(),
                     c.busy.worst());
     }
-    std::printf("\n%-44s %-6s %5s %8s %8s %7s %6s %6s %8s %6s %6s %6s\n", "heaviest frames", "part", "frame",
-                "step_ms", "draw_ms", "decoded", "paints", "reused", "tex_mb", "fonts", "texts", "copies");
+    std::printf("\n%-44s %-6s %5s %8s %8s %7s %7s %6s %6s %8s %6s %6s %6s\n", "heaviest frames", "part", "frame",
+                "step_ms", "draw_ms", "waited", "decoded", "paints", "reused", "tex_mb", "fonts", "texts", "copies");
     for (const FrameWork& f : heaviest)
-        std::printf("%-44s %-6s %5d %8.2f %8.2f %7llu %6llu %6llu %8.1f %6ld %6llu %6d\n", f.scene.c_str(), f.part,
-                    f.index, f.stepMs, f.renderMs, static_cast<unsigned long long>(f.decoded),
+        std::printf("%-44s %-6s %5d %8.2f %8.2f %7.2f %7llu %6llu %6llu %8.1f %6ld %6llu %6d\n", f.scene.c_str(), f.part,
+                    f.index, f.stepMs, f.renderMs, f.waited / 1000.0, static_cast<unsigned long long>(f.decoded),
                     static_cast<unsigned long long>(f.placeholders), static_cast<unsigned long long>(f.reused),
                     f.textureBytes / double(1 << 20), f.fontsOpened, static_cast<unsigned long long>(f.texts), f.copies);
     std::vector<const SceneCost*> waits;

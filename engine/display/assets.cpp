@@ -12,7 +12,6 @@
 #include <vector>
 
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include "engine/display/frame_work.hpp"
@@ -98,7 +97,7 @@ struct Assets::Paints {
 Assets::~Assets() = default;
 
 Assets::Assets(Files& files) : files_(files), fonts_(files), paints_(std::make_unique<Paints>()) {
-    useHugePagesForPixels();
+    setUpPixelMemory();
     if (auto manifest = files_.readJson("assets/placeholders.json", Directory::Resource)) {
         if (manifest->is_object())
             for (auto& [key, v] : manifest->items())
@@ -187,17 +186,8 @@ void Assets::trim() {
         --it;
         if (it->picture.use_count() > 1) continue;
         countedBytes_ -= it->bytes;
-        letGoSinceReturned_ += it->bytes;
         cache_.erase(it->key);
         it = recent_.erase(it);
-    }
-    // What pictures free stays with the heap, in holes under what is still in use; once a few
-    // scenes' worth has gone it goes back to the system (a walk of the heap, not for every picture).
-    if (letGoSinceReturned_ >= kReturnedEvery) {
-        letGoSinceReturned_ = 0;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
     }
 }
 

@@ -115,8 +115,6 @@ private:
     // the same however many are cached.
     size_t countedBytes_ = 0;
     std::uint64_t grownAtTrim_ = 0;  // what pictures had grown by when the cache was last brought within bound
-    size_t letGoSinceReturned_ = 0;  // bytes of pictures let go since memory last went back
-    static constexpr size_t kReturnedEvery = size_t(16) << 20;  // let go of this much, memory goes back
     std::map<std::string, SizeRule> placeholdersMade_;
     // What placeholders are painted from, kept between them so that a scene's many are cheap.
     struct Paints;

@@ -5,8 +5,12 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
+
+#include "engine/display/frame_work.hpp"
 
 namespace engine {
 namespace {
@@ -78,10 +82,7 @@ bool PictureDecoder::Job::claim() {
     return state_.compare_exchange_strong(queued, kRunning);
 }
 
-// Below this a fresh texture costs a frame little.
-constexpr size_t kFaultedFrom = size_t(1) << 20;
-
-void PictureDecoder::Job::run(bool onWorker) {
+void PictureDecoder::Job::run() {
     SDL_Surface* s = nullptr;
     if (SDL_RWops* in = SDL_RWFromFile(file_.c_str(), "rb")) s = IMG_Load_RW(in, 1);
     if (s && s->format->format != kDecodedFormat) {
@@ -95,8 +96,9 @@ void PictureDecoder::Job::run(bool onWorker) {
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & 0xff000000u) != 0xff000000u) { opaque = false; break; }
     }
-    FaultedBlock block;
-    if (s && onWorker && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = FaultedBlock(size_t(s->w) * s->h * 4);
+    // Its texture's memory is asked for as soon as its size is sure, where room is left for it.
+    std::shared_ptr<BlockOnItsWay> block;
+    if (s && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = faultInAhead(size_t(s->w) * s->h * 4);
     {
         std::lock_guard lock(m_);
         pixels_ = s;
@@ -109,11 +111,18 @@ void PictureDecoder::Job::run(bool onWorker) {
 
 void PictureDecoder::Job::wait() {
     if (claim()) {
-        run(false);
+        run();
         return;
     }
+    const auto from = std::chrono::steady_clock::now();
     std::unique_lock lock(m_);
     doneCv_.wait(lock, [this] { return state_.load() == kDone; });
+    frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
+}
+
+std::shared_ptr<BlockOnItsWay> PictureDecoder::Job::takeBlock() {
+    wait();
+    return std::move(block_);
 }
 
 SDL_Surface* PictureDecoder::Job::take() {
@@ -121,11 +130,6 @@ SDL_Surface* PictureDecoder::Job::take() {
     SDL_Surface* s = pixels_;
     pixels_ = nullptr;
     return s;
-}
-
-FaultedBlock PictureDecoder::Job::takeBlock() {
-    wait();
-    return std::move(block_);
 }
 
 PictureDecoder::PictureDecoder(int workers) {
@@ -170,6 +174,16 @@ void PictureDecoder::work() {
             std::unique_lock lock(m_);
             wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
             if (stop_) return;
+            // A picture that is to show now goes before those asked for ahead.
+            const auto urgent = std::find_if(queue_.begin(), queue_.end(), [](const std::weak_ptr<Job>& w) {
+                auto j = w.lock();
+                return j && j->urgent_.load();
+            });
+            if (urgent != queue_.end()) {
+                job = urgent->lock();
+                queue_.erase(urgent);
+                if (job && !job->claim()) job.reset();
+            }
             // Jobs nobody wants any more, or that the main thread finished itself, are passed over.
             while (!queue_.empty() && !job) {
                 job = queue_.front().lock();
@@ -177,7 +191,7 @@ void PictureDecoder::work() {
                 if (job && !job->claim()) job.reset();
             }
         }
-        if (job) job->run(true);
+        if (job) job->run();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/display/pixel_memory.hpp"
 
+
 struct SDL_Surface;
 
 namespace engine {
@@ -35,20 +36,23 @@ public:
         // The pixels once done (the caller owns them), null when the file would not decode.
         SDL_Surface* take();
         bool opaque() const { return opaque_; }
-        // Memory for the picture's texture, faulted in on the worker beside the decode (a big
-        // picture's, where room is left for it); empty once taken or where none was made.
-        FaultedBlock takeBlock();
+        // It is to show now: workers take it before the others still queued.
+        void hurry() { urgent_ = true; }
+        // The texture's memory, asked of the worker that faults it in as the decode ended (a big
+        // picture's, where there was room); null once taken or where none was asked for.
+        std::shared_ptr<BlockOnItsWay> takeBlock();
 
     private:
         friend class PictureDecoder;
         bool claim();  // true for the one thread that decodes it
-        void run(bool onWorker);
+        void run();
         enum : int { kQueued, kRunning, kDone };
         std::string file_;
         std::atomic<int> state_{kQueued};
+        std::atomic<bool> urgent_{false};
         SDL_Surface* pixels_ = nullptr;
         bool opaque_ = false;
-        FaultedBlock block_;
+        std::shared_ptr<BlockOnItsWay> block_;
         std::mutex m_;
         std::condition_variable doneCv_;
     };

@@ -13,5 +13,6 @@ inline std::uint64_t rowBytesMade = 0;    // pictures painted as their distinct 
 inline std::uint64_t textsRendered = 0;
 inline std::uint64_t fontsOpened = 0;      // a CJK face costs some 4 ms to open
 inline std::uint64_t picturesDecoded = 0;  // picture files decoded into pixels
+inline std::uint64_t microsWaited = 0;     // the frame waited for workers (a decode, a held copy)
 
 }  // namespace engine::frame_work

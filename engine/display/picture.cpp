@@ -30,6 +30,7 @@ std::set<const Picture*>& livePictures() {
 
 // Bytes of every picture's held copy together, and a clock of their uses.
 size_t heldTotal = 0;
+size_t heldMadeThisFrame = 0;  // bytes of held copies made in this frame
 std::uint64_t heldUses = 0, frames = 1;
 
 // The frame's budget for painting pictures: on which renderer, how many pixels, how many painted.
@@ -68,6 +69,12 @@ void keepSpare(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Texture* tex) {
         spares.erase(spares.begin());
     }
     spares.push_back(spare);
+}
+
+bool hasSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
+    return std::any_of(spares.begin(), spares.end(), [&](const Spare& s) {
+        return s.renderer == r && s.format == format && s.w == w && s.h == h;
+    });
 }
 
 SDL_Texture* takeSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
@@ -179,6 +186,7 @@ Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source so
 bool Picture::drawableNow() const {
     if (job_) {
         const bool coming = !job_->done();
+        if (coming) job_->hurry();
         if (!arrive(frames >= askedAtFrame_ + kFramesAwaited)) return false;
         if (coming) return true;  // its decode was this frame's already
     }
@@ -210,7 +218,8 @@ bool Picture::arrive(bool wait) const {
     }
     surface_ = s;
     setOpaque(job->opaque());
-    block_ = job->takeBlock();
+    blockComing_ = job->takeBlock();
+    if (blockComing_) blockAskedAt_ = frames;
     return true;
 }
 
@@ -219,6 +228,7 @@ void Picture::paintInstead(RowPainter painter) {
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     toPrepare_ = false;
+    blockComing_.reset();
     placeholder_ = true;
     ++version_;
     useRowPainter(std::move(painter));
@@ -228,12 +238,14 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     if (!toPrepare_ || !arrive()) return 0;
     if (!r) {
         toPrepare_ = false;
+        blockComing_.reset();
         return 0;
     }
     const bool withAlpha = !isOpaque();
     Tex& t = (withAlpha ? textures_ : opaqueTextures_)[r];
     size_t made = 0;
     if (!t.texture || t.version != version_) {
+        if (!memoryFaultedIn(r, withAlpha)) return 0;
         bool fresh = false;
         if (!startTexture(t, r, withAlpha, &fresh)) {
             toPrepare_ = false;  // drawing makes what it can
@@ -365,6 +377,7 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
     toPrepare_ = false;
     Tex& t = in[r];
     if (t.texture && t.version == version_) {
+        blockComing_.reset();
         // Part of it uploaded ahead: the rest now, so that it never shows half-made.
         if (t.rowsDone < height_) {
             uploadRows(t, height_);
@@ -395,6 +408,9 @@ bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh)
     t.rowsDone = 0;
     t.version = version_;
     const Uint32 format = withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888);
+    // Made now: memory asked for and not come yet is not waited for.
+    if (blockComing_ && !block_) block_ = blockComing_->take();
+    blockComing_.reset();
     // Memory already faulted in costs a copy a fraction of what fresh memory costs: a spare
     // texture of the size, left by a picture that went, goes first.
     const bool streaming = readableAccess(r) == SDL_TEXTUREACCESS_STREAMING;
@@ -411,6 +427,25 @@ bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh)
     if (!t.texture) return false;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.reusable = streaming;
+    return true;
+}
+
+bool Picture::memoryFaultedIn(SDL_Renderer* r, bool withAlpha) const {
+    if (block_ || pixelBytes() < kFaultedFrom || readableAccess(r) != SDL_TEXTUREACCESS_STREAMING ||
+        hasSpare(r, withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_))
+        return true;
+    if (!blockComing_ && (blockComing_ = faultInAhead(pixelBytes()))) blockAskedAt_ = frames;
+    // No room yet: those asked for first are taken first (or made without it at the deadline).
+    if (!blockComing_) return false;
+    if (blockComing_->arrived()) {
+        block_ = blockComing_->take();
+        blockComing_.reset();
+        return true;
+    }
+    // Waited for a frame: made then, whether or not it came (faulting in a map's texture takes
+    // a worker a few milliseconds), so that it is never waited for in the frame.
+    if (frames < blockAskedAt_ + kFramesFaulted) return false;
+    blockComing_.reset();
     return true;
 }
 
@@ -565,6 +600,9 @@ SDL_Texture* Picture::heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes
     lastPlacement_ = p;
     lastPlacementRenderer_ = r;
     if (!repeated) return nullptr;
+    // Each copy is a smooth transform into fresh memory: past the first, a frame makes no more
+    // than its share, and the rest are made in the frames after (drawn unheld meanwhile).
+    if (heldMadeThisFrame > 0 && heldMadeThisFrame + bytes > kHeldMadePerFrame) return nullptr;
     dropHeld();
     while (heldTotal + bytes > kHeldBudget) {
         const Picture* oldest = nullptr;
@@ -579,6 +617,7 @@ SDL_Texture* Picture::heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes
     if (!tex) return nullptr;
     held_ = {r, p, version_, ++heldUses, frames, tex, bytes};
     heldTotal += bytes;
+    heldMadeThisFrame += bytes;
     ++heldMade_;
     ++frame_work::texturesMade;
     frame_work::textureBytesMade += bytes;
@@ -587,6 +626,7 @@ SDL_Texture* Picture::heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes
 
 void Picture::nextFrame() {
     ++frames;
+    heldMadeThisFrame = 0;
     std::erase_if(spares, [](const Spare& s) {
         if (s.frame + kSpareFrames > frames) return false;
         SDL_DestroyTexture(s.texture);

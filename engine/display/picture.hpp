@@ -78,6 +78,7 @@ public:
     bool drawableNow() const;
     static constexpr std::uint64_t kFramesAwaited = 3;
     static constexpr std::uint64_t kFramesUploaded = 24;
+    static constexpr std::uint64_t kFramesFaulted = 1;
     // Makes that texture ahead of its first draw, once the pixels have come: made once, then
     // filled a band of rows at a time, at most `most` bytes a call (a row at least), so that a
     // big picture's upload spreads over frames; the bytes it uploaded, and a fresh texture's size
@@ -173,10 +174,12 @@ public:
     // worth holding: `make` makes its copy (of `bytes`) then. One copy per picture, all of them
     // together within kHeldBudget bytes: room is made from copies not drawn in this frame or the
     // last, the least recently used first, and where there is none the draw goes on unheld
-    // (rather than copies taking each other's place every frame).
+    // (rather than copies taking each other's place every frame). Past its first, a frame makes
+    // copies of kHeldMadePerFrame bytes at most; the others are made in the frames after.
     using MakeCopy = std::function<SDL_Texture*()>;
     SDL_Texture* heldCopy(SDL_Renderer* r, const Placement& p, size_t bytes, const MakeCopy& make) const;
     static constexpr size_t kHeldBudget = size_t(24) << 20;
+    static constexpr size_t kHeldMadePerFrame = size_t(1) << 20;
     // A new frame is being drawn (held copies drawn in the last one are kept).
     static void nextFrame();
     // Copies held so far.
@@ -214,6 +217,9 @@ private:
     // Makes the texture, empty; false when it cannot be made. `fresh`: set when it is new memory
     // rather than a spare's.
     bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh = nullptr) const;
+    // Whether a texture of the picture may be made now: a big one's memory is faulted in by a
+    // worker first, waited for up to kFramesFaulted frames.
+    bool memoryFaultedIn(SDL_Renderer* r, bool withAlpha) const;
     // A new texture of the picture's size, in the memory faulted in for it where there is some.
     SDL_Texture* makeTexture(SDL_Renderer* r, std::uint32_t format, int access, bool* fresh) const;
     // Uploads the next rows of the pixels, at most `rows`; the bytes uploaded.
@@ -236,6 +242,8 @@ private:
     RowPainter rowPainter_;
     mutable PictureDecoder::JobRef job_;  // the pixels on their way
     mutable FaultedBlock block_;          // memory for its texture, faulted in ahead
+    mutable std::shared_ptr<BlockOnItsWay> blockComing_;
+    mutable std::uint64_t blockAskedAt_ = 0;  // the frame its texture's memory was first asked for
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;
     std::uint64_t askedAtFrame_ = 0;

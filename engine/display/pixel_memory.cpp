@@ -3,12 +3,20 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace engine {
@@ -16,6 +24,7 @@ namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kHugeFrom = 2 * kHugePage;  // a block with at least one whole huge page inside
+constexpr size_t kMappedFrom = size_t(1) << 20;
 
 // The huge pages wholly inside the block are asked for before SDL faults them in (clearing a
 // new surface). Pages of it already in memory (a heap block used before) stay as they are.
@@ -36,8 +45,27 @@ constexpr size_t kAlignSlack = 256;
 
 thread_local FaultedBlock* offered = nullptr;
 std::atomic<size_t> ahead{0};  // bytes of blocks made and not yet taken or freed
-// A map's texture: what waits beside the decoded pixels adds to the memory's peak.
-constexpr size_t kMostAhead = size_t(12) << 20;
+std::atomic<size_t> asked{0};  // bytes of blocks asked of the worker and not yet taken from it
+// Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
+constexpr size_t kMostAhead = size_t(24) << 20;
+
+struct FaultingWork {
+    std::mutex lock;
+    std::condition_variable changed;  // a block asked for, or one taken or freed
+    std::deque<std::weak_ptr<BlockOnItsWay>> asked;
+    bool started = false;
+};
+
+FaultingWork& faulting() {
+    static FaultingWork& w = *new FaultingWork;  // its worker outlives every static
+    return w;
+}
+
+void madeRoom() {
+    FaultingWork& w = faulting();
+    { std::lock_guard<std::mutex> hold(w.lock); }
+    w.changed.notify_all();
+}
 
 }  // namespace
 
@@ -48,6 +76,7 @@ void* takeOffered(size_t bytes) {
     b->block_ = nullptr;
     offered = nullptr;
     ahead -= b->bytes_;
+    madeRoom();
     return p;
 }
 
@@ -67,25 +96,81 @@ void* pixelCalloc(size_t count, size_t size) {
 }
 
 void* pixelRealloc(void* p, size_t bytes) { return std::realloc(p, bytes); }
-void pixelFree(void* p) { std::free(p); }
+
+// A block of kMappedFrom or more is the system's mapping: freeing it unmaps its pages, which
+// costs as much as faulting them in and stops every thread of the game for a moment. A worker
+// frees those, off the frame.
+struct Releasing {
+    std::mutex lock;
+    std::condition_variable asked;
+    std::vector<void*> blocks;
+    bool started = false;
+};
+
+Releasing& releasing() {
+    static Releasing& r = *new Releasing;  // its worker outlives every static
+    return r;
+}
+
+void releaseOnWorker() {
+    Releasing& r = releasing();
+    std::vector<void*> blocks;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(r.lock);
+            r.asked.wait(hold, [&] { return !r.blocks.empty(); });
+            blocks.swap(r.blocks);
+        }
+        for (void* p : blocks) std::free(p);
+        blocks.clear();
+    }
+}
+
+void freeBlock(void* p) {
+#ifdef __GLIBC__
+    if (p && malloc_usable_size(p) >= kMappedFrom) {
+        Releasing& r = releasing();
+        {
+            std::lock_guard<std::mutex> hold(r.lock);
+            r.blocks.push_back(p);
+            if (!r.started) {
+                std::thread(releaseOnWorker).detach();
+                r.started = true;
+            }
+        }
+        r.asked.notify_one();
+        return;
+    }
+#endif
+    std::free(p);
+}
+
+void pixelFree(void* p) { freeBlock(p); }
 
 }  // namespace
 
-void useHugePagesForPixels() { SDL_SetMemoryFunctions(pixelMalloc, pixelCalloc, pixelRealloc, pixelFree); }
+void setUpPixelMemory() {
+#ifdef __GLIBC__
+    // Left to itself the heap raises this bound past the pictures' sizes once one is freed, and
+    // then keeps their blocks in holes under what is still in use: memory that never goes back
+    // but through a walk of the whole heap, which costs a frame several milliseconds.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedFrom));
+#endif
+    SDL_SetMemoryFunctions(pixelMalloc, pixelCalloc, pixelRealloc, pixelFree);
+}
 
 FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
-    if (ahead.fetch_add(bytes) + bytes > kMostAhead || !(block_ = std::malloc(bytes + kAlignSlack))) {
-        ahead -= bytes;
-        return;
-    }
+    if (!(block_ = std::malloc(bytes + kAlignSlack))) return;
+    ahead += bytes;
     if (bytes >= kHugeFrom) adviseHuge(block_, bytes + kAlignSlack);
     std::memset(block_, 0, bytes + kAlignSlack);
 }
 
 FaultedBlock::~FaultedBlock() {
     if (!block_) return;
-    std::free(block_);
+    freeBlock(block_);
     ahead -= bytes_;
+    madeRoom();
 }
 
 FaultedBlock::FaultedBlock(FaultedBlock&& other) noexcept : block_(other.block_), bytes_(other.bytes_) {
@@ -95,14 +180,67 @@ FaultedBlock::FaultedBlock(FaultedBlock&& other) noexcept : block_(other.block_)
 FaultedBlock& FaultedBlock::operator=(FaultedBlock&& other) noexcept {
     if (this != &other) {
         if (block_) {
-            std::free(block_);
+            freeBlock(block_);
             ahead -= bytes_;
+            madeRoom();
         }
         block_ = other.block_;
         bytes_ = other.bytes_;
         other.block_ = nullptr;
     }
     return *this;
+}
+
+BlockOnItsWay::BlockOnItsWay(size_t bytes) : bytes_(bytes) { asked += bytes; }
+
+BlockOnItsWay::~BlockOnItsWay() {
+    if (!taken_) asked -= bytes_;
+}
+
+FaultedBlock BlockOnItsWay::take() {
+    if (!arrived() || taken_) return {};
+    taken_ = true;
+    asked -= bytes_;
+    return std::move(block_);
+}
+
+void faultInOnWorker() {
+    FaultingWork& w = faulting();
+    for (;;) {
+        std::shared_ptr<BlockOnItsWay> next;
+        {
+            std::unique_lock<std::mutex> hold(w.lock);
+            w.changed.wait(hold, [&] {
+                while (!w.asked.empty() && w.asked.front().expired()) w.asked.pop_front();
+                if (w.asked.empty()) return false;
+                const auto first = w.asked.front().lock();
+                const size_t now = ahead.load();
+                return !first || now == 0 || now + first->bytes_ <= kMostAhead;
+            });
+            next = w.asked.front().lock();
+            w.asked.pop_front();
+        }
+        if (!next) continue;
+        next->block_ = FaultedBlock(next->bytes_);
+        next->arrived_ = true;
+    }
+}
+
+std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes) {
+    const size_t before = asked.load();
+    if (before > 0 && before + bytes > kMostAhead) return nullptr;
+    auto block = std::make_shared<BlockOnItsWay>(bytes);
+    FaultingWork& w = faulting();
+    {
+        std::lock_guard<std::mutex> hold(w.lock);
+        w.asked.push_back(block);
+        if (!w.started) {
+            std::thread(faultInOnWorker).detach();
+            w.started = true;
+        }
+    }
+    w.changed.notify_all();
+    return block;
 }
 
 OfferedBlock::OfferedBlock(FaultedBlock& block) : block_(&block), had_(static_cast<bool>(block)) {

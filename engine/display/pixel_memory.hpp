@@ -3,22 +3,23 @@
 // it is made: for a map of 1728 x 1666 that is some 2900 page faults, about 10 ms in one frame.
 // Blocks of a few megabytes or more are asked of the system as huge pages where it offers them
 // (faulted in a fraction of the time); every other block is as malloc gives it.
+#include <atomic>
 #include <cstddef>
+#include <memory>
 
 namespace engine {
 
 // From now on, SDL's blocks (surfaces, textures) of kHugeFrom bytes or more use huge pages where
-// they can. Safe at any time: the blocks are malloc's own either way.
-void useHugePagesForPixels();
+// they can, and every block of a megabyte or more is the system's own mapping, given back as it
+// is freed. Safe at any time: the blocks are malloc's own either way.
+void setUpPixelMemory();
 
-// Memory for a texture of `bytes` whose pages are faulted in where it is made (a worker, beside
-// the decode): offered to the texture made on the main thread, it costs that frame a pass over
-// memory already there rather than a fault per page. Freed if nobody takes it.
+// Memory for a texture of `bytes` whose pages are faulted in where it is made (a worker): offered
+// to the texture made on the main thread, it costs that frame a pass over memory already there
+// rather than a fault per page. Freed if nobody takes it.
 class FaultedBlock {
 public:
     FaultedBlock() = default;
-    // None is made while blocks made and not yet taken or freed hold a few textures' worth: a
-    // screen of many pictures decoded ahead does not hold each one's texture twice.
     explicit FaultedBlock(size_t bytes);
     ~FaultedBlock();
     FaultedBlock(FaultedBlock&& other) noexcept;
@@ -31,6 +32,32 @@ private:
     void* block_ = nullptr;
     size_t bytes_ = 0;
 };
+
+// A block asked of the worker that faults them in, ahead of the frame that makes its texture.
+// Blocks are made in the order asked, each once those made and not yet taken leave room for it
+// (one at least), so that many pictures asked for at once do not each hold a texture twice.
+class BlockOnItsWay {
+public:
+    explicit BlockOnItsWay(size_t bytes);
+    ~BlockOnItsWay();
+    BlockOnItsWay(const BlockOnItsWay&) = delete;
+    BlockOnItsWay& operator=(const BlockOnItsWay&) = delete;
+    bool arrived() const { return arrived_.load(); }
+    // The block once it has arrived (empty where no memory was had), else empty.
+    FaultedBlock take();
+
+private:
+    friend void faultInOnWorker();
+    size_t bytes_;
+    bool taken_ = false;
+    FaultedBlock block_;
+    std::atomic<bool> arrived_{false};
+};
+// Below this a fresh texture costs a frame little: none is asked for.
+constexpr size_t kFaultedFrom = size_t(1) << 20;
+// Null while the blocks asked for and not yet taken leave no room for this one: those asked
+// first are taken first, and it is asked for again then.
+std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes);
 
 // While it lives, the first of SDL's allocations on this thread that a block of its size serves
 // (a texture's pixels, with SDL's alignment) takes the block; `taken()` says whether one did.

@@ -1,6 +1,7 @@
 #include "engine/display/render_held.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -8,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/display/frame_work.hpp"
 
 namespace engine {
 namespace {
@@ -45,8 +48,10 @@ struct Copy {
     size_t bytes() const { return size_t(w) * h * 4; }
 };
 
-// Two workers: one copies sources out of their textures, at once, since the frame waits for
-// that before anything may change them; the other makes the copies, taking its time.
+// The workers: one copies sources out of their textures, at once, since the frame waits for
+// that before anything may change them; the others make the copies, taking their time (the
+// map's four quarters are asked for together, and shown together).
+constexpr int kMakers = 4;
 struct Workers {
     std::mutex lock;
     std::condition_variable changed;
@@ -213,7 +218,7 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     c.h = d.h;
     if (!w.started) {
         std::thread(copyWork).detach();
-        std::thread(makeWork).detach();
+        for (int i = 0; i < kMakers; ++i) std::thread(makeWork).detach();
         w.started = true;
     }
     {
@@ -227,8 +232,10 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
 bool arrive(Copy& c) {
     Workers& w = workers();
     {
+        const auto from = std::chrono::steady_clock::now();
         std::unique_lock<std::mutex> hold(w.lock);
         w.changed.wait(hold, [&] { return c.job->done; });
+        frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
     }
     const bool made = c.job->made;
     if (made) c.pixels = std::move(c.job->pixels);
@@ -316,8 +323,10 @@ void nextHeldFrame() {
 
 void finishHeldCopying() {
     Workers& w = workers();
+    const auto from = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(w.lock);
     w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
+    frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
 }
 
 size_t heldCopiesComing() {

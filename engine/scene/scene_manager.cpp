@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include "engine/tween/easing.hpp"
@@ -66,12 +65,6 @@ void SceneManager::discardView(Scene& s) {
     s.destroy(e);
     s.view_->removeSelf();
     s.view_.reset();
-    // Pictures come and go in blocks of megabytes, and the heap keeps what they free for later
-    // under what is still in use. Once a scene is gone that goes back to the system; within a
-    // scene the heap keeps reusing it (each frame's scaled and turned copies), which is cheap.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void SceneManager::prefetchScene(const std::string& id) {

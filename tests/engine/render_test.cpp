@@ -869,7 +869,10 @@ TEST_F(RenderTest, HeldCopiesOfManyPicturesStayWithinTheirBudgetWithoutTakingEac
         for (auto& img : shown) n += img->picture()->heldCopiesMade();
         return n;
     };
+    // Past the first, a frame makes copies of its share of bytes at most: one of these a frame.
     for (int frame = 0; frame < 3; ++frame) render();
+    EXPECT_EQ(made(), 2u);
+    for (int frame = 0; frame < 20; ++frame) render();
     const std::uint64_t first = made();
     EXPECT_GT(first, 5u);
     EXPECT_LT(first, 20u);
@@ -880,7 +883,7 @@ TEST_F(RenderTest, HeldCopiesOfManyPicturesStayWithinTheirBudgetWithoutTakingEac
     EXPECT_EQ(made(), first);
     // Copies no longer drawn make room for those still shown.
     for (int i = 0; i < 10; ++i) shown[i]->isVisible = false;
-    for (int frame = 0; frame < 3; ++frame) render();
+    for (int frame = 0; frame < 12; ++frame) render();
     EXPECT_GT(made(), first);
     EXPECT_LE(heldBytes(), Picture::kHeldBudget);
     for (int i = 10; i < 20; ++i) EXPECT_GT(shown[i]->picture()->bytes(), size_t(3) * 200 * 200 * 4) << i;
