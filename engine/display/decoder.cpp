@@ -98,7 +98,7 @@ void PictureDecoder::Job::run() {
     }
     // Its texture's memory is asked for as soon as its size is sure, where room is left for it.
     std::shared_ptr<BlockOnItsWay> block;
-    if (s && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = faultInAhead(size_t(s->w) * s->h * 4);
+    if (s && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = faultInAhead(size_t(s->w) * s->h * 4, Asked::Early);
     {
         std::lock_guard lock(m_);
         pixels_ = s;
