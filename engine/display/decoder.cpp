@@ -73,6 +73,28 @@ bool pictureFileSize(const std::string& file, int& width, int& height) {
     return ok;
 }
 
+namespace {
+std::atomic<size_t> awaitingBytes{0};
+}
+
+AwaitingTexture::AwaitingTexture(size_t bytes) : bytes_(bytes) { awaitingBytes += bytes; }
+
+AwaitingTexture& AwaitingTexture::operator=(AwaitingTexture&& other) noexcept {
+    if (this != &other) {
+        release();
+        bytes_ = other.bytes_;
+        other.bytes_ = 0;
+    }
+    return *this;
+}
+
+void AwaitingTexture::release() {
+    awaitingBytes -= bytes_;
+    bytes_ = 0;
+}
+
+size_t AwaitingTexture::total() { return awaitingBytes.load(); }
+
 PictureDecoder::Job::~Job() {
     if (pixels_) SDL_FreeSurface(pixels_);
 }
@@ -98,12 +120,14 @@ void PictureDecoder::Job::run() {
     }
     // Its texture's memory is asked for as soon as its size is sure, where room is left for it.
     std::shared_ptr<BlockOnItsWay> block;
-    if (s && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = faultInAhead(size_t(s->w) * s->h * 4);
+    if (s && size_t(s->w) * s->h * 4 >= kFaultedFrom) block = faultInAhead(size_t(s->w) * s->h * 4, Asked::Early);
+    AwaitingTexture awaiting(s ? size_t(s->pitch) * s->h : 0);
     {
         std::lock_guard lock(m_);
         pixels_ = s;
         opaque_ = opaque;
         block_ = std::move(block);
+        awaiting_ = std::move(awaiting);
         state_ = kDone;
     }
     doneCv_.notify_all();
@@ -118,6 +142,11 @@ void PictureDecoder::Job::wait() {
     std::unique_lock lock(m_);
     doneCv_.wait(lock, [this] { return state_.load() == kDone; });
     frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
+}
+
+AwaitingTexture PictureDecoder::Job::takeAwaiting() {
+    wait();
+    return std::move(awaiting_);
 }
 
 std::shared_ptr<BlockOnItsWay> PictureDecoder::Job::takeBlock() {
@@ -172,13 +201,26 @@ void PictureDecoder::work() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_);
-            wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
-            if (stop_) return;
+            auto urgentOne = [this] {
+                return std::find_if(queue_.begin(), queue_.end(), [](const std::weak_ptr<Job>& w) {
+                    auto j = w.lock();
+                    return j && j->urgent_.load();
+                });
+            };
+            // Past the pixels that may await their textures, only an urgent one begins; the count
+            // falls on the main thread, looked at again every few milliseconds.
+            auto mayBegin = [&] {
+                return !held_ && !queue_.empty() &&
+                       (AwaitingTexture::total() < AwaitingTexture::kMostAwaiting || urgentOne() != queue_.end());
+            };
+            for (;;) {
+                if (stop_) return;
+                if (held_ || queue_.empty()) wake_.wait(lock);
+                else if (mayBegin()) break;
+                else wake_.wait_for(lock, std::chrono::milliseconds(4));
+            }
             // A picture that is to show now goes before those asked for ahead.
-            const auto urgent = std::find_if(queue_.begin(), queue_.end(), [](const std::weak_ptr<Job>& w) {
-                auto j = w.lock();
-                return j && j->urgent_.load();
-            });
+            const auto urgent = urgentOne();
             if (urgent != queue_.end()) {
                 job = urgent->lock();
                 queue_.erase(urgent);

@@ -22,6 +22,24 @@ namespace engine {
 // neither or its header is broken.
 bool pictureFileSize(const std::string& file, int& width, int& height);
 
+// Pixels decoded and not yet in their texture, counted over every picture while a token for
+// them lives: workers begin no decode but an urgent one while they pass kMostAwaiting, so that
+// a screen of many big pictures asked for at once does not hold them all twice.
+class AwaitingTexture {
+public:
+    AwaitingTexture() = default;
+    explicit AwaitingTexture(size_t bytes);
+    ~AwaitingTexture() { release(); }
+    AwaitingTexture(AwaitingTexture&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = 0; }
+    AwaitingTexture& operator=(AwaitingTexture&& other) noexcept;
+    void release();
+    static size_t total();
+    static constexpr size_t kMostAwaiting = size_t(32) << 20;
+
+private:
+    size_t bytes_ = 0;
+};
+
 class PictureDecoder {
 public:
     // One file to decode. Dropped by everyone who wanted it, it is never decoded, or its pixels
@@ -41,6 +59,8 @@ public:
         // The texture's memory, asked of the worker that faults it in as the decode ended (a big
         // picture's, where there was room); null once taken or where none was asked for.
         std::shared_ptr<BlockOnItsWay> takeBlock();
+        // The count of its pixels until they are in a texture.
+        AwaitingTexture takeAwaiting();
 
     private:
         friend class PictureDecoder;
@@ -53,6 +73,7 @@ public:
         SDL_Surface* pixels_ = nullptr;
         bool opaque_ = false;
         std::shared_ptr<BlockOnItsWay> block_;
+        AwaitingTexture awaiting_;
         std::mutex m_;
         std::condition_variable doneCv_;
     };

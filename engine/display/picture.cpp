@@ -212,6 +212,7 @@ bool Picture::arrive(bool wait) const {
     }
     if (!s) {
         toPrepare_ = false;
+        awaiting_.release();
         auto* self = const_cast<Picture*>(this);
         if (self->broken_) self->broken_(*self);
         return true;
@@ -219,6 +220,7 @@ bool Picture::arrive(bool wait) const {
     surface_ = s;
     setOpaque(job->opaque());
     blockComing_ = job->takeBlock();
+    awaiting_ = job->takeAwaiting();
     if (blockComing_) blockAskedAt_ = frames;
     return true;
 }
@@ -228,6 +230,7 @@ void Picture::paintInstead(RowPainter painter) {
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     toPrepare_ = false;
+    awaiting_.release();
     blockComing_.reset();
     placeholder_ = true;
     ++version_;
@@ -238,6 +241,7 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     if (!toPrepare_ || !arrive()) return 0;
     if (!r) {
         toPrepare_ = false;
+        awaiting_.release();
         blockComing_.reset();
         return 0;
     }
@@ -249,6 +253,7 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
         bool fresh = false;
         if (!startTexture(t, r, withAlpha, &fresh)) {
             toPrepare_ = false;  // drawing makes what it can
+            awaiting_.release();
             return 0;
         }
         // Fresh texture memory costs the frame more than a copy into it: it counts as its size.
@@ -259,6 +264,7 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     made += uploadRows(t, static_cast<int>(std::clamp<size_t>(left / rowBytes, 1, height_)));
     if (t.rowsDone >= height_) {
         toPrepare_ = false;
+        awaiting_.release();
         letPixelsGo();
     }
     return made;
@@ -375,6 +381,7 @@ size_t Picture::bytes() const {
 SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const {
     arrive(true);
     toPrepare_ = false;
+    awaiting_.release();
     Tex& t = in[r];
     if (t.texture && t.version == version_) {
         blockComing_.reset();

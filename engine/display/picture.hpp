@@ -243,6 +243,7 @@ private:
     mutable PictureDecoder::JobRef job_;  // the pixels on their way
     mutable FaultedBlock block_;          // memory for its texture, faulted in ahead
     mutable std::shared_ptr<BlockOnItsWay> blockComing_;
+    mutable AwaitingTexture awaiting_;
     mutable std::uint64_t blockAskedAt_ = 0;  // the frame its texture's memory was first asked for
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;

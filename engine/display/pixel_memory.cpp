@@ -226,9 +226,10 @@ void faultInOnWorker() {
     }
 }
 
-std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes) {
+std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
     const size_t before = asked.load();
-    if (before > 0 && before + bytes > kMostAhead) return nullptr;
+    const size_t room = when == Asked::Early ? kMostAhead / 2 : kMostAhead;
+    if (before > 0 && before + bytes > room) return nullptr;
     auto block = std::make_shared<BlockOnItsWay>(bytes);
     FaultingWork& w = faulting();
     {

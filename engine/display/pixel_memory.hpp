@@ -56,8 +56,11 @@ private:
 // Below this a fresh texture costs a frame little: none is asked for.
 constexpr size_t kFaultedFrom = size_t(1) << 20;
 // Null while the blocks asked for and not yet taken leave no room for this one: those asked
-// first are taken first, and it is asked for again then.
-std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes);
+// first are taken first, and it is asked for again then. One asked for early (as its picture
+// decodes, before it is known when its texture is made) has half the room, so that those about
+// to be made never wait behind them.
+enum class Asked { Early, Now };
+std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when = Asked::Now);
 
 // While it lives, the first of SDL's allocations on this thread that a block of its size serves
 // (a texture's pixels, with SDL's alignment) takes the block; `taken()` says whether one did.

@@ -23,13 +23,23 @@ constexpr size_t kSpareSources = 2;
 // A copy whose frame and source are both smaller is made in the frame: it costs little there.
 constexpr long kMadeLaterFrom = 1024L * 768 / 4;
 
+// Pixels not cleared as they are made: their pages are faulted in by the workers that write them.
+struct Buffer {
+    std::unique_ptr<Uint32[]> pixels;
+    size_t size = 0;
+};
+// A source is copied out in bands of rows, by every copying worker at once: the frame waits for them.
+constexpr int kBandRows = 64;
+constexpr int kCopiers = 4;
+
 struct Job {
     HeldDrawing drawing;
     Uint32 format = 0;                // of the source pixels
     const Uint32* from = nullptr;     // the source texture's pixels, read until `copied`
     int fromPitch = 0;
-    std::vector<Uint32> source;       // the part the copy reads, row by row
+    Buffer source;                    // the part the copy reads, row by row
     std::vector<Uint32> pixels;       // the copy, w x h, made by the worker
+    int bands = 0, bandsTaken = 0, bandsDone = 0;     // under the lock
     bool copied = false, done = false, made = false;  // under the lock
 };
 using JobRef = std::shared_ptr<Job>;
@@ -48,16 +58,16 @@ struct Copy {
     size_t bytes() const { return size_t(w) * h * 4; }
 };
 
-// The workers: one copies sources out of their textures, at once, since the frame waits for
-// that before anything may change them; the others make the copies, taking their time (the
-// map's four quarters are asked for together, and shown together).
+// The workers: some copy sources out of their textures, at once, since the frame waits for that
+// before anything may change them; the others make the copies, taking their time (the map's
+// four quarters are asked for together, and shown together).
 constexpr int kMakers = 4;
 struct Workers {
     std::mutex lock;
     std::condition_variable changed;
     std::deque<JobRef> toCopy, toMake;
     int copying = 0;
-    std::vector<std::vector<Uint32>> spareSources;
+    std::vector<Buffer> spareSources;
     bool started = false;
     // Main thread only.
     std::vector<Copy> copies;
@@ -80,7 +90,7 @@ bool drawCopy(Job& j) {
     if (!target) return false;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     SDL_Texture* from = r ? SDL_CreateTexture(r, j.format, SDL_TEXTUREACCESS_STATIC, d.s.w, d.s.h) : nullptr;
-    bool made = from && SDL_UpdateTexture(from, nullptr, j.source.data(), d.s.w * 4) == 0;
+    bool made = from && SDL_UpdateTexture(from, nullptr, j.source.pixels.get(), d.s.w * 4) == 0;
     if (made) {
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
@@ -96,40 +106,38 @@ bool drawCopy(Job& j) {
     return made;
 }
 
-void copySource(Job& j, std::vector<Uint32> buffer) {
+void copyBand(Job& j, int band) {
     const SDL_Rect& s = j.drawing.s;
-    buffer.resize(size_t(s.w) * s.h);
-    for (int y = 0; y < s.h; ++y) {
+    const int last = std::min(s.h, (band + 1) * kBandRows);
+    for (int y = band * kBandRows; y < last; ++y) {
         const Uint32* row =
             reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(j.from) + std::ptrdiff_t(s.y + y) * j.fromPitch);
-        std::copy(row + s.x, row + s.x + s.w, buffer.begin() + std::ptrdiff_t(y) * s.w);
+        std::copy(row + s.x, row + s.x + s.w, j.source.pixels.get() + std::ptrdiff_t(y) * s.w);
     }
-    j.source = std::move(buffer);
 }
 
 void copyWork() {
     Workers& w = workers();
     for (;;) {
         JobRef j;
-        std::vector<Uint32> buffer;
+        int band = 0;
         {
             std::unique_lock<std::mutex> hold(w.lock);
             w.changed.wait(hold, [&] { return !w.toCopy.empty(); });
-            j = std::move(w.toCopy.front());
-            w.toCopy.pop_front();
+            j = w.toCopy.front();
+            band = j->bandsTaken++;
+            if (j->bandsTaken == j->bands) w.toCopy.pop_front();
             ++w.copying;
-            if (!w.spareSources.empty()) {
-                buffer = std::move(w.spareSources.back());
-                w.spareSources.pop_back();
-            }
         }
-        copySource(*j, std::move(buffer));
+        copyBand(*j, band);
         {
             std::lock_guard<std::mutex> hold(w.lock);
-            j->copied = true;
-            j->from = nullptr;
             --w.copying;
-            w.toMake.push_back(std::move(j));
+            if (++j->bandsDone == j->bands) {
+                j->copied = true;
+                j->from = nullptr;
+                w.toMake.push_back(std::move(j));
+            }
         }
         w.changed.notify_all();
     }
@@ -212,15 +220,26 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     // before it ends, so that nothing changes them meanwhile.
     j->from = source.pixels;
     j->fromPitch = source.pitch;
+    j->bands = std::max(1, (d.s.h + kBandRows - 1) / kBandRows);
+    const size_t size = size_t(d.s.w) * d.s.h;
     w.copiedThisFrame += size_t(d.s.w) * d.s.h * 4;
     c.job = j;
     c.w = d.w;
     c.h = d.h;
     if (!w.started) {
-        std::thread(copyWork).detach();
+        for (int i = 0; i < kCopiers; ++i) std::thread(copyWork).detach();
         for (int i = 0; i < kMakers; ++i) std::thread(makeWork).detach();
         w.started = true;
     }
+    {
+        std::lock_guard<std::mutex> hold(w.lock);
+        auto spare = std::find_if(w.spareSources.begin(), w.spareSources.end(), [&](const Buffer& b) { return b.size >= size; });
+        if (spare != w.spareSources.end()) {
+            j->source = std::move(*spare);
+            w.spareSources.erase(spare);
+        }
+    }
+    if (!j->source.pixels) j->source = {std::make_unique_for_overwrite<Uint32[]>(size), size};
     {
         std::lock_guard<std::mutex> hold(w.lock);
         w.toCopy.push_back(std::move(j));

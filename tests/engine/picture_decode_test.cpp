@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <thread>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/decoder.hpp"
 #include "engine/display/frame_work.hpp"
 #include "engine/display/pixel_memory.hpp"
 #include "tests/support/harness.hpp"
@@ -255,6 +257,37 @@ TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce)
     EXPECT_GE(framesUploading, 1);  // a stage-sized picture is more than one frame's bytes
     ASSERT_TRUE(room->isReady());
     EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
+}
+
+TEST(PictureDecode, WorkersDecodeNoFurtherAheadThanTexturesFollow) {
+    // Eight big pictures asked for at once: with no frame to make their textures, the workers
+    // stop once the pixels awaiting them pass their bound; frames let the rest come.
+    TempDir dir;
+    constexpr int kPictures = 8, kWorkers = 3;
+    const size_t one = size_t(2048) * 1024 * 4;
+    for (int i = 0; i < kPictures; ++i)
+        writePicture(dir.path() / ("assets/images/big/b" + std::to_string(i) + ".jpg"), 2048, 1024, i);
+    HarnessOptions o;
+    o.resourceDir = dir.path();
+    Harness h(o);
+    h.engine().assets.setDecodeWorkers(kWorkers);
+    std::vector<std::shared_ptr<engine::Image>> shown;
+    for (int i = 0; i < kPictures; ++i)
+        shown.push_back(h.engine().display.newImage(nullptr, "images/big/b" + std::to_string(i) + ".jpg"));
+    for (int i = 0; i < 400 && engine::AwaitingTexture::total() < engine::AwaitingTexture::kMostAwaiting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Each worker may have begun one as the bound was passed.
+    EXPECT_LE(engine::AwaitingTexture::total(), engine::AwaitingTexture::kMostAwaiting + kWorkers * one);
+    EXPECT_LT(engine::AwaitingTexture::total(), kPictures * one);
+    for (int i = 0; i < 400 && h.engine().assets.picturesComing() > 0; ++i) {
+        h.frame();
+        h.engine().render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+    EXPECT_EQ(engine::AwaitingTexture::total(), 0u);
+    for (const auto& img : shown) EXPECT_FALSE(img->isPlaceholder());
 }
 
 TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
