@@ -20,7 +20,9 @@ namespace {
 constexpr size_t kCopiedPerFrame = size_t(12) << 20;
 // Buffers of source pixels kept for the next copies: fresh memory costs more than copying into it.
 constexpr size_t kSpareSources = 2;
-// A copy whose frame and source are both smaller is made in the frame: it costs little there.
+// A straight copy whose frame and source are both smaller is made in the frame: it costs little
+// there. A turned one never is: the renderer turns a picture smooth through several passes and
+// new surfaces, some milliseconds even for a small one.
 constexpr long kMadeLaterFrom = 1024L * 768 / 4;
 
 // Pixels not cleared as they are made: their pages are faulted in by the workers that write them.
@@ -278,7 +280,8 @@ size_t bytesKept(const Workers& w) {
 HeldLater drawHeldLater(RenderContext& rc, const SDL_Rect& clip, const Picture& pic, const Picture::Placement& p,
                         const HeldDrawing& d, const SDL_Rect& to, BlendMod mod, bool replace) {
     Workers& w = workers();
-    if (long(d.w) * d.h < kMadeLaterFrom && long(d.s.w) * d.s.h < kMadeLaterFrom) return HeldLater::Cannot;
+    if (d.straight && long(d.w) * d.h < kMadeLaterFrom && long(d.s.w) * d.s.h < kMadeLaterFrom)
+        return HeldLater::Cannot;
     Locked source;
     if (!rc.output || !lockSource(d.from, source)) return HeldLater::Cannot;
     auto it = std::find_if(w.copies.begin(), w.copies.end(),
