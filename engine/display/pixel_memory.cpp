@@ -44,8 +44,8 @@ void adviseHuge(void* block, size_t bytes) {
 constexpr size_t kAlignSlack = 256;
 
 thread_local FaultedBlock* offered = nullptr;
-std::atomic<size_t> ahead{0};  // bytes of blocks made and not yet taken or freed
-std::atomic<size_t> asked{0};  // bytes of blocks asked of the worker and not yet taken from it
+std::atomic<size_t> bytesAhead{0};  // bytes of blocks made and not yet taken or freed
+std::atomic<size_t> bytesAsked{0};  // bytes of blocks asked of the worker and not yet taken from it
 // Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
 constexpr size_t kMostAhead = size_t(24) << 20;
 
@@ -75,7 +75,7 @@ void* takeOffered(size_t bytes) {
     void* p = b->block_;
     b->block_ = nullptr;
     offered = nullptr;
-    ahead -= b->bytes_;
+    bytesAhead -= b->bytes_;
     madeRoom();
     return p;
 }
@@ -161,7 +161,7 @@ void setUpPixelMemory() {
 
 FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
     if (!(block_ = std::malloc(bytes + kAlignSlack))) return;
-    ahead += bytes;
+    bytesAhead += bytes;
     if (bytes >= kHugeFrom) adviseHuge(block_, bytes + kAlignSlack);
     std::memset(block_, 0, bytes + kAlignSlack);
 }
@@ -169,7 +169,7 @@ FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
 FaultedBlock::~FaultedBlock() {
     if (!block_) return;
     freeBlock(block_);
-    ahead -= bytes_;
+    bytesAhead -= bytes_;
     madeRoom();
 }
 
@@ -181,7 +181,7 @@ FaultedBlock& FaultedBlock::operator=(FaultedBlock&& other) noexcept {
     if (this != &other) {
         if (block_) {
             freeBlock(block_);
-            ahead -= bytes_;
+            bytesAhead -= bytes_;
             madeRoom();
         }
         block_ = other.block_;
@@ -191,16 +191,16 @@ FaultedBlock& FaultedBlock::operator=(FaultedBlock&& other) noexcept {
     return *this;
 }
 
-BlockOnItsWay::BlockOnItsWay(size_t bytes) : bytes_(bytes) { asked += bytes; }
+BlockOnItsWay::BlockOnItsWay(size_t bytes) : bytes_(bytes) { bytesAsked += bytes; }
 
 BlockOnItsWay::~BlockOnItsWay() {
-    if (!taken_) asked -= bytes_;
+    if (!taken_) bytesAsked -= bytes_;
 }
 
 FaultedBlock BlockOnItsWay::take() {
     if (!arrived() || taken_) return {};
     taken_ = true;
-    asked -= bytes_;
+    bytesAsked -= bytes_;
     return std::move(block_);
 }
 
@@ -214,7 +214,7 @@ void faultInOnWorker() {
                 while (!w.asked.empty() && w.asked.front().expired()) w.asked.pop_front();
                 if (w.asked.empty()) return false;
                 const auto first = w.asked.front().lock();
-                const size_t now = ahead.load();
+                const size_t now = bytesAhead.load();
                 return !first || now == 0 || now + first->bytes_ <= kMostAhead;
             });
             next = w.asked.front().lock();
@@ -227,7 +227,7 @@ void faultInOnWorker() {
 }
 
 std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
-    const size_t before = asked.load();
+    const size_t before = bytesAsked.load();
     const size_t room = when == Asked::Early ? kMostAhead / 2 : kMostAhead;
     if (before > 0 && before + bytes > room) return nullptr;
     auto block = std::make_shared<BlockOnItsWay>(bytes);
