@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+std::atomic<size_t> awaitingBytes{0};  // see AwaitingTexture
+
 // The pictures' own layout (see Picture).
 constexpr Uint32 kDecodedFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -71,10 +73,6 @@ bool pictureFileSize(const std::string& file, int& width, int& height) {
     else if (n >= 3 && magic[0] == 0xff && magic[1] == 0xd8 && magic[2] == 0xff) ok = jpegSize(f, width, height);
     std::fclose(f);
     return ok;
-}
-
-namespace {
-std::atomic<size_t> awaitingBytes{0};
 }
 
 AwaitingTexture::AwaitingTexture(size_t bytes) : bytes_(bytes) { awaitingBytes += bytes; }
@@ -138,10 +136,9 @@ void PictureDecoder::Job::wait() {
         run();
         return;
     }
-    const auto from = std::chrono::steady_clock::now();
+    const frame_work::Waiting waiting;
     std::unique_lock lock(m_);
     doneCv_.wait(lock, [this] { return state_.load() == kDone; });
-    frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
 }
 
 AwaitingTexture PictureDecoder::Job::takeAwaiting() {

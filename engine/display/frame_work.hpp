@@ -1,6 +1,7 @@
 #pragma once
 // Counts of the costly things drawing does (pictures painted, textures made): benchmarks read
 // them for the cause of a heavy frame, and the picture cache to know that pictures grew.
+#include <chrono>
 #include <cstdint>
 
 namespace engine::frame_work {
@@ -14,5 +15,16 @@ inline std::uint64_t textsRendered = 0;
 inline std::uint64_t fontsOpened = 0;      // a CJK face costs some 4 ms to open
 inline std::uint64_t picturesDecoded = 0;  // picture files decoded into pixels
 inline std::uint64_t microsWaited = 0;     // the frame waited for workers (a decode, a held copy)
+
+// Counts the time from its making to its end as the frame's waiting for a worker.
+class Waiting {
+public:
+    ~Waiting() {
+        microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point from_ = std::chrono::steady_clock::now();
+};
 
 }  // namespace engine::frame_work

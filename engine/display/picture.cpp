@@ -71,23 +71,24 @@ void keepSpare(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Texture* tex) {
     spares.push_back(spare);
 }
 
-bool hasSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
-    return std::any_of(spares.begin(), spares.end(), [&](const Spare& s) {
+// The latest spare that a texture of this renderer, layout and size may be.
+std::vector<Spare>::reverse_iterator findSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
+    return std::find_if(spares.rbegin(), spares.rend(), [&](const Spare& s) {
         return s.renderer == r && s.format == format && s.w == w && s.h == h;
     });
 }
 
+bool hasSpare(SDL_Renderer* r, Uint32 format, int w, int h) { return findSpare(r, format, w, h) != spares.rend(); }
+
 SDL_Texture* takeSpare(SDL_Renderer* r, Uint32 format, int w, int h) {
-    for (auto it = spares.rbegin(); it != spares.rend(); ++it)
-        if (it->renderer == r && it->format == format && it->w == w && it->h == h) {
-            SDL_Texture* tex = it->texture;
-            spares.erase(std::next(it).base());
-            // As a new texture would be: drawing sets what it needs, but never assumes.
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            return tex;
-        }
-    return nullptr;
+    const auto it = findSpare(r, format, w, h);
+    if (it == spares.rend()) return nullptr;
+    SDL_Texture* tex = it->texture;
+    spares.erase(std::next(it).base());
+    // As a new texture would be: drawing sets what it needs, but never assumes.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return tex;
 }
 
 // Big pictures count as such for their faded copies' steps and budget.

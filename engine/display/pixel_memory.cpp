@@ -49,20 +49,33 @@ std::atomic<size_t> bytesAsked{0};  // bytes of blocks asked of the worker and n
 // Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
 constexpr size_t kMostAhead = size_t(24) << 20;
 
-struct FaultingWork {
+// One worker does the memory's slow work off the frame: it faults in the blocks asked for, and
+// frees the blocks of kMappedFrom or more, which are the system's mappings (unmapping their
+// pages costs as much as faulting them in, and stops every thread of the game for a moment).
+struct MemoryWork {
     std::mutex lock;
-    std::condition_variable changed;  // a block asked for, or one taken or freed
+    std::condition_variable changed;  // a block asked for, taken or to be freed
     std::deque<std::weak_ptr<BlockOnItsWay>> asked;
+    std::vector<void*> toFree;
     bool started = false;
 };
 
-FaultingWork& faulting() {
-    static FaultingWork& w = *new FaultingWork;  // its worker outlives every static
+MemoryWork& memoryWork() {
+    static MemoryWork& w = *new MemoryWork;  // its worker outlives every static
     return w;
 }
 
+void memoryWorker();
+
+// Under the lock.
+void startWorker(MemoryWork& w) {
+    if (w.started) return;
+    std::thread(memoryWorker).detach();
+    w.started = true;
+}
+
 void madeRoom() {
-    FaultingWork& w = faulting();
+    MemoryWork& w = memoryWork();
     { std::lock_guard<std::mutex> hold(w.lock); }
     w.changed.notify_all();
 }
@@ -97,48 +110,16 @@ void* pixelCalloc(size_t count, size_t size) {
 
 void* pixelRealloc(void* p, size_t bytes) { return std::realloc(p, bytes); }
 
-// A block of kMappedFrom or more is the system's mapping: freeing it unmaps its pages, which
-// costs as much as faulting them in and stops every thread of the game for a moment. A worker
-// frees those, off the frame.
-struct Releasing {
-    std::mutex lock;
-    std::condition_variable asked;
-    std::vector<void*> blocks;
-    bool started = false;
-};
-
-Releasing& releasing() {
-    static Releasing& r = *new Releasing;  // its worker outlives every static
-    return r;
-}
-
-void releaseOnWorker() {
-    Releasing& r = releasing();
-    std::vector<void*> blocks;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(r.lock);
-            r.asked.wait(hold, [&] { return !r.blocks.empty(); });
-            blocks.swap(r.blocks);
-        }
-        for (void* p : blocks) std::free(p);
-        blocks.clear();
-    }
-}
-
 void freeBlock(void* p) {
 #ifdef __GLIBC__
     if (p && malloc_usable_size(p) >= kMappedFrom) {
-        Releasing& r = releasing();
+        MemoryWork& w = memoryWork();
         {
-            std::lock_guard<std::mutex> hold(r.lock);
-            r.blocks.push_back(p);
-            if (!r.started) {
-                std::thread(releaseOnWorker).detach();
-                r.started = true;
-            }
+            std::lock_guard<std::mutex> hold(w.lock);
+            w.toFree.push_back(p);
+            startWorker(w);
         }
-        r.asked.notify_one();
+        w.changed.notify_all();
         return;
     }
 #endif
@@ -204,26 +185,42 @@ FaultedBlock BlockOnItsWay::take() {
     return std::move(block_);
 }
 
-void faultInOnWorker() {
-    FaultingWork& w = faulting();
+namespace {
+
+// Under the lock: whether the first block asked for may be made now, those nobody wants passed over.
+bool nextFits(MemoryWork& w) {
+    while (!w.asked.empty() && w.asked.front().expired()) w.asked.pop_front();
+    if (w.asked.empty()) return false;
+    const auto first = w.asked.front().lock();
+    const size_t now = bytesAhead.load();
+    return !first || now == 0 || now + first->bytes() <= kMostAhead;
+}
+
+void memoryWorker() {
+    MemoryWork& w = memoryWork();
+    std::vector<void*> freeing;
     for (;;) {
         std::shared_ptr<BlockOnItsWay> next;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] {
-                while (!w.asked.empty() && w.asked.front().expired()) w.asked.pop_front();
-                if (w.asked.empty()) return false;
-                const auto first = w.asked.front().lock();
-                const size_t now = bytesAhead.load();
-                return !first || now == 0 || now + first->bytes_ <= kMostAhead;
-            });
-            next = w.asked.front().lock();
-            w.asked.pop_front();
+            w.changed.wait(hold, [&] { return !w.toFree.empty() || nextFits(w); });
+            freeing.swap(w.toFree);
+            if (nextFits(w)) {
+                next = w.asked.front().lock();
+                w.asked.pop_front();
+            }
         }
-        if (!next) continue;
-        next->block_ = FaultedBlock(next->bytes_);
-        next->arrived_ = true;
+        for (void* p : freeing) std::free(p);
+        freeing.clear();
+        if (next) BlockOnItsWay::faultIn(*next);
     }
+}
+
+}  // namespace
+
+void BlockOnItsWay::faultIn(BlockOnItsWay& b) {
+    b.block_ = FaultedBlock(b.bytes_);
+    b.arrived_ = true;
 }
 
 std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
@@ -231,14 +228,11 @@ std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
     const size_t room = when == Asked::Early ? kMostAhead / 2 : kMostAhead;
     if (before > 0 && before + bytes > room) return nullptr;
     auto block = std::make_shared<BlockOnItsWay>(bytes);
-    FaultingWork& w = faulting();
+    MemoryWork& w = memoryWork();
     {
         std::lock_guard<std::mutex> hold(w.lock);
         w.asked.push_back(block);
-        if (!w.started) {
-            std::thread(faultInOnWorker).detach();
-            w.started = true;
-        }
+        startWorker(w);
     }
     w.changed.notify_all();
     return block;

@@ -42,12 +42,15 @@ public:
     ~BlockOnItsWay();
     BlockOnItsWay(const BlockOnItsWay&) = delete;
     BlockOnItsWay& operator=(const BlockOnItsWay&) = delete;
+    size_t bytes() const { return bytes_; }
     bool arrived() const { return arrived_.load(); }
     // The block once it has arrived (empty where no memory was had), else empty.
     FaultedBlock take();
 
+    // The worker's: makes the block.
+    static void faultIn(BlockOnItsWay& b);
+
 private:
-    friend void faultInOnWorker();
     size_t bytes_;
     bool taken_ = false;
     FaultedBlock block_;

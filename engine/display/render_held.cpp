@@ -1,7 +1,6 @@
 #include "engine/display/render_held.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -253,10 +252,9 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
 bool arrive(Copy& c) {
     Workers& w = workers();
     {
-        const auto from = std::chrono::steady_clock::now();
+        const frame_work::Waiting waiting;
         std::unique_lock<std::mutex> hold(w.lock);
         w.changed.wait(hold, [&] { return c.job->done; });
-        frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
     }
     const bool made = c.job->made;
     if (made) c.pixels = std::move(c.job->pixels);
@@ -345,10 +343,9 @@ void nextHeldFrame() {
 
 void finishHeldCopying() {
     Workers& w = workers();
-    const auto from = std::chrono::steady_clock::now();
+    const frame_work::Waiting waiting;
     std::unique_lock<std::mutex> hold(w.lock);
     w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
-    frame_work::microsWaited += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from).count();
 }
 
 size_t heldCopiesComing() {
