@@ -240,14 +240,19 @@ bool engineDraws(RenderContext& rc, SDL_Rect& clip) {
     return true;
 }
 
-// A translucent flat fill placed as the renderer places one (its own rounding), blended by the
-// engine: no solid picture made for its colour. False where the engine does not draw.
+// A flat fill placed as the renderer places one (its own rounding), drawn by the engine: no
+// solid picture made for a translucent colour, and an opaque one filled row by row (the
+// renderer's fill slows some tenfold on rows that do not end on its 16-byte steps, a table's
+// rows cut by the screen's edge). False where the engine does not draw.
 bool fillByEngine(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
     SDL_Rect clip;
-    if (c.a == 255 || !engineDraws(rc, clip)) return false;
+    if (!engineDraws(rc, clip)) return false;
     const SDL_Rect d{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                      std::max(static_cast<int>(r.h), 1)};
-    blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+    if (c.a == 255)
+        fillOpaque(rc.output, clip, d, SDL_MapRGB(rc.output->format, c.r, c.g, c.b));
+    else
+        blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
     ++rc.copyCalls;
     return true;
 }
@@ -326,7 +331,9 @@ struct CopyOnOutput {
 
 enum class Placed { Nothing, Copy, Skewed };
 
-Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, const Affine& m, CopyOnOutput& out) {
+// `cut`: the source cut to what shows; else the whole of it, wherever it lands.
+Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, const Affine& m, CopyOnOutput& out,
+                 bool cut = true) {
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p1 = m.apply({box.xMax, box.yMin});
     const Point p3 = m.apply({box.xMin, box.yMax});
@@ -335,7 +342,7 @@ Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, 
     if (lu < 1e-9 || lv < 1e-9) return Placed::Nothing;
     const double dot = (c.u.x * c.v.x + c.u.y * c.v.y) / (lu * lv);
     if (std::fabs(dot) >= 1e-6) return Placed::Skewed;
-    if (!cutToView(c, visibleTarget(rc))) return Placed::Nothing;
+    if (cut && !cutToView(c, visibleTarget(rc))) return Placed::Nothing;
     const double ux = c.u.x, uy = c.u.y, vx = c.v.x, vy = c.v.y;
     const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
     const double cross = ux * vy - uy * vx;
@@ -450,18 +457,26 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         // The software renderer scales and turns a copy anew every time it draws it, and smooth
         // filtering costs it several times more. A moving copy is drawn unfiltered (motion hides
         // it); one that holds still is transformed once, smooth, and then blitted as it is.
+        // A straight copy the output cuts is held whole where the whole is no bigger than the
+        // output: as it slides past an edge its cut changes every frame or two, its whole does not.
         HeldFrame frame;
         Picture::Placement placement;
-        const bool holds = rc.software && holdable(rc, tex, level, c.s, dst, angle, flip, straight, frame, placement);
+        CopyOnOutput whole;
+        const CopyOnOutput& kept =
+            rc.software && straight && !SDL_RectEquals(&c.s, &s) && placeCopy(rc, s, box, m, whole, false) == Placed::Copy &&
+                    double(whole.dst.w) * whole.dst.h <= rc.target.width() * rc.target.height()
+                ? whole
+                : c;
+        const bool holds = rc.software && holdable(rc, tex, level, kept.s, kept.dst, angle, flip, straight, frame, placement);
         SDL_Texture* held = nullptr;
-        switch (holds ? drawnHeldLater(rc, pic, tex, c, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
+        switch (holds ? drawnHeldLater(rc, pic, tex, kept, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
             case HeldLater::Drawn:
                 ++rc.copyCalls;
                 return;
             case HeldLater::Unheld:
                 break;
             case HeldLater::Cannot:
-                if (holds) held = heldCopy(rc, pic, tex, c.s, dst, angle, flip, straight, opaque, frame, placement);
+                if (holds) held = heldCopy(rc, pic, tex, kept.s, kept.dst, angle, flip, straight, opaque, frame, placement);
         }
         if (rc.software && !held) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         SDL_Texture* drawn = held ? held : tex;
@@ -472,8 +487,8 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         const bool blends = blend == SDL_BLENDMODE_BLEND;
         if (held) {
             // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
-            const SDL_Rect at{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w,
-                              frame.h};
+            const SDL_Rect at{static_cast<int>(kept.dst.x) - frame.padX, static_cast<int>(kept.dst.y) - frame.padY,
+                              frame.w, frame.h};
             if (!blendByEngine(rc, held, {0, 0, frame.w, frame.h}, at, mod, blend))
                 SDL_RenderCopy(rc.renderer, held, nullptr, &at);
         } else if (straight) {

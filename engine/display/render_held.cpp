@@ -17,8 +17,9 @@ namespace {
 // Source bytes the workers copy out in one frame, past the first copy: the visible parts of a
 // few map quadrants, copied while the frame draws the rest.
 constexpr size_t kCopiedPerFrame = size_t(12) << 20;
-// Buffers of source pixels kept for the next copies: fresh memory costs more than copying into it.
-constexpr size_t kSpareSources = 2;
+// Buffers of source pixels kept for the next copies: fresh memory costs the copying workers a
+// page fault every few rows, eight times the copy itself.
+constexpr size_t kSpareSourceBytes = kCopiedPerFrame;
 // A straight copy whose frame and source are both smaller is made in the frame: it costs little
 // there. A turned one never is: the renderer turns a picture smooth through several passes and
 // new surfaces, some milliseconds even for a small one.
@@ -81,6 +82,21 @@ Workers& workers() {
     return w;
 }
 
+// The source read, its buffer is a spare for the copies that follow (the last few, like in size).
+void giveBackSource(Job& j) {
+    Workers& w = workers();
+    std::lock_guard<std::mutex> hold(w.lock);
+    if (!j.source.pixels) return;
+    w.spareSources.push_back(std::move(j.source));
+    j.source = {};
+    size_t bytes = 0;
+    for (const Buffer& b : w.spareSources) bytes += b.size * 4;
+    while (bytes > kSpareSourceBytes) {
+        bytes -= w.spareSources.front().size * 4;
+        w.spareSources.erase(w.spareSources.begin());
+    }
+}
+
 // The copy drawn as the window's renderer would draw it into a texture of its own: the same
 // renderer code, on a surface over the copy's pixels.
 bool drawCopy(Job& j) {
@@ -92,6 +108,7 @@ bool drawCopy(Job& j) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     SDL_Texture* from = r ? SDL_CreateTexture(r, j.format, SDL_TEXTUREACCESS_STATIC, d.s.w, d.s.h) : nullptr;
     bool made = from && SDL_UpdateTexture(from, nullptr, j.source.pixels.get(), d.s.w * 4) == 0;
+    giveBackSource(j);  // read: the next copy's source may go in it while this one is made
     if (made) {
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
@@ -157,8 +174,6 @@ void makeWork() {
         const bool made = drawCopy(*j);
         {
             std::lock_guard<std::mutex> hold(w.lock);
-            if (w.spareSources.size() < kSpareSources) w.spareSources.push_back(std::move(j->source));
-            j->source = {};
             j->done = true;
             j->made = made;
         }
