@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/display/pixel_memory.hpp"
 #include "engine/display/render_held.hpp"
 #include "engine/display/software_blend.hpp"
 
@@ -122,6 +124,7 @@ struct Scratch {
     Uint32 format = 0;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::shared_ptr<BlockOnItsWay> coming;  // the memory of the one to be made
 };
 
 std::vector<Scratch>& scratches() {
@@ -129,15 +132,28 @@ std::vector<Scratch>& scratches() {
     return all;
 }
 
-SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw, int th) {
+// Null while, in a run of frames, its memory is on its way: made fresh it is some 3.5 MB of page
+// faults in one frame, so a worker faults it in first and the copies that need it are drawn
+// unheld meanwhile.
+SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw, int th, bool inARun) {
     auto& all = scratches();
     auto it = std::find_if(all.begin(), all.end(), [&](const Scratch& s) { return s.renderer == r && s.format == format; });
     if (it == all.end()) it = all.insert(all.end(), Scratch{r, format});
     if (it->texture && it->w >= w && it->h >= h) return it->texture;
-    if (it->texture) SDL_DestroyTexture(it->texture);
     // At least the output and a margin: every held copy up to that size is made in the one texture.
-    it->w = std::max({it->w, w, tw + 64});
-    it->h = std::max({it->h, h, th + 64});
+    const int nw = std::max({it->w, w, tw + 64}), nh = std::max({it->h, h, th + 64});
+    const size_t bytes = size_t(nw) * nh * 4;
+    FaultedBlock block;
+    if (inARun) {
+        if (!it->coming || it->coming->bytes() != bytes) it->coming = faultInAhead(bytes);
+        if (!it->coming || !it->coming->arrived()) return nullptr;
+        block = it->coming->take();
+    }
+    it->coming.reset();
+    if (it->texture) SDL_DestroyTexture(it->texture);
+    it->w = nw;
+    it->h = nh;
+    const OfferedBlock offer(block);
     it->texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, it->w, it->h);
     return it->texture;
 }
@@ -164,12 +180,12 @@ SDL_Texture* readableCopy(SDL_Renderer* r, int w, int h) {
 // placed as it places copies), to be blitted as it is from then on. Null where the renderer
 // cannot draw into a texture now.
 SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s, const SDL_FRect& dst, double angle,
-                          bool flip, bool straight, const HeldFrame& f, bool opaque, int tw, int th) {
+                          bool flip, bool straight, const HeldFrame& f, bool opaque, int tw, int th, bool inARun) {
     if (!SDL_RenderTargetSupported(r) || SDL_GetRenderTarget(r)) return nullptr;
     // A translucent copy is made in the scratch texture and read out of it, where it fits: one
     // new texture rather than two.
     const bool inScratch = !opaque && f.w <= tw + 64 && f.h <= th + 64;
-    SDL_Texture* t = inScratch ? scratchTexture(r, SDL_PIXELFORMAT_ARGB8888, f.w, f.h, tw, th)
+    SDL_Texture* t = inScratch ? scratchTexture(r, SDL_PIXELFORMAT_ARGB8888, f.w, f.h, tw, th, inARun)
                                : SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                                    SDL_TEXTUREACCESS_TARGET, f.w, f.h);
     if (!t) return nullptr;
@@ -226,7 +242,7 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
                       const Picture::Placement& p) {
     return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
         return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque,
-                            static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
+                            static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()), rc.heldLater);
     });
 }
 
