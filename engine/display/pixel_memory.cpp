@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -140,6 +142,27 @@ void setUpPixelMemory() {
     SDL_SetMemoryFunctions(pixelMalloc, pixelCalloc, pixelRealloc, pixelFree);
 }
 
+PixelBuffer::PixelBuffer(size_t count)
+    : pixels_(static_cast<std::uint32_t*>(std::malloc(count * sizeof(std::uint32_t)))), count_(count) {}
+
+PixelBuffer::~PixelBuffer() {
+    if (pixels_) freeBlock(pixels_);
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept : pixels_(other.pixels_), count_(other.count_) {
+    other.pixels_ = nullptr;
+}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    if (this != &other) {
+        if (pixels_) freeBlock(pixels_);
+        pixels_ = other.pixels_;
+        count_ = other.count_;
+        other.pixels_ = nullptr;
+    }
+    return *this;
+}
+
 FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
     if (!(block_ = std::malloc(bytes + kAlignSlack))) return;
     bytesAhead += bytes;
@@ -196,6 +219,23 @@ bool nextFits(MemoryWork& w) {
     return !first || now == 0 || now + first->bytes() <= kMostAhead;
 }
 
+// A big block's pages are dropped a few at a time before it is unmapped: unmapping them all at
+// once holds the memory map's lock for milliseconds, and the frame's own mapping of a texture,
+// or the heap's growing, waits for it.
+constexpr size_t kDroppedAtOnce = size_t(256) << 10;
+
+void letGo(void* p) {
+#if defined(__GLIBC__) && defined(MADV_DONTNEED)
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + malloc_usable_size(p)) & ~(page - 1);
+    for (std::uintptr_t at = first; at < end; at += kDroppedAtOnce)
+        madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kDroppedAtOnce, end - at), MADV_DONTNEED);
+#endif
+    std::free(p);
+}
+
 void memoryWorker() {
     MemoryWork& w = memoryWork();
     std::vector<void*> freeing;
@@ -210,7 +250,7 @@ void memoryWorker() {
                 w.asked.pop_front();
             }
         }
-        for (void* p : freeing) std::free(p);
+        for (void* p : freeing) letGo(p);
         freeing.clear();
         if (next) BlockOnItsWay::faultIn(*next);
     }
