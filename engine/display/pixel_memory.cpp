@@ -51,9 +51,10 @@ std::atomic<size_t> bytesAsked{0};  // bytes of blocks asked of the worker and n
 // Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
 constexpr size_t kMostAhead = size_t(24) << 20;
 
-// One worker does the memory's slow work off the frame: it faults in the blocks asked for, and
-// frees the blocks of kMappedFrom or more, which are the system's mappings (unmapping their
-// pages costs as much as faulting them in, and stops every thread of the game for a moment).
+// Two workers do the memory's slow work off the frame: one faults in the blocks asked for, the
+// other frees the blocks of kMappedFrom or more, which are the system's mappings (unmapping their
+// pages costs as much as faulting them in, and stops every thread of the game for a moment). A
+// scene's worth of pictures let go never holds up the blocks the next one's textures wait for.
 struct MemoryWork {
     std::mutex lock;
     std::condition_variable changed;  // a block asked for, taken or to be freed
@@ -63,16 +64,18 @@ struct MemoryWork {
 };
 
 MemoryWork& memoryWork() {
-    static MemoryWork& w = *new MemoryWork;  // its worker outlives every static
+    static MemoryWork& w = *new MemoryWork;  // its workers outlive every static
     return w;
 }
 
-void memoryWorker();
+enum class Work { FaultIn, Free };
+void memoryWorker(Work work);
 
 // Under the lock.
-void startWorker(MemoryWork& w) {
+void startWorkers(MemoryWork& w) {
     if (w.started) return;
-    std::thread(memoryWorker).detach();
+    std::thread(memoryWorker, Work::FaultIn).detach();
+    std::thread(memoryWorker, Work::Free).detach();
     w.started = true;
 }
 
@@ -119,7 +122,7 @@ void freeBlock(void* p) {
         {
             std::lock_guard<std::mutex> hold(w.lock);
             w.toFree.push_back(p);
-            startWorker(w);
+            startWorkers(w);
         }
         w.changed.notify_all();
         return;
@@ -236,16 +239,18 @@ void letGo(void* p) {
     std::free(p);
 }
 
-void memoryWorker() {
+void memoryWorker(Work work) {
     MemoryWork& w = memoryWork();
     std::vector<void*> freeing;
     for (;;) {
         std::shared_ptr<BlockOnItsWay> next;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] { return !w.toFree.empty() || nextFits(w); });
-            freeing.swap(w.toFree);
-            if (nextFits(w)) {
+            if (work == Work::Free) {
+                w.changed.wait(hold, [&] { return !w.toFree.empty(); });
+                freeing.swap(w.toFree);
+            } else {
+                w.changed.wait(hold, [&] { return nextFits(w); });
                 next = w.asked.front().lock();
                 w.asked.pop_front();
             }
@@ -272,7 +277,7 @@ std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
     {
         std::lock_guard<std::mutex> hold(w.lock);
         w.asked.push_back(block);
-        startWorker(w);
+        startWorkers(w);
     }
     w.changed.notify_all();
     return block;
