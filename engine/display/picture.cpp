@@ -180,7 +180,7 @@ Picture::Picture(int width, int height, RowPainter painter, bool placeholder)
 
 Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source source, Broken broken)
     : width_(std::max(1, width)), height_(std::max(1, height)), source_(std::move(source)),
-      job_(std::move(pixels)), broken_(std::move(broken)), toPrepare_(true), askedAtFrame_(frames) {
+      job_(std::move(pixels)), broken_(std::move(broken)), toPrepare_(true) {
     livePictures().insert(this);
 }
 
@@ -188,7 +188,8 @@ bool Picture::drawableNow() const {
     if (job_) {
         const bool coming = !job_->done();
         if (coming) job_->hurry();
-        if (!arrive(frames >= askedAtFrame_ + kFramesAwaited)) return false;
+        if (!firstDrawnAt_) firstDrawnAt_ = frames;
+        if (!arrive(frames + 1 >= *firstDrawnAt_ + kFramesAwaited)) return false;
         if (coming) return true;  // its decode was this frame's already
     }
     if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) return true;

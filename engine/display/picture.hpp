@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,11 @@ public:
     // pixels have come and the texture it is first drawn from is made (or it was never sent
     // to a worker).
     bool isReady() const { return !job_ && !toPrepare_; }
-    // Whether a draw may show the picture now: its pixels have come, or it has been on its way
-    // kFramesAwaited frames and its decode is finished here. Until then a draw leaves it out:
-    // a picture asked for and shown at once comes in a few frames late rather than cost a
-    // frame its decode, and never shows half-decoded or as anything else.
+    // Whether a draw may show the picture now: its pixels have come, or this is the
+    // kFramesAwaited-th frame it is drawn in while on its way and its decode is finished here.
+    // Until then a draw leaves it out: a picture shown before it has come (asked for at once, or behind a curtain
+    // that lifted at its bound) comes in a few frames late rather than cost a frame its decode,
+    // and never shows half-decoded or as anything else.
     // Likewise, once they have come, it is left out while its texture is still being filled in
     // bands, up to kFramesUploaded frames (room for a screen of four maps at the bands' rate: a
     // curtain lifts after a bounded wait, and what it shows comes in as it fades), then what is
@@ -247,7 +249,7 @@ private:
     mutable std::uint64_t blockAskedAt_ = 0;  // the frame its texture's memory was first asked for
     Broken broken_;
     mutable bool toPrepare_ = false, wanted_ = false;
-    std::uint64_t askedAtFrame_ = 0;
+    mutable std::optional<std::uint64_t> firstDrawnAt_;  // while its pixels were on their way
     mutable std::uint64_t arrivedAtFrame_ = 0;
     mutable std::unique_ptr<Rows> rows_;
     mutable bool rowsFailed_ = false;

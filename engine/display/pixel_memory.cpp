@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -49,9 +51,10 @@ std::atomic<size_t> bytesAsked{0};  // bytes of blocks asked of the worker and n
 // Two of a map's textures: what waits beside the decoded pixels adds to the memory's peak.
 constexpr size_t kMostAhead = size_t(24) << 20;
 
-// One worker does the memory's slow work off the frame: it faults in the blocks asked for, and
-// frees the blocks of kMappedFrom or more, which are the system's mappings (unmapping their
-// pages costs as much as faulting them in, and stops every thread of the game for a moment).
+// Two workers do the memory's slow work off the frame: one faults in the blocks asked for, the
+// other frees the blocks of kMappedFrom or more, which are the system's mappings (unmapping their
+// pages costs as much as faulting them in, and stops every thread of the game for a moment). A
+// scene's worth of pictures let go never holds up the blocks the next one's textures wait for.
 struct MemoryWork {
     std::mutex lock;
     std::condition_variable changed;  // a block asked for, taken or to be freed
@@ -61,16 +64,18 @@ struct MemoryWork {
 };
 
 MemoryWork& memoryWork() {
-    static MemoryWork& w = *new MemoryWork;  // its worker outlives every static
+    static MemoryWork& w = *new MemoryWork;  // its workers outlive every static
     return w;
 }
 
-void memoryWorker();
+enum class Work { FaultIn, Free };
+void memoryWorker(Work work);
 
 // Under the lock.
-void startWorker(MemoryWork& w) {
+void startWorkers(MemoryWork& w) {
     if (w.started) return;
-    std::thread(memoryWorker).detach();
+    std::thread(memoryWorker, Work::FaultIn).detach();
+    std::thread(memoryWorker, Work::Free).detach();
     w.started = true;
 }
 
@@ -117,7 +122,7 @@ void freeBlock(void* p) {
         {
             std::lock_guard<std::mutex> hold(w.lock);
             w.toFree.push_back(p);
-            startWorker(w);
+            startWorkers(w);
         }
         w.changed.notify_all();
         return;
@@ -138,6 +143,27 @@ void setUpPixelMemory() {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedFrom));
 #endif
     SDL_SetMemoryFunctions(pixelMalloc, pixelCalloc, pixelRealloc, pixelFree);
+}
+
+PixelBuffer::PixelBuffer(size_t count)
+    : pixels_(static_cast<std::uint32_t*>(std::malloc(count * sizeof(std::uint32_t)))), count_(count) {}
+
+PixelBuffer::~PixelBuffer() {
+    if (pixels_) freeBlock(pixels_);
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept : pixels_(other.pixels_), count_(other.count_) {
+    other.pixels_ = nullptr;
+}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    if (this != &other) {
+        if (pixels_) freeBlock(pixels_);
+        pixels_ = other.pixels_;
+        count_ = other.count_;
+        other.pixels_ = nullptr;
+    }
+    return *this;
 }
 
 FaultedBlock::FaultedBlock(size_t bytes) : bytes_(bytes) {
@@ -196,21 +222,40 @@ bool nextFits(MemoryWork& w) {
     return !first || now == 0 || now + first->bytes() <= kMostAhead;
 }
 
-void memoryWorker() {
+// A big block's pages are dropped a few at a time before it is unmapped: unmapping them all at
+// once holds the memory map's lock for milliseconds, and the frame's own mapping of a texture,
+// or the heap's growing, waits for it.
+constexpr size_t kDroppedAtOnce = size_t(256) << 10;
+
+void letGo(void* p) {
+#if defined(__GLIBC__) && defined(MADV_DONTNEED)
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + malloc_usable_size(p)) & ~(page - 1);
+    for (std::uintptr_t at = first; at < end; at += kDroppedAtOnce)
+        madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kDroppedAtOnce, end - at), MADV_DONTNEED);
+#endif
+    std::free(p);
+}
+
+void memoryWorker(Work work) {
     MemoryWork& w = memoryWork();
     std::vector<void*> freeing;
     for (;;) {
         std::shared_ptr<BlockOnItsWay> next;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] { return !w.toFree.empty() || nextFits(w); });
-            freeing.swap(w.toFree);
-            if (nextFits(w)) {
+            if (work == Work::Free) {
+                w.changed.wait(hold, [&] { return !w.toFree.empty(); });
+                freeing.swap(w.toFree);
+            } else {
+                w.changed.wait(hold, [&] { return nextFits(w); });
                 next = w.asked.front().lock();
                 w.asked.pop_front();
             }
         }
-        for (void* p : freeing) std::free(p);
+        for (void* p : freeing) letGo(p);
         freeing.clear();
         if (next) BlockOnItsWay::faultIn(*next);
     }
@@ -232,7 +277,7 @@ std::shared_ptr<BlockOnItsWay> faultInAhead(size_t bytes, Asked when) {
     {
         std::lock_guard<std::mutex> hold(w.lock);
         w.asked.push_back(block);
-        startWorker(w);
+        startWorkers(w);
     }
     w.changed.notify_all();
     return block;

@@ -5,6 +5,7 @@
 // (faulted in a fraction of the time); every other block is as malloc gives it.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -31,6 +32,25 @@ private:
     friend void* takeOffered(size_t);
     void* block_ = nullptr;
     size_t bytes_ = 0;
+};
+
+// Pixels of the engine's own (uninitialised), freed as SDL's are: one of a megabyte or more is
+// a mapping of its own, whose unmapping stops every thread of the game a moment, so the memory's
+// worker frees it rather than the frame that lets it go.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t count);
+    ~PixelBuffer();
+    PixelBuffer(PixelBuffer&& other) noexcept;
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+    std::uint32_t* data() const { return pixels_; }
+    size_t size() const { return pixels_ ? count_ : 0; }
+    bool empty() const { return size() == 0; }
+
+private:
+    std::uint32_t* pixels_ = nullptr;
+    size_t count_ = 0;
 };
 
 // A block asked of the worker that faults them in, ahead of the frame that makes its texture.

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/display/pixel_memory.hpp"
 #include "engine/display/render_held.hpp"
 #include "engine/display/software_blend.hpp"
 
@@ -122,6 +124,7 @@ struct Scratch {
     Uint32 format = 0;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::shared_ptr<BlockOnItsWay> coming;  // the memory of the one to be made
 };
 
 std::vector<Scratch>& scratches() {
@@ -129,15 +132,28 @@ std::vector<Scratch>& scratches() {
     return all;
 }
 
-SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw, int th) {
+// Null while, in a run of frames, its memory is on its way: made fresh it is some 3.5 MB of page
+// faults in one frame, so a worker faults it in first and the copies that need it are drawn
+// unheld meanwhile.
+SDL_Texture* scratchTexture(SDL_Renderer* r, Uint32 format, int w, int h, int tw, int th, bool inARun) {
     auto& all = scratches();
     auto it = std::find_if(all.begin(), all.end(), [&](const Scratch& s) { return s.renderer == r && s.format == format; });
     if (it == all.end()) it = all.insert(all.end(), Scratch{r, format});
     if (it->texture && it->w >= w && it->h >= h) return it->texture;
-    if (it->texture) SDL_DestroyTexture(it->texture);
     // At least the output and a margin: every held copy up to that size is made in the one texture.
-    it->w = std::max({it->w, w, tw + 64});
-    it->h = std::max({it->h, h, th + 64});
+    const int nw = std::max({it->w, w, tw + 64}), nh = std::max({it->h, h, th + 64});
+    const size_t bytes = size_t(nw) * nh * 4;
+    FaultedBlock block;
+    if (inARun) {
+        if (!it->coming || it->coming->bytes() != bytes) it->coming = faultInAhead(bytes);
+        if (!it->coming || !it->coming->arrived()) return nullptr;
+        block = it->coming->take();
+    }
+    it->coming.reset();
+    if (it->texture) SDL_DestroyTexture(it->texture);
+    it->w = nw;
+    it->h = nh;
+    const OfferedBlock offer(block);
     it->texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, it->w, it->h);
     return it->texture;
 }
@@ -164,12 +180,12 @@ SDL_Texture* readableCopy(SDL_Renderer* r, int w, int h) {
 // placed as it places copies), to be blitted as it is from then on. Null where the renderer
 // cannot draw into a texture now.
 SDL_Texture* makeHeldCopy(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& s, const SDL_FRect& dst, double angle,
-                          bool flip, bool straight, const HeldFrame& f, bool opaque, int tw, int th) {
+                          bool flip, bool straight, const HeldFrame& f, bool opaque, int tw, int th, bool inARun) {
     if (!SDL_RenderTargetSupported(r) || SDL_GetRenderTarget(r)) return nullptr;
     // A translucent copy is made in the scratch texture and read out of it, where it fits: one
     // new texture rather than two.
     const bool inScratch = !opaque && f.w <= tw + 64 && f.h <= th + 64;
-    SDL_Texture* t = inScratch ? scratchTexture(r, SDL_PIXELFORMAT_ARGB8888, f.w, f.h, tw, th)
+    SDL_Texture* t = inScratch ? scratchTexture(r, SDL_PIXELFORMAT_ARGB8888, f.w, f.h, tw, th, inARun)
                                : SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                                    SDL_TEXTUREACCESS_TARGET, f.w, f.h);
     if (!t) return nullptr;
@@ -226,7 +242,7 @@ SDL_Texture* heldCopy(const RenderContext& rc, const Picture& pic, SDL_Texture* 
                       const Picture::Placement& p) {
     return pic.heldCopy(rc.renderer, p, size_t(frame.w) * frame.h * 4, [&] {
         return makeHeldCopy(rc.renderer, tex, s, dst, angle, flip, straight, frame, opaque,
-                            static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()));
+                            static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height()), rc.heldLater);
     });
 }
 
@@ -240,14 +256,19 @@ bool engineDraws(RenderContext& rc, SDL_Rect& clip) {
     return true;
 }
 
-// A translucent flat fill placed as the renderer places one (its own rounding), blended by the
-// engine: no solid picture made for its colour. False where the engine does not draw.
+// A flat fill placed as the renderer places one (its own rounding), drawn by the engine: no
+// solid picture made for a translucent colour, and an opaque one filled row by row (the
+// renderer's fill slows some tenfold on rows that do not end on its 16-byte steps, a table's
+// rows cut by the screen's edge). False where the engine does not draw.
 bool fillByEngine(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
     SDL_Rect clip;
-    if (c.a == 255 || !engineDraws(rc, clip)) return false;
+    if (!engineDraws(rc, clip)) return false;
     const SDL_Rect d{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                      std::max(static_cast<int>(r.h), 1)};
-    blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+    if (c.a == 255)
+        fillOpaque(rc.output, clip, d, SDL_MapRGB(rc.output->format, c.r, c.g, c.b));
+    else
+        blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
     ++rc.copyCalls;
     return true;
 }
@@ -326,7 +347,9 @@ struct CopyOnOutput {
 
 enum class Placed { Nothing, Copy, Skewed };
 
-Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, const Affine& m, CopyOnOutput& out) {
+// `cut`: the source cut to what shows; else the whole of it, wherever it lands.
+Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, const Affine& m, CopyOnOutput& out,
+                 bool cut = true) {
     const Point p0 = m.apply({box.xMin, box.yMin});
     const Point p1 = m.apply({box.xMax, box.yMin});
     const Point p3 = m.apply({box.xMin, box.yMax});
@@ -335,7 +358,7 @@ Placed placeCopy(const RenderContext& rc, const SDL_Rect& s, const Bounds& box, 
     if (lu < 1e-9 || lv < 1e-9) return Placed::Nothing;
     const double dot = (c.u.x * c.v.x + c.u.y * c.v.y) / (lu * lv);
     if (std::fabs(dot) >= 1e-6) return Placed::Skewed;
-    if (!cutToView(c, visibleTarget(rc))) return Placed::Nothing;
+    if (cut && !cutToView(c, visibleTarget(rc))) return Placed::Nothing;
     const double ux = c.u.x, uy = c.u.y, vx = c.v.x, vy = c.v.y;
     const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
     const double cross = ux * vy - uy * vx;
@@ -450,18 +473,26 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         // The software renderer scales and turns a copy anew every time it draws it, and smooth
         // filtering costs it several times more. A moving copy is drawn unfiltered (motion hides
         // it); one that holds still is transformed once, smooth, and then blitted as it is.
+        // A straight copy the output cuts is held whole where the whole is no bigger than the
+        // output: as it slides past an edge its cut changes every frame or two, its whole does not.
         HeldFrame frame;
         Picture::Placement placement;
-        const bool holds = rc.software && holdable(rc, tex, level, c.s, dst, angle, flip, straight, frame, placement);
+        CopyOnOutput whole;
+        const CopyOnOutput& kept =
+            rc.software && straight && !SDL_RectEquals(&c.s, &s) && placeCopy(rc, s, box, m, whole, false) == Placed::Copy &&
+                    double(whole.dst.w) * whole.dst.h <= rc.target.width() * rc.target.height()
+                ? whole
+                : c;
+        const bool holds = rc.software && holdable(rc, tex, level, kept.s, kept.dst, angle, flip, straight, frame, placement);
         SDL_Texture* held = nullptr;
-        switch (holds ? drawnHeldLater(rc, pic, tex, c, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
+        switch (holds ? drawnHeldLater(rc, pic, tex, kept, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
             case HeldLater::Drawn:
                 ++rc.copyCalls;
                 return;
             case HeldLater::Unheld:
                 break;
             case HeldLater::Cannot:
-                if (holds) held = heldCopy(rc, pic, tex, c.s, dst, angle, flip, straight, opaque, frame, placement);
+                if (holds) held = heldCopy(rc, pic, tex, kept.s, kept.dst, angle, flip, straight, opaque, frame, placement);
         }
         if (rc.software && !held) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         SDL_Texture* drawn = held ? held : tex;
@@ -472,8 +503,8 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         const bool blends = blend == SDL_BLENDMODE_BLEND;
         if (held) {
             // Where the renderer puts the copy's frame: it cuts a copy's corner to whole pixels.
-            const SDL_Rect at{static_cast<int>(dst.x) - frame.padX, static_cast<int>(dst.y) - frame.padY, frame.w,
-                              frame.h};
+            const SDL_Rect at{static_cast<int>(kept.dst.x) - frame.padX, static_cast<int>(kept.dst.y) - frame.padY,
+                              frame.w, frame.h};
             if (!blendByEngine(rc, held, {0, 0, frame.w, frame.h}, at, mod, blend))
                 SDL_RenderCopy(rc.renderer, held, nullptr, &at);
         } else if (straight) {

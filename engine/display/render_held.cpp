@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/display/pixel_memory.hpp"
 
 namespace engine {
 namespace {
@@ -17,18 +18,14 @@ namespace {
 // Source bytes the workers copy out in one frame, past the first copy: the visible parts of a
 // few map quadrants, copied while the frame draws the rest.
 constexpr size_t kCopiedPerFrame = size_t(12) << 20;
-// Buffers of source pixels kept for the next copies: fresh memory costs more than copying into it.
-constexpr size_t kSpareSources = 2;
+// Buffers of source pixels kept for the next copies: fresh memory costs the copying workers a
+// page fault every few rows, eight times the copy itself.
+constexpr size_t kSpareSourceBytes = kCopiedPerFrame;
 // A straight copy whose frame and source are both smaller is made in the frame: it costs little
 // there. A turned one never is: the renderer turns a picture smooth through several passes and
 // new surfaces, some milliseconds even for a small one.
 constexpr long kMadeLaterFrom = 1024L * 768 / 4;
 
-// Pixels not cleared as they are made: their pages are faulted in by the workers that write them.
-struct Buffer {
-    std::unique_ptr<Uint32[]> pixels;
-    size_t size = 0;
-};
 // A source is copied out in bands of rows, by every copying worker at once: the frame waits for them.
 constexpr int kBandRows = 64;
 constexpr int kCopiers = 4;
@@ -38,8 +35,8 @@ struct Job {
     Uint32 format = 0;                // of the source pixels
     const Uint32* from = nullptr;     // the source texture's pixels, read until `copied`
     int fromPitch = 0;
-    Buffer source;                    // the part the copy reads, row by row
-    std::vector<Uint32> pixels;       // the copy, w x h, made by the worker
+    PixelBuffer source;               // the part the copy reads, row by row
+    PixelBuffer pixels;               // the copy, w x h, made by the worker
     int bands = 0, bandsTaken = 0, bandsDone = 0;     // under the lock
     bool copied = false, done = false, made = false;  // under the lock
 };
@@ -54,7 +51,7 @@ struct Copy {
     std::uint64_t lastFrame = 0;
     int asked = 1;
     JobRef job;                   // on its way
-    std::vector<Uint32> pixels;   // made
+    PixelBuffer pixels;           // made
     int w = 0, h = 0;
     size_t bytes() const { return size_t(w) * h * 4; }
 };
@@ -68,7 +65,7 @@ struct Workers {
     std::condition_variable changed;
     std::deque<JobRef> toCopy, toMake;
     int copying = 0;
-    std::vector<Buffer> spareSources;
+    std::vector<PixelBuffer> spareSources;  // uncleared: their pages are faulted in by the workers that write them
     bool started = false;
     // Main thread only.
     std::vector<Copy> copies;
@@ -81,17 +78,35 @@ Workers& workers() {
     return w;
 }
 
+// The source read, its buffer is a spare for the copies that follow (the last few, like in size).
+void giveBackSource(Job& j) {
+    Workers& w = workers();
+    std::lock_guard<std::mutex> hold(w.lock);
+    if (j.source.empty()) return;
+    w.spareSources.push_back(std::move(j.source));
+    j.source = {};
+    size_t bytes = 0;
+    for (const PixelBuffer& b : w.spareSources) bytes += b.size() * 4;
+    while (bytes > kSpareSourceBytes) {
+        bytes -= w.spareSources.front().size() * 4;
+        w.spareSources.erase(w.spareSources.begin());
+    }
+}
+
 // The copy drawn as the window's renderer would draw it into a texture of its own: the same
 // renderer code, on a surface over the copy's pixels.
 bool drawCopy(Job& j) {
     const HeldDrawing& d = j.drawing;
-    j.pixels.assign(size_t(d.w) * d.h, 0);
+    j.pixels = PixelBuffer(size_t(d.w) * d.h);
+    if (j.pixels.empty()) return false;
+    std::fill_n(j.pixels.data(), j.pixels.size(), 0u);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
         j.pixels.data(), d.w, d.h, 32, d.w * 4, d.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
     if (!target) return false;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     SDL_Texture* from = r ? SDL_CreateTexture(r, j.format, SDL_TEXTUREACCESS_STATIC, d.s.w, d.s.h) : nullptr;
-    bool made = from && SDL_UpdateTexture(from, nullptr, j.source.pixels.get(), d.s.w * 4) == 0;
+    bool made = from && SDL_UpdateTexture(from, nullptr, j.source.data(), d.s.w * 4) == 0;
+    giveBackSource(j);  // read: the next copy's source may go in it while this one is made
     if (made) {
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
@@ -113,7 +128,7 @@ void copyBand(Job& j, int band) {
     for (int y = band * kBandRows; y < last; ++y) {
         const Uint32* row =
             reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(j.from) + std::ptrdiff_t(s.y + y) * j.fromPitch);
-        std::copy(row + s.x, row + s.x + s.w, j.source.pixels.get() + std::ptrdiff_t(y) * s.w);
+        std::copy(row + s.x, row + s.x + s.w, j.source.data() + std::ptrdiff_t(y) * s.w);
     }
 }
 
@@ -157,8 +172,6 @@ void makeWork() {
         const bool made = drawCopy(*j);
         {
             std::lock_guard<std::mutex> hold(w.lock);
-            if (w.spareSources.size() < kSpareSources) w.spareSources.push_back(std::move(j->source));
-            j->source = {};
             j->done = true;
             j->made = made;
         }
@@ -223,7 +236,17 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     j->fromPitch = source.pitch;
     j->bands = std::max(1, (d.s.h + kBandRows - 1) / kBandRows);
     const size_t size = size_t(d.s.w) * d.s.h;
-    w.copiedThisFrame += size_t(d.s.w) * d.s.h * 4;
+    {
+        std::lock_guard<std::mutex> hold(w.lock);
+        auto spare = std::find_if(w.spareSources.begin(), w.spareSources.end(), [&](const PixelBuffer& b) { return b.size() >= size; });
+        if (spare != w.spareSources.end()) {
+            j->source = std::move(*spare);
+            w.spareSources.erase(spare);
+        }
+    }
+    if (j->source.empty()) j->source = PixelBuffer(size);
+    if (j->source.empty()) return;  // no memory: drawn unheld
+    w.copiedThisFrame += size * 4;
     c.job = j;
     c.w = d.w;
     c.h = d.h;
@@ -232,15 +255,6 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
         for (int i = 0; i < kMakers; ++i) std::thread(makeWork).detach();
         w.started = true;
     }
-    {
-        std::lock_guard<std::mutex> hold(w.lock);
-        auto spare = std::find_if(w.spareSources.begin(), w.spareSources.end(), [&](const Buffer& b) { return b.size >= size; });
-        if (spare != w.spareSources.end()) {
-            j->source = std::move(*spare);
-            w.spareSources.erase(spare);
-        }
-    }
-    if (!j->source.pixels) j->source = {std::make_unique_for_overwrite<Uint32[]>(size), size};
     {
         std::lock_guard<std::mutex> hold(w.lock);
         w.toCopy.push_back(std::move(j));

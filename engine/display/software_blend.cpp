@@ -38,6 +38,10 @@ EMBERWAKE_ROW_LOOP void overRowOf(Uint32 s, Uint32* __restrict d, int n) {
     for (int i = 0; i < n; ++i) d[i] = over(s, d[i]);
 }
 
+EMBERWAKE_ROW_LOOP void setRow(Uint32 v, Uint32* __restrict d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = v;
+}
+
 // An opaque row faded over another as the renderer fades a picture without alpha: red and blue
 // side by side, then green, each d + (s - d) * alpha / 256; alpha 128 is the two averaged.
 EMBERWAKE_ROW_LOOP void fadedRow(const Uint32* __restrict s, Uint32* __restrict d, int n, Uint32 alpha) {
@@ -173,6 +177,17 @@ void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32
     if (locked && SDL_LockSurface(out) != 0) return;
     for (int y = y0; y < y1; ++y)
         overRowOf(argb, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
+    if (locked) SDL_UnlockSurface(out);
+}
+
+void fillOpaque(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 pixel) {
+    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
+    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool locked = SDL_MUSTLOCK(out);
+    if (locked && SDL_LockSurface(out) != 0) return;
+    for (int y = y0; y < y1; ++y)
+        setRow(pixel, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
     if (locked) SDL_UnlockSurface(out);
 }
 

@@ -37,6 +37,8 @@ void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, 
 // A flat colour (ARGB8888, translucent) blended over `d` on `out`, within `clip`, as the
 // renderer blends a copy of pixels of that colour.
 void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb);
+// `d` on `out` set to `pixel` (in the output's own format), within `clip`.
+void fillOpaque(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 pixel);
 
 // Where a turned copy lands: its centre, its size on the output, the turn (degrees, clockwise on
 // the output) and whether it is mirrored top to bottom first.

@@ -237,6 +237,35 @@ TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
     h.engine().assets.holdDecoding(false);
 }
 
+TEST(PictureDecode, APictureOnItsWayCountsItsFewFramesFromItsFirstDraw) {
+    // Asked for long before it shows (behind a curtain that lifts at its bound): its first draw
+    // does not wait for it either.
+    ArtFolder art;
+    DecodeHarness h(art, 2);
+    h.engine().assets.holdDecoding(true);
+    h.engine().scenes.gotoScene("room");
+    auto room = h.image("images/scenes/room.jpg");
+    room->isVisible = false;
+    for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
+        h.frame();
+        h.engine().render();
+    }
+    room->isVisible = true;
+    const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
+    for (std::uint64_t i = 1; i < engine::Picture::kFramesAwaited; ++i) {
+        h.frame();
+        h.engine().render();
+        const engine::Color at = h.pixelAt(512, 700);
+        EXPECT_EQ(at.r + at.g + at.b, 0) << "draw " << i;
+    }
+    EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
+    h.frame();
+    h.engine().render();
+    EXPECT_GT(engine::frame_work::picturesDecoded, decodedHere);
+    EXPECT_FALSE(room->isPlaceholder());
+    h.engine().assets.holdDecoding(false);
+}
+
 TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce) {
     ArtFolder art;
     DecodeHarness h(art, 2);

@@ -833,7 +833,8 @@ TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
     img->alpha = 0.5;
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
-        img->x = 100 + frame * 3;  // moving: never held
+        img->setScale(9 + frame * 0.25);  // scaled anew every frame: never held
+        img->x = 100 + frame * 3;
         img->y = 75 - frame * 2;
         render();
         const Ink inside = inkIn(h, {300, 200, 500, 350}, 0.1);
@@ -847,6 +848,46 @@ TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
         EXPECT_NEAR(c.g, 64, 3);
     }
     EXPECT_EQ(img->picture()->heldCopiesMade(), 0u);
+}
+
+TEST_F(RenderTest, AScaledCopySlidingPastAClipsEdgeKeepsOneHeldCopyOfItsWhole) {
+    // What shows of it changes as it slides, by a pixel now and then; what is held is the whole
+    // picture, cut where it lands just as the same copy shows where nothing cuts it.
+    writePng(h.documents() / "grain.png", 120, 90, [](int x, int y) {
+        const unsigned v = (x * 7919u) ^ (y * 104729u);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x * 2), Uint8(60 + (v >> 16) % 190)};
+    });
+    auto clip = std::make_shared<engine::ClipGroup>();
+    clip->x = 300; clip->y = 200; clip->clipWidth = 200; clip->clipHeight = 150;
+    d.stage().insert(clip);
+    auto cut = d.newImage(clip.get(), "grain.png", Directory::Documents);
+    auto whole = d.newImage(nullptr, "grain.png", Directory::Documents);
+    for (auto* img : {cut.get(), whole.get()}) img->setScale(2.3);  // 276 x 207: past the clip's right edge
+    const SDL_Rect inside{300, 200, 200, 150};
+    auto insideClip = [&] {
+        const std::vector<Uint32> px = frame();
+        std::vector<Uint32> part;
+        for (int y = inside.y; y < inside.y + inside.h; ++y)
+            for (int x = inside.x; x < inside.x + inside.w; ++x) part.push_back(px[size_t(y) * 1024 + x]);
+        return part;
+    };
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        cut->x = 150 + step * 1.37;
+        cut->y = 75.4;
+        whole->x = 300 + cut->x;
+        whole->y = 200 + cut->y;
+        cut->isVisible = true;
+        whole->isVisible = false;
+        const auto clipped = insideClip();
+        cut->isVisible = false;
+        whole->isVisible = true;
+        const auto unclipped = insideClip();
+        if (step > 0) {
+            EXPECT_TRUE(clipped == unclipped);
+        }
+    }
+    EXPECT_EQ(cut->picture()->heldCopiesMade(), 1u);
 }
 
 TEST_F(RenderTest, HeldCopiesOfManyPicturesStayWithinTheirBudgetWithoutTakingEachOthersPlace) {
