@@ -52,7 +52,8 @@ const Picture& Image::masked() {
 }
 
 void Image::draw(RenderContext& rc, const Affine& m, double a) {
-    if (!pic_ || !pic_->drawableNow() || (mask_ && !mask_->drawableNow())) return;
+    if (!pic_ || !landsOnOutput(rc, localBounds(), m) || !pic_->drawableNow() || (mask_ && !mask_->drawableNow()))
+        return;
     const Picture& p = mask_ ? masked() : *pic_;
     drawPicture(rc, p, {}, localBounds(), m, a, tint);
 }
@@ -88,7 +89,9 @@ std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int
 }
 
 void SheetImage::draw(RenderContext& rc, const Affine& m, double a) {
-    if (frame_ < 0 || frame_ >= sheet_->frameCount() || !sheet_->picture()->drawableNow()) return;
+    if (frame_ < 0 || frame_ >= sheet_->frameCount() || !landsOnOutput(rc, localBounds(), m) ||
+        !sheet_->picture()->drawableNow())
+        return;
     drawPicture(rc, *sheet_->picture(), sheet_->frame(frame_), localBounds(), m, a);
 }
 
@@ -160,7 +163,7 @@ void Sprite::update(double now) {
 }
 
 void Sprite::draw(RenderContext& rc, const Affine& m, double a) {
-    if (!sheet_->picture()->drawableNow()) return;
+    if (!landsOnOutput(rc, localBounds(), m) || !sheet_->picture()->drawableNow()) return;
     drawPicture(rc, *sheet_->picture(), sheet_->frame(sheetFrame()), localBounds(), m, a);
 }
 

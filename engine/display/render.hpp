@@ -40,6 +40,9 @@ struct SourceRect {
     int x = 0, y = 0, w = 0, h = 0;  // w == 0: the whole picture
 };
 
+// Whether `box` placed by `m` reaches the part of the output drawn on: a picture that does not
+// is neither waited for nor hurried (a strip's slides far off the screen).
+bool landsOnOutput(const RenderContext& rc, const Bounds& box, const Affine& m);
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,
                  const Affine& m, double alpha, const Color& tint = {1, 1, 1, 1});
 // `lasting`: the fill is drawn over many frames, so a big translucent one may be copied from a

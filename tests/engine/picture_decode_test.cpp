@@ -237,33 +237,45 @@ TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
     h.engine().assets.holdDecoding(false);
 }
 
-TEST(PictureDecode, APictureOnItsWayCountsItsFewFramesFromItsFirstDraw) {
-    // Asked for long before it shows (behind a curtain that lifts at its bound): its first draw
-    // does not wait for it either.
-    ArtFolder art;
-    DecodeHarness h(art, 2);
-    h.engine().assets.holdDecoding(true);
-    h.engine().scenes.gotoScene("room");
-    auto room = h.image("images/scenes/room.jpg");
-    room->isVisible = false;
-    for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
+TEST(PictureDecode, APictureOnItsWayCountsItsFewFramesFromItsFirstDrawOnTheScreen) {
+    // Asked for long before it shows (behind a curtain that lifts at its bound, or off the
+    // screen in a strip that slides in): it is not waited for until it has been drawn on the
+    // screen a few frames.
+    struct Away {
+        const char* what;
+        std::function<void(engine::Image&, bool)> keep;
+    };
+    const Away ways[] = {
+        {"hidden", [](engine::Image& img, bool away) { img.isVisible = !away; }},
+        {"off the screen", [](engine::Image& img, bool away) { img.x = away ? 512 + 3000 : 512; }},
+    };
+    for (const Away& way : ways) {
+        SCOPED_TRACE(way.what);
+        ArtFolder art;
+        DecodeHarness h(art, 2);
+        h.engine().assets.holdDecoding(true);
+        h.engine().scenes.gotoScene("room");
+        auto room = h.image("images/scenes/room.jpg");
+        way.keep(*room, true);
+        for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
+            h.frame();
+            h.engine().render();
+        }
+        way.keep(*room, false);
+        const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;  // the others came meanwhile
+        for (std::uint64_t i = 1; i < engine::Picture::kFramesAwaited; ++i) {
+            h.frame();
+            h.engine().render();
+            const engine::Color at = h.pixelAt(512, 700);
+            EXPECT_EQ(at.r + at.g + at.b, 0) << "draw " << i;
+        }
+        EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
         h.frame();
         h.engine().render();
+        EXPECT_GT(engine::frame_work::picturesDecoded, decodedHere);
+        EXPECT_FALSE(room->isPlaceholder());
+        h.engine().assets.holdDecoding(false);
     }
-    room->isVisible = true;
-    const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
-    for (std::uint64_t i = 1; i < engine::Picture::kFramesAwaited; ++i) {
-        h.frame();
-        h.engine().render();
-        const engine::Color at = h.pixelAt(512, 700);
-        EXPECT_EQ(at.r + at.g + at.b, 0) << "draw " << i;
-    }
-    EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
-    h.frame();
-    h.engine().render();
-    EXPECT_GT(engine::frame_work::picturesDecoded, decodedHere);
-    EXPECT_FALSE(room->isPlaceholder());
-    h.engine().assets.holdDecoding(false);
 }
 
 TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce) {
