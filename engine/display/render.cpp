@@ -409,6 +409,16 @@ bool drawRowsByEngine(RenderContext& rc, const Picture& pic, const CopyOnOutput&
     return true;
 }
 
+// What a held copy is made of: a straight copy the output cuts is held whole (placed in `whole`)
+// where the whole is no bigger than the output, since as it slides past an edge its cut changes
+// every frame or two and its whole does not; any other, as it is placed.
+const CopyOnOutput& heldPlacing(const RenderContext& rc, const CopyOnOutput& cut, const SDL_Rect& s, const Bounds& box,
+                                const Affine& m, CopyOnOutput& whole) {
+    if (!rc.software || !cut.straight || SDL_RectEquals(&cut.s, &s)) return cut;
+    if (placeCopy(rc, s, box, m, whole, false) != Placed::Copy) return cut;
+    return double(whole.dst.w) * whole.dst.h <= rc.target.width() * rc.target.height() ? whole : cut;
+}
+
 // A held copy drawn from one made off the frame, where this frame is one of a run and the engine
 // would blend the held texture itself: translucent, or opaque copied as it is.
 HeldLater drawnHeldLater(RenderContext& rc, const Picture& pic, SDL_Texture* tex, const CopyOnOutput& c,
@@ -486,16 +496,10 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
         // The software renderer scales and turns a copy anew every time it draws it, and smooth
         // filtering costs it several times more. A moving copy is drawn unfiltered (motion hides
         // it); one that holds still is transformed once, smooth, and then blitted as it is.
-        // A straight copy the output cuts is held whole where the whole is no bigger than the
-        // output: as it slides past an edge its cut changes every frame or two, its whole does not.
         HeldFrame frame;
         Picture::Placement placement;
         CopyOnOutput whole;
-        const CopyOnOutput& kept =
-            rc.software && straight && !SDL_RectEquals(&c.s, &s) && placeCopy(rc, s, box, m, whole, false) == Placed::Copy &&
-                    double(whole.dst.w) * whole.dst.h <= rc.target.width() * rc.target.height()
-                ? whole
-                : c;
+        const CopyOnOutput& kept = heldPlacing(rc, c, s, box, m, whole);
         const bool holds = rc.software && holdable(rc, tex, level, kept.s, kept.dst, angle, flip, straight, frame, placement);
         SDL_Texture* held = nullptr;
         switch (holds ? drawnHeldLater(rc, pic, tex, kept, frame, placement, opaque, tint, texAlpha, blend) : HeldLater::Cannot) {
