@@ -11,8 +11,6 @@
 #include <set>
 #include <vector>
 
-#ifdef __GLIBC__
-#endif
 
 #include "engine/display/frame_work.hpp"
 #include "engine/display/pixel_memory.hpp"

@@ -13,7 +13,6 @@
 
 #include "engine/display/pixel_memory.hpp"
 
-
 struct SDL_Surface;
 
 namespace engine {

@@ -65,9 +65,7 @@ Bounds DisplayObject::localBounds() const {
     return {-anchorX * width, -anchorY * height, (1 - anchorX) * width, (1 - anchorY) * height};
 }
 
-Bounds DisplayObject::contentBounds() const {
-    const Bounds b = localBounds();
-    const Affine m = contentTransform();
+Bounds boundsUnder(const Affine& m, const Bounds& b) {
     const Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMax, b.yMax}),
                         m.apply({b.xMin, b.yMax})};
     Bounds out{c[0].x, c[0].y, c[0].x, c[0].y};
@@ -77,6 +75,8 @@ Bounds DisplayObject::contentBounds() const {
     }
     return out;
 }
+
+Bounds DisplayObject::contentBounds() const { return boundsUnder(contentTransform(), localBounds()); }
 
 ListenerId DisplayObject::addTouchListener(TouchListener fn, Owner owner) {
     static ListenerId next = 1;
@@ -184,14 +184,13 @@ Bounds Group::localBounds() const {
         if (!c->isVisible) continue;
         Bounds b = c->localBounds();
         if (b.empty() && !c->isGroup()) continue;
-        const Affine m = c->localTransform();
-        const Point pts[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMax, b.yMax}),
-                              m.apply({b.xMin, b.yMax})};
-        for (const Point& p : pts) {
-            if (!any) { out = {p.x, p.y, p.x, p.y}; any = true; }
-            out.xMin = std::min(out.xMin, p.x); out.yMin = std::min(out.yMin, p.y);
-            out.xMax = std::max(out.xMax, p.x); out.yMax = std::max(out.yMax, p.y);
+        const Bounds placed = boundsUnder(c->localTransform(), b);
+        if (!any) {
+            out = placed;
+            any = true;
         }
+        out = {std::min(out.xMin, placed.xMin), std::min(out.yMin, placed.yMin), std::max(out.xMax, placed.xMax),
+               std::max(out.yMax, placed.yMax)};
     }
     return out;
 }

@@ -26,6 +26,9 @@ struct Bounds {
     bool empty() const { return xMax <= xMin || yMax <= yMin; }
 };
 
+// The upright box around `b` placed by `m`.
+Bounds boundsUnder(const Affine& m, const Bounds& b);
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     virtual ~DisplayObject() = default;

@@ -213,8 +213,7 @@ bool Picture::arrive(bool wait) const {
         s = nullptr;
     }
     if (!s) {
-        toPrepare_ = false;
-        awaiting_.release();
+        stopPreparing();
         auto* self = const_cast<Picture*>(this);
         if (self->broken_) self->broken_(*self);
         return true;
@@ -231,8 +230,7 @@ void Picture::paintInstead(RowPainter painter) {
     job_.reset();
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
-    toPrepare_ = false;
-    awaiting_.release();
+    stopPreparing();
     blockComing_.reset();
     placeholder_ = true;
     ++version_;
@@ -242,8 +240,7 @@ void Picture::paintInstead(RowPainter painter) {
 size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     if (!toPrepare_ || !arrive()) return 0;
     if (!r) {
-        toPrepare_ = false;
-        awaiting_.release();
+        stopPreparing();
         blockComing_.reset();
         return 0;
     }
@@ -254,8 +251,7 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
         if (!memoryFaultedIn(r, withAlpha)) return 0;
         bool fresh = false;
         if (!startTexture(t, r, withAlpha, &fresh)) {
-            toPrepare_ = false;  // drawing makes what it can
-            awaiting_.release();
+            stopPreparing();  // drawing makes what it can
             return 0;
         }
         // Fresh texture memory costs the frame more than a copy into it: it counts as its size.
@@ -265,8 +261,7 @@ size_t Picture::prepare(SDL_Renderer* r, size_t most) const {
     const size_t left = most > made ? most - made : 0;
     made += uploadRows(t, static_cast<int>(std::clamp<size_t>(left / rowBytes, 1, height_)));
     if (t.rowsDone >= height_) {
-        toPrepare_ = false;
-        awaiting_.release();
+        stopPreparing();
         letPixelsGo();
     }
     return made;
@@ -382,8 +377,7 @@ size_t Picture::bytes() const {
 
 SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Renderer* r, bool withAlpha) const {
     arrive(true);
-    toPrepare_ = false;
-    awaiting_.release();
+    stopPreparing();
     Tex& t = in[r];
     if (t.texture && t.version == version_) {
         blockComing_.reset();
@@ -437,6 +431,11 @@ bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh)
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.reusable = streaming;
     return true;
+}
+
+void Picture::stopPreparing() const {
+    toPrepare_ = false;
+    awaiting_.release();
 }
 
 bool Picture::memoryFaultedIn(SDL_Renderer* r, bool withAlpha) const {

@@ -69,10 +69,10 @@ public:
     // to a worker).
     bool isReady() const { return !job_ && !toPrepare_; }
     // Whether a draw may show the picture now: its pixels have come, or this is the
-    // kFramesAwaited-th frame it is drawn in while on its way and its decode is finished here.
-    // Until then a draw leaves it out: a picture shown before it has come (asked for at once, or behind a curtain
-    // that lifted at its bound) comes in a few frames late rather than cost a frame its decode,
-    // and never shows half-decoded or as anything else.
+    // kFramesAwaited-th frame it is drawn in on the screen while on its way and its decode is
+    // finished here. Until then a draw leaves it out: a picture shown before it has come (asked
+    // for at once, or behind a curtain that lifted at its bound) comes in a few frames late
+    // rather than cost a frame its decode, and never shows half-decoded or as anything else.
     // Likewise, once they have come, it is left out while its texture is still being filled in
     // bands, up to kFramesUploaded frames (room for a screen of four maps at the bands' rate: a
     // curtain lifts after a bounded wait, and what it shows comes in as it fades), then what is
@@ -219,6 +219,9 @@ private:
     // Makes the texture, empty; false when it cannot be made. `fresh`: set when it is new memory
     // rather than a spare's.
     bool startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh = nullptr) const;
+    // No texture is made ahead any more (it is made, given up, or made at a draw): its pixels
+    // no longer count as awaiting one.
+    void stopPreparing() const;
     // Whether a texture of the picture may be made now: a big one's memory is faulted in by a
     // worker first, waited for up to kFramesFaulted frames.
     bool memoryFaultedIn(SDL_Renderer* r, bool withAlpha) const;

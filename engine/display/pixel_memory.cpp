@@ -68,14 +68,14 @@ MemoryWork& memoryWork() {
     return w;
 }
 
-enum class Work { FaultIn, Free };
-void memoryWorker(Work work);
+void faultInWork();
+void freeWork();
 
 // Under the lock.
 void startWorkers(MemoryWork& w) {
     if (w.started) return;
-    std::thread(memoryWorker, Work::FaultIn).detach();
-    std::thread(memoryWorker, Work::Free).detach();
+    std::thread(faultInWork).detach();
+    std::thread(freeWork).detach();
     w.started = true;
 }
 
@@ -239,25 +239,31 @@ void letGo(void* p) {
     std::free(p);
 }
 
-void memoryWorker(Work work) {
+void faultInWork() {
     MemoryWork& w = memoryWork();
-    std::vector<void*> freeing;
     for (;;) {
         std::shared_ptr<BlockOnItsWay> next;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            if (work == Work::Free) {
-                w.changed.wait(hold, [&] { return !w.toFree.empty(); });
-                freeing.swap(w.toFree);
-            } else {
-                w.changed.wait(hold, [&] { return nextFits(w); });
-                next = w.asked.front().lock();
-                w.asked.pop_front();
-            }
+            w.changed.wait(hold, [&] { return nextFits(w); });
+            next = w.asked.front().lock();
+            w.asked.pop_front();
+        }
+        if (next) BlockOnItsWay::faultIn(*next);
+    }
+}
+
+void freeWork() {
+    MemoryWork& w = memoryWork();
+    std::vector<void*> freeing;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(w.lock);
+            w.changed.wait(hold, [&] { return !w.toFree.empty(); });
+            freeing.swap(w.toFree);
         }
         for (void* p : freeing) letGo(p);
         freeing.clear();
-        if (next) BlockOnItsWay::faultIn(*next);
     }
 }
 

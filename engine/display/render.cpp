@@ -442,15 +442,8 @@ HeldLater drawnHeldLater(RenderContext& rc, const Picture& pic, SDL_Texture* tex
 
 bool landsOnOutput(const RenderContext& rc, const Bounds& box, const Affine& m) {
     if (rc.target.empty()) return true;
-    const Bounds v = visibleTarget(rc);
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const Point q : {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax},
-                          Point{box.xMin, box.yMax}}) {
-        const Point p = m.apply(q);
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
-    return x1 > v.xMin && x0 < v.xMax && y1 > v.yMin && y0 < v.yMax;
+    const Bounds v = visibleTarget(rc), b = boundsUnder(m, box);
+    return b.xMax > v.xMin && b.xMin < v.xMax && b.yMax > v.yMin && b.yMin < v.yMax;
 }
 
 void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, const Bounds& box,

@@ -65,7 +65,7 @@ struct Workers {
     std::condition_variable changed;
     std::deque<JobRef> toCopy, toMake;
     int copying = 0;
-    std::vector<PixelBuffer> spareSources;  // uncleared: their pages are faulted in by the workers that write them
+    std::vector<PixelBuffer> spareSources;  // oldest first
     bool started = false;
     // Main thread only.
     std::vector<Copy> copies;
@@ -78,13 +78,13 @@ Workers& workers() {
     return w;
 }
 
-// The source read, its buffer is a spare for the copies that follow (the last few, like in size).
+// Its source read, a job's buffer is a spare for the copies that follow: the latest spares are
+// kept, within kSpareSourceBytes.
 void giveBackSource(Job& j) {
     Workers& w = workers();
     std::lock_guard<std::mutex> hold(w.lock);
     if (j.source.empty()) return;
     w.spareSources.push_back(std::move(j.source));
-    j.source = {};
     size_t bytes = 0;
     for (const PixelBuffer& b : w.spareSources) bytes += b.size() * 4;
     while (bytes > kSpareSourceBytes) {

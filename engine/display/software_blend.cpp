@@ -169,26 +169,30 @@ void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, 
     if (locked) SDL_UnlockSurface(out);
 }
 
-void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb) {
-    const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
-    const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
-    if (x0 >= x1 || y0 >= y1 || (argb >> 24) == 0) return;
-    const bool locked = SDL_MUSTLOCK(out);
-    if (locked && SDL_LockSurface(out) != 0) return;
-    for (int y = y0; y < y1; ++y)
-        overRowOf(argb, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
-    if (locked) SDL_UnlockSurface(out);
-}
+namespace {
 
-void fillOpaque(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 pixel) {
+// `row(pixels, n)` over each row of `d` on `out` within `clip`.
+template <typename Row>
+void eachRowOf(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Row row) {
     const int x0 = std::max({d.x, clip.x, 0}), x1 = std::min({d.x + d.w, clip.x + clip.w, out->w});
     const int y0 = std::max({d.y, clip.y, 0}), y1 = std::min({d.y + d.h, clip.y + clip.h, out->h});
     if (x0 >= x1 || y0 >= y1) return;
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
     for (int y = y0; y < y1; ++y)
-        setRow(pixel, reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
+        row(reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
     if (locked) SDL_UnlockSurface(out);
+}
+
+}  // namespace
+
+void blendFill(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 argb) {
+    if ((argb >> 24) == 0) return;
+    eachRowOf(out, clip, d, [argb](Uint32* px, int n) { overRowOf(argb, px, n); });
+}
+
+void fillOpaque(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Uint32 pixel) {
+    eachRowOf(out, clip, d, [pixel](Uint32* px, int n) { setRow(pixel, px, n); });
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#ifdef __GLIBC__
-#endif
 
 #include "engine/tween/easing.hpp"
 

@@ -11,16 +11,11 @@ namespace engine {
 
 void ClipGroup::draw(RenderContext& rc, const Affine& m, double a) {
     if (clipWidth <= 0 || clipHeight <= 0 || !rc.renderer) return;
-    const Point c[4] = {m.apply({0, 0}), m.apply({clipWidth, 0}), m.apply({clipWidth, clipHeight}),
-                        m.apply({0, clipHeight})};
-    double x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Point& p : c) {
-        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
-    }
+    const Bounds placed = boundsUnder(m, {0, 0, clipWidth, clipHeight});
     // Edges rounded to the nearest pixel, so neighbouring clips neither overlap nor leave a gap.
-    const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
-    SDL_Rect box{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+    const int left = static_cast<int>(std::lround(placed.xMin)), top = static_cast<int>(std::lround(placed.yMin));
+    SDL_Rect box{left, top, static_cast<int>(std::lround(placed.xMax)) - left,
+                 static_cast<int>(std::lround(placed.yMax)) - top};
     if (box.w <= 0 || box.h <= 0) return;
 
     // Nested clips show only what lies inside both.
