@@ -459,7 +459,11 @@ void Assets::finishDecoding() {
 }
 
 void Assets::holdDecoding(bool held) {
-    if (decoder_) decoder_->hold(held);
+    if (decoder_) decoder_->hold(held ? PictureDecoder::Hold::Unbegun : PictureDecoder::Hold::None);
+}
+
+void Assets::holdDecodesUnderWay(bool held) {
+    if (decoder_) decoder_->hold(held ? PictureDecoder::Hold::Unfinished : PictureDecoder::Hold::None);
 }
 
 }  // namespace engine

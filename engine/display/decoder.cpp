@@ -131,11 +131,14 @@ void PictureDecoder::Job::run() {
     doneCv_.notify_all();
 }
 
+bool PictureDecoder::Job::decodeHereIfUnbegun() {
+    if (!claim()) return false;
+    run();
+    return true;
+}
+
 void PictureDecoder::Job::wait() {
-    if (claim()) {
-        run();
-        return;
-    }
+    if (decodeHereIfUnbegun()) return;
     const frame_work::Waiting waiting;
     std::unique_lock lock(m_);
     doneCv_.wait(lock, [this] { return state_.load() == kDone; });
@@ -185,7 +188,7 @@ PictureDecoder::JobRef PictureDecoder::decode(const std::string& file) {
     return job;
 }
 
-void PictureDecoder::hold(bool held) {
+void PictureDecoder::hold(Hold held) {
     {
         std::lock_guard lock(m_);
         held_ = held;
@@ -207,12 +210,12 @@ void PictureDecoder::work() {
             // Past the pixels that may await their textures, only an urgent one begins; the count
             // falls on the main thread, looked at again every few milliseconds.
             auto mayBegin = [&] {
-                return !held_ && !queue_.empty() &&
+                return held_ != Hold::Unbegun && !queue_.empty() &&
                        (AwaitingTexture::total() < AwaitingTexture::kMostAwaiting || urgentOne() != queue_.end());
             };
             for (;;) {
                 if (stop_) return;
-                if (held_ || queue_.empty()) wake_.wait(lock);
+                if (held_ == Hold::Unbegun || queue_.empty()) wake_.wait(lock);
                 else if (mayBegin()) break;
                 else wake_.wait_for(lock, std::chrono::milliseconds(4));
             }
@@ -229,6 +232,8 @@ void PictureDecoder::work() {
                 queue_.pop_front();
                 if (job && !job->claim()) job.reset();
             }
+            // Once begun it runs, even as the decoder stops: someone may wait for it.
+            if (job) wake_.wait(lock, [this] { return held_ != Hold::Unfinished || stop_; });
         }
         if (job) job->run();
     }

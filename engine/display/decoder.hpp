@@ -48,8 +48,12 @@ public:
         explicit Job(std::string file) : file_(std::move(file)) {}
         ~Job();
         bool done() const { return state_.load() == kDone; }
+        // A worker has begun it and is not done: waiting for it would only lose a frame.
+        bool underWay() const { return state_.load() == kRunning; }
         // Decodes it here if no worker has begun it, else waits for the worker.
         void wait();
+        // Decodes it here if no worker has begun it; whether it did.
+        bool decodeHereIfUnbegun();
         // The pixels once done (the caller owns them), null when the file would not decode.
         SDL_Surface* take();
         bool opaque() const { return opaque_; }
@@ -85,15 +89,18 @@ public:
 
     int workers() const { return static_cast<int>(threads_.size()); }
     JobRef decode(const std::string& file);
-    // While held, workers begin nothing (a test's way to leave a scene before its pictures come).
-    void hold(bool held);
+    // Tests' ways to have pictures still coming: workers begin nothing (a scene left before its
+    // pictures come), or take their jobs and stop before decoding them (decodes under way).
+    enum class Hold { None, Unbegun, Unfinished };
+    void hold(Hold held);
 
 private:
     void work();
     std::mutex m_;
     std::condition_variable wake_;
     std::deque<std::weak_ptr<Job>> queue_;
-    bool stop_ = false, held_ = false;
+    bool stop_ = false;
+    Hold held_ = Hold::None;
     std::vector<std::thread> threads_;
 };
 

@@ -237,6 +237,31 @@ TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
     h.engine().assets.holdDecoding(false);
 }
 
+TEST(PictureDecode, APictureAWorkerIsDecodingIsNeverWaitedForInAFrame) {
+    // Waiting would lose a frame and bring it no sooner than the frame after the worker is done.
+    ArtFolder art;
+    DecodeHarness h(art, static_cast<int>(kRoomPictures.size()));
+    h.engine().assets.holdDecodesUnderWay(true);
+    h.engine().scenes.gotoScene("room");
+    auto room = h.image("images/scenes/room.jpg")->picture();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!room->decodeUnderWay() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(room->decodeUnderWay());
+    const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
+    for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
+        h.frame();
+        h.engine().render();
+        const engine::Color at = h.pixelAt(512, 700);
+        EXPECT_EQ(at.r + at.g + at.b, 0) << "frame " << i;
+    }
+    EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
+    h.engine().assets.holdDecodesUnderWay(false);
+    h.settle();
+    EXPECT_FALSE(room->decodeUnderWay());
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
+}
+
 TEST(PictureDecode, APictureOnItsWayCountsItsFewFramesFromItsFirstDrawOnTheScreen) {
     // Asked for long before it shows (behind a curtain that lifts at its bound, or off the
     // screen in a strip that slides in): it is not waited for until it has been drawn on the
