@@ -48,7 +48,7 @@ void BM_UploadDecodedPicture(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         pic.reset();  // the last one goes outside the timing
-        auto job = decoder.decode(file.string());
+        auto job = decoder.decode(file.string(), size_t(w) * h * 4);
         job->wait();
         pic = std::make_unique<engine::Picture>(w, h, job, nullptr, nullptr);
         state.ResumeTiming();

@@ -417,7 +417,7 @@ PictureRef Assets::decodeOnWorker(const std::string& path, const std::string& fi
     int w = 0, h = 0;
     if (!pictureFileSize(file, w, h)) return nullptr;
     auto pic = std::make_shared<Picture>(
-        w, h, decoder_->decode(file), [file] { return IMG_Load(file.c_str()); },
+        w, h, decoder_->decode(file, size_t(w) * h * 4), [file] { return IMG_Load(file.c_str()); },
         [this, path](Picture& p) { paintBroken(path, p); });
     coming_.push_back(pic);
     return pic;
@@ -459,7 +459,11 @@ void Assets::finishDecoding() {
 }
 
 void Assets::holdDecoding(bool held) {
-    if (decoder_) decoder_->hold(held);
+    if (decoder_) decoder_->hold(held ? PictureDecoder::Hold::Unbegun : PictureDecoder::Hold::None);
+}
+
+void Assets::holdDecodesUnderWay(bool held) {
+    if (decoder_) decoder_->hold(held ? PictureDecoder::Hold::Unfinished : PictureDecoder::Hold::None);
 }
 
 }  // namespace engine

@@ -85,6 +85,8 @@ public:
     void finishDecoding();
     // While held, workers begin no decode (a test leaves a scene before its pictures arrive).
     void holdDecoding(bool held);
+    // While held, workers take their decodes and stop before them (a test's decodes under way).
+    void holdDecodesUnderWay(bool held);
 
 private:
     PictureRef decodeOnWorker(const std::string& path, const std::string& file);

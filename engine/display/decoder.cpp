@@ -131,11 +131,14 @@ void PictureDecoder::Job::run() {
     doneCv_.notify_all();
 }
 
+bool PictureDecoder::Job::decodeHereIfUnbegun() {
+    if (!claim()) return false;
+    run();
+    return true;
+}
+
 void PictureDecoder::Job::wait() {
-    if (claim()) {
-        run();
-        return;
-    }
+    if (decodeHereIfUnbegun()) return;
     const frame_work::Waiting waiting;
     std::unique_lock lock(m_);
     doneCv_.wait(lock, [this] { return state_.load() == kDone; });
@@ -171,8 +174,8 @@ PictureDecoder::~PictureDecoder() {
     for (auto& t : threads_) t.join();
 }
 
-PictureDecoder::JobRef PictureDecoder::decode(const std::string& file) {
-    auto job = std::make_shared<Job>(file);
+PictureDecoder::JobRef PictureDecoder::decode(const std::string& file, size_t bytes) {
+    auto job = std::make_shared<Job>(file, bytes);
     if (threads_.empty()) {
         job->wait();
         return job;
@@ -185,7 +188,7 @@ PictureDecoder::JobRef PictureDecoder::decode(const std::string& file) {
     return job;
 }
 
-void PictureDecoder::hold(bool held) {
+void PictureDecoder::hold(Hold held) {
     {
         std::lock_guard lock(m_);
         held_ = held;
@@ -196,42 +199,46 @@ void PictureDecoder::hold(bool held) {
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<Job> job;
+        AwaitingTexture begun;
         {
             std::unique_lock lock(m_);
-            auto urgentOne = [this] {
-                return std::find_if(queue_.begin(), queue_.end(), [](const std::weak_ptr<Job>& w) {
-                    auto j = w.lock();
-                    return j && j->urgent_.load();
-                });
-            };
-            // Past the pixels that may await their textures, only an urgent one begins; the count
-            // falls on the main thread, looked at again every few milliseconds.
-            auto mayBegin = [&] {
-                return !held_ && !queue_.empty() &&
-                       (AwaitingTexture::total() < AwaitingTexture::kMostAwaiting || urgentOne() != queue_.end());
-            };
             for (;;) {
                 if (stop_) return;
-                if (held_ || queue_.empty()) wake_.wait(lock);
-                else if (mayBegin()) break;
-                else wake_.wait_for(lock, std::chrono::milliseconds(4));
+                if (held_ != Hold::Unbegun && (job = nextToBegin())) {
+                    // Its pixels count from the moment it begins: a screen of big pictures decoded
+                    // all at once would hold each of them whole before the first is done.
+                    const size_t now = AwaitingTexture::total();
+                    if (now == 0 || now + job->bytes_ <= AwaitingTexture::kMostAwaiting) {
+                        std::erase_if(queue_, [&](const std::weak_ptr<Job>& w) { return w.lock() == job; });
+                        if (job->claim()) break;
+                        job.reset();
+                        continue;
+                    }
+                    job.reset();
+                    // The count falls on the main thread as textures are made: looked at again soon.
+                    wake_.wait_for(lock, std::chrono::milliseconds(4));
+                    continue;
+                }
+                wake_.wait(lock);
             }
-            // A picture that is to show now goes before those asked for ahead.
-            const auto urgent = urgentOne();
-            if (urgent != queue_.end()) {
-                job = urgent->lock();
-                queue_.erase(urgent);
-                if (job && !job->claim()) job.reset();
-            }
-            // Jobs nobody wants any more, or that the main thread finished itself, are passed over.
-            while (!queue_.empty() && !job) {
-                job = queue_.front().lock();
-                queue_.pop_front();
-                if (job && !job->claim()) job.reset();
-            }
+            begun = AwaitingTexture(job->bytes_);
+            // Once begun it runs, even as the decoder stops: someone may wait for it.
+            wake_.wait(lock, [this] { return held_ != Hold::Unfinished || stop_; });
         }
-        if (job) job->run();
+        job->run();
     }
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextToBegin() {
+    // Jobs nobody wants any more, or that the main thread decoded itself, are dropped.
+    std::erase_if(queue_, [](const std::weak_ptr<Job>& w) {
+        auto j = w.lock();
+        return !j || j->state_.load() != Job::kQueued;
+    });
+    // A picture that is to show now goes before those asked for ahead.
+    for (const auto& w : queue_)
+        if (auto j = w.lock(); j && j->urgent_.load()) return j;
+    return queue_.empty() ? nullptr : queue_.front().lock();
 }
 
 }  // namespace engine

@@ -21,9 +21,10 @@ namespace engine {
 // neither or its header is broken.
 bool pictureFileSize(const std::string& file, int& width, int& height);
 
-// Pixels decoded and not yet in their texture, counted over every picture while a token for
-// them lives: workers begin no decode but an urgent one while they pass kMostAwaiting, so that
-// a screen of many big pictures asked for at once does not hold them all twice.
+// Pixels being decoded or decoded and not yet in their texture, counted over every picture while
+// a token for them lives: workers begin a decode only where its pixels keep the count within
+// kMostAwaiting (or nothing is counted), those to show now first, so that a screen of many big
+// pictures asked for at once does not hold them all twice.
 class AwaitingTexture {
 public:
     AwaitingTexture() = default;
@@ -45,11 +46,16 @@ public:
     // are freed as its worker lets go of it.
     class Job {
     public:
-        explicit Job(std::string file) : file_(std::move(file)) {}
+        // `bytes`: its pixels' size, as the file's header gives it.
+        Job(std::string file, size_t bytes) : file_(std::move(file)), bytes_(bytes) {}
         ~Job();
         bool done() const { return state_.load() == kDone; }
+        // A worker has begun it and is not done: waiting for it would only lose a frame.
+        bool underWay() const { return state_.load() == kRunning; }
         // Decodes it here if no worker has begun it, else waits for the worker.
         void wait();
+        // Decodes it here if no worker has begun it; whether it did.
+        bool decodeHereIfUnbegun();
         // The pixels once done (the caller owns them), null when the file would not decode.
         SDL_Surface* take();
         bool opaque() const { return opaque_; }
@@ -67,6 +73,7 @@ public:
         void run();
         enum : int { kQueued, kRunning, kDone };
         std::string file_;
+        size_t bytes_ = 0;
         std::atomic<int> state_{kQueued};
         std::atomic<bool> urgent_{false};
         SDL_Surface* pixels_ = nullptr;
@@ -84,16 +91,20 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     int workers() const { return static_cast<int>(threads_.size()); }
-    JobRef decode(const std::string& file);
-    // While held, workers begin nothing (a test's way to leave a scene before its pictures come).
-    void hold(bool held);
+    JobRef decode(const std::string& file, size_t bytes);
+    // Tests' ways to have pictures still coming: workers begin nothing (a scene left before its
+    // pictures come), or take their jobs and stop before decoding them (decodes under way).
+    enum class Hold { None, Unbegun, Unfinished };
+    void hold(Hold held);
 
 private:
     void work();
+    std::shared_ptr<Job> nextToBegin();  // under m_
     std::mutex m_;
     std::condition_variable wake_;
     std::deque<std::weak_ptr<Job>> queue_;
-    bool stop_ = false, held_ = false;
+    bool stop_ = false;
+    Hold held_ = Hold::None;
     std::vector<std::thread> threads_;
 };
 

@@ -189,7 +189,9 @@ bool Picture::drawableNow() const {
         const bool coming = !job_->done();
         if (coming) job_->hurry();
         if (!firstDrawnAt_) firstDrawnAt_ = frames;
-        if (!arrive(frames + 1 >= *firstDrawnAt_ + kFramesAwaited)) return false;
+        const bool due = frames + 1 >= *firstDrawnAt_ + kFramesAwaited;
+        if (due && coming && job_->decodeHereIfUnbegun()) ++frame_work::picturesDecoded;  // the frame's cost
+        if (!arrive()) return false;
         if (coming) return true;  // its decode was this frame's already
     }
     if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) return true;

@@ -68,11 +68,15 @@ public:
     // pixels have come and the texture it is first drawn from is made (or it was never sent
     // to a worker).
     bool isReady() const { return !job_ && !toPrepare_; }
+    // A worker is decoding its pixels.
+    bool decodeUnderWay() const { return job_ && job_->underWay(); }
     // Whether a draw may show the picture now: its pixels have come, or this is the
-    // kFramesAwaited-th frame it is drawn in on the screen while on its way and its decode is
-    // finished here. Until then a draw leaves it out: a picture shown before it has come (asked
-    // for at once, or behind a curtain that lifted at its bound) comes in a few frames late
-    // rather than cost a frame its decode, and never shows half-decoded or as anything else.
+    // kFramesAwaited-th frame it is drawn in on the screen while on its way, no worker has begun
+    // it, and its decode is done here. Until then a draw leaves it out: a picture shown before it
+    // has come (asked for at once, or behind a curtain that lifted at its bound) comes in a few
+    // frames late rather than cost a frame its decode, and never shows half-decoded or as
+    // anything else. One a worker is decoding is never waited for: it would come no sooner
+    // than the frame after the worker is done.
     // Likewise, once they have come, it is left out while its texture is still being filled in
     // bands, up to kFramesUploaded frames (room for a screen of four maps at the bands' rate: a
     // curtain lifts after a bounded wait, and what it shows comes in as it fades), then what is

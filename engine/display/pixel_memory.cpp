@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -253,17 +255,39 @@ void faultInWork() {
     }
 }
 
+// Small blocks freed leave whole pages in the heap's holes, counted as the game's own until the
+// heap is trimmed: a screen's worth of them after each change of scene. A trim walks the heap for
+// milliseconds, so it is the worker's, a moment after big blocks went (a scene's pictures), at
+// most once in that moment however many go.
+constexpr auto kTrimmedAfter = std::chrono::milliseconds(200);
+
+void trimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void freeWork() {
     MemoryWork& w = memoryWork();
     std::vector<void*> freeing;
+    std::optional<std::chrono::steady_clock::time_point> trimAt;
     for (;;) {
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] { return !w.toFree.empty(); });
+            const auto some = [&] { return !w.toFree.empty(); };
+            if (!trimAt) {
+                w.changed.wait(hold, some);
+            } else if (!w.changed.wait_until(hold, *trimAt, some)) {
+                hold.unlock();
+                trimHeap();
+                trimAt.reset();
+                continue;
+            }
             freeing.swap(w.toFree);
         }
         for (void* p : freeing) letGo(p);
         freeing.clear();
+        if (!trimAt) trimAt = std::chrono::steady_clock::now() + kTrimmedAfter;
     }
 }
 

@@ -237,6 +237,31 @@ TEST(PictureDecode, APictureOnItsWayIsLeftOutOfAFewFramesThenWaitedFor) {
     h.engine().assets.holdDecoding(false);
 }
 
+TEST(PictureDecode, APictureAWorkerIsDecodingIsNeverWaitedForInAFrame) {
+    // Waiting would lose a frame and bring it no sooner than the frame after the worker is done.
+    ArtFolder art;
+    DecodeHarness h(art, static_cast<int>(kRoomPictures.size()));
+    h.engine().assets.holdDecodesUnderWay(true);
+    h.engine().scenes.gotoScene("room");
+    auto room = h.image("images/scenes/room.jpg")->picture();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!room->decodeUnderWay() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(room->decodeUnderWay());
+    const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
+    for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
+        h.frame();
+        h.engine().render();
+        const engine::Color at = h.pixelAt(512, 700);
+        EXPECT_EQ(at.r + at.g + at.b, 0) << "frame " << i;
+    }
+    EXPECT_EQ(engine::frame_work::picturesDecoded, decodedHere);
+    h.engine().assets.holdDecodesUnderWay(false);
+    h.settle();
+    EXPECT_FALSE(room->decodeUnderWay());
+    EXPECT_TRUE(h.showsAsDecodedHere(art, "room"));
+}
+
 TEST(PictureDecode, APictureOnItsWayCountsItsFewFramesFromItsFirstDrawOnTheScreen) {
     // Asked for long before it shows (behind a curtain that lifts at its bound, or off the
     // screen in a strip that slides in): it is not waited for until it has been drawn on the
@@ -301,34 +326,41 @@ TEST(PictureDecode, ABigPictureUploadedInBandsShowsOnlyWholeAndAsUploadedAtOnce)
 }
 
 TEST(PictureDecode, WorkersDecodeNoFurtherAheadThanTexturesFollow) {
-    // Eight big pictures asked for at once: with no frame to make their textures, the workers
-    // stop once the pixels awaiting them pass their bound; frames let the rest come.
+    // Eight big pictures asked for at once, ahead or to show now: the pixels being decoded and
+    // those awaiting their textures never pass their bound, and frames let the rest come.
     TempDir dir;
     constexpr int kPictures = 8, kWorkers = 3;
     const size_t one = size_t(2048) * 1024 * 4;
     for (int i = 0; i < kPictures; ++i)
         writePicture(dir.path() / ("assets/images/big/b" + std::to_string(i) + ".jpg"), 2048, 1024, i);
-    HarnessOptions o;
-    o.resourceDir = dir.path();
-    Harness h(o);
-    h.engine().assets.setDecodeWorkers(kWorkers);
-    std::vector<std::shared_ptr<engine::Image>> shown;
-    for (int i = 0; i < kPictures; ++i)
-        shown.push_back(h.engine().display.newImage(nullptr, "images/big/b" + std::to_string(i) + ".jpg"));
-    for (int i = 0; i < 400 && engine::AwaitingTexture::total() < engine::AwaitingTexture::kMostAwaiting; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // Each worker may have begun one as the bound was passed.
-    EXPECT_LE(engine::AwaitingTexture::total(), engine::AwaitingTexture::kMostAwaiting + kWorkers * one);
-    EXPECT_LT(engine::AwaitingTexture::total(), kPictures * one);
-    for (int i = 0; i < 400 && h.engine().assets.picturesComing() > 0; ++i) {
-        h.frame();
-        h.engine().render();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const bool shownAtOnce : {false, true}) {
+        SCOPED_TRACE(shownAtOnce ? "shown at once" : "asked for ahead");
+        HarnessOptions o;
+        o.resourceDir = dir.path();
+        Harness h(o);
+        h.engine().assets.setDecodeWorkers(kWorkers);
+        std::vector<std::shared_ptr<engine::Image>> shown;
+        for (int i = 0; i < kPictures; ++i)
+            shown.push_back(h.engine().display.newImage(shownAtOnce ? &h.engine().display.stage() : nullptr,
+                                                        "images/big/b" + std::to_string(i) + ".jpg"));
+        size_t most = 0;
+        auto look = [&] { most = std::max(most, engine::AwaitingTexture::total()); };
+        if (!shownAtOnce) {
+            for (int i = 0; i < 100; ++i, look()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            EXPECT_LT(engine::AwaitingTexture::total(), kPictures * one);
+        }
+        for (int i = 0; i < 400 && h.engine().assets.picturesComing() > 0; ++i) {
+            h.frame();
+            h.engine().render();
+            look();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            look();
+        }
+        EXPECT_LE(most, engine::AwaitingTexture::kMostAwaiting);
+        EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
+        EXPECT_EQ(engine::AwaitingTexture::total(), 0u);
+        for (const auto& img : shown) EXPECT_FALSE(img->isPlaceholder());
     }
-    EXPECT_EQ(h.engine().assets.picturesComing(), 0u);
-    EXPECT_EQ(engine::AwaitingTexture::total(), 0u);
-    for (const auto& img : shown) EXPECT_FALSE(img->isPlaceholder());
 }
 
 TEST(PictureDecode, ASlideStartsTheFrameAfterItsPicturesAreReady) {
