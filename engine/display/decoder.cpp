@@ -171,6 +171,7 @@ PictureDecoder::~PictureDecoder() {
         stop_ = true;
     }
     wake_.notify_all();
+    unheld_.notify_all();
     for (auto& t : threads_) t.join();
 }
 
@@ -194,6 +195,7 @@ void PictureDecoder::hold(Hold held) {
         held_ = held;
     }
     wake_.notify_all();
+    unheld_.notify_all();
 }
 
 void PictureDecoder::work() {
@@ -223,7 +225,7 @@ void PictureDecoder::work() {
             }
             begun = AwaitingTexture(job->bytes_);
             // Once begun it runs, even as the decoder stops: someone may wait for it.
-            wake_.wait(lock, [this] { return held_ != Hold::Unfinished || stop_; });
+            unheld_.wait(lock, [this] { return held_ != Hold::Unfinished || stop_; });
         }
         job->run();
     }

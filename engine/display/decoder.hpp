@@ -102,6 +102,7 @@ private:
     std::shared_ptr<Job> nextToBegin();  // under m_
     std::mutex m_;
     std::condition_variable wake_;
+    std::condition_variable unheld_;  // a job taken waits here, not among the idle: a wake is theirs
     std::deque<std::weak_ptr<Job>> queue_;
     bool stop_ = false;
     Hold held_ = Hold::None;

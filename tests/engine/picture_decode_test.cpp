@@ -244,10 +244,14 @@ TEST(PictureDecode, APictureAWorkerIsDecodingIsNeverWaitedForInAFrame) {
     h.engine().assets.holdDecodesUnderWay(true);
     h.engine().scenes.gotoScene("room");
     auto room = h.image("images/scenes/room.jpg")->picture();
+    auto allUnderWay = [&] {
+        return std::all_of(kRoomPictures.begin(), kRoomPictures.end(),
+                           [&](const std::string& p) { return h.image(p)->picture()->decodeUnderWay(); });
+    };
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!room->decodeUnderWay() && std::chrono::steady_clock::now() < giveUp)
+    while (!allUnderWay() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(room->decodeUnderWay());
+    ASSERT_TRUE(allUnderWay());
     const std::uint64_t decodedHere = engine::frame_work::picturesDecoded;
     for (std::uint64_t i = 0; i < 2 * engine::Picture::kFramesAwaited; ++i) {
         h.frame();
