@@ -85,6 +85,10 @@ TTF_Font* openFont(const void* bytes, size_t size, int pixelSize, int index, boo
         font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, pixelSize, index);
     }
     if (font && rightToLeft) {
+        // Arabic is drawn unhinted, as most systems draw it: its joins and dots keep the face's
+        // own shapes, and laying a text out costs no hinting program per letter (a face with
+        // no table of hinted widths runs one for every letter each time a text is shaped).
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
     }

@@ -1117,11 +1117,12 @@ TEST_F(RenderTest, OneLineDrawsTheSameLettersAsTheSameLineInABoxOfItsWidth) {
 namespace {
 
 // Letters set by SDL_ttf itself, white, in a file's font (right to left when asked, as the
-// engine sets Arabic), wrapped at `wrap` (0: one line).
+// engine sets Arabic, or only unhinted as its Arabic fonts are), wrapped at `wrap` (0: one line).
 SDL_Surface* setBySdl(const std::string& file, int size, const char* text, bool rightToLeft = false, int wrap = 0,
-                      int align = TTF_WRAPPED_ALIGN_LEFT) {
+                      int align = TTF_WRAPPED_ALIGN_LEFT, bool inAnArabicFont = false) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), size);
     if (!font) return nullptr;
+    if (rightToLeft || inAnArabicFont) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (rightToLeft) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font, "Arab");
@@ -1172,8 +1173,8 @@ TEST_F(RenderTest, NumbersAndLatinWordsInsideArabicReadLeftToRight) {
         t->anchorX = t->anchorY = 0;
         render();
         const std::string file = fonts.faceFor("", detectScript(c.text)).file;
-        SDL_Surface* run = setBySdl(file, 24, c.leftToRight);
-        SDL_Surface* backwards = setBySdl(file, 24, c.reversed);
+        SDL_Surface* run = setBySdl(file, 24, c.leftToRight, false, 0, TTF_WRAPPED_ALIGN_LEFT, true);
+        SDL_Surface* backwards = setBySdl(file, 24, c.reversed, false, 0, TTF_WRAPPED_ALIGN_LEFT, true);
         ASSERT_TRUE(run && backwards);
         EXPECT_EQ(framePixelsDiffer(h, 40, 100, run), 0) << "the run reads " << c.leftToRight;
         EXPECT_GT(framePixelsDiffer(h, 40, 100, backwards), 20);
@@ -1578,6 +1579,7 @@ TEST_F(RenderTest, FontsPreparedOnWorkersAreWaitedForWhenAskedSoonerAndDrawAsOne
             TTF_Font* here = TTF_OpenFontIndex(face.file.c_str(), u.size, face.index);
             ASSERT_NE(here, nullptr) << u.text;
             if (u.script == Script::Arabic) {
+                TTF_SetFontHinting(here, TTF_HINTING_NONE);
                 TTF_SetFontDirection(here, TTF_DIRECTION_RTL);
                 TTF_SetFontScriptName(here, "Arab");
             }
