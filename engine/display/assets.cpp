@@ -11,7 +11,6 @@
 #include <set>
 #include <vector>
 
-
 #include "engine/display/frame_work.hpp"
 #include "engine/display/pixel_memory.hpp"
 

@@ -190,9 +190,10 @@ bool Picture::drawableNow() const {
         if (coming) job_->hurry();
         if (!firstDrawnAt_) firstDrawnAt_ = frames;
         const bool due = frames + 1 >= *firstDrawnAt_ + kFramesAwaited;
-        if (due && coming && job_->decodeHereIfUnbegun()) ++frame_work::picturesDecoded;  // the frame's cost
+        const bool decodedHere = due && coming && job_->decodeHereIfUnbegun();
+        if (decodedHere) ++frame_work::picturesDecoded;  // the frame's cost
         if (!arrive()) return false;
-        if (coming) return true;  // its decode was this frame's already
+        if (decodedHere) return true;  // its decode was this frame's already: its upload too
     }
     if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) return true;
     wanted_ = true;  // shown: its bands go first
