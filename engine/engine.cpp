@@ -211,8 +211,6 @@ void Engine::advance(double ms) {
 void Engine::render() {
     SDL_Renderer* r = platform_->renderer();
     if (!r) return;
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     assets.bringIn(r, scenes.holdsForPictures() ? Assets::kBroughtInBytesWhileHeld : Assets::kBroughtInBytesPerFrame);
     display.render(r, viewport_, platform_->softwareOutput());
     platform_->present();

@@ -168,6 +168,10 @@ void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
     rc.heldLater = inARun;
     nextHeldFrame();
     const Affine view = Affine::translate(vp.offsetX, vp.offsetY) * Affine::scale(vp.scale, vp.scale);
+    // Under a stage that covers the whole output (a scene's backdrop) the clear would never show.
+    const bool covered = stage_->isVisible && stage_->alpha > 0 &&
+                         stage_->coversOutput(rc, view * stage_->localTransform(), stage_->alpha);
+    if (!covered) clearOutput(rc);
     for (Group* root : {stage_.get(), system_.get()})
         if (root->isVisible && root->alpha > 0) root->draw(rc, view * root->localTransform(), root->alpha);
     guides_ = 0;

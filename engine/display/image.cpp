@@ -66,8 +66,9 @@ void Image::markRemoved() {
 }
 
 bool Image::coversOutput(const RenderContext& rc, const Affine& m, double a) const {
-    // A picture still on its way may be left out of this frame: what is under it is drawn.
-    return pic_ && !mask_ && pic_->arrive() && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a);
+    // A picture still on its way (or its texture) may be left out of this frame: what is under it is drawn.
+    return pic_ && !mask_ && pic_->arrive() && pictureCoversTarget(rc, *pic_, localBounds(), m, a * tint.a) &&
+           pic_->drawableNow();
 }
 
 std::shared_ptr<ImageSheet> ImageSheet::grid(PictureRef pic, int fw, int fh, int numFrames) {

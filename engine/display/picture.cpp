@@ -7,6 +7,7 @@
 
 #include "engine/display/frame_work.hpp"
 #include "engine/display/render.hpp"
+#include "engine/display/row_bands.hpp"
 
 namespace engine {
 namespace {
@@ -185,6 +186,8 @@ Picture::Picture(int width, int height, PictureDecoder::JobRef pixels, Source so
 }
 
 bool Picture::drawableNow() const {
+    // Asked again in the frame (whether it covers the output, then to draw it), the same answer.
+    if (drawableAtFrame_ == frames) return true;
     if (job_) {
         const bool coming = !job_->done();
         if (coming) job_->hurry();
@@ -193,9 +196,15 @@ bool Picture::drawableNow() const {
         const bool decodedHere = due && coming && job_->decodeHereIfUnbegun();
         if (decodedHere) ++frame_work::picturesDecoded;  // the frame's cost
         if (!arrive()) return false;
-        if (decodedHere) return true;  // its decode was this frame's already: its upload too
+        if (decodedHere) {  // its decode was this frame's already: its upload too
+            drawableAtFrame_ = frames;
+            return true;
+        }
     }
-    if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) return true;
+    if (!toPrepare_ || frames >= arrivedAtFrame_ + kFramesUploaded) {
+        drawableAtFrame_ = frames;
+        return true;
+    }
     wanted_ = true;  // shown: its bands go first
     return false;
 }
@@ -473,7 +482,20 @@ size_t Picture::uploadRows(Tex& t, int rows) const {
     SDL_Surface* px = surface();
     SDL_LockSurface(px);
     const SDL_Rect band{0, t.rowsDone, width_, n};
-    SDL_UpdateTexture(t.texture, &band, static_cast<const Uint8*>(px->pixels) + size_t(t.rowsDone) * px->pitch, px->pitch);
+    const Uint8* from = static_cast<const Uint8*>(px->pixels) + size_t(t.rowsDone) * px->pitch;
+    // A streaming texture's rows are written where they are, shared out like a copy onto the output.
+    void* into = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.texture, &band, &into, &pitch) == 0) {
+        const size_t rowBytes = size_t(width_) * 4;
+        inRowBands(0, n, long(width_) * n, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                std::copy_n(from + size_t(y) * px->pitch, rowBytes, static_cast<Uint8*>(into) + size_t(y) * pitch);
+        });
+        SDL_UnlockTexture(t.texture);
+    } else {
+        SDL_UpdateTexture(t.texture, &band, from, px->pitch);
+    }
     SDL_UnlockSurface(px);
     t.rowsDone += n;
     const size_t bytes = size_t(width_) * n * 4;

@@ -258,6 +258,7 @@ private:
     mutable bool toPrepare_ = false, wanted_ = false;
     mutable std::optional<std::uint64_t> firstDrawnAt_;  // while its pixels were on their way
     mutable std::uint64_t arrivedAtFrame_ = 0;
+    mutable std::optional<std::uint64_t> drawableAtFrame_;
     mutable std::unique_ptr<Rows> rows_;
     mutable bool rowsFailed_ = false;
     mutable bool placeholder_ = false;

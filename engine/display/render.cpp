@@ -326,6 +326,17 @@ bool turnByEngine(RenderContext& rc, SDL_Texture* tex, const SDL_Rect& s, const 
 
 }  // namespace
 
+void clearOutput(RenderContext& rc) {
+    SDL_Rect clip;
+    if (engineDraws(rc, clip)) {
+        const SDL_Rect all{0, 0, rc.output->w, rc.output->h};
+        fillOpaque(rc.output, all, all, SDL_MapRGBA(rc.output->format, 0, 0, 0, 255));
+        return;
+    }
+    SDL_SetRenderDrawColor(rc.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(rc.renderer);
+}
+
 void forgetScratch(SDL_Renderer* r) {
     std::erase_if(scratches(), [r](const Scratch& s) {
         if (s.renderer != r) return false;
@@ -521,9 +532,7 @@ void drawPicture(RenderContext& rc, const Picture& pic, const SourceRect& src, c
             // Placed as the renderer places a copy, its corner and size cut to whole pixels.
             const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                               static_cast<int>(dst.h)};
-            // An opaque copy the same size is the renderer's own plain copy, as fast as any.
-            const bool plainCopy = !blends && c.s.w == to.w && c.s.h == to.h;
-            if (plainCopy || !blendByEngine(rc, tex, c.s, to, mod, blend)) SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
+            if (!blendByEngine(rc, tex, c.s, to, mod, blend)) SDL_RenderCopyF(rc.renderer, tex, &c.s, &dst);
         } else {
             const Turned turned{dst.x + dst.w / 2.0, dst.y + dst.h / 2.0, dst.w, dst.h, angle, flip};
             if (!blends || !turnByEngine(rc, tex, c.s, turned, mod))

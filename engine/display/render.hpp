@@ -55,6 +55,8 @@ bool fillCoversTarget(const RenderContext& rc, const Bounds& box, const Affine& 
 // pixel of the output.
 bool pictureCoversTarget(const RenderContext& rc, const Picture& pic, const Bounds& box, const Affine& m,
                          double alpha);
+// The whole output made opaque black, as a frame starts where nothing covers it.
+void clearOutput(RenderContext& rc);
 // Lets go of what drawing keeps for a renderer that is about to go.
 void forgetScratch(SDL_Renderer* r);
 // A thick segment from p to q in local coordinates.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/display/row_bands.hpp"
+
 // The row loops are built for several processors and the best the machine has is taken at
 // start: the plain x86-64 set has no 32-bit multiply across a vector, and these need one.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
@@ -116,43 +118,46 @@ void blendCopy(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, c
     const bool scaled = s.w != d.w || s.h != d.h;
     const int n = x1 - x0;
     // A scaled row is picked out first, then blended like any other.
-    static thread_local std::vector<int> columns;
-    static thread_local std::vector<Uint32> picked, tinted;
+    static thread_local std::vector<int> columnsOf;
     if (scaled) {
-        columns.resize(n);
-        picked.resize(n);
-        for (int x = x0; x < x1; ++x) columns[x - x0] = nearest(x - d.x, d.w, s.x, s.w);
+        columnsOf.resize(n);
+        for (int x = x0; x < x1; ++x) columnsOf[x - x0] = nearest(x - d.x, d.w, s.x, s.w);
     }
-    if (!plain) tinted.resize(n);
+    const int* columns = columnsOf.data();  // this thread's, read by every band
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
-    // A row the source keeps once for many (a flat part) is picked out and tinted once for them.
-    const Uint32* lastRow = nullptr;
-    for (int y = y0; y < y1; ++y) {
-        const int sy = scaled ? nearest(y - d.y, d.h, s.y, s.h) : s.y + (y - d.y);
-        const Uint32* row = src.row(sy);
-        const bool again = row == lastRow;
-        lastRow = row;
-        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0;
-        const Uint32* from = row + s.x + (x0 - d.x);
-        if (scaled) {
-            if (!again)
-                for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
-            from = picked.data();
+    inRowBands(y0, y1, long(n) * (y1 - y0), [&](int from, int to) {
+        static thread_local std::vector<Uint32> picked, tinted;
+        if (scaled) picked.resize(n);
+        if (!plain) tinted.resize(n);
+        // A row the source keeps once for many (a flat part) is picked out and tinted once for them.
+        const Uint32* lastRow = nullptr;
+        for (int y = from; y < to; ++y) {
+            const int sy = scaled ? nearest(y - d.y, d.h, s.y, s.h) : s.y + (y - d.y);
+            const Uint32* row = src.row(sy);
+            const bool again = row == lastRow;
+            lastRow = row;
+            Uint32* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0;
+            const Uint32* pixels = row + s.x + (x0 - d.x);
+            if (scaled) {
+                if (!again)
+                    for (int i = 0; i < n; ++i) picked[i] = row[columns[i]];
+                pixels = picked.data();
+            }
+            if (!plain && !src.rows && fadesOnly(mod)) {
+                overRowFaded(pixels, into, n, mod.a);
+                continue;
+            }
+            if (!plain) {
+                if (!again) modulateRow(pixels, tinted.data(), n, mod);
+                pixels = tinted.data();
+            }
+            if (replace)
+                std::copy(pixels, pixels + n, into);
+            else
+                overRow(pixels, into, n);
         }
-        if (!plain && !src.rows && fadesOnly(mod)) {
-            overRowFaded(from, to, n, mod.a);
-            continue;
-        }
-        if (!plain) {
-            if (!again) modulateRow(from, tinted.data(), n, mod);
-            from = tinted.data();
-        }
-        if (replace)
-            std::copy(from, from + n, to);
-        else
-            overRow(from, to, n);
-    }
+    });
     if (locked) SDL_UnlockSurface(out);
 }
 
@@ -163,9 +168,11 @@ void blendFaded(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src, 
     if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
-    for (int y = y0; y < y1; ++y)
-        fadedRow(src.row(s.y + (y - d.y)) + s.x + (x0 - d.x),
-                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0, alpha);
+    inRowBands(y0, y1, long(x1 - x0) * (y1 - y0), [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            fadedRow(src.row(s.y + (y - d.y)) + s.x + (x0 - d.x),
+                     reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0, alpha);
+    });
     if (locked) SDL_UnlockSurface(out);
 }
 
@@ -179,8 +186,10 @@ void eachRowOf(SDL_Surface* out, const SDL_Rect& clip, const SDL_Rect& d, Row ro
     if (x0 >= x1 || y0 >= y1) return;
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
-    for (int y = y0; y < y1; ++y)
-        row(reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
+    inRowBands(y0, y1, long(x1 - x0) * (y1 - y0), [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            row(reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0, x1 - x0);
+    });
     if (locked) SDL_UnlockSurface(out);
 }
 
@@ -222,62 +231,65 @@ void blendTurned(SDL_Surface* out, const SDL_Rect& clip, const BlendSource& src,
     const int y1 = std::min({static_cast<int>(std::ceil(t.cy + ey)), clip.y + clip.h, out->h});
     if (x0 >= x1 || y0 >= y1) return;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    static thread_local std::vector<Uint32> picked, tinted;
-    static thread_local std::vector<const Uint32*> sourceRows;
-    picked.resize(x1 - x0);
-    // Where each row of the source rectangle starts: one look-up a pixel.
-    sourceRows.resize(s.h);
-    for (int y = 0; y < s.h; ++y) sourceRows[y] = src.row(s.y + y) + s.x;
+    // Where each row of the source rectangle starts: one look-up a pixel. This thread's, read by every band.
+    static thread_local std::vector<const Uint32*> sourceRowsOf;
+    sourceRowsOf.resize(s.h);
+    for (int y = 0; y < s.h; ++y) sourceRowsOf[y] = src.row(s.y + y) + s.x;
+    const Uint32* const* sourceRows = sourceRowsOf.data();
     // Whole pixels a pitch apart, within what 32-bit steps reach: picked without the rows' table.
     const int stride = src.pitch / 4;
     const bool strided = !src.rows && src.pitch % 4 == 0 && std::int64_t(s.w) << 16 < (std::int64_t(1) << 31) &&
                          std::int64_t(s.h) << 16 < (std::int64_t(1) << 31);
-    if (!plain) tinted.resize(x1 - x0);
     // Where an output pixel's centre falls on the copy, as fractions of its width and height:
     // the turn undone, stepping along a row.
     const double du = cs / t.w, dv = -sn / t.h;
     const bool locked = SDL_MUSTLOCK(out);
     if (locked && SDL_LockSurface(out) != 0) return;
-    for (int y = y0; y < y1; ++y) {
-        const double qx = x0 + 0.5 - t.cx, qy = y + 0.5 - t.cy;
-        const double u0 = (qx * cs + qy * sn) / t.w + 0.5, v0 = (-qx * sn + qy * cs) / t.h + 0.5;
-        int from = 0, to = x1 - x0;
-        spanWithin(u0, du, from, to);
-        spanWithin(v0, dv, from, to);
-        if (from >= to) continue;
-        const int n = to - from;
-        // Along the run in source pixels, in 16.16 fixed point; kept on the source at its ends.
-        const double u = u0 + from * du, v = v0 + from * dv;
-        const double vy = t.flip ? 1 - v : v, dvy = t.flip ? -dv : dv;
-        std::int64_t fx = std::llround(u * s.w * 65536), fy = std::llround(vy * s.h * 65536);
-        const std::int64_t dfx = std::llround(du * s.w * 65536), dfy = std::llround(dvy * s.h * 65536);
-        // Linear along the run: with both its ends on the source, every pixel between is.
-        const std::int64_t lastX = (fx + (n - 1) * dfx) >> 16, lastY = (fy + (n - 1) * dfy) >> 16;
-        const bool within = (fx >> 16) >= 0 && (fx >> 16) < s.w && (fy >> 16) >= 0 && (fy >> 16) < s.h && lastX >= 0 &&
-                            lastX < s.w && lastY >= 0 && lastY < s.h;
-        if (within)
-            if (strided)
-                pickAlongStrided(sourceRows[0], stride, fx, fy, dfx, dfy, picked.data(), n);
+    inRowBands(y0, y1, long(x1 - x0) * (y1 - y0), [&](int firstRow, int endRow) {
+        static thread_local std::vector<Uint32> picked, tinted;
+        picked.resize(x1 - x0);
+        if (!plain) tinted.resize(x1 - x0);
+        for (int y = firstRow; y < endRow; ++y) {
+            const double qx = x0 + 0.5 - t.cx, qy = y + 0.5 - t.cy;
+            const double u0 = (qx * cs + qy * sn) / t.w + 0.5, v0 = (-qx * sn + qy * cs) / t.h + 0.5;
+            int from = 0, to = x1 - x0;
+            spanWithin(u0, du, from, to);
+            spanWithin(v0, dv, from, to);
+            if (from >= to) continue;
+            const int n = to - from;
+            // Along the run in source pixels, in 16.16 fixed point; kept on the source at its ends.
+            const double u = u0 + from * du, v = v0 + from * dv;
+            const double vy = t.flip ? 1 - v : v, dvy = t.flip ? -dv : dv;
+            std::int64_t fx = std::llround(u * s.w * 65536), fy = std::llround(vy * s.h * 65536);
+            const std::int64_t dfx = std::llround(du * s.w * 65536), dfy = std::llround(dvy * s.h * 65536);
+            // Linear along the run: with both its ends on the source, every pixel between is.
+            const std::int64_t lastX = (fx + (n - 1) * dfx) >> 16, lastY = (fy + (n - 1) * dfy) >> 16;
+            const bool within = (fx >> 16) >= 0 && (fx >> 16) < s.w && (fy >> 16) >= 0 && (fy >> 16) < s.h && lastX >= 0 &&
+                                lastX < s.w && lastY >= 0 && lastY < s.h;
+            if (within)
+                if (strided)
+                    pickAlongStrided(sourceRows[0], stride, fx, fy, dfx, dfy, picked.data(), n);
+                else
+                    pickAlong(sourceRows, fx, fy, dfx, dfy, picked.data(), n);
             else
-                pickAlong(sourceRows.data(), fx, fy, dfx, dfy, picked.data(), n);
-        else
-            for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
-                const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
-                const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
-                picked[i] = sourceRows[sy][sx];
+                for (int i = 0; i < n; ++i, fx += dfx, fy += dfy) {
+                    const int sx = std::clamp(static_cast<int>(fx >> 16), 0, s.w - 1);
+                    const int sy = std::clamp(static_cast<int>(fy >> 16), 0, s.h - 1);
+                    picked[i] = sourceRows[sy][sx];
+                }
+            const Uint32* row = picked.data();
+            Uint32* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from;
+            if (!plain && fadesOnly(mod)) {
+                overRowFaded(row, into, n, mod.a);
+                continue;
             }
-        const Uint32* row = picked.data();
-        Uint32* into = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + x0 + from;
-        if (!plain && fadesOnly(mod)) {
-            overRowFaded(row, into, n, mod.a);
-            continue;
+            if (!plain) {
+                modulateRow(row, tinted.data(), n, mod);
+                row = tinted.data();
+            }
+            overRow(row, into, n);
         }
-        if (!plain) {
-            modulateRow(row, tinted.data(), n, mod);
-            row = tinted.data();
-        }
-        overRow(row, into, n);
-    }
+    });
     if (locked) SDL_UnlockSurface(out);
 }
 

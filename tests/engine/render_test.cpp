@@ -309,6 +309,33 @@ TEST_F(RenderTest, CurtainsHideWhatIsBeneathOnlyWhenOpaqueOverTheWholeOutput) {
     }
 }
 
+// A frame whose stage covers the output is not cleared first; one whose stage does not starts
+// black, whatever the frame before showed there.
+TEST_F(RenderTest, WhereTheStageLeavesTheOutputUncoveredTheFrameStartsBlack) {
+    struct Case {
+        const char* what;
+        std::function<void(Rect& backdrop)> change;
+        Color left, right;  // at (0, 384) and (1000, 384)
+    };
+    const Case cases[] = {
+        {"still covering", [](Rect&) {}, kRed, kRed},
+        {"hidden", [](Rect& b) { b.isVisible = false; }, kBlack, kBlack},
+        {"a pixel short of the left edge", [](Rect& b) { b.x = 513; }, kBlack, kRed},
+        {"half faded", [](Rect& b) { b.alpha = 0.5; }, {0.5, 0, 0, 1}, {0.5, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto backdrop = d.newRect(nullptr, 512, 384, 1024, 768);
+        backdrop->setFillColor(1, 0, 0, 1);
+        render();
+        c.change(*backdrop);
+        render();
+        EXPECT_TRUE(near(at(0, 384), c.left));
+        EXPECT_TRUE(near(at(1000, 384), c.right));
+    }
+}
+
 // A cover nested deep in groups hides what lies beneath in the frames it covers, and only in
 // those: whatever changed since the last frame, the next one asks again.
 TEST_F(RenderTest, ACoverDeepInGroupsHidesWhatIsBeneathOnlyWhileItCovers) {

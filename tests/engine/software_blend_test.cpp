@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -276,6 +277,65 @@ TEST(SoftwareBlend, RowsKeptOnceEachDrawAsThePixelsTheyStandFor) {
         SDL_FreeSurface(a);
         SDL_FreeSurface(b);
     }
+}
+
+// A copy big enough to be shared out among threads draws, band by band, exactly what it draws
+// a row at a time (each row too small to share): no band reaches into another's rows, none
+// leaves a row out, and nothing one band keeps of its last row reaches the next.
+TEST(SoftwareBlend, ACopySharedOutInBandsDrawsWhatItDrawsARowAtATime) {
+    constexpr int kW = 1024, kH = 768;
+    SDL_Surface* src = surface(kW, kH, SDL_PIXELFORMAT_ARGB8888);
+    fillRandom(src, 11);
+    // Three distinct rows standing for every row, as a stand-in keeps them.
+    std::vector<const Uint32*> rows(kH);
+    for (int y = 0; y < kH; ++y) rows[y] = &at(src, 0, y < 100 ? 0 : y < 600 ? 1 : 2);
+    const engine::BlendSource whole{static_cast<const Uint32*>(src->pixels), src->pitch};
+    const engine::BlendSource kept{nullptr, 0, rows.data()};
+    using Draw = std::function<void(SDL_Surface*, const SDL_Rect& clip)>;
+    const SDL_Rect all{0, 0, kW, kH};
+    struct Case {
+        const char* what;
+        Draw draw;
+    };
+    const Case cases[] = {
+        {"straight", [&](SDL_Surface* o, const SDL_Rect& c) { engine::blendCopy(o, c, whole, all, all, {}); }},
+        {"faded", [&](SDL_Surface* o, const SDL_Rect& c) { engine::blendCopy(o, c, whole, all, all, {255, 255, 255, 99}); }},
+        {"zoomed past the edges, tinted",
+         [&](SDL_Surface* o, const SDL_Rect& c) {
+             engine::blendCopy(o, c, whole, {100, 50, 700, 600}, {-37, -81, 1300, 1000}, {200, 90, 255, 180});
+         }},
+        {"scaled down, opaque", [&](SDL_Surface* o, const SDL_Rect& c) {
+             engine::blendCopy(o, c, whole, all, {13, 7, 1000, 700}, {}, true);
+         }},
+        {"rows kept once, zoomed", [&](SDL_Surface* o, const SDL_Rect& c) {
+             engine::blendCopy(o, c, kept, {0, 0, kW, kH}, {-50, -50, 1200, 900}, {255, 255, 255, 150});
+         }},
+        {"an opaque picture faded", [&](SDL_Surface* o, const SDL_Rect& c) { engine::blendFaded(o, c, whole, all, all, 77); }},
+        {"turned", [&](SDL_Surface* o, const SDL_Rect& c) {
+             engine::blendTurned(o, c, whole, all, {500, 400, 900, 700, 25, false}, {});
+         }},
+        {"turned from rows kept, mirrored, faded", [&](SDL_Surface* o, const SDL_Rect& c) {
+             engine::blendTurned(o, c, kept, all, {520, 380, 1100, 800, -8, true}, {255, 255, 255, 140});
+         }},
+        {"a flat fill", [&](SDL_Surface* o, const SDL_Rect& c) { engine::blendFill(o, c, {-10, 3, 1100, 760}, 0x80c04020u); }},
+        {"an opaque fill", [&](SDL_Surface* o, const SDL_Rect& c) { engine::fillOpaque(o, c, {5, -3, 1000, 800}, 0x123456u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* banded = surface(kW, kH, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* byRow = surface(kW, kH, SDL_PIXELFORMAT_RGB888);
+        fillRandom(banded, 12);
+        SDL_BlitSurface(banded, nullptr, byRow, nullptr);
+        c.draw(banded, all);
+        for (int y = 0; y < kH; ++y) c.draw(byRow, {0, y, kW, 1});
+        int differ = 0;
+        for (int y = 0; y < kH; ++y)
+            differ += std::memcmp(&at(banded, 0, y), &at(byRow, 0, y), kW * 4) != 0;
+        EXPECT_EQ(differ, 0);
+        SDL_FreeSurface(banded);
+        SDL_FreeSurface(byRow);
+    }
+    SDL_FreeSurface(src);
 }
 
 }  // namespace
