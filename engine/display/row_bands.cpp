@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/display/frame_work.hpp"
+
 namespace engine {
 namespace {
 
@@ -78,7 +80,10 @@ void inRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>
     b.next = b.done = 0;
     b.wake.notify_all();
     drawBands(b, hold);
-    b.finished.wait(hold, [&] { return b.done == b.count; });
+    if (b.done != b.count) {
+        const frame_work::Waiting waiting;  // for helpers still on their bands
+        b.finished.wait(hold, [&] { return b.done == b.count; });
+    }
     b.rows = nullptr;
     b.count = b.next = 0;
 }

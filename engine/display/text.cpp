@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/display/bidi.hpp"
@@ -171,11 +172,14 @@ void colourInto(const LaidOutText& l, const Fill& fill, void* pixels, int pitch)
     }
 }
 
-// The letters coloured as an RGBA32 surface, for blending the emboss's layers.
-SDL_Surface* colouredLayer(const LaidOutText& l, const Fill& fill) {
-    SDL_Surface* s = newRgbaSurface(l.width, l.height);
-    if (!s) return nullptr;
-    SDL_LockSurface(s);
+// An RGBA32 surface over w x h pixels of the caller's. SDL's own would be cleared as it is made,
+// and the emboss writes every pixel of its layers anyway.
+SDL_Surface* rgbaSurfaceOver(Uint32* pixels, int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// The letters coloured into an RGBA32 surface of their size, for blending the emboss's layers.
+void colourLayer(const LaidOutText& l, const Fill& fill, SDL_Surface* s) {
     for (int y = 0; y < l.height; ++y) {
         const RowColour c = rowColour(fill, y, l.height);
         const std::uint8_t* in = l.coverage.data() + static_cast<size_t>(y) * l.width;
@@ -187,30 +191,32 @@ SDL_Surface* colouredLayer(const LaidOutText& l, const Fill& fill) {
             p[3] = alphaOf(in[x], c.k);
         }
     }
-    SDL_UnlockSurface(s);
-    return s;
 }
 
 // Embossing: shadow up-left, highlight down-right, letters on top, `off` pixels of room each way.
 bool embossInto(const LaidOutText& l, const Fill& fill, Color highlight, Color shadow, int off, SDL_Surface* into) {
-    SDL_Surface* out = newRgbaSurface(l.width + 2 * off, l.height + 2 * off);
-    if (!out) return false;
-    auto layer = [&](const Fill& f, int dx, int dy) {
-        SDL_Surface* copy = colouredLayer(l, f);
-        if (!copy) return;
-        SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{off + dx, off + dy, copy->w, copy->h};
-        SDL_BlitSurface(copy, nullptr, out, &at);
-        SDL_FreeSurface(copy);
-    };
-    layer(Fill::solid(shadow), -off, -off);
-    layer(Fill::solid(highlight), off, off);
-    layer(fill, 0, 0);
-    SDL_LockSurface(out);
-    const bool done = SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch,
-                                        into->format->format, into->pixels, into->pitch) == 0;
-    SDL_UnlockSurface(out);
-    SDL_FreeSurface(out);
+    const int w = std::max(1, l.width + 2 * off), h = std::max(1, l.height + 2 * off);
+    std::vector<Uint32> outPixels(size_t(w) * h);  // clear where no layer reaches
+    const std::unique_ptr<Uint32[]> layerPixels(new Uint32[size_t(std::max(0, l.width)) * std::max(0, l.height)]);
+    SDL_Surface* out = rgbaSurfaceOver(outPixels.data(), w, h);
+    SDL_Surface* layer = l.width > 0 && l.height > 0 ? rgbaSurfaceOver(layerPixels.get(), l.width, l.height) : nullptr;
+    bool done = false;
+    if (out) {
+        auto blend = [&](const Fill& f, int dx, int dy) {
+            if (!layer) return;
+            colourLayer(l, f, layer);
+            SDL_SetSurfaceBlendMode(layer, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{off + dx, off + dy, layer->w, layer->h};
+            SDL_BlitSurface(layer, nullptr, out, &at);
+        };
+        blend(Fill::solid(shadow), -off, -off);
+        blend(Fill::solid(highlight), off, off);
+        blend(fill, 0, 0);
+        done = SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch, into->format->format,
+                                 into->pixels, into->pitch) == 0;
+    }
+    if (layer) SDL_FreeSurface(layer);
+    if (out) SDL_FreeSurface(out);
     return done;
 }
 
