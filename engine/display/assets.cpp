@@ -261,8 +261,8 @@ void Assets::drawLabel(Picture::Rows& rows, const std::string& name, int edge, b
     };
     // Each size tried opens a font and lays the name out, so the smallest is tried second and
     // sizes a line is plainly too wide at are passed over.
-    constexpr int kSmallest = 11;
-    const int largest = std::clamp(h / 5, kSmallest, 28);
+    constexpr int kSmallest = kSmallestLabel;
+    const int largest = std::clamp(h / 5, kSmallest, kLargestLabel);
     Setting set = setAt(largest);
     if (!set.fits && largest > kSmallest) {
         // A mark too small for its name at any readable size shows none rather than a cut one.
@@ -346,7 +346,15 @@ void Assets::drawLabel(Picture::Rows& rows, const std::string& name, int edge, b
     if (s) SDL_FreeSurface(s);
 }
 
+void Assets::prepareLabelFonts() {
+    if (labelFontsAsked_ || !fonts_.preparesOnWorkers()) return;
+    labelFontsAsked_ = true;
+    for (int size = kSmallestLabel; size <= kLargestLabel; ++size)
+        fonts_.prepareForTheRun("system", size, Script::Latin, "", kLabelLetters);
+}
+
 PictureRef Assets::makePlaceholder(const std::string& path) {
+    prepareLabelFonts();
     placeholdersMade_[path] = placeholderRule(path);
     // Painted when first drawn (a scene builds many that never show at once).
     auto [w, h] = placeholderSize(path);
@@ -387,7 +395,7 @@ PictureRef Assets::label(const std::string& text) {
         return it->second->picture;
     }
     if (!TTF_WasInit()) return nullptr;
-    TTF_Font* font = fonts_.get("system", 13, Script::Latin);
+    TTF_Font* font = fonts_.get("system", kGuideLabelSize, Script::Latin);
     SDL_Surface* t = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 245, 160, 255}) : nullptr;
     if (!t) return nullptr;
     SDL_Surface* s = newRgbaSurface(t->w + 6, t->h + 2);

@@ -118,6 +118,13 @@ private:
     size_t countedBytes_ = 0;
     std::uint64_t grownAtTrim_ = 0;  // what pictures had grown by when the cache was last brought within bound
     std::map<std::string, SizeRule> placeholdersMade_;
+    // Labels are set in the system face at these sizes. Opened where a label is first set, a font
+    // waits for any CJK face a worker is opening (one at a time, some milliseconds each): as the
+    // first stand-in is made they are opened on the workers instead.
+    static constexpr int kSmallestLabel = 11, kLargestLabel = 28, kGuideLabelSize = 13;
+    static constexpr const char* kLabelLetters = "abcdefghijklmnopqrstuvwxyz_0123456789-./ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    bool labelFontsAsked_ = false;
+    void prepareLabelFonts();
     // What placeholders are painted from, kept between them so that a scene's many are cheap.
     struct Paints;
     std::unique_ptr<Paints> paints_;

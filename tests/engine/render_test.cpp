@@ -1807,6 +1807,31 @@ TEST_F(RenderTest, LaidOutTextsKeptStayWithinTheirBytesTheLeastRecentlyUsedFirst
 
 // ---- placeholders ----
 
+// Where fonts open on workers, the first stand-in made has them open the labels' face at every
+// size a label is set at: no frame that paints a stand-in opens a font (one opened there waits
+// for any face a worker is opening).
+TEST_F(RenderTest, StandInLabelsFindTheirFontsOpenedByTheWorkers) {
+    Fonts& fonts = d.assets().fonts();
+    fonts.prepareOnWorkers(2);
+    auto small = d.newImage(nullptr, "images/objects/render_test_missing_key.png");
+    small->x = 200; small->y = 200;
+    auto big = d.newImage(nullptr, "images/scenes/render_test_missing_room.jpg");
+    big->x = 512; big->y = 384;
+    big->toBack();
+    ASSERT_TRUE(small->isPlaceholder() && big->isPlaceholder());
+    for (int i = 0; i < 2000 && fonts.preparing() > 0; ++i) SDL_Delay(1);
+    ASSERT_EQ(fonts.preparing(), 0u);
+    const auto before = frame_work::fontsOpened;
+    render();
+    EXPECT_EQ(frame_work::fontsOpened, before);
+    int dark = 0;  // the big one's label, painted
+    SDL_Surface* s = h.platform().surface();
+    for (int y = 334; y < 434; ++y)
+        for (int x = 312; x < 712; ++x) dark += std::max({readPixel(s, x, y).r, readPixel(s, x, y).g, readPixel(s, x, y).b}) < 40;
+    EXPECT_GT(dark, 50);
+    fonts.prepareOnWorkers(0);
+}
+
 TEST_F(RenderTest, MissingBackgroundCoversTheStageAndIsLabelled) {
     auto bg = d.newImage(nullptr, "images/scenes/render_test_missing_backdrop.jpg");
     bg->x = 512; bg->y = 384;
