@@ -13,6 +13,8 @@ namespace {
 // A band is some 48 thousand pixels: enough for a helper's wake to be worth it, small enough that
 // the caller keeps taking bands while helpers wake, so sharing out never makes a copy slower.
 constexpr long kBandPixels = 48 * 1024;
+// Below this much work, rows are drawn by the caller alone.
+constexpr long kBandedFromPixels = 2 * kBandPixels;
 // Three helpers and the caller: memory, not the cores, bounds a copy past four.
 constexpr unsigned kMostHelpers = 3;
 
@@ -23,7 +25,6 @@ struct Bands {
     // The sharing under way, under `lock`.
     const std::function<void(int, int)>* rows = nullptr;
     int y0 = 0, y1 = 0, step = 1, count = 0, next = 0, done = 0;
-    unsigned helpers = 0;
 };
 
 Bands& bands() {
@@ -52,11 +53,11 @@ void help() {
     }
 }
 
-unsigned startHelpers(Bands& b) {
+unsigned startHelpers() {
     const unsigned cores = std::thread::hardware_concurrency();
-    b.helpers = cores > 1 ? std::min(kMostHelpers, cores - 1) : 0;
-    for (unsigned i = 0; i < b.helpers; ++i) std::thread(help).detach();
-    return b.helpers;
+    const unsigned helpers = cores > 1 ? std::min(kMostHelpers, cores - 1) : 0;
+    for (unsigned i = 0; i < helpers; ++i) std::thread(help).detach();
+    return helpers;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ unsigned startHelpers(Bands& b) {
 void inRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>& rows) {
     if (y1 <= y0) return;
     Bands& b = bands();
-    static const unsigned helpers = startHelpers(b);
+    static const unsigned helpers = startHelpers();
     const int count = static_cast<int>(std::min<long>(y1 - y0, pixels / kBandPixels));
     std::unique_lock<std::mutex> alone(b.caller, std::try_to_lock);
     if (helpers == 0 || pixels < kBandedFromPixels || count < 2 || !alone.owns_lock()) {

@@ -13,7 +13,4 @@ namespace engine {
 // only its own rows of the output. Returns once every band is drawn.
 void inRowBands(int y0, int y1, long pixels, const std::function<void(int from, int to)>& rows);
 
-// Below this much work, rows are drawn by the caller alone.
-constexpr long kBandedFromPixels = 96 * 1024;
-
 }  // namespace engine

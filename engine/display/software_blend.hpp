@@ -3,7 +3,7 @@
 // renderer blends through a generic per-pixel loop, and a scaled copy through a slower one
 // still (one past the output's edge through a new surface every time); a full-stage
 // translucent picture costs it 2-4 ms, this a fraction of that. Only the common case is taken:
-// 32-bit pixels, nearest scaling, the renderer's own blend formula; opaque scaled copies too.
+// 32-bit pixels, nearest scaling, the renderer's own blend formula; opaque copies too.
 // A big one is drawn in bands of rows by several threads at once (row_bands.hpp).
 #include <SDL.h>
 
