@@ -300,6 +300,10 @@ void Text::layOutAhead(const std::string& text) const {
                        [text, boxW, align, rightToLeft](TTF_Font* font) { return layOutLetters(font, text, boxW, align, rightToLeft); });
 }
 
+void Text::keepLaidOutForTheRun() const {
+    if (letters_) fonts_.keepLaidOutForTheRun(settingOf(text_, language_, 1).key, letters_);
+}
+
 bool Text::layingOut(const std::string& text) const {
     return !text.empty() && fonts_.layingOut(settingOf(text, languageOf(text), 1).key);
 }
