@@ -139,9 +139,8 @@ bool PictureDecoder::Job::decodeHereIfUnbegun() {
 
 void PictureDecoder::Job::wait() {
     if (decodeHereIfUnbegun()) return;
-    const frame_work::Waiting waiting;
     std::unique_lock lock(m_);
-    doneCv_.wait(lock, [this] { return state_.load() == kDone; });
+    frame_work::waitAwake(lock, doneCv_, [this] { return state_.load() == kDone; });
 }
 
 AwaitingTexture PictureDecoder::Job::takeAwaiting() {

@@ -281,6 +281,7 @@ LaidOutRef Fonts::laidOut(const std::string& key) {
         prepareCv_.wait(hold, [&] { return p->done; });
     }
     takeLaidOutAhead();
+    if (auto kept = laidOutForTheRun_.find(key); kept != laidOutForTheRun_.end()) return kept->second;
     auto it = laidOut_.find(key);
     if (it == laidOut_.end()) return nullptr;
     laidOutOrder_.splice(laidOutOrder_.begin(), laidOutOrder_, it->second);
@@ -303,6 +304,10 @@ void Fonts::keepLaidOut(const std::string& key, LaidOutRef text) {
         laidOut_.erase(oldest.first);
         laidOutOrder_.pop_back();
     }
+}
+
+void Fonts::keepLaidOutForTheRun(const std::string& key, LaidOutRef text) {
+    if (text) laidOutForTheRun_[key] = std::move(text);
 }
 
 Fonts::Fonts(const Files& files) : files_(files) {}
@@ -413,7 +418,10 @@ std::tuple<std::string, Script, std::string> Fonts::chosenKey(const std::string&
                                                              const std::string& language) const {
     // Only the CJK collection has a face per region; every other script draws alike in all.
     const std::string tag = script != Script::Cjk ? "" : language.empty() ? languageOfTexts() : language;
-    return std::make_tuple(name, script, std::string(script == Script::Cjk ? cjkRegion(tag).family : ""));
+    // Names that come to one face ask once: outside Latin letters a script has one face, bold
+    // or not; "" is the system font.
+    const std::string same = script != Script::Latin ? (bold(name) ? "bold" : "regular") : name.empty() ? "system" : name;
+    return std::make_tuple(same, script, std::string(script == Script::Cjk ? cjkRegion(tag).family : ""));
 }
 
 const FontFace& Fonts::faceFor(const std::string& name, Script script, const std::string& language) const {

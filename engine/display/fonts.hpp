@@ -118,6 +118,9 @@ public:
                      const std::string& language, std::function<LaidOutRef(TTF_Font*)> layOut);
     // Whether a worker still has the text to lay out under `key`.
     bool layingOut(const std::string& key) const;
+    // Keeps a text laid out for the run, beside the kLaidOutBudget: one a screen shows however
+    // many texts were laid out since (the language list, each name in its own face).
+    void keepLaidOutForTheRun(const std::string& key, LaidOutRef text);
     size_t laidOutBytes() const { return laidOutBytes_; }
     static constexpr size_t kLaidOutBudget = size_t(1) << 20;
 
@@ -158,6 +161,7 @@ private:
     using LaidOutList = std::list<std::pair<std::string, LaidOutRef>>;  // the most recently used first
     LaidOutList laidOutOrder_;
     std::unordered_map<std::string, LaidOutList::iterator> laidOut_;
+    std::unordered_map<std::string, LaidOutRef> laidOutForTheRun_;
     size_t laidOutBytes_ = 0;
     std::uint64_t uses_ = 0;
     // The workers' fonts to prepare, in the order asked for.

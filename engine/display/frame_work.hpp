@@ -2,7 +2,13 @@
 // Counts of the costly things drawing does (pictures painted, textures made): benchmarks read
 // them for the cause of a heavy frame, and the picture cache to know that pictures grew.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace engine::frame_work {
 
@@ -26,5 +32,29 @@ public:
 private:
     std::chrono::steady_clock::time_point from_ = std::chrono::steady_clock::now();
 };
+
+// Waits under `hold` till `ready`, awake for up to kAwakeMicros before it sleeps on `cv`: what a
+// frame waits for is mostly done in tenths of a millisecond, and a thread asleep for it may wake
+// only at the system's next tick (4 ms) once its core has been given to another thread.
+constexpr long kAwakeMicros = 2000;
+template <class Ready>
+void waitAwake(std::unique_lock<std::mutex>& hold, std::condition_variable& cv, Ready ready) {
+    if (ready()) return;
+    const Waiting waiting;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(kAwakeMicros);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            cv.wait(hold, ready);
+            return;
+        }
+        hold.unlock();
+        for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+            _mm_pause();
+#endif
+        }
+        hold.lock();
+    }
+}
 
 }  // namespace engine::frame_work

@@ -266,9 +266,8 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
 bool arrive(Copy& c) {
     Workers& w = workers();
     {
-        const frame_work::Waiting waiting;
         std::unique_lock<std::mutex> hold(w.lock);
-        w.changed.wait(hold, [&] { return c.job->done; });
+        frame_work::waitAwake(hold, w.changed, [&] { return c.job->done; });
     }
     const bool made = c.job->made;
     if (made) c.pixels = std::move(c.job->pixels);
@@ -357,9 +356,8 @@ void nextHeldFrame() {
 
 void finishHeldCopying() {
     Workers& w = workers();
-    const frame_work::Waiting waiting;
     std::unique_lock<std::mutex> hold(w.lock);
-    w.changed.wait(hold, [&] { return w.toCopy.empty() && w.copying == 0; });
+    frame_work::waitAwake(hold, w.changed, [&] { return w.toCopy.empty() && w.copying == 0; });
 }
 
 size_t heldCopiesComing() {

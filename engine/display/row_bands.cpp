@@ -81,10 +81,7 @@ void inRowBands(int y0, int y1, long pixels, const std::function<void(int, int)>
     b.next = b.done = 0;
     b.wake.notify_all();
     drawBands(b, hold);
-    if (b.done != b.count) {
-        const frame_work::Waiting waiting;  // for helpers still on their bands
-        b.finished.wait(hold, [&] { return b.done == b.count; });
-    }
+    frame_work::waitAwake(hold, b.finished, [&] { return b.done == b.count; });  // helpers still on their bands
     b.rows = nullptr;
     b.count = b.next = 0;
 }

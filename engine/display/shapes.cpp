@@ -130,6 +130,8 @@ void RasterShape::draw(RenderContext& rc, const Affine& m, double a) {
     // again at each step of a growing zoom costs far more than a frame.
     const bool scaling = lastPpu_ >= 0 && ppu != lastPpu_;
     lastPpu_ = ppu;
+    // Off the output (a view still to slide in) nothing is rasterised yet.
+    if (!landsOnOutput(rc, {b.xMin - pad, b.yMin - pad, b.xMax + pad, b.yMax + pad}, m)) return;
     // Resolution in steps of a half, so small scale tweens do not re-rasterise every frame.
     const double wanted = std::clamp(std::ceil(ppu * 2) / 2, 0.5, 4.0);
     std::vector<double> key = shapeKey();

@@ -172,52 +172,46 @@ void colourInto(const LaidOutText& l, const Fill& fill, void* pixels, int pitch)
     }
 }
 
-// An RGBA32 surface over w x h pixels of the caller's. SDL's own would be cleared as it is made,
-// and the emboss writes every pixel of its layers anyway.
-SDL_Surface* rgbaSurfaceOver(Uint32* pixels, int w, int h) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-}
-
-// The letters coloured into an RGBA32 surface of their size, for blending the emboss's layers.
-void colourLayer(const LaidOutText& l, const Fill& fill, SDL_Surface* s) {
-    for (int y = 0; y < l.height; ++y) {
-        const RowColour c = rowColour(fill, y, l.height);
-        const std::uint8_t* in = l.coverage.data() + static_cast<size_t>(y) * l.width;
-        Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < l.width; ++x, p += 4) {
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = alphaOf(in[x], c.k);
-        }
-    }
+// One pixel blended over another as the renderer's surfaces blend them (ARGB8888): each channel
+// the source's share by its alpha and the rest the destination's, each share cut to whole steps.
+Uint32 blendOver(Uint32 d, Uint32 s) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    auto channel = [&](int shift, Uint32 share) {
+        return ((((s >> shift) & 0xff) * share >> 8) + (((d >> shift) & 0xff) * (255 - a) >> 8)) << shift;
+    };
+    return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
 }
 
 // Embossing: shadow up-left, highlight down-right, letters on top, `off` pixels of room each way.
+// Each pixel is worked out once from the three layers over it, in the order they lie.
 bool embossInto(const LaidOutText& l, const Fill& fill, Color highlight, Color shadow, int off, SDL_Surface* into) {
-    const int w = std::max(1, l.width + 2 * off), h = std::max(1, l.height + 2 * off);
-    std::vector<Uint32> outPixels(size_t(w) * h);  // clear where no layer reaches
-    const std::unique_ptr<Uint32[]> layerPixels(new Uint32[size_t(std::max(0, l.width)) * std::max(0, l.height)]);
-    SDL_Surface* out = rgbaSurfaceOver(outPixels.data(), w, h);
-    SDL_Surface* layer = l.width > 0 && l.height > 0 ? rgbaSurfaceOver(layerPixels.get(), l.width, l.height) : nullptr;
-    bool done = false;
-    if (out) {
-        auto blend = [&](const Fill& f, int dx, int dy) {
-            if (!layer) return;
-            colourLayer(l, f, layer);
-            SDL_SetSurfaceBlendMode(layer, SDL_BLENDMODE_BLEND);
-            SDL_Rect at{off + dx, off + dy, layer->w, layer->h};
-            SDL_BlitSurface(layer, nullptr, out, &at);
-        };
-        blend(Fill::solid(shadow), -off, -off);
-        blend(Fill::solid(highlight), off, off);
-        blend(fill, 0, 0);
-        done = SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch, into->format->format,
-                                 into->pixels, into->pitch) == 0;
+    const int w = std::min(into->w, l.width + 2 * off), h = std::min(into->h, l.height + 2 * off);
+    const RowColour shade = rowColour(Fill::solid(shadow), 0, 1), light = rowColour(Fill::solid(highlight), 0, 1);
+    auto rgb = [](const RowColour& c) { return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b; };
+    const Uint32 shadeRgb = rgb(shade), lightRgb = rgb(light);
+    // The coverage at (x, y) of the letters placed `at` pixels right and down, 0 outside them.
+    auto cover = [&l](int x, int y, int at) -> std::uint8_t {
+        x -= at;
+        y -= at;
+        return x >= 0 && y >= 0 && x < l.width && y < l.height ? l.coverage[size_t(y) * l.width + x] : 0;
+    };
+    SDL_LockSurface(into);
+    for (int y = 0; y < h; ++y) {
+        const RowColour letters = rowColour(fill, y - off, l.height);
+        const Uint32 lettersRgb = rgb(letters);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(into->pixels) + y * into->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = 0;
+            if (const std::uint8_t c = cover(x, y, 0)) p = blendOver(p, (Uint32(alphaOf(c, shade.k)) << 24) | shadeRgb);
+            if (const std::uint8_t c = cover(x, y, 2 * off)) p = blendOver(p, (Uint32(alphaOf(c, light.k)) << 24) | lightRgb);
+            if (const std::uint8_t c = cover(x, y, off)) p = blendOver(p, (Uint32(alphaOf(c, letters.k)) << 24) | lettersRgb);
+            out[x] = p;
+        }
     }
-    if (layer) SDL_FreeSurface(layer);
-    if (out) SDL_FreeSurface(out);
-    return done;
+    SDL_UnlockSurface(into);
+    return true;
 }
 
 }  // namespace
@@ -298,6 +292,10 @@ void Text::layOutAhead(const std::string& text) const {
     const Align align = style_.align;
     fonts_.layOutAhead(s.key, style_.font, s.size, s.script, language,
                        [text, boxW, align, rightToLeft](TTF_Font* font) { return layOutLetters(font, text, boxW, align, rightToLeft); });
+}
+
+void Text::keepLaidOutForTheRun() const {
+    if (letters_) fonts_.keepLaidOutForTheRun(settingOf(text_, language_, 1).key, letters_);
 }
 
 bool Text::layingOut(const std::string& text) const {

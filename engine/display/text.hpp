@@ -37,6 +37,9 @@ public:
     void layOutAhead(const std::string& text) const;
     // Whether `text`, asked to be laid out ahead, is still on a worker.
     bool layingOut(const std::string& text) const;
+    // Keeps the letters as laid out now for the run: a text made again later in the same style
+    // finds them laid out, however many texts were laid out in between.
+    void keepLaidOutForTheRun() const;
 
     Fill fill = Fill::solid({1, 1, 1, 1});
     void setFillColor(double r, double g, double b, double a = 1) { fill = Fill::solid({r, g, b, a}); }

@@ -17,6 +17,12 @@ void ClipGroup::draw(RenderContext& rc, const Affine& m, double a) {
     SDL_Rect box{left, top, static_cast<int>(std::lround(placed.xMax)) - left,
                  static_cast<int>(std::lround(placed.yMax)) - top};
     if (box.w <= 0 || box.h <= 0) return;
+    // A clip off the output shows nothing: its contents are not drawn (nor painted) at all.
+    if (!rc.target.empty()) {
+        const SDL_Rect output{static_cast<int>(rc.target.xMin), static_cast<int>(rc.target.yMin),
+                              static_cast<int>(rc.target.width()), static_cast<int>(rc.target.height())};
+        if (SDL_IntersectRect(&box, &output, &box) != SDL_TRUE) return;
+    }
 
     // Nested clips show only what lies inside both.
     const bool hadClip = SDL_RenderIsClipEnabled(rc.renderer) == SDL_TRUE;

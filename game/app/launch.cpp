@@ -57,8 +57,10 @@ public:
         // each name in its own script and region, are opened now, while little else is drawn.
         g_.localization.warmReadingLanguage();
         std::vector<FontUse> names;
+        std::vector<std::pair<std::string, engine::TextStyle>> list;
         for (const auto& language : settings_look::kLanguages) {
             const engine::TextStyle style = settings_look::languageNameStyle(language);
+            list.emplace_back(language.name, style);
             const FontUse use{style.font, static_cast<int>(std::lround(style.fontSize)), engine::detectScript(language.name),
                               style.language, language.name};
             // Names that share a font are drawn in it together.
@@ -69,6 +71,7 @@ public:
             else same->letters += " " + use.letters;
         }
         g_.localization.warm(names);
+        g_.localization.layOutForTheRun(list);
         listener_ = g_.engine.events.on("newGameImageDownloaded", [this](const engine::RuntimeEvent&) {
             if (finished_) g_.core.fadeToScene("ui.main_menu", 650);
             return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "game/game.hpp"
@@ -109,10 +110,31 @@ void Localization::warm(const std::vector<FontUse>& fonts, bool ofTheLanguage) {
         }
         waiting_.push_back({f, ofTheLanguage});
     }
-    if (waiting_.empty() || g_.engine.timers.isActive(warming_)) return;
+    keepWarming();
+}
+
+void Localization::layOutForTheRun(const std::vector<std::pair<std::string, engine::TextStyle>>& texts) {
+    toLayOut_.insert(toLayOut_.end(), texts.begin(), texts.end());
+    keepWarming();
+}
+
+void Localization::keepWarming() {
+    if ((waiting_.empty() && toLayOut_.empty()) || g_.engine.timers.isActive(warming_)) return;
     // The game, not a scene, holds the steps: a game reset may discard the scene that asked.
     Game& g = g_;
     warming_ = g_.engine.timers.performWithDelay(g_.engine.frameMs(), [&g] { g.localization.warmNext(); }, 0);
+}
+
+bool Localization::layOutNext() {
+    const auto& [text, style] = toLayOut_.front();
+    auto& fonts = g_.engine.assets.fonts();
+    const engine::Script script = engine::detectScript(text);
+    // Set before its font is open, a text would wait for the worker opening it.
+    if (fonts.preparing() > 0 && !fonts.isOpen(style.font, static_cast<int>(std::lround(style.fontSize)), script, style.language))
+        return false;
+    engine::Text(fonts, text, style).keepLaidOutForTheRun();
+    toLayOut_.pop_front();
+    return true;
 }
 
 void Localization::warmNext() {
@@ -132,7 +154,11 @@ void Localization::warmNext() {
         if (next.ofTheLanguage) languageKept_.push_back(f);
         if (!fonts.preparesOnWorkers()) break;
     }
-    if (waiting_.empty()) {
+    // Then the texts, a few a frame (each costs some tens of microseconds in its open font).
+    constexpr int kTextsPerFrame = 4;
+    for (int n = 0; waiting_.empty() && !toLayOut_.empty() && n < kTextsPerFrame; ++n)
+        if (!layOutNext()) break;
+    if (waiting_.empty() && toLayOut_.empty()) {
         g_.engine.timers.cancel(warming_);
         warming_ = 0;
     }

@@ -1,9 +1,11 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/fonts.hpp"
+#include "engine/display/text.hpp"
 #include "engine/time/timers.hpp"
 
 namespace game {
@@ -39,6 +41,10 @@ public:
     // drawn on a worker, and keeps them for the run: a CJK face costs about a frame's budget to
     // open, and a face's first letters as much again.
     void warm(const std::vector<FontUse>& fonts);
+    // Lays the texts out, each in its style, once the fonts above are open (a few a frame), and
+    // keeps them for the run: a screen that shows the same texts whenever it is made (the
+    // language list) finds them laid out.
+    void layOutForTheRun(const std::vector<std::pair<std::string, engine::TextStyle>>& texts);
     // The screen fonts of the language the texts are read in, warmed the same way; those of the
     // language warmed before are let go (a player trying every language keeps only one).
     void warmReadingLanguage();
@@ -49,6 +55,7 @@ public:
 private:
     void warm(const std::vector<FontUse>& fonts, bool ofTheLanguage);
     void warmNext();
+    void keepWarming();  // the frame steps of warmNext, while anything waits
     // The letters of a language's texts: each word of a script that joins its letters, else each letter.
     std::string lettersOf(const std::string& key) const;
     Game& g_;
@@ -57,6 +64,8 @@ private:
         bool ofTheLanguage;
     };
     std::deque<Waiting> waiting_;
+    std::deque<std::pair<std::string, engine::TextStyle>> toLayOut_;
+    bool layOutNext();  // false while the next text's font is not open yet
     engine::TimerId warming_ = 0;
     std::string warmedLanguage_;
     std::vector<FontUse> languageKept_;

@@ -877,6 +877,24 @@ TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
     EXPECT_EQ(img->picture()->heldCopiesMade(), 0u);
 }
 
+TEST_F(RenderTest, AClipOffTheOutputPaintsNothingOfWhatItHoldsTillItComesOn) {
+    // A view still to slide in holds a list in a clip, well right of the output.
+    auto clip = std::make_shared<engine::ClipGroup>();
+    clip->x = 1100; clip->y = 200; clip->clipWidth = 200; clip->clipHeight = 150;
+    d.stage().insert(clip);
+    auto panel = d.newRoundedRect(clip.get(), 100, 75, 180, 130, 12);
+    panel->setFillColor(0.2, 0.3, 0.4, 1);
+    auto label = d.newText(clip.get(), "Svenska", 100, 75, {"system", 30, 0, 0, engine::Align::Center});
+    const auto made = engine::frame_work::texturesMade;
+    render();
+    EXPECT_EQ(engine::frame_work::texturesMade, made) << "nothing of it painted";
+    clip->x = 300;
+    render();
+    EXPECT_TRUE(near(at(400, 225), {0.2, 0.3, 0.4, 1}, 0.02)) << "the panel, once it comes on";
+    EXPECT_GT(inkIn(h, {330, 250, 470, 300}, 0.9).count, 50) << "and its label";
+    EXPECT_EQ(inkIn(h, {0, 0, 300, 768}, 0.01).count, 0);
+}
+
 TEST_F(RenderTest, AScaledCopySlidingPastAClipsEdgeKeepsOneHeldCopyOfItsWhole) {
     // What shows of it changes as it slides, by a pixel now and then; what is held is the whole
     // picture, cut where it lands just as the same copy shows where nothing cuts it.
@@ -1269,6 +1287,35 @@ TEST_F(RenderTest, TextInOneDirectionDrawsAsSdlTtfSetsItWhole) {
         EXPECT_EQ(framePixelsDiffer(h, 40 + at, 100, whole), 0);
         EXPECT_GT(inkIn(h, t->contentBounds()).count, 100);
         SDL_FreeSurface(whole);
+    }
+}
+
+TEST_F(RenderTest, NamesThatComeToOneFaceAskForItOnce) {
+    // Finding a face costs a good part of a frame: a name that comes to a face found already
+    // under another name finds it at once.
+    struct Case {
+        const char* asked;
+        const char* then;
+        Script script;
+        const char* language;
+        bool sameFace;
+    };
+    const Case cases[] = {
+        {"system", "", Script::Latin, "", true},
+        {"Georgia", "", Script::Cjk, "ja", true},
+        {"GeorgiaBold.ttf", "Phosphate.ttc", Script::Arabic, "", true},
+        {"Georgia", "system", Script::ArabicWithLatin, "", true},
+        {"Georgia", "systemBold", Script::Cjk, "ko", false},  // the bold collection
+        {"Georgia", "system", Script::Latin, "", false},      // a serif face and a sans one
+        {"system", "system", Script::Cjk, "zh-Hant", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asked) + " then " + c.then);
+        Fonts fonts(h.engine().files);
+        const FontFace asked = fonts.faceFor(c.asked, c.script, c.language);
+        EXPECT_EQ(fonts.knowsFaceFor(c.then, c.script, c.language), c.sameFace);
+        const FontFace then = fonts.faceFor(c.then, c.script, c.language);
+        EXPECT_EQ(then.file == asked.file && then.index == asked.index, c.sameFace);
     }
 }
 

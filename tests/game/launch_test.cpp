@@ -41,6 +41,25 @@ TEST(Launch, TheLanguageListsFontsOpenWhileTheSplashPlaysOneAFrameAndStayForTheR
     EXPECT_EQ(askForTheList(), 0u) << "nor after many other fonts were opened";
 }
 
+TEST(Launch, TheLanguageListsNamesAreLaidOutWhileTheSplashPlaysAndStayForTheRun) {
+    namespace look = game::settings_look;
+    namespace work = engine::frame_work;
+    GameHarness h;
+    engine::Fonts& fonts = h.engine().assets.fonts();
+    auto setTheList = [&] {
+        const auto before = work::textsRendered;
+        for (const auto& language : look::kLanguages) engine::Text(fonts, language.name, look::languageNameStyle(language));
+        return work::textsRendered - before;
+    };
+    for (double t = 0; t < 2000; t += h.engine().frameMs()) h.frame();
+    EXPECT_EQ(setTheList(), 0u) << "the settings' list lays out none of its names";
+    // More other texts than the laid-out texts kept.
+    size_t others = 0;
+    for (int i = 0; others <= 2 * engine::Fonts::kLaidOutBudget; ++i)
+        others += engine::Text(fonts, "Another text, number " + std::to_string(i), {"system", 60}).width * 60;
+    EXPECT_EQ(setTheList(), 0u) << "nor after many other texts were laid out";
+}
+
 TEST(Launch, TheFontsOfTheDevicesLanguageOpenWhileTheSplashPlaysAndTheMenuOpensNone) {
     namespace work = engine::frame_work;
     for (const char* locale : {"ja-JP", "ar-EG", "en-us"}) {
