@@ -179,7 +179,6 @@ void Display::render(SDL_Renderer* r, const Viewport& vp, SDL_Surface* output) {
         for (const auto& layer : stage_->children())
             if (layer->isGroup() && layer->isVisible && showsPlaceholder(*layer)) drawGuides(rc, view, *layer);
     Picture::setPaintBudget(nullptr, 0);
-    finishHeldCopying();
     copyCalls_ = rc.copyCalls;
     geometryCalls_ = rc.geometryCalls;
     assets_.frameDrawn();

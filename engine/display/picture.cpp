@@ -7,6 +7,7 @@
 
 #include "engine/display/frame_work.hpp"
 #include "engine/display/render.hpp"
+#include "engine/display/render_held.hpp"
 #include "engine/display/row_bands.hpp"
 
 namespace engine {
@@ -53,6 +54,13 @@ std::vector<Spare>& spares = *new std::vector<Spare>;
 constexpr size_t kSpareBytes = size_t(8) << 20;
 constexpr std::uint64_t kSpareFrames = 180;
 
+// A texture held copies may still be reading out (they read after the frame, while the main
+// thread sleeps) is let go only once they are done with it.
+void destroyTexture(SDL_Texture* t) {
+    finishHeldCopying();
+    SDL_DestroyTexture(t);
+}
+
 size_t spareTotal() {
     size_t n = 0;
     for (const Spare& s : spares) n += s.bytes();
@@ -60,13 +68,14 @@ size_t spareTotal() {
 }
 
 void keepSpare(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Texture* tex) {
+    finishHeldCopying();  // a spare is painted into again
     const Spare spare{r, format, w, h, tex, frames};
     if (spare.bytes() > kSpareBytes) {
-        SDL_DestroyTexture(tex);
+        destroyTexture(tex);
         return;
     }
     while (!spares.empty() && spareTotal() + spare.bytes() > kSpareBytes) {
-        SDL_DestroyTexture(spares.front().texture);
+        destroyTexture(spares.front().texture);
         spares.erase(spares.begin());
     }
     spares.push_back(spare);
@@ -307,10 +316,10 @@ Picture::~Picture() {
             if (t.reusable)
                 keepSpare(r, in == &textures_ ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888), width_, height_, t.texture);
             else
-                SDL_DestroyTexture(t.texture);
+                destroyTexture(t.texture);
         }
     for (auto& f : faded_)
-        if (f.texture) SDL_DestroyTexture(f.texture);
+        if (f.texture) destroyTexture(f.texture);
     dropHeld();
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -401,7 +410,7 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
         return t.texture;
     }
     if (!surface_ && painter_) {
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture) destroyTexture(t.texture);
         if ((t.texture = paintedTexture(r, withAlpha ? kPixelFormat : Uint32(SDL_PIXELFORMAT_RGB888)))) {
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             t.version = version_;
@@ -417,7 +426,7 @@ SDL_Texture* Picture::cachedTexture(std::map<SDL_Renderer*, Tex>& in, SDL_Render
 }
 
 bool Picture::startTexture(Tex& t, SDL_Renderer* r, bool withAlpha, bool* fresh) const {
-    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.texture) destroyTexture(t.texture);
     t.texture = nullptr;
     t.reusable = false;
     t.rowsDone = 0;
@@ -533,7 +542,7 @@ SDL_Texture* Picture::paintedTexture(SDL_Renderer* r, Uint32 format) const {
     void* pixels = nullptr;
     int pitch = 0;
     if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
-        if (tex) SDL_DestroyTexture(tex);
+        if (tex) destroyTexture(tex);
         return nullptr;
     }
     SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, format);
@@ -541,7 +550,7 @@ SDL_Texture* Picture::paintedTexture(SDL_Renderer* r, Uint32 format) const {
     if (into) SDL_FreeSurface(into);
     SDL_UnlockTexture(tex);
     if (painted) return tex;
-    SDL_DestroyTexture(tex);
+    destroyTexture(tex);
     return nullptr;
 }
 
@@ -578,7 +587,7 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
         }
     std::erase_if(faded_, [this](const Faded& f) {  // copies of pixels that have changed since
         if (f.version == version_) return false;
-        if (f.texture) SDL_DestroyTexture(f.texture);
+        if (f.texture) destroyTexture(f.texture);
         return true;
     });
     SDL_Surface* px = surface();
@@ -609,7 +618,7 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
     while (faded_.size() >= kept) {
         auto oldest = std::min_element(faded_.begin(), faded_.end(),
                                        [](const Faded& a, const Faded& b) { return a.lastUse < b.lastUse; });
-        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+        if (oldest->texture) destroyTexture(oldest->texture);
         faded_.erase(oldest);
     }
     faded_.push_back({r, level, version_, fadedUses_, tex});
@@ -617,7 +626,7 @@ SDL_Texture* Picture::fadedTexture(SDL_Renderer* r, std::uint8_t level) const {
 }
 
 void Picture::dropHeld() const {
-    if (held_.texture) SDL_DestroyTexture(held_.texture);
+    if (held_.texture) destroyTexture(held_.texture);
     heldTotal -= held_.bytes;
     held_ = {};
 }
@@ -662,7 +671,7 @@ void Picture::nextFrame() {
     heldMadeThisFrame = 0;
     std::erase_if(spares, [](const Spare& s) {
         if (s.frame + kSpareFrames > frames) return false;
-        SDL_DestroyTexture(s.texture);
+        destroyTexture(s.texture);
         return true;
     });
 }
@@ -677,11 +686,12 @@ size_t Picture::liveBytes(size_t* count) {
 }
 
 void Picture::forgetRenderer(SDL_Renderer* r) {
+    finishHeldCopying();  // the renderer takes its textures with it
     forgetScratch(r);
     if (budgetRenderer == r) budgetRenderer = nullptr;
     std::erase_if(spares, [r](const Spare& s) {
         if (s.renderer != r) return false;
-        SDL_DestroyTexture(s.texture);
+        destroyTexture(s.texture);
         return true;
     });
     for (const Picture* p : livePictures()) {
@@ -689,13 +699,13 @@ void Picture::forgetRenderer(SDL_Renderer* r) {
         if (p->lastPlacementRenderer_ == r) p->lastPlacementRenderer_ = nullptr;
         std::erase_if(p->faded_, [r](const Faded& f) {
             if (f.renderer != r) return false;
-            if (f.texture) SDL_DestroyTexture(f.texture);
+            if (f.texture) destroyTexture(f.texture);
             return true;
         });
         for (auto* in : {&p->textures_, &p->opaqueTextures_}) {
             auto it = in->find(r);
             if (it == in->end()) continue;
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) destroyTexture(it->second.texture);
             in->erase(it);
         }
     }

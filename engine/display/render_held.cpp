@@ -26,7 +26,7 @@ constexpr size_t kSpareSourceBytes = kCopiedPerFrame;
 // new surfaces, some milliseconds even for a small one.
 constexpr long kMadeLaterFrom = 1024L * 768 / 4;
 
-// A source is copied out in bands of rows, by every copying worker at once: the frame waits for them.
+// A source is copied out in bands of rows, by every copying worker at once.
 constexpr int kBandRows = 64;
 constexpr int kCopiers = 4;
 
@@ -56,8 +56,8 @@ struct Copy {
     size_t bytes() const { return size_t(w) * h * 4; }
 };
 
-// The workers: some copy sources out of their textures, at once, since the frame waits for that
-// before anything may change them; the others make the copies, taking their time (the map's
+// The workers: some copy sources out of their textures, at once, since nothing may free or
+// change those textures till that is done; the others make the copies, taking their time (the map's
 // four quarters are asked for together, and shown together).
 constexpr int kMakers = 4;
 struct Workers {
@@ -65,6 +65,7 @@ struct Workers {
     std::condition_variable changed;
     std::deque<JobRef> toCopy, toMake;
     int copying = 0;
+    bool held = false;  // a test's: copying workers take no band meanwhile
     std::vector<PixelBuffer> spareSources;  // oldest first
     bool started = false;
     // Main thread only.
@@ -139,7 +140,7 @@ void copyWork() {
         int band = 0;
         {
             std::unique_lock<std::mutex> hold(w.lock);
-            w.changed.wait(hold, [&] { return !w.toCopy.empty(); });
+            w.changed.wait(hold, [&] { return !w.toCopy.empty() && !w.held; });
             j = w.toCopy.front();
             band = j->bandsTaken++;
             if (j->bandsTaken == j->bands) w.toCopy.pop_front();
@@ -183,7 +184,7 @@ void makeWork() {
 void unqueue(const JobRef& j) {
     Workers& w = workers();
     std::lock_guard<std::mutex> hold(w.lock);
-    if (!j->copied) return;  // its source is copied before the frame ends, whatever comes
+    if (!j->copied) return;  // its source is copied out whatever comes
     std::erase(w.toMake, j);
 }
 
@@ -230,8 +231,8 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     auto j = std::make_shared<Job>();
     j->drawing = d;
     j->format = source.format;
-    // The software renderer's texture pixels stay where they are; the frame waits for the copy
-    // before it ends, so that nothing changes them meanwhile.
+    // The software renderer's texture pixels stay where they are; a texture is freed or painted
+    // into again only once they are copied out (finishHeldCopying).
     j->from = source.pixels;
     j->fromPitch = source.pitch;
     j->bands = std::max(1, (d.s.h + kBandRows - 1) / kBandRows);
@@ -358,6 +359,15 @@ void finishHeldCopying() {
     Workers& w = workers();
     std::unique_lock<std::mutex> hold(w.lock);
     frame_work::waitAwake(hold, w.changed, [&] { return w.toCopy.empty() && w.copying == 0; });
+}
+
+void holdHeldCopying(bool held) {
+    Workers& w = workers();
+    {
+        std::lock_guard<std::mutex> hold(w.lock);
+        w.held = held;
+    }
+    w.changed.notify_all();
 }
 
 size_t heldCopiesComing() {

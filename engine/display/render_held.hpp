@@ -4,7 +4,7 @@
 // texture for it as much again in fresh memory: too much for one frame. In a run of frames
 // someone watches, where the engine blends onto the output, a big copy is made on a worker, by
 // a software renderer of its own doing what the window's would, from the part of the picture the
-// copy reads (copied out by another worker while the frame draws the rest), into pixels the
+// copy reads (copied out by other workers while the frame draws on and after it), into pixels the
 // engine draws from. The draw goes on unheld meanwhile, and the copy
 // shows a fixed number of draws after it was first asked for (waited for then, if need be), so
 // what each frame shows never depends on how fast the worker was.
@@ -46,9 +46,12 @@ constexpr int kHeldDrawsOnTheWay = 3;
 constexpr size_t kHeldLaterBudget = Picture::kHeldBudget;
 // A frame is being drawn: copies not drawn in the last one are let go.
 void nextHeldFrame();
-// The frame's drawing is done: waits until the workers have copied out what they read of the
-// pictures, before anything may change or free them.
+// Waits until the workers have copied out what they read of the pictures. They read on after the
+// frame (while the main thread sleeps till the next one): a texture they may read is freed, or
+// painted into again, only after this.
 void finishHeldCopying();
+// While held, the workers copy out no source (a test's, of a copy on its way).
+void holdHeldCopying(bool held);
 // Copies the workers have not finished yet (a benchmark paces its frames while there are), and
 // the bytes of those kept.
 size_t heldCopiesComing();

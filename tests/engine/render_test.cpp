@@ -6,12 +6,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
@@ -846,6 +849,35 @@ TEST_F(RenderTest, InARunOfFramesBigHeldCopiesAreMadeOffTheFrameAndShowTheSamePi
     h.frame();
     render();
     EXPECT_EQ(heldLaterBytes(), 0u);
+}
+
+TEST_F(RenderTest, APictureLetGoWhileItsHeldCopyIsReadOutGoesOnlyOnceTheReadingIsDone) {
+    // A held copy's source is read out of its texture while the main thread goes on past the
+    // frame that asked for it; the picture is let go in the very next step.
+    writePng(h.documents() / "grain.png", 1024, 768, [](int x, int y) {
+        const unsigned v = (x * 7919u) ^ (y * 104729u);
+        return SDL_Color{Uint8(v), Uint8(v >> 8), Uint8(x), Uint8(40 + (v >> 16) % 216)};
+    });
+    auto img = d.newImage(nullptr, "grain.png", Directory::Documents);
+    img->x = 300.4; img->y = 200.7; img->setScale(0.62);
+    holdHeldCopying(true);
+    render();
+    for (int draw = 0; draw < 2; ++draw) {  // in a run, the second draw at one placement asks for its copy
+        h.frame();
+        render();
+    }
+    ASSERT_GT(heldCopiesComing(), 0u);
+    std::atomic<bool> readOut{false};
+    std::thread workers([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        readOut = true;
+        holdHeldCopying(false);
+    });
+    img->removeSelf();
+    img.reset();
+    d.assets().forget("grain.png");
+    EXPECT_TRUE(readOut) << "its texture went while its copy was still to be read out of it";
+    workers.join();
 }
 
 TEST_F(RenderTest, MovingScaledTranslucentCopiesKeepToTheirClip) {
