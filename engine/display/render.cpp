@@ -26,6 +26,9 @@ void geometryQuad(RenderContext& rc, SDL_Texture* tex, const Point corners[4], c
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {fp(corners[i]), colors[i], uv ? uv[i] : SDL_FPoint{0, 0}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    // Shapes without a texture blend as the renderer's fills are set to: as translucent ones,
+    // whatever the last flat fill was.
+    if (!tex) SDL_SetRenderDrawBlendMode(rc.renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(rc.renderer, tex, v, 4, idx, 6);
     ++rc.geometryCalls;
 }
@@ -269,6 +272,29 @@ bool fillByEngine(RenderContext& rc, const SDL_FRect& r, SDL_Color c) {
         fillOpaque(rc.output, clip, d, SDL_MapRGB(rc.output->format, c.r, c.g, c.b));
     else
         blendFill(rc.output, clip, d, (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+    ++rc.copyCalls;
+    return true;
+}
+
+// An upright top-to-bottom gradient placed as a flat fill is, drawn by the engine a row at a time
+// in the row's colour at its middle: the renderer shades it as two triangles, some tenths of a
+// millisecond for a bar across the stage. False where the engine does not draw.
+bool gradientByEngine(RenderContext& rc, const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
+    SDL_Rect clip;
+    if (!engineDraws(rc, clip)) return false;
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    auto mix = [](Uint8 a, Uint8 b, double t) { return static_cast<Uint32>(std::lround(a + (b - a) * t)); };
+    for (int row = std::max(0, clip.y - y); row < h && y + row < clip.y + clip.h; ++row) {
+        const double t = (row + 0.5) / h;
+        const Uint32 a = mix(top.a, bottom.a, t), red = mix(top.r, bottom.r, t), green = mix(top.g, bottom.g, t),
+                     blue = mix(top.b, bottom.b, t);
+        const SDL_Rect line{x, y + row, w, 1};
+        if (a == 255)
+            fillOpaque(rc.output, clip, line, SDL_MapRGB(rc.output->format, Uint8(red), Uint8(green), Uint8(blue)));
+        else if (a > 0)
+            blendFill(rc.output, clip, line, (a << 24) | (red << 16) | (green << 8) | blue);
+    }
     ++rc.copyCalls;
     return true;
 }
@@ -655,9 +681,15 @@ void fillBox(RenderContext& rc, const Bounds& box, const Affine& m, const Fill& 
         ++rc.copyCalls;
         return;
     }
-    const Point corners[4] = {p0, m.apply({box.xMax, box.yMin}), p2, m.apply({box.xMin, box.yMax})};
     const SDL_Color top = sdlColor(fill.color, alpha);
     const SDL_Color bottom = sdlColor(fill.gradient ? fill.color2 : fill.color, alpha);
+    // Upright, the gradient runs down the output's rows (the top is the box's top, drawn flipped or not).
+    if (axisAligned && m.d > 0) {
+        const SDL_FRect r{static_cast<float>(std::min(p0.x, p2.x)), static_cast<float>(p0.y),
+                          static_cast<float>(std::fabs(p2.x - p0.x)), static_cast<float>(p2.y - p0.y)};
+        if (gradientByEngine(rc, r, top, bottom)) return;
+    }
+    const Point corners[4] = {p0, m.apply({box.xMax, box.yMin}), p2, m.apply({box.xMin, box.yMax})};
     const SDL_Color colors[4] = {top, top, bottom, bottom};
     geometryQuad(rc, nullptr, corners, colors, nullptr);
 }

@@ -569,6 +569,49 @@ TEST_F(RenderTest, AnOpaquePictureFadingOverAnotherShowsThePixelsTheRendererWoul
     }
 }
 
+TEST_F(RenderTest, AnUprightGradientTheEngineDrawsLooksAsTheRenderersOwn) {
+    struct Case {
+        const char* what;
+        double x, y, w, h, alpha;
+        Color top, bottom;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"a bar across the stage", 512, 24, 1024, 48, 1, {0.62, 0.68, 0.76, 1}, {0.5, 0.5, 0.5, 1}, false},
+        {"translucent colours, faded", 300.3, 400.6, 250.5, 180.2, 0.7, {1, 0.2, 0, 0.4}, {0, 0.3, 1, 0.9}, false},
+        {"past the output's top and right edges", 1000, 10, 200, 120, 1, {0, 1, 0, 1}, {1, 0, 1, 1}, false},
+        {"cut by a clip", 500, 300, 400, 300, 1, {1, 1, 0, 1}, {0, 0, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.stage().clear();
+        auto under = d.newRect(nullptr, 512, 384, 1024, 768);
+        under->setFillColor(0.1, 0.4, 0.3);
+        Group* parent = &d.stage();
+        if (c.clipped) {
+            auto clip = std::make_shared<engine::ClipGroup>();
+            clip->x = 400; clip->y = 250; clip->clipWidth = 150; clip->clipHeight = 90;
+            d.stage().insert(clip);
+            parent = clip.get();
+        }
+        auto bar = d.newRect(parent, c.clipped ? c.x - 400 : c.x, c.clipped ? c.y - 250 : c.y, c.w, c.h);
+        bar->setFillGradient(c.top, c.bottom);
+        bar->alpha = c.alpha;
+        // Inside its edges (where the two may round a pixel apart) the colours agree.
+        const Bounds inside{c.x - c.w / 2 + 1, c.y - c.h / 2 + 1, c.x + c.w / 2 - 1, c.y + c.h / 2 - 1};
+        render();
+        const auto byEngine = pixelsIn(h, inside);
+        renderByTextures();
+        const auto byRenderer = pixelsIn(h, inside);
+        ASSERT_EQ(byEngine.size(), byRenderer.size());
+        int worst = 0;
+        for (size_t i = 0; i < byEngine.size(); ++i)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((byEngine[i] >> shift) & 0xff) - int((byRenderer[i] >> shift) & 0xff)));
+        EXPECT_LE(worst, 3);
+    }
+}
+
 TEST_F(RenderTest, FadedPicturesBlendTheirOwnAlphaTimesTheObjectsAlpha) {
     // Left half opaque, right half at alpha 128, both red, over white.
     writePng(h.documents() / "veil.png", 100, 50,
