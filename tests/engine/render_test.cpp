@@ -597,8 +597,9 @@ TEST_F(RenderTest, AnUprightGradientTheEngineDrawsLooksAsTheRenderersOwn) {
         auto bar = d.newRect(parent, c.clipped ? c.x - 400 : c.x, c.clipped ? c.y - 250 : c.y, c.w, c.h);
         bar->setFillGradient(c.top, c.bottom);
         bar->alpha = c.alpha;
-        // Inside its edges (where the two may round a pixel apart) the colours agree.
-        const Bounds inside{c.x - c.w / 2 + 1, c.y - c.h / 2 + 1, c.x + c.w / 2 - 1, c.y + c.h / 2 - 1};
+        // Inside its edges (where the two may round a pixel apart) and the output's, the colours agree.
+        const Bounds inside{std::max(0.0, c.x - c.w / 2 + 1), std::max(0.0, c.y - c.h / 2 + 1),
+                            std::min(1024.0, c.x + c.w / 2 - 1), std::min(768.0, c.y + c.h / 2 - 1)};
         render();
         const auto byEngine = pixelsIn(h, inside);
         renderByTextures();
