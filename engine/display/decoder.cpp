@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/platform/background_work.hpp"
 
 namespace engine {
 namespace {
@@ -161,7 +162,11 @@ SDL_Surface* PictureDecoder::Job::take() {
 }
 
 PictureDecoder::PictureDecoder(int workers) {
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+    for (int i = 0; i < workers; ++i)
+        threads_.emplace_back([this] {
+            asBackgroundWork();
+            work();
+        });
 }
 
 PictureDecoder::~PictureDecoder() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/frame_work.hpp"
+#include "engine/platform/background_work.hpp"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -355,7 +356,10 @@ void Fonts::toWorkers(std::shared_ptr<Preparing> p) {
         toPrepare_.push_back(std::move(p));
         ++unprepared_;
         if (threads_.size() < static_cast<size_t>(workers_) && threads_.size() < unprepared_)
-            threads_.emplace_back([this] { prepareNext(); });
+            threads_.emplace_back([this] {
+                asBackgroundWork();
+                prepareNext();
+            });
     }
     prepareCv_.notify_one();
 }

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/background_work.hpp"
+
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -76,8 +78,8 @@ void freeWork();
 // Under the lock.
 void startWorkers(MemoryWork& w) {
     if (w.started) return;
-    std::thread(faultInWork).detach();
-    std::thread(freeWork).detach();
+    std::thread([] { asBackgroundWork(); faultInWork(); }).detach();
+    std::thread([] { asBackgroundWork(); freeWork(); }).detach();
     w.started = true;
 }
 

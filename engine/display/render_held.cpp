@@ -11,6 +11,7 @@
 
 #include "engine/display/frame_work.hpp"
 #include "engine/display/pixel_memory.hpp"
+#include "engine/platform/background_work.hpp"
 
 namespace engine {
 namespace {
@@ -252,8 +253,8 @@ void start(Copy& c, const HeldDrawing& d, const Locked& source) {
     c.w = d.w;
     c.h = d.h;
     if (!w.started) {
-        for (int i = 0; i < kCopiers; ++i) std::thread(copyWork).detach();
-        for (int i = 0; i < kMakers; ++i) std::thread(makeWork).detach();
+        for (int i = 0; i < kCopiers; ++i) std::thread([] { asBackgroundWork(); copyWork(); }).detach();
+        for (int i = 0; i < kMakers; ++i) std::thread([] { asBackgroundWork(); makeWork(); }).detach();
         w.started = true;
     }
     {
