@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include "engine/display/frame_work.hpp"
 #include "game/ui/settings_look.hpp"
@@ -15,19 +18,22 @@ using testing_support::GameOptions;
 
 namespace {
 
-TEST(Launch, TheLanguageListsFontsOpenWhileTheSplashPlaysOneAFrameAndStayForTheRun) {
+TEST(Launch, TheLanguageListsFontsAndNamesAreReadyAfterTheSplashOneFontAFrameAndStayForTheRun) {
     namespace look = game::settings_look;
     namespace work = engine::frame_work;
     GameHarness h;
     engine::Fonts& fonts = h.engine().assets.fonts();
-    auto askForTheList = [&] {
-        const auto before = work::fontsOpened;
+    // What setting the list as the settings screen does costs now: fonts opened, texts laid out.
+    auto setTheList = [&] {
+        const auto fontsBefore = work::fontsOpened, textsBefore = work::textsRendered;
         for (const auto& language : look::kLanguages) {
             const engine::TextStyle style = look::languageNameStyle(language);
             fonts.get(style.font, int(std::lround(style.fontSize)), engine::detectScript(language.name), style.language);
+            engine::Text(fonts, language.name, style);
         }
-        return work::fontsOpened - before;
+        return std::make_pair(work::fontsOpened - fontsBefore, work::textsRendered - textsBefore);
     };
+    const auto nothing = std::make_pair(std::uint64_t(0), std::uint64_t(0));
     std::uint64_t most = 0;
     // While the splash alone shows (the menu after it opens its own).
     for (double t = 0; t < 2000; t += h.engine().frameMs()) {
@@ -36,28 +42,13 @@ TEST(Launch, TheLanguageListsFontsOpenWhileTheSplashPlaysOneAFrameAndStayForTheR
         most = std::max(most, work::fontsOpened - before);
     }
     EXPECT_LE(most, 1u) << "one font a frame";
-    EXPECT_EQ(askForTheList(), 0u) << "the settings' list opens none of its own";
+    EXPECT_EQ(setTheList(), nothing) << "the settings' list opens no font and lays out no name of its own";
+    // More other fonts than are kept open, and more other texts than are kept laid out.
     for (int size = 30; size < 30 + int(engine::Fonts::kFontsKept) + 4; ++size) fonts.get("system", size, engine::Script::Latin);
-    EXPECT_EQ(askForTheList(), 0u) << "nor after many other fonts were opened";
-}
-
-TEST(Launch, TheLanguageListsNamesAreLaidOutWhileTheSplashPlaysAndStayForTheRun) {
-    namespace look = game::settings_look;
-    namespace work = engine::frame_work;
-    GameHarness h;
-    engine::Fonts& fonts = h.engine().assets.fonts();
-    auto setTheList = [&] {
-        const auto before = work::textsRendered;
-        for (const auto& language : look::kLanguages) engine::Text(fonts, language.name, look::languageNameStyle(language));
-        return work::textsRendered - before;
-    };
-    for (double t = 0; t < 2000; t += h.engine().frameMs()) h.frame();
-    EXPECT_EQ(setTheList(), 0u) << "the settings' list lays out none of its names";
-    // More other texts than the laid-out texts kept.
     size_t others = 0;
     for (int i = 0; others <= 2 * engine::Fonts::kLaidOutBudget; ++i)
         others += engine::Text(fonts, "Another text, number " + std::to_string(i), {"system", 60}).width * 60;
-    EXPECT_EQ(setTheList(), 0u) << "nor after many other texts were laid out";
+    EXPECT_EQ(setTheList(), nothing) << "nor after many other fonts and texts";
 }
 
 TEST(Launch, TheFontsOfTheDevicesLanguageOpenWhileTheSplashPlaysAndTheMenuOpensNone) {
